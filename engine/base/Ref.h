@@ -1,0 +1,104 @@
+// Owning handles: `Ref<T>` retains what it holds; `WeakRef<T>` reads null once its object is gone.
+#pragma once
+
+#include "engine/base/Object.h"
+
+#include <memory>
+
+namespace engine {
+
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* object) { assign(object); }  // NOLINT: implicit on purpose, fields read as pointers
+    Ref(const Ref& other) { assign(other.object_); }
+    Ref(Ref&& other) noexcept : object_(other.object_) { other.object_ = nullptr; }
+    ~Ref() { reset(); }
+
+    Ref& operator=(T* object)
+    {
+        assign(object);
+        return *this;
+    }
+    Ref& operator=(const Ref& other)
+    {
+        assign(other.object_);
+        return *this;
+    }
+    Ref& operator=(Ref&& other) noexcept
+    {
+        if (this != &other) {
+            T* old = object_;
+            object_ = other.object_;
+            other.object_ = nullptr;
+            if (old) old->release();
+        }
+        return *this;
+    }
+
+    T* get() const { return object_; }
+    T* operator->() const { return object_; }
+    T& operator*() const { return *object_; }
+    explicit operator bool() const { return object_ != nullptr; }
+    operator T*() const { return object_; }  // NOLINT
+
+    void reset() { assign(nullptr); }
+
+private:
+    // The new object is retained before the old one is let go, so an alias is safe.
+    void assign(T* object)
+    {
+        if (object == object_) return;
+        if (object) object->retain();
+        T* old = object_;
+        object_ = object;
+        if (old) old->release();
+    }
+
+    T* object_ = nullptr;
+};
+
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* object) { *this = object; }  // NOLINT
+
+    WeakRef& operator=(T* object)
+    {
+        if (object) {
+            control_ = object->weakControl();
+            typed_ = object;
+        } else {
+            control_.reset();
+            typed_ = nullptr;
+        }
+        return *this;
+    }
+
+    // The object, or null once it has been destroyed.
+    T* get() const { return control_ && control_->object ? typed_ : nullptr; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { *this = nullptr; }
+
+private:
+    std::shared_ptr<WeakControl> control_;
+    T* typed_ = nullptr;
+};
+
+// Makes an object with `new`, runs `init(args...)` and autoreleases it; null when init fails.
+template <class T, class... Args>
+T* createAutoreleased(Args&&... args)
+{
+    T* object = new T();
+    if (!object->init(static_cast<Args&&>(args)...)) {
+        object->release();
+        return nullptr;
+    }
+    object->autorelease();
+    return object;
+}
+
+}  // namespace engine
