@@ -4,6 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/base/Singletons.h"
+#include "engine/runtime/Device.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/runtime/Random.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +26,14 @@ Harness::Harness(HarnessOptions options) : options_(options)
     char pattern[] = "/tmp/tarvo-test-XXXXXX";
     const char* made = mkdtemp(pattern);
     writablePath_ = made ? std::string(made) + "/" : std::string("/tmp/");
+
+    // Files resolve against the fixtures; settings and written files go to the fresh folder.
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    files->setResourceRoot(fixtureRoot());
+    files->setWritablePath(writablePath_);
+    engine::Clock::install(&clock_);
+    engine::Random::seed(1);
+    engine::Device::setDPI(options_.dpi);
 }
 
 Harness::~Harness()
@@ -31,6 +42,8 @@ Harness::~Harness()
     engine::killAllSingletons();
     drain();
     engine::setLogSink(nullptr);
+    engine::Clock::install(nullptr);
+    engine::Device::setDPI(160);
     if (options_.checkLeaks) {
         EXPECT_EQ(engine::Object::liveCount(), liveAtStart_) << "engine objects leaked by this test";
     }

@@ -2,6 +2,8 @@
 // destruction a reset of every singleton and a check that no object was leaked.
 #pragma once
 
+#include "engine/runtime/Clock.h"
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,9 @@ public:
     // Releases what was autoreleased so far.
     void drain();
 
+    // The wall clock in force during the test (starts at 1,400,000,000 s, UTC offset 0).
+    engine::ManualClock& clock() { return clock_; }
+
     const HarnessOptions& options() const { return options_; }
 
 private:
@@ -43,6 +48,7 @@ private:
     std::vector<std::string> logLines_;
     std::string writablePath_;
     long liveAtStart_ = 0;
+    engine::ManualClock clock_;
 };
 
 // Reads a whole file; empty when missing.

@@ -1,0 +1,49 @@
+// Finds and reads the game's files: a resource root, ordered search paths, a writable folder.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class FileUtils {
+public:
+    static FileUtils* sharedFileUtils();
+    static void purgeFileUtils();
+
+    // The folder relative names resolve against ("" = the working folder); kept with a final "/".
+    void setResourceRoot(const std::string& path);
+    const std::string& getResourceRoot() const { return resourceRoot_; }
+
+    // Folders below the root searched in the order added, after the root itself.
+    void addSearchPath(const std::string& path);
+    void setSearchPaths(const std::vector<std::string>& paths);
+    const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+
+    // The first existing file among root/name, then root/<search path>/name for each search
+    // path in order; an absolute name is used as it is; a name found nowhere comes back unchanged.
+    std::string fullPathForFilename(const std::string& name) const;
+
+    // The whole file ("rb" or "r": both read bytes unchanged). The caller frees the result with
+    // `delete[]`. Null and size 0 when the file is missing or unreadable. One byte past the end
+    // is a 0, so text can be read in place.
+    unsigned char* getFileData(const char* path, const char* mode, unsigned long* size) const;
+    // The whole file as text; "" when missing. `found` (optional) tells a missing file from an empty one.
+    std::string getStringFromFile(const std::string& path, bool* found = nullptr) const;
+    bool isFileExist(const std::string& path) const;
+    bool isAbsolutePath(const std::string& path) const;
+
+    // Ends in "/". By default a folder under the user's home (created on first use).
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+private:
+    FileUtils();
+    static bool exists(const std::string& path);
+
+    std::string resourceRoot_;
+    std::vector<std::string> searchPaths_;
+    std::string writablePath_;
+};
+
+}  // namespace engine
