@@ -4,9 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/base/Object.h"
 #include "engine/base/Singletons.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/Device.h"
+#include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
+#include "engine/runtime/GLView.h"
 #include "engine/runtime/Random.h"
+#include "engine/scene/Scene.h"
+#include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +39,19 @@ Harness::Harness(HarnessOptions options) : options_(options)
     engine::Clock::install(&clock_);
     engine::Random::seed(1);
     engine::Device::setDPI(options_.dpi);
+
+    // The director and its scheduler, action manager and dispatchers are singletons: the kill
+    // in the destructor ends them, and the next harness boots fresh ones.
+    engine::GLView* view = engine::GLView::sharedOpenGLView();
+    view->setFrameSize(options_.winWidth, options_.winHeight);
+    engine::Director* director = engine::Director::getInstance();
+    director->setOpenGLView(view);
+    director->setAnimationInterval(1.0 / 30);
+    director->runWithScene(engine::Scene::create());
+    drain();  // tests start with an empty pool
+
+    http_ = std::make_shared<ScriptedHttp>();
+    engine::HttpClient::getInstance()->setTransport(http_);
 }
 
 Harness::~Harness()
@@ -49,6 +67,59 @@ Harness::~Harness()
     }
     std::error_code error;
     if (writablePath_.rfind("/tmp/tarvo-test-", 0) == 0) std::filesystem::remove_all(writablePath_, error);
+}
+
+engine::Scene* Harness::scene() const
+{
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+void Harness::stepFrame(float dt)
+{
+    engine::Director::getInstance()->stepFrame(dt);
+}
+
+void Harness::stepFrames(int count, float dt)
+{
+    for (int i = 0; i < count; ++i) stepFrame(dt);
+}
+
+namespace {
+// The window takes top-left coordinates; tests think in GL ones.
+enum class TouchPhase { Began, Moved, Ended, Cancelled };
+
+void sendTouch(TouchPhase phase, int id, float x, float y)
+{
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    float windowY = view->getFrameSize().height - y;
+    switch (phase) {
+    case TouchPhase::Began: view->handleTouchesBegin(1, &id, &x, &windowY); break;
+    case TouchPhase::Moved: view->handleTouchesMove(1, &id, &x, &windowY); break;
+    case TouchPhase::Ended: view->handleTouchesEnd(1, &id, &x, &windowY); break;
+    case TouchPhase::Cancelled: view->handleTouchesCancel(1, &id, &x, &windowY); break;
+    }
+}
+}  // namespace
+
+void Harness::touchBegan(int id, float x, float y)
+{
+    sendTouch(TouchPhase::Began, id, x, y);
+}
+
+void Harness::touchMoved(int id, float x, float y)
+{
+    sendTouch(TouchPhase::Moved, id, x, y);
+}
+
+void Harness::touchEnded(int id, float x, float y)
+{
+    sendTouch(TouchPhase::Ended, id, x, y);
+}
+
+void Harness::touchCancelled(int id, float x, float y)
+{
+    sendTouch(TouchPhase::Cancelled, id, x, y);
 }
 
 bool Harness::logged(const std::string& part) const

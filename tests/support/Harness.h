@@ -4,10 +4,17 @@
 
 #include "engine/runtime/Clock.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
+namespace engine {
+class Scene;
+}
+
 namespace support {
+
+class ScriptedHttp;
 
 struct HarnessOptions {
     float winWidth = 960;
@@ -43,12 +50,30 @@ public:
 
     const HarnessOptions& options() const { return options_; }
 
+    // The director is booted with the options' window size (animation interval 1/30) and runs
+    // an empty scene from the start; add the nodes under test to it so that they run.
+    engine::Scene* scene() const;
+    // Director frame steps (each drains the autorelease pool at its end).
+    void stepFrame(float dt = 1.0f / 30);
+    void stepFrames(int count, float dt = 1.0f / 30);
+    // One finger through the window, in GL coordinates (origin at the bottom-left corner);
+    // `id` is the platform's finger id.
+    void touchBegan(int id, float x, float y);
+    void touchMoved(int id, float x, float y);
+    void touchEnded(int id, float x, float y);
+    void touchCancelled(int id, float x, float y);
+
+    // The HTTP client's transport for the test: scripted, so no request reaches the network.
+    // (The audio engine and the JNI recorder are singletons: the kill at the end resets them.)
+    ScriptedHttp& http() { return *http_; }
+
 private:
     HarnessOptions options_;
     std::vector<std::string> logLines_;
     std::string writablePath_;
     long liveAtStart_ = 0;
     engine::ManualClock clock_;
+    std::shared_ptr<ScriptedHttp> http_;
 };
 
 // Reads a whole file; empty when missing.

@@ -1,0 +1,91 @@
+#include "engine/actions/Repeat.h"
+
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// A loop ending within this many loops of the progress counts as ended. It grows with the count
+// because the progress arrives as a float: with 9999 loops a float resolves about 1/1000 loop.
+double tolerance(unsigned times)
+{
+    return 1e-6 + times * 1.2e-7;
+}
+}  // namespace
+
+Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
+{
+    Repeat* repeat = new Repeat();
+    if (!repeat->initWithAction(action, times)) {
+        repeat->release();
+        return nullptr;
+    }
+    repeat->autorelease();
+    return repeat;
+}
+
+bool Repeat::initWithAction(FiniteTimeAction* action, unsigned times)
+{
+    if (!action) {
+        log("actions: Repeat needs an action (null, %u times)", times);
+        return false;
+    }
+    inner_ = action;
+    times_ = times;
+    return ActionInterval::initWithDuration(std::max(action->getDuration(), 0.0f) * static_cast<float>(times));
+}
+
+void Repeat::startWithTarget(Node* target)
+{
+    ActionInterval::startWithTarget(target);
+    alive_ = target;
+    completed_ = 0;
+    innerRunning_ = times_ > 0;
+    if (innerRunning_) inner_->startWithTarget(target);
+}
+
+void Repeat::update(float t)
+{
+    if (!target_ || !innerRunning_) return;
+    double progress = t >= 1 ? times_ : std::max(0.0, static_cast<double>(t)) * times_;
+    double slack = tolerance(times_);
+    while (progress >= completed_ + 1 - slack) {
+        inner_->update(1);
+        if (!alive_.get()) return;
+        inner_->stop();
+        ++completed_;
+        if (completed_ == times_) {
+            innerRunning_ = false;
+            return;
+        }
+        inner_->startWithTarget(target_);
+        if (!alive_.get()) return;
+    }
+    // Just past a loop's start reads as its start: the rest is float noise in the progress.
+    double local = progress - completed_;
+    inner_->update(local < slack ? 0.0f : static_cast<float>(std::min(local, 1.0)));
+}
+
+void Repeat::stop()
+{
+    if (innerRunning_) inner_->stop();
+    innerRunning_ = false;
+    ActionInterval::stop();
+}
+
+Repeat* Repeat::copy() const
+{
+    auto* copied = dynamic_cast<FiniteTimeAction*>(inner_->copy());
+    if (!copied) {
+        log("actions: Repeat could not copy its action (%u times)", times_);
+        return nullptr;
+    }
+    Repeat* repeat = create(copied, times_);
+    if (repeat) repeat->setDuration(duration_);
+    return repeat;
+}
+
+}  // namespace engine

@@ -1,0 +1,7 @@
+#include "engine/net/HttpTransport.h"
+
+namespace engine {
+
+HttpTransport::~HttpTransport() = default;
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include "engine/runtime/Event.h"
+
+// The event carries nothing; this unit proves the header stands alone.

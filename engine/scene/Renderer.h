@@ -1,0 +1,41 @@
+// The renderer the visit goes through, and the headless one that only records what it was given.
+#pragma once
+
+#include "engine/base/Object.h"
+
+#include <vector>
+
+namespace engine {
+
+class Node;
+
+class Renderer : public Object {
+public:
+    // The renderer of the frame being drawn, or null outside a frame.
+    static Renderer* current();
+
+    // Brackets one visit of the running scene; `beginFrame` makes this renderer current.
+    virtual void beginFrame();
+    virtual void endFrame();
+    // Called by `Node::draw` for each visible node, in visit order.
+    virtual void drawNode(const Node* node) = 0;
+};
+
+// Draws nothing; keeps the nodes drawn in the last frame, in visit order. The pointers are only
+// for comparing: they are not retained.
+class HeadlessRenderer : public Renderer {
+public:
+    static HeadlessRenderer* create();
+
+    void beginFrame() override;
+    void drawNode(const Node* node) override;
+
+    const std::vector<const Node*>& drawnNodes() const { return drawn_; }
+    unsigned long frameCount() const { return frames_; }
+
+private:
+    std::vector<const Node*> drawn_;
+    unsigned long frames_ = 0;
+};
+
+}  // namespace engine

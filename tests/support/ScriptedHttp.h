@@ -1,0 +1,90 @@
+// The HTTP transport of unit tests: answers from a script, records every request, and can hold
+// replies back and release them in any order. Nothing reaches the network.
+#pragma once
+
+#include "engine/net/HttpTransport.h"
+
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace support {
+
+struct ScriptedReply {
+    int status = 200;
+    bool succeed = true;
+    std::string error;
+    std::string body;
+
+    // 200, succeeded, with the body.
+    static ScriptedReply ok(std::string body);
+    // A reply with a status that is not 2xx: not succeeded, error "HTTP status <code>".
+    static ScriptedReply httpError(int status, std::string body = std::string());
+    // No status (-1), not succeeded, with the transport's error text.
+    static ScriptedReply connectionFailure(std::string error = "Couldn't connect to server");
+};
+
+// A request as the transport saw it, with the client's time-outs at the time it was sent.
+struct RecordedRequest {
+    std::string url;
+    engine::HttpRequest::Type type = engine::HttpRequest::Type::Get;
+    std::string body;
+    std::string tag;
+    bool hasUserData = false;
+    bool cookiePersistence = false;
+    int connectTimeout = 0;
+    int readTimeout = 0;
+};
+
+class ScriptedHttp : public engine::HttpTransport {
+public:
+    // The next request whose URL contains `urlPart` gets `reply`; replies queued for the same
+    // part answer in the order queued. A request nothing matches fails as a connection failure
+    // with the error "scripted: no reply for <url>".
+    void queueReply(const std::string& urlPart, ScriptedReply reply);
+
+    // While holding, replies are kept back until released.
+    void setHolding(bool holding);
+    // Hands over the held reply of the request with that record index (0 = the first request
+    // ever seen); false when that request has no held reply.
+    bool release(size_t requestIndex);
+    // The same, answering it as a connection failure instead of its scripted reply.
+    bool failHeld(size_t requestIndex, const std::string& error = "Couldn't connect to server");
+    // Releases every held reply in arrival order.
+    void releaseAll();
+    size_t heldCount() const;
+
+    std::vector<RecordedRequest> requests() const;
+    // Bounded waits for the client's worker (a few seconds at most); false when they ran out.
+    bool waitForRequests(size_t count) const;
+    // Replies handed to the client so far (a held reply counts once released).
+    bool waitForAnswers(size_t count) const;
+
+    void perform(const engine::HttpTransfer& transfer, Completion done) override;
+
+private:
+    struct Rule {
+        std::string urlPart;
+        ScriptedReply reply;
+    };
+    struct Held {
+        size_t requestIndex;
+        ScriptedReply reply;
+        Completion done;
+    };
+
+    void answer(Completion& done, const ScriptedReply& reply);
+
+    mutable std::mutex mutex_;
+    mutable std::condition_variable changed_;
+    std::deque<Rule> rules_;
+    std::vector<RecordedRequest> requests_;
+    std::vector<Held> held_;
+    bool holding_ = false;
+    size_t answers_ = 0;
+};
+
+}  // namespace support
