@@ -14,6 +14,7 @@ namespace engine {
 class ClipIn : public ActionInterval {
 public:
     static ClipIn* create(float duration, const Point& direction);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, const Point& direction);
 
     void startWithTarget(Node* target) override;

@@ -10,6 +10,7 @@ namespace engine {
 class FadeTo : public ActionInterval {
 public:
     static FadeTo* create(float duration, uint8_t opacity);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, uint8_t opacity);
 
     void startWithTarget(Node* target) override;

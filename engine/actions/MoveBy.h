@@ -9,6 +9,7 @@ namespace engine {
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, const Point& delta);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, const Point& delta);
 
     // Takes the node's position at start; the move is from there by the delta.

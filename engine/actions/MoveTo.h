@@ -8,6 +8,7 @@ namespace engine {
 class MoveTo : public MoveBy {
 public:
     static MoveTo* create(float duration, const Point& position);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, const Point& position);
 
     void startWithTarget(Node* target) override;

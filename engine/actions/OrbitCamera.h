@@ -12,6 +12,7 @@ class OrbitCamera : public ActionInterval {
 public:
     static OrbitCamera* create(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                                float angleX, float deltaAngleX);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, float radius, float deltaRadius, float angleZ, float deltaAngleZ,
                           float angleX, float deltaAngleX);
 

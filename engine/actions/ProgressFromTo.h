@@ -10,6 +10,7 @@ namespace engine {
 class ProgressFromTo : public ActionInterval {
 public:
     static ProgressFromTo* create(float duration, float from, float to);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, float from, float to);
 
     void startWithTarget(Node* target) override;

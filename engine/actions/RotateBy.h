@@ -8,6 +8,7 @@ namespace engine {
 class RotateBy : public ActionInterval {
 public:
     static RotateBy* create(float duration, float angle);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, float angle);
 
     void startWithTarget(Node* target) override;

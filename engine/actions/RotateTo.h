@@ -10,6 +10,7 @@ namespace engine {
 class RotateTo : public ActionInterval {
 public:
     static RotateTo* create(float duration, float angle);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, float angle);
 
     void startWithTarget(Node* target) override;

@@ -9,6 +9,7 @@ class ScaleTo : public ActionInterval {
 public:
     static ScaleTo* create(float duration, float scale);
     static ScaleTo* create(float duration, float scaleX, float scaleY);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, float scaleX, float scaleY);
 
     void startWithTarget(Node* target) override;

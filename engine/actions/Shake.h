@@ -12,6 +12,7 @@ namespace engine {
 class Shake : public ActionInterval {
 public:
     static Shake* create(float duration, float strength);
+    using ActionInterval::initWithDuration;
     bool initWithDuration(float duration, float strength);
 
     void startWithTarget(Node* target) override;

@@ -12,13 +12,6 @@
 
 namespace engine {
 
-namespace {
-bool is(const char* name, const char* expected)
-{
-    return std::strcmp(name, expected) == 0;
-}
-}  // namespace
-
 NodeLoader* NodeLoader::loader()
 {
     auto* made = new NodeLoader();
@@ -26,6 +19,7 @@ NodeLoader* NodeLoader::loader()
     return made;
 }
 
+NodeLoader::NodeLoader() = default;
 NodeLoader::~NodeLoader() = default;
 
 Node* NodeLoader::loadCCNode(Node* parent, LayoutReader* reader)
@@ -36,6 +30,11 @@ Node* NodeLoader::loadCCNode(Node* parent, LayoutReader* reader)
 Node* NodeLoader::createCCNode(Node*, LayoutReader*)
 {
     return Node::create();
+}
+
+bool NodeLoader::named(const char* propertyName, const char* expected)
+{
+    return std::strcmp(propertyName, expected) == 0;
 }
 
 Dictionary* NodeLoader::getCustomProperties() const
@@ -58,7 +57,7 @@ void NodeLoader::addCustomProperty(Object* value, const char* propertyName)
 void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const char* propertyName, const Point& position,
                                           LayoutReader*)
 {
-    if (is(propertyName, "position")) {
+    if (named(propertyName, "position")) {
         node->setPosition(position);
     } else {
         logUnexpectedProperty(node, propertyName, "Position");
@@ -67,7 +66,7 @@ void NodeLoader::onHandlePropTypePosition(Node* node, Node*, const char* propert
 
 void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const char* propertyName, const Size& size, LayoutReader*)
 {
-    if (is(propertyName, "contentSize")) {
+    if (named(propertyName, "contentSize")) {
         node->setContentSize(size);
     } else {
         logUnexpectedProperty(node, propertyName, "Size");
@@ -76,7 +75,7 @@ void NodeLoader::onHandlePropTypeSize(Node* node, Node*, const char* propertyNam
 
 void NodeLoader::onHandlePropTypePoint(Node* node, Node*, const char* propertyName, const Point& point, LayoutReader*)
 {
-    if (is(propertyName, "anchorPoint")) {
+    if (named(propertyName, "anchorPoint")) {
         node->setAnchorPoint(point);
     } else {
         logUnexpectedProperty(node, propertyName, "Point");
@@ -91,7 +90,7 @@ void NodeLoader::onHandlePropTypePointLock(Node* node, Node*, const char* proper
 void NodeLoader::onHandlePropTypeScaleLock(Node* node, Node*, const char* propertyName, const Point& scale,
                                            LayoutReader*)
 {
-    if (is(propertyName, "scale")) {
+    if (named(propertyName, "scale")) {
         node->setScaleX(scale.x);
         node->setScaleY(scale.y);
     } else {
@@ -101,11 +100,11 @@ void NodeLoader::onHandlePropTypeScaleLock(Node* node, Node*, const char* proper
 
 void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const char* propertyName, float degrees, LayoutReader*)
 {
-    if (is(propertyName, "rotation")) {
+    if (named(propertyName, "rotation")) {
         node->setRotation(degrees);
-    } else if (is(propertyName, "rotationX")) {
+    } else if (named(propertyName, "rotationX")) {
         node->setRotationX(degrees);
-    } else if (is(propertyName, "rotationY")) {
+    } else if (named(propertyName, "rotationY")) {
         node->setRotationY(degrees);
     } else {
         logUnexpectedProperty(node, propertyName, "Degrees");
@@ -114,7 +113,7 @@ void NodeLoader::onHandlePropTypeDegrees(Node* node, Node*, const char* property
 
 void NodeLoader::onHandlePropTypeInteger(Node* node, Node*, const char* propertyName, int number, LayoutReader*)
 {
-    if (is(propertyName, "tag")) {
+    if (named(propertyName, "tag")) {
         node->setTag(number);
     } else {
         addCustomProperty(Integer::create(number), propertyName);
@@ -133,9 +132,9 @@ void NodeLoader::onHandlePropTypeFloatVar(Node* node, Node*, const char* propert
 
 void NodeLoader::onHandlePropTypeCheck(Node* node, Node*, const char* propertyName, bool flag, LayoutReader*)
 {
-    if (is(propertyName, "visible")) {
+    if (named(propertyName, "visible")) {
         node->setVisible(flag);
-    } else if (is(propertyName, "ignoreAnchorPointForPosition")) {
+    } else if (named(propertyName, "ignoreAnchorPointForPosition")) {
         node->ignoreAnchorPointForPosition(flag);
     } else {
         addCustomProperty(Bool::create(flag), propertyName);
@@ -232,7 +231,7 @@ void NodeLoader::onHandlePropTypeFloatScale(Node* node, Node*, const char* prope
 
 void NodeLoader::onHandlePropTypeFloatXY(Node* node, Node*, const char* propertyName, const Point& xy, LayoutReader*)
 {
-    if (is(propertyName, "skew")) {
+    if (named(propertyName, "skew")) {
         node->setSkewX(xy.x);
         node->setSkewY(xy.y);
     } else {

@@ -66,6 +66,7 @@ class NodeLoader : public Object {
 public:
     static NodeLoader* loader();
 
+    NodeLoader();
     ~NodeLoader() override;
 
     // Makes the node through `createCCNode`.
@@ -143,6 +144,7 @@ public:
                                          LayoutReader* reader);
 
 protected:
+    static bool named(const char* propertyName, const char* expected);
     // The one log line for a property no handler took.
     void logUnexpectedProperty(Node* node, const char* propertyName, const char* typeName) const;
     void addCustomProperty(Object* value, const char* propertyName);

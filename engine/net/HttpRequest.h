@@ -2,7 +2,6 @@
 #pragma once
 
 #include "engine/base/Object.h"
-#include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
 #include <cstddef>

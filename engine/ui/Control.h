@@ -22,7 +22,6 @@ constexpr ControlEvent kControlEventTouchUpInside = 32;
 constexpr ControlEvent kControlEventTouchUpOutside = 64;
 constexpr ControlEvent kControlEventTouchCancel = 128;
 constexpr ControlEvent kControlEventValueChanged = 256;
-constexpr unsigned kControlEventTotalNumber = 9;
 
 // Control states; layout files key per-state properties by these numbers.
 using ControlState = unsigned int;

@@ -1,5 +1,9 @@
 #include "support/ScriptedHttp.h"
 
+#include "engine/base/Ref.h"
+#include "engine/base/Selectors.h"
+#include "engine/net/HttpResponse.h"
+
 #include <chrono>
 #include <utility>
 
@@ -157,6 +161,38 @@ bool ScriptedHttp::waitForAnswers(size_t count) const
 {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, kWorkerWait, [&] { return answers_ >= count; });
+}
+
+ReplyRecorder* ReplyRecorder::create()
+{
+    return engine::createAutoreleased<ReplyRecorder>();
+}
+
+void ReplyRecorder::listen(engine::HttpRequest* request)
+{
+    request->setResponseCallback(this, engine::selector<engine::HttpResponseSelector>(&ReplyRecorder::onReply));
+}
+
+void ReplyRecorder::onReply(engine::Node* sender, engine::HttpResponse* response)
+{
+    SeenReply seen;
+    seen.request = response->getHttpRequest();
+    seen.tag = seen.request->getTag();
+    seen.status = response->getResponseCode();
+    seen.succeed = response->isSucceed();
+    seen.error = response->getErrorBuffer();
+    seen.body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
+    seen.userData = seen.request->getUserData();
+    seen.senderWasNull = sender == nullptr;
+    replies_.push_back(std::move(seen));
+    if (afterEach_) afterEach_(response);
+}
+
+std::vector<std::string> ReplyRecorder::tags() const
+{
+    std::vector<std::string> tags;
+    for (const SeenReply& seen : replies_) tags.push_back(seen.tag);
+    return tags;
 }
 
 }  // namespace support

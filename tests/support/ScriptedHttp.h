@@ -2,14 +2,22 @@
 // replies back and release them in any order. Nothing reaches the network.
 #pragma once
 
+#include "engine/base/Object.h"
 #include "engine/net/HttpTransport.h"
 
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
+
+namespace engine {
+class HttpResponse;
+class Node;
+}  // namespace engine
 
 namespace support {
 
@@ -85,6 +93,38 @@ private:
     std::vector<Held> held_;
     bool holding_ = false;
     size_t answers_ = 0;
+};
+
+// A reply as its handler saw it, copied while the response was alive.
+struct SeenReply {
+    std::string tag;
+    int status = 0;
+    bool succeed = false;
+    std::string error;
+    std::string body;
+    void* userData = nullptr;
+    engine::HttpRequest* request = nullptr;  // not retained
+    bool senderWasNull = false;
+};
+
+// A reply handler that keeps what it was given, in order.
+class ReplyRecorder : public engine::Object {
+public:
+    static ReplyRecorder* create();
+    bool init() { return true; }
+
+    // Sets the recorder as the request's handler.
+    void listen(engine::HttpRequest* request);
+    void onReply(engine::Node* sender, engine::HttpResponse* response);
+
+    const std::vector<SeenReply>& replies() const { return replies_; }
+    std::vector<std::string> tags() const;
+    // Called after each reply has been recorded.
+    void setAfterEach(std::function<void(engine::HttpResponse* response)> hook) { afterEach_ = std::move(hook); }
+
+private:
+    std::vector<SeenReply> replies_;
+    std::function<void(engine::HttpResponse* response)> afterEach_;
 };
 
 }  // namespace support

@@ -77,12 +77,12 @@ TEST_F(AnimateTest, NewDurationSpreadsTheFramesEvenly)
     animate->setDuration(2);
     sprite_->runAction(animate);
 
-    const int expected[] = {0, 1, 2, 3};  // after each step of 0.5 s
-    for (int i = 0; i < 4; ++i) {
+    const int expected[] = {0, 1, 1, 2, 2, 3, 3, 3};  // after each step of 0.25 s: 0.5 s a frame
+    for (int i = 0; i < 8; ++i) {
         SCOPED_TRACE(i);
-        harness_.stepFrame(0.5f);
+        harness_.stepFrame(0.25f);
         EXPECT_EQ(shownFrame(), expected[i]);
-        EXPECT_EQ(sprite_->getNumberOfRunningActions(), i < 3 ? 1u : 0u);
+        EXPECT_EQ(sprite_->getNumberOfRunningActions(), i < 7 ? 1u : 0u);
     }
 }
 

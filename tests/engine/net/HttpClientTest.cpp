@@ -21,69 +21,22 @@ using engine::HttpRequest;
 using engine::HttpResponse;
 using support::ScriptedReply;
 
-// What a handler saw, read while the response was alive.
-struct Seen {
-    std::string tag;
-    int status = 0;
-    bool succeed = false;
-    std::string error;
-    std::string body;
-    void* userData = nullptr;
-    HttpRequest* request = nullptr;
-};
-
-class Receiver : public engine::Object {
-public:
-    bool init() { return true; }
-
-    void onReply(engine::Node* sender, HttpResponse* response)
-    {
-        Seen seen;
-        seen.request = response->getHttpRequest();
-        seen.tag = seen.request->getTag();
-        seen.status = response->getResponseCode();
-        seen.succeed = response->isSucceed();
-        seen.error = response->getErrorBuffer();
-        seen.body.assign(response->getResponseData()->begin(), response->getResponseData()->end());
-        seen.userData = seen.request->getUserData();
-        senderWasNull = sender == nullptr;
-        replies.push_back(seen);
-        if (resendOnce) {
-            resendOnce = false;
-            HttpClient::getInstance()->send(seen.request);
-        }
-        if (destroyClient) HttpClient::destroyInstance();
-    }
-
-    std::vector<Seen> replies;
-    bool senderWasNull = false;
-    bool resendOnce = false;
-    bool destroyClient = false;
-};
-
 class HttpClientTest : public testing::Test {
 protected:
-    HttpClientTest() : receiver_(engine::createAutoreleased<Receiver>()) {}
+    HttpClientTest() : receiver_(support::ReplyRecorder::create()) {}
 
     HttpRequest* request(const char* url, const char* tag = nullptr)
     {
         HttpRequest* made = HttpRequest::create();
         made->setUrl(url);
         if (tag) made->setTag(tag);
-        made->setResponseCallback(receiver_.get(), engine::selector<engine::HttpResponseSelector>(&Receiver::onReply));
+        receiver_->listen(made);
         return made;
-    }
-
-    std::vector<std::string> tagsSeen() const
-    {
-        std::vector<std::string> tags;
-        for (const Seen& seen : receiver_->replies) tags.push_back(seen.tag);
-        return tags;
     }
 
     support::Harness harness_;
     support::ScriptedHttp& http_ = harness_.http();
-    engine::Ref<Receiver> receiver_;
+    engine::Ref<support::ReplyRecorder> receiver_;
 };
 
 TEST_F(HttpClientTest, ReplyReachesItsHandlerOnlyInTheNextFrameStep)
@@ -91,18 +44,18 @@ TEST_F(HttpClientTest, ReplyReachesItsHandlerOnlyInTheNextFrameStep)
     http_.queueReply("/hello", ScriptedReply::ok("hi there"));
     HttpClient::getInstance()->send(request("http://game.test/hello", "greet"));
     ASSERT_TRUE(http_.waitForAnswers(1));
-    EXPECT_TRUE(receiver_->replies.empty());
+    EXPECT_TRUE(receiver_->replies().empty());
 
     harness_.stepFrame();
 
-    ASSERT_EQ(receiver_->replies.size(), 1u);
-    const Seen& seen = receiver_->replies[0];
+    ASSERT_EQ(receiver_->replies().size(), 1u);
+    const support::SeenReply& seen = receiver_->replies()[0];
     EXPECT_EQ(seen.tag, "greet");
     EXPECT_EQ(seen.status, 200);
     EXPECT_TRUE(seen.succeed);
     EXPECT_EQ(seen.error, "");
     EXPECT_EQ(seen.body, "hi there");
-    EXPECT_TRUE(receiver_->senderWasNull);
+    EXPECT_TRUE(seen.senderWasNull);
 }
 
 TEST_F(HttpClientTest, TransportSeesEveryFieldAndTheTimeOutsInForceAtSend)
@@ -148,8 +101,8 @@ TEST_F(HttpClientTest, RepliesArriveInSendOrder)
     ASSERT_TRUE(http_.waitForAnswers(4));
     harness_.stepFrame();
 
-    EXPECT_THAT(tagsSeen(), testing::ElementsAre("c", "a", "d", "b"));
-    EXPECT_EQ(receiver_->replies[1].body, "a");
+    EXPECT_THAT(receiver_->tags(), testing::ElementsAre("c", "a", "d", "b"));
+    EXPECT_EQ(receiver_->replies()[1].body, "a");
 }
 
 TEST_F(HttpClientTest, HeldRepliesArriveInTheOrderReleased)
@@ -160,7 +113,7 @@ TEST_F(HttpClientTest, HeldRepliesArriveInTheOrderReleased)
     HttpClient::getInstance()->send(request("http://game.test/third", "third"));
     ASSERT_TRUE(http_.waitForRequests(3));
     harness_.stepFrame();
-    EXPECT_TRUE(receiver_->replies.empty());
+    EXPECT_TRUE(receiver_->replies().empty());
 
     EXPECT_TRUE(http_.release(2));
     EXPECT_TRUE(http_.failHeld(0, "connection reset"));
@@ -168,9 +121,9 @@ TEST_F(HttpClientTest, HeldRepliesArriveInTheOrderReleased)
     http_.releaseAll();
     harness_.stepFrame();
 
-    EXPECT_THAT(tagsSeen(), testing::ElementsAre("third", "first", "second"));
-    EXPECT_EQ(receiver_->replies[1].status, -1);
-    EXPECT_EQ(receiver_->replies[1].error, "connection reset");
+    EXPECT_THAT(receiver_->tags(), testing::ElementsAre("third", "first", "second"));
+    EXPECT_EQ(receiver_->replies()[1].status, -1);
+    EXPECT_EQ(receiver_->replies()[1].error, "connection reset");
     EXPECT_EQ(http_.heldCount(), 0u);
 }
 
@@ -187,10 +140,10 @@ TEST_F(HttpClientTest, ConnectionFailureGivesNoStatusAndTheErrorText)
     ASSERT_TRUE(http_.waitForAnswers(1));
     harness_.stepFrame();
 
-    ASSERT_EQ(receiver_->replies.size(), 1u);
-    EXPECT_EQ(receiver_->replies[0].status, -1);
-    EXPECT_FALSE(receiver_->replies[0].succeed);
-    EXPECT_EQ(receiver_->replies[0].error, "Couldn't connect to server");
+    ASSERT_EQ(receiver_->replies().size(), 1u);
+    EXPECT_EQ(receiver_->replies()[0].status, -1);
+    EXPECT_FALSE(receiver_->replies()[0].succeed);
+    EXPECT_EQ(receiver_->replies()[0].error, "Couldn't connect to server");
 }
 
 TEST_F(HttpClientTest, StatusTwoHundredWithAFailedTransferIsNotSucceeded)
@@ -203,10 +156,10 @@ TEST_F(HttpClientTest, StatusTwoHundredWithAFailedTransferIsNotSucceeded)
     ASSERT_TRUE(http_.waitForAnswers(1));
     harness_.stepFrame();
 
-    ASSERT_EQ(receiver_->replies.size(), 1u);
-    EXPECT_EQ(receiver_->replies[0].status, 200);
-    EXPECT_FALSE(receiver_->replies[0].succeed);
-    EXPECT_EQ(receiver_->replies[0].body, "<partial");
+    ASSERT_EQ(receiver_->replies().size(), 1u);
+    EXPECT_EQ(receiver_->replies()[0].status, 200);
+    EXPECT_FALSE(receiver_->replies()[0].succeed);
+    EXPECT_EQ(receiver_->replies()[0].body, "<partial");
 }
 
 TEST_F(HttpClientTest, UnscriptedRequestStillGetsAFailedReply)
@@ -215,24 +168,24 @@ TEST_F(HttpClientTest, UnscriptedRequestStillGetsAFailedReply)
     ASSERT_TRUE(http_.waitForAnswers(1));
     harness_.stepFrame();
 
-    ASSERT_EQ(receiver_->replies.size(), 1u);
-    EXPECT_EQ(receiver_->replies[0].status, -1);
-    EXPECT_EQ(receiver_->replies[0].error, "scripted: no reply for http://game.test/nothing");
+    ASSERT_EQ(receiver_->replies().size(), 1u);
+    EXPECT_EQ(receiver_->replies()[0].status, -1);
+    EXPECT_EQ(receiver_->replies()[0].error, "scripted: no reply for http://game.test/nothing");
 }
 
 TEST_F(HttpClientTest, WithoutATransportEveryRequestFails)
 {
     HttpClient::getInstance()->setTransport(nullptr);
     HttpClient::getInstance()->send(request("http://game.test/x"));
-    for (int step = 0; step < 500 && receiver_->replies.empty(); ++step) {
+    for (int step = 0; step < 500 && receiver_->replies().empty(); ++step) {
         harness_.stepFrame();  // bounded wait for the worker
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
 
-    ASSERT_EQ(receiver_->replies.size(), 1u);
-    EXPECT_EQ(receiver_->replies[0].status, -1);
-    EXPECT_FALSE(receiver_->replies[0].succeed);
-    EXPECT_EQ(receiver_->replies[0].error, "net: no transport installed");
+    ASSERT_EQ(receiver_->replies().size(), 1u);
+    EXPECT_EQ(receiver_->replies()[0].status, -1);
+    EXPECT_FALSE(receiver_->replies()[0].succeed);
+    EXPECT_EQ(receiver_->replies()[0].error, "net: no transport installed");
 }
 
 TEST_F(HttpClientTest, ClearedUserDataReadsNullInTheReply)
@@ -246,16 +199,16 @@ TEST_F(HttpClientTest, ClearedUserDataReadsNullInTheReply)
     sent->setUserData(nullptr);  // the requester withdrew
     harness_.stepFrame();
 
-    ASSERT_EQ(receiver_->replies.size(), 1u);
-    EXPECT_EQ(receiver_->replies[0].userData, nullptr);
-    EXPECT_EQ(receiver_->replies[0].body, "late");
+    ASSERT_EQ(receiver_->replies().size(), 1u);
+    EXPECT_EQ(receiver_->replies()[0].userData, nullptr);
+    EXPECT_EQ(receiver_->replies()[0].body, "late");
     EXPECT_TRUE(http_.requests()[0].hasUserData);
 }
 
 TEST_F(HttpClientTest, RequestAndTargetLiveUntilTheReplyIsHandedOver)
 {
     engine::WeakRef<HttpRequest> sent = request("http://game.test/keep");
-    engine::WeakRef<Receiver> target = receiver_.get();
+    engine::WeakRef<support::ReplyRecorder> target = receiver_.get();
     http_.setHolding(true);
     HttpClient::getInstance()->send(sent.get());
     receiver_.reset();
@@ -276,17 +229,22 @@ TEST_F(HttpClientTest, SameRequestCanBeSentAgainAfterItsReply)
 {
     http_.queueReply("/again", ScriptedReply::ok("one"));
     http_.queueReply("/again", ScriptedReply::ok("two"));
-    receiver_->resendOnce = true;
+    bool resent = false;
+    receiver_->setAfterEach([&](HttpResponse* response) {
+        if (resent) return;
+        resent = true;
+        HttpClient::getInstance()->send(response->getHttpRequest());
+    });
     HttpClient::getInstance()->send(request("http://game.test/again", "again"));
     ASSERT_TRUE(http_.waitForAnswers(1));
     harness_.stepFrame();
     ASSERT_TRUE(http_.waitForAnswers(2));
     harness_.stepFrame();
 
-    ASSERT_EQ(receiver_->replies.size(), 2u);
-    EXPECT_EQ(receiver_->replies[0].body, "one");
-    EXPECT_EQ(receiver_->replies[1].body, "two");
-    EXPECT_EQ(receiver_->replies[0].request, receiver_->replies[1].request);
+    ASSERT_EQ(receiver_->replies().size(), 2u);
+    EXPECT_EQ(receiver_->replies()[0].body, "one");
+    EXPECT_EQ(receiver_->replies()[1].body, "two");
+    EXPECT_EQ(receiver_->replies()[0].request, receiver_->replies()[1].request);
 }
 
 TEST_F(HttpClientTest, NoHandlerRunsAfterTheClientIsDestroyed)
@@ -301,7 +259,7 @@ TEST_F(HttpClientTest, NoHandlerRunsAfterTheClientIsDestroyed)
     http_.releaseAll();
     harness_.stepFrame();
 
-    EXPECT_TRUE(receiver_->replies.empty());
+    EXPECT_TRUE(receiver_->replies().empty());
 }
 
 TEST_F(HttpClientTest, FinishedRepliesAreDroppedWhenTheClientGoesFirst)
@@ -313,20 +271,20 @@ TEST_F(HttpClientTest, FinishedRepliesAreDroppedWhenTheClientGoesFirst)
     HttpClient::destroyInstance();
     harness_.stepFrame();
 
-    EXPECT_TRUE(receiver_->replies.empty());
+    EXPECT_TRUE(receiver_->replies().empty());
 }
 
 TEST_F(HttpClientTest, HandlerMayDestroyTheClient)
 {
     http_.queueReply("/a", ScriptedReply::ok("a"));
     http_.queueReply("/b", ScriptedReply::ok("b"));
-    receiver_->destroyClient = true;
+    receiver_->setAfterEach([](HttpResponse*) { HttpClient::destroyInstance(); });
     HttpClient::getInstance()->send(request("http://game.test/a", "a"));
     HttpClient::getInstance()->send(request("http://game.test/b", "b"));
     ASSERT_TRUE(http_.waitForAnswers(2));
     harness_.stepFrame();
 
-    EXPECT_THAT(tagsSeen(), testing::ElementsAre("a"));
+    EXPECT_THAT(receiver_->tags(), testing::ElementsAre("a"));
 }
 
 TEST_F(HttpClientTest, RequestWithoutAHandlerIsStillTransferred)

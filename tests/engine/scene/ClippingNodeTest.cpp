@@ -41,8 +41,10 @@ TEST_F(ClippingNodeTest, StencilRunsWithTheClippingNode)
     harness_.stepFrames(30);
     EXPECT_FLOAT_EQ(stencil->getPosition().x, 30);
 
+    clip->retain();  // looked at after its parent lets go
     clip->removeFromParentAndCleanup(false);
     EXPECT_FALSE(stencil->isRunning());
+    clip->release();
 }
 
 TEST_F(ClippingNodeTest, ReplacedStencilLeavesAndTheNewOneEnters)

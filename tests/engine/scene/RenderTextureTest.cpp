@@ -1,5 +1,6 @@
 #include "engine/scene/RenderTexture.h"
 
+#include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Image.h"
@@ -95,8 +96,9 @@ TEST_F(RenderTextureTest, NothingIsRecordedOutsideBeginAndEnd)
 
 TEST_F(RenderTextureTest, FrameRendererTakesOverAgainAfterEnd)
 {
-    RenderTexture* target = RenderTexture::create(10, 10);
-    Sprite* inner = Sprite::create("pictures/sample.png");
+    // Held: the frame step drains the pool, and neither is in the scene.
+    engine::Ref<RenderTexture> target = RenderTexture::create(10, 10);
+    engine::Ref<Sprite> inner = Sprite::create("pictures/sample.png");
     DrawsIntoTarget* drawer = DrawsIntoTarget::create();
     drawer->target = target;
     drawer->inner = inner;
@@ -109,7 +111,7 @@ TEST_F(RenderTextureTest, FrameRendererTakesOverAgainAfterEnd)
     ASSERT_NE(frame, nullptr);
     EXPECT_THAT(frame->drawnNodes(), testing::ElementsAre(harness_.scene(), drawer, after));
     ASSERT_EQ(target->getRecords().size(), 1u);
-    EXPECT_EQ(target->getRecords()[0].node, inner);
+    EXPECT_EQ(target->getRecords()[0].node, inner.get());
 }
 
 TEST_F(RenderTextureTest, SpriteShowsTheResultFlippedVertically)

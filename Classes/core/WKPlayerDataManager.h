@@ -1,0 +1,128 @@
+// The one store of what the client knows about the signed-in player beyond the server's
+// replies: the player record, the general table, the last battle of each kind, stage
+// bookkeeping, building lists, local city names, and a blackboard screens leave data on.
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+
+namespace engine {
+class Array;
+class Dictionary;
+class String;
+}  // namespace engine
+
+class WKCampaignBattleXmlInfo;
+class WKLegioBattleTeamXmlInfo;
+class WKLegioBattleXmlInfo;
+class WKPlayerInfo;
+class WKSilverBattleXmlInfo;
+class WKSingleBattleXmlInfo;
+class WKWarMapInfo;
+
+class WKPlayerDataManager : public engine::Object {
+public:
+    // The one store, made on first use with an empty player record, an empty blackboard and the
+    // local-name table read.
+    static WKPlayerDataManager* sharedInstance();
+    static void killInstance();
+
+    WKPlayerDataManager();
+    ~WKPlayerDataManager() override;
+
+    // Object properties hold one reference; none is a valid value.
+    virtual engine::Dictionary* getTempInfo() const;
+    virtual void setTempInfo(engine::Dictionary* value);
+    virtual WKPlayerInfo* getPlayerInfo() const;
+    virtual void setPlayerInfo(WKPlayerInfo* value);
+    virtual engine::Dictionary* getGeneralInfo() const;
+    virtual void setGeneralInfo(engine::Dictionary* value);
+    virtual WKWarMapInfo* getWarMapInfo() const;
+    virtual void setWarMapInfo(WKWarMapInfo* value);
+    virtual WKSingleBattleXmlInfo* getSingleBattleXmlInfo() const;
+    virtual void setSingleBattleXmlInfo(WKSingleBattleXmlInfo* value);
+    virtual WKLegioBattleXmlInfo* getLegioBattleXmlInfo() const;
+    virtual void setLegioBattleXmlInfo(WKLegioBattleXmlInfo* value);
+    virtual WKLegioBattleTeamXmlInfo* getLegioBattleTeamXmlInfo() const;
+    virtual void setLegioBattleTeamXmlInfo(WKLegioBattleTeamXmlInfo* value);
+    virtual WKCampaignBattleXmlInfo* getCampaignBattleXmlInfo() const;
+    virtual void setCampaignBattleXmlInfo(WKCampaignBattleXmlInfo* value);
+    virtual WKSilverBattleXmlInfo* getSilverBattleXmlInfo() const;
+    virtual void setSilverBattleXmlInfo(WKSilverBattleXmlInfo* value);
+    virtual int getNextMainStageID() const { return nextMainStageID_; }
+    virtual void setNextMainStageID(int value) { nextMainStageID_ = value; }
+    virtual int getMaxStageID() const { return maxStageID_; }
+    virtual void setMaxStageID(int value) { maxStageID_ = value; }
+    virtual int getMapStageLimit() const { return mapStageLimit_; }
+    virtual void setMapStageLimit(int value) { mapStageLimit_ = value; }
+    virtual int getCurCantGoStageID() const { return curCantGoStageID_; }
+    virtual void setCurCantGoStageID(int value) { curCantGoStageID_ = value; }
+    virtual int getQueueStageID() const { return queueStageID_; }
+    virtual void setQueueStageID(int value) { queueStageID_ = value; }
+    virtual engine::Dictionary* getPowerLists() const;
+    virtual void setPowerLists(engine::Dictionary* value);
+    virtual engine::Dictionary* getLocalNameInfo() const;
+    virtual void setLocalNameInfo(engine::Dictionary* value);
+    virtual bool getShouldShowVipInfo() const { return shouldShowVipInfo_; }
+    virtual void setShouldShowVipInfo(bool value) { shouldShowVipInfo_ = value; }
+    virtual bool getchongji() const { return chongji_; }
+    virtual void setchongji(bool value) { chongji_ = value; }
+    virtual bool getGotoLianhua() const { return gotoLianhua_; }
+    virtual void setGotoLianhua(bool value) { gotoLianhua_ = value; }
+    virtual engine::Array* getBuildings() const;
+    virtual void setBuildings(engine::Array* value);
+    virtual engine::Array* getOutCityBuildings() const;
+    virtual void setOutCityBuildings(engine::Array* value);
+
+    // The level of the city (outer-city) building of that id in the list, from the first entry
+    // whose "buildid" matches; -1 without a list or a match.
+    int levelOfBuilding(int buildingId) const;
+    int levelOfOutCityBuilding(int buildingId) const;
+
+    // (Re)reads "datafiles/city_name.xml" into the local-name table; a missing or broken file
+    // gives an empty table.
+    void initlocalNameInfo();
+    // A city's local display name: "" for a name the table lacks, null before any table.
+    engine::String* getLocalName(const char* name) const;
+
+    // The hostess picture of the current season, for the recharge page (`common` false) or
+    // the shared one.
+    const char* vipDiffSeasonGirl(bool common) const;
+
+    // War states read from the player record.
+    bool hasResWar() const;
+    bool hasAreaWar() const;
+    bool hasMiner() const;
+    bool hasBowlderResWar() const;
+    bool hasAreaWarTeam() const;
+    bool hasResWarTeam() const;
+    bool hasBowlderResWarTeam() const;
+
+    // The last fallback of a request's parameter lookup: the store supplies none.
+    engine::String* valueForKey(engine::String* key) const;
+    // Called with every "playerupdateinfo" a reply carries; the store keeps nothing of it.
+    void updatePlayerBattleInfo(engine::Dictionary* update);
+
+private:
+    engine::Ref<engine::Dictionary> tempInfo_;
+    engine::Ref<WKPlayerInfo> playerInfo_;
+    engine::Ref<engine::Dictionary> generalInfo_;
+    engine::Ref<WKWarMapInfo> warMapInfo_;
+    engine::Ref<WKSingleBattleXmlInfo> singleBattleXmlInfo_;
+    engine::Ref<WKLegioBattleXmlInfo> legioBattleXmlInfo_;
+    engine::Ref<WKLegioBattleTeamXmlInfo> legioBattleTeamXmlInfo_;
+    engine::Ref<WKCampaignBattleXmlInfo> campaignBattleXmlInfo_;
+    engine::Ref<WKSilverBattleXmlInfo> silverBattleXmlInfo_;
+    int nextMainStageID_ = 0;
+    int maxStageID_ = 0;
+    int mapStageLimit_ = 16;
+    int curCantGoStageID_ = 0;
+    int queueStageID_ = 0;
+    engine::Ref<engine::Dictionary> powerLists_;
+    engine::Ref<engine::Dictionary> localNameInfo_;
+    bool shouldShowVipInfo_ = false;
+    bool chongji_ = true;
+    bool gotoLianhua_ = false;
+    engine::Ref<engine::Array> buildings_;
+    engine::Ref<engine::Array> outCityBuildings_;
+};

@@ -1,0 +1,100 @@
+// The one sender of game commands and web-script requests, with the list of requests in
+// flight and the withdrawal of requesters that go away before their replies.
+#pragma once
+
+#include "core/ClientProtocol.h"
+
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+
+#include <string>
+
+namespace engine {
+class Array;
+class Dictionary;
+class HttpRequest;
+class HttpResponse;
+class Node;
+class String;
+}  // namespace engine
+
+class WKWebServiceClient : public engine::Object, public ClientProtocol {
+public:
+    // The one client, made on first use with no requests.
+    static WKWebServiceClient* sharedInstance();
+    static void killInstance();
+
+    WKWebServiceClient();
+    ~WKWebServiceClient() override;
+    bool init();
+
+    // Connection failures counted for requests tagged "chat".
+    virtual int getChatRequestErrorTimes() const;
+    virtual void setChatRequestErrorTimes(int times);
+    // Requests sent and not yet answered or withdrawn, in sending order (owned).
+    virtual engine::Array* getRequests() const;
+    virtual void setRequests(engine::Array* requests);
+    // The request to send again once a new login completes (owned), or null.
+    virtual engine::HttpRequest* getPreviousRequest() const;
+    virtual void setPreviousRequest(engine::HttpRequest* request);
+    // The client's own callback, for its re-login chain.
+    void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error) override;
+
+    // Sends command `command` of `module` (null counts as empty) with the parameters (string
+    // values, sent in the dictionary's key order, every key and value percent-encoded) to the
+    // game server. The busy indicator is shown first when `showIndicator` is set. The requester
+    // is not retained; its reply arrives through `requestDidFinish`.
+    void sendGameCommandRequest(ClientProtocol* requester, const char* module, const char* command,
+                                engine::Dictionary* parameters, const char* tag, bool showIndicator);
+    void sendGameCommandRequest(ClientProtocol* requester, engine::String* module, engine::String* command,
+                                engine::Dictionary* parameters, const char* tag, bool showIndicator);
+    // No tag, indicator shown.
+    void sendGameCommandRequest(ClientProtocol* requester, engine::String* module, engine::String* command,
+                                engine::Dictionary* parameters);
+    // A command described by a dictionary: "module", "command", and "post_values" (one name or a
+    // list of names whose values come from the requester's `valueForKey`, else from the player
+    // data store). Indicator shown; a null description sends nothing.
+    void sendGameCommandRequest(ClientProtocol* requester, engine::Dictionary* description, const char* tag);
+
+    // Sends a finished URL (spaces become "%20", nothing else changes) as a POST with an empty
+    // body and cookies kept. `gameReply` routes the reply to the compressed-XML path, otherwise
+    // the body reaches `requestDidFinishWithString`.
+    void sendRequest(const std::string& url, ClientProtocol* requester, bool gameReply, const char* tag);
+
+    // Withdraws a requester from all its pending requests: their replies are still processed,
+    // but it is told nothing. Other requests keep their order.
+    void cancelRequestsForTarget(ClientProtocol* requester);
+
+    // Replies: the plain path (web scripts) and the game path (compressed XML).
+    void responceReceived(engine::Node* sender, engine::HttpResponse* response);
+    void gameActionResponceReceived(engine::Node* sender, engine::HttpResponse* response);
+
+    // Delivery to a requester that may be null: without the tag, and with it.
+    void sendResult(ClientProtocol* requester, engine::Dictionary* result, const char* error);
+    void sendResult(ClientProtocol* requester, const char* tag, engine::Dictionary* result, const char* error);
+
+    // Starts the login chain with the saved account.
+    void reconnectWithSavedLoginInfo();
+
+    // Applies the player updates a converted game reply carries.
+    void updatePlayerInfo(engine::Dictionary* reply);
+    // The same, given the reply's XML text as well: a "playerupdateinfo" holding a single
+    // value, which the conversion lifts out of its element, is read back from the text and
+    // applied too. The game path calls this form.
+    void updatePlayerInfo(engine::Dictionary* reply, const std::string& xml);
+
+    // The URL of a game command at the current wall-clock time (see `sendGameCommandRequest`).
+    std::string gameCommandURL(const std::string& module, const std::string& command,
+                               engine::Dictionary* parameters) const;
+    // False for the tags of login replies, whose bodies carry credentials and must never be logged.
+    static bool mayLogReplyBody(const char* tag);
+
+private:
+    // Removes the request of a reply from `Requests`; hands back its requester, or null when it
+    // withdrew.
+    ClientProtocol* takeRequest(engine::HttpRequest* request);
+
+    int chatRequestErrorTimes_ = 0;
+    engine::Ref<engine::Array> requests_;
+    engine::Ref<engine::HttpRequest> previousRequest_;
+};

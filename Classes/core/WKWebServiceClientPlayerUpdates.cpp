@@ -1,0 +1,181 @@
+// The player updates every game reply may carry: chat rows for the chat panel, and changed
+// player values for the player record (or, after a campaign battle, for its playback).
+#include "core/WKWebServiceClient.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "campaign/WKCampaignBattleXmlInfo.h"
+#include "core/WKPlayerBattleInfo.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/keyPaths.h"
+#include "social/WKChatPanel.h"
+
+#include <pugixml.hpp>
+
+#include <string>
+
+namespace {
+
+struct ChatChannel {
+    const char* path;
+    const char* channel;
+};
+
+// In the order the batches reach the panel.
+const ChatChannel kChatChannels[] = {
+    {"serverchatlog.chatlog", "2"}, {"nationchatlog.chatlog", "3"}, {"privatechatlog.chatlog", "1"},
+    {"areachatlog.chatlog", "4"},   {"legionchatlog.chatlog", "6"}, {"scopechatlog.chatlog", "5"},
+    {"teamchatlog.chatlog", "7"},
+};
+
+struct UpdateRow {
+    std::string key;
+    void (WKPlayerInfo::*setInteger)(int);
+    void (WKPlayerInfo::*setText)(engine::String*);
+};
+
+// In the order they are applied: "vip" after "showconsumelevel" and "atttoken" after
+// "attacktoken", so the later key wins when both come.
+const UpdateRow kUpdateRows[] = {
+    {"playerlevel", &WKPlayerInfo::setPlayerlevel, nullptr},
+    {"copper", &WKPlayerInfo::setCopper, nullptr},
+    {"food", &WKPlayerInfo::setFood, nullptr},
+    {"forces", &WKPlayerInfo::setForces, nullptr},
+    {"sys_gold", &WKPlayerInfo::setSys_gold, nullptr},
+    {"user_gold", &WKPlayerInfo::setUser_gold, nullptr},
+    {"jyungong", &WKPlayerInfo::setJyungong, nullptr},
+    {"prestige", &WKPlayerInfo::setPrestige, nullptr},
+    {"skin", &WKPlayerInfo::setSkin, nullptr},
+    {"cityskin", &WKPlayerInfo::setCityskin, nullptr},
+    {"showconsumelevel", &WKPlayerInfo::setVip, nullptr},
+    {"vip", &WKPlayerInfo::setVip, nullptr},
+    {"attnum", &WKPlayerInfo::setAttnum, nullptr},
+    {"attednum", &WKPlayerInfo::setAttednum, nullptr},
+    {"nation", &WKPlayerInfo::setNation, nullptr},
+    {"maxtrainnum", &WKPlayerInfo::setMaxtrainnum, nullptr},
+    {"arealevel", &WKPlayerInfo::setArealevel, nullptr},
+    {"year", &WKPlayerInfo::setYear, nullptr},
+    {"season", &WKPlayerInfo::setSeason, nullptr},
+    {"innewarea", &WKPlayerInfo::setInnewarea, nullptr},
+    {"token", &WKPlayerInfo::setToken, nullptr},
+    {"maxtoken", &WKPlayerInfo::setMaxtoken, nullptr},
+    {"maxcoin", &WKPlayerInfo::setMaxCopper, nullptr},
+    {"maxfood", &WKPlayerInfo::setMaxFood, nullptr},
+    {"maxforce", &WKPlayerInfo::setMaxForces, nullptr},
+    {"bowlder", &WKPlayerInfo::setBowlder, nullptr},
+    {"maxbowlder", &WKPlayerInfo::setMaxbowlder, nullptr},
+    {"resstate", nullptr, &WKPlayerInfo::setResState},
+    {"areabattle", nullptr, &WKPlayerInfo::setAreaBattle},
+    {"deffdata", nullptr, &WKPlayerInfo::setDeffData},
+    {"tokencd", &WKPlayerInfo::setTokencd, nullptr},
+    {"tokencdflag", &WKPlayerInfo::setTokencdflag, nullptr},
+    {"nationbowlderresbattleinfo", &WKPlayerInfo::setNationbowlderresbattleinfo, nullptr},
+    {"attacktoken", &WKPlayerInfo::setAtttoken, nullptr},
+    {"atttoken", &WKPlayerInfo::setAtttoken, nullptr},
+    {"cityhp", &WKPlayerInfo::setCityhp, nullptr},
+    {"maxcityhp", &WKPlayerInfo::setMaxCityhp, nullptr},
+    {"maxcityhplevel", &WKPlayerInfo::setMaxCityhplevel, nullptr},
+    {"maxcityhpcost", &WKPlayerInfo::setMaxcityhpcost, nullptr},
+    {"nextmaxcityhp", &WKPlayerInfo::setNextMaxcityhp, nullptr},
+    {"extrazhengzhan", &WKPlayerInfo::setExtrazhengzhan, nullptr},
+    {"extranongtian", &WKPlayerInfo::setExtranongtian, nullptr},
+    {"extragongji", &WKPlayerInfo::setExtragongji, nullptr},
+    {"extrayinkuang", &WKPlayerInfo::setExtrayinkuang, nullptr},
+    {"transfercd", &WKPlayerInfo::setTransfercd, nullptr},
+    {"tranferlevel", &WKPlayerInfo::setTranferlevel, nullptr},
+    {"tranfereffect", &WKPlayerInfo::setTranfereffect, nullptr},
+    {"nexttranfereffect", &WKPlayerInfo::setNexttranfereffect, nullptr},
+    {"tranfercdcost", &WKPlayerInfo::setTranfercdcost, nullptr},
+    {"isgeneraleventtime", &WKPlayerInfo::setWuJiang, nullptr},
+    {"inspirestate", &WKPlayerInfo::setInspirestate, nullptr},
+    {"inspireeffect", &WKPlayerInfo::setInspireeffect, nullptr},
+    {"inspirecd", &WKPlayerInfo::setInspirecd, nullptr},
+    {"autoattarmyid", &WKPlayerInfo::setAutoattarmyid, nullptr},
+    {"autoattarmyflag", &WKPlayerInfo::setAutoattarmyflag, nullptr},
+    {"autoattlefttime", &WKPlayerInfo::setAutoattlefttime, nullptr},
+    {"autoattarmyname", nullptr, &WKPlayerInfo::setAutoattarmyname},
+    {"autoattpowername", nullptr, &WKPlayerInfo::setAutoattpowername},
+};
+
+void appendChats(engine::Dictionary* chats)
+{
+    WKChatPanel* panel = WKChatPanel::currentChatPanel();
+    for (const ChatChannel& channel : kChatChannels) {
+        engine::Array* rows = arrayForKey(chats, channel.path);
+        if (!rows) continue;
+        for (engine::Object* object : *rows) {
+            if (auto* row = dynamic_cast<engine::Dictionary*>(object)) {
+                row->setObject(engine::String::create(channel.channel), "channel");
+            }
+        }
+        panel->appendLogs(rows);
+    }
+}
+
+void applyUpdates(WKPlayerInfo* player, engine::Dictionary* update)
+{
+    for (const UpdateRow& row : kUpdateRows) {
+        auto* value = dynamic_cast<engine::String*>(update->objectForKey(row.key));
+        if (!value || value->length() == 0) continue;
+        if (row.setText) {
+            (player->*row.setText)(value);
+        } else {
+            (player->*row.setInteger)(value->intValue());
+        }
+    }
+}
+
+// The conversion lifts the one value of a "playerupdateinfo" that holds a single leaf into the
+// reply itself, leaving no "playerupdateinfo" behind; it is read back from the text here.
+engine::Dictionary* liftedPlayerUpdate(const std::string& xml)
+{
+    if (xml.find("<playerupdateinfo") == std::string::npos) return nullptr;
+    pugi::xml_document document;
+    if (!document.load_buffer(xml.data(), xml.size())) return nullptr;
+    pugi::xml_node update = document.child("results").child("playerupdateinfo");
+    pugi::xml_node value = update.first_child();
+    if (!value || value.next_sibling() || value.type() != pugi::node_element) return nullptr;
+    if (value.first_child().type() == pugi::node_element) return nullptr;
+    engine::Dictionary* lifted = engine::Dictionary::create();
+    lifted->setObject(engine::String::create(value.child_value()), value.name());
+    return lifted;
+}
+
+void applyPlayerUpdate(engine::Dictionary* update)
+{
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    engine::Object* campaignResult = update->objectForKey("campaignresult");
+    if (!campaignResult) {
+        WKPlayerInfo* player = store->getPlayerInfo();
+        if (player) {
+            applyUpdates(player, update);
+            if (update->objectForKey("newmail")) player->setHasNewMail(true);
+        }
+    } else if (WKCampaignBattleXmlInfo* campaign = store->getCampaignBattleXmlInfo()) {
+        // A campaign battle just ended: its values wait until the battle has been played back.
+        auto* text = dynamic_cast<engine::String*>(campaignResult);
+        campaign->setCampaignresult(text ? text : engine::String::create(""));
+        campaign->setPlayerBattleInfo(WKPlayerBattleInfo::create(update));
+    }
+    store->updatePlayerBattleInfo(update);
+}
+
+}  // namespace
+
+void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply)
+{
+    updatePlayerInfo(reply, std::string());
+}
+
+void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply, const std::string& xml)
+{
+    if (!reply) return;
+    if (auto* chats = dynamic_cast<engine::Dictionary*>(reply->objectForKey("chats"))) appendChats(chats);
+
+    engine::Object* entry = reply->objectForKey("playerupdateinfo");
+    auto* update = dynamic_cast<engine::Dictionary*>(entry);
+    if (!entry && !xml.empty()) update = liftedPlayerUpdate(xml);
+    if (update) applyPlayerUpdate(update);
+}

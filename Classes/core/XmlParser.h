@@ -1,0 +1,56 @@
+// XML text to engine dictionaries: the payload under the top-level "results" element,
+// converted by the reply rules (`setDictOld`) or by the second rule set (`setDict`).
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+namespace engine {
+class Dictionary;
+}
+
+namespace pugi {
+class xml_document;
+class xml_node;
+}  // namespace pugi
+
+class XmlParser {
+public:
+    // Deeper element nesting than this is refused by `parse` (no reply comes close).
+    static constexpr int kMaxDepth = 256;
+
+    XmlParser();
+    ~XmlParser();
+    XmlParser(const XmlParser&) = delete;
+    XmlParser& operator=(const XmlParser&) = delete;
+
+    // Parses a copy of the text (CDATA kept as its own nodes, references expanded, line ends
+    // normalised; comments, declarations and white-space-only text dropped). False, with one
+    // log line, when the text is missing, not well formed or nested too deeply; the parser is
+    // then empty.
+    bool parse(const char* text);
+    bool parse(const char* text, size_t length);
+    bool parse(const std::string& text) { return parse(text.data(), text.size()); }
+
+    // A new autoreleased dictionary holding "results" converted by the reply rules; empty
+    // (never null) when nothing was parsed or there is no top-level "results".
+    engine::Dictionary* getDictionary();
+    // The same with the second rule set.
+    engine::Dictionary* getDictionaryNew();
+
+    // The reply rules: a repeated element becomes an array from its second occurrence on, and
+    // an element whose only child is a leaf is lifted into the parent's dictionary (except
+    // when the element repeats: then each occurrence keeps its own dictionary).
+    void setDictOld(engine::Dictionary* target, const pugi::xml_node& node);
+    // The second rule set: repeated elements gathered into one array at once, leaf items as
+    // plain strings, and an element with a single leaf child keeps its own level.
+    void setDict(engine::Dictionary* target, const pugi::xml_node& node);
+
+private:
+    std::unique_ptr<pugi::xml_document> document_;
+};
+
+// Reads, parses and converts a data file by the reply rules. The name resolves like every
+// resource name. Null, with one log line, when the file cannot be read or does not parse.
+engine::Dictionary* dictFromXml(const char* path);

@@ -1,0 +1,63 @@
+#include "core/urlParameters.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace {
+
+bool isUnreserved(unsigned char byte)
+{
+    return std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+}
+
+bool isSecretName(std::string name)
+{
+    std::transform(name.begin(), name.end(), name.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (const char* secret : {"password", "ticket", "sign", "key", "session"}) {
+        if (name.find(secret) != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string percentEncode(const std::string& text)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string encoded;
+    encoded.reserve(text.size());
+    for (unsigned char byte : text) {
+        if (isUnreserved(byte)) {
+            encoded.push_back(static_cast<char>(byte));
+        } else {
+            encoded.push_back('%');
+            encoded.push_back(kHex[byte >> 4]);
+            encoded.push_back(kHex[byte & 0x0F]);
+        }
+    }
+    return encoded;
+}
+
+std::string maskSecretParameters(const std::string& url)
+{
+    const size_t query = url.find('?');
+    if (query == std::string::npos) return url;
+    std::string masked = url.substr(0, query + 1);
+    size_t start = query + 1;
+    while (start <= url.size()) {
+        size_t end = url.find('&', start);
+        if (end == std::string::npos) end = url.size();
+        const std::string pair = url.substr(start, end - start);
+        const size_t equals = pair.find('=');
+        if (equals != std::string::npos && isSecretName(pair.substr(0, equals))) {
+            masked += pair.substr(0, equals + 1) + "***";
+        } else {
+            masked += pair;
+        }
+        if (end == url.size()) break;
+        masked.push_back('&');
+        start = end + 1;
+    }
+    return masked;
+}

@@ -1,0 +1,190 @@
+#include "tutorial/WKGuideManager.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Singletons.h"
+#include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/runtime/UserDefault.h"
+#include "engine/scene/Node.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+WKGuideManager* gInstance = nullptr;
+
+// Pieces of `text` between separators; every piece counts, empty ones included.
+engine::Array* split(const std::string& text, char separator)
+{
+    engine::Array* pieces = engine::Array::create();
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(separator, start);
+        pieces->addObject(engine::String::create(text.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return pieces;
+}
+
+// The topic mask is kept per player, whatever the server.
+std::string topicMaskKey()
+{
+    char key[32];
+    snprintf(key, sizeof key, "guide_%d", WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getPlayerid());
+    return key;
+}
+
+int64_t maskValue(const std::string& mask)
+{
+    return strtoll(mask.c_str(), nullptr, 10);
+}
+
+}  // namespace
+
+std::string setActionGuideValue(const std::string& mask, int topic)
+{
+    if (topic < 1 || topic > 63) return mask;
+    int64_t value = maskValue(mask) | (int64_t(1) << (topic - 1));
+    return std::to_string(value);
+}
+
+WKGuideManager* WKGuideManager::sharedInstance()
+{
+    if (!gInstance) {
+        gInstance = new WKGuideManager();
+        engine::registerSingleton(&WKGuideManager::killInstance);
+        gInstance->init();
+    }
+    return gInstance;
+}
+
+void WKGuideManager::killInstance()
+{
+    WKGuideManager* instance = gInstance;
+    gInstance = nullptr;
+    if (instance) instance->release();
+}
+
+WKGuideManager::WKGuideManager() = default;
+
+WKGuideManager::~WKGuideManager() = default;
+
+bool WKGuideManager::init()
+{
+    commandList_ = engine::Array::create();
+    curGuideNodes_ = engine::Array::create();
+    return true;
+}
+
+engine::Array* WKGuideManager::getCommandList() const
+{
+    return commandList_;
+}
+
+void WKGuideManager::setCommandList(engine::Array* list)
+{
+    commandList_ = list;
+}
+
+// --- Scripts ----------------------------------------------------------------------------------
+
+bool WKGuideManager::loadGuideFile(const char* name)
+{
+    std::string text = engine::FileUtils::sharedFileUtils()->getStringFromFile(
+        std::string("scripts/") + (name ? name : "") + ".txt");
+    if (text.empty()) return false;
+
+    engine::Array* lines = engine::Array::create();
+    for (engine::Object* line : *split(text, '\n')) {
+        lines->addObject(split(static_cast<engine::String*>(line)->getString(), '|'));
+    }
+    commandList_ = lines;
+    curLineIndex_ = 0;
+    return true;
+}
+
+void WKGuideManager::runCurGuide()
+{
+    if (!commandList_ || curLineIndex_ < 0 || static_cast<unsigned>(curLineIndex_) >= commandList_->count()) return;
+    if (isInPanelScale_) {
+        isNeedScaleOverCall_ = true;
+        return;
+    }
+    isNeedScaleOverCall_ = false;
+}
+
+bool WKGuideManager::runScriptFile(const char* name)
+{
+    if (!loadGuideFile(name)) return false;
+    runCurGuide();
+    return true;
+}
+
+bool WKGuideManager::goTo(const char* name)
+{
+    return runScriptFile(name);
+}
+
+void WKGuideManager::clearGuide()
+{
+    curLineIndex_ = 0;
+    commandList_ = engine::Array::create();
+    isGuideRun_ = false;
+    curGuideNodes_->removeAllObjects();
+}
+
+engine::String* WKGuideManager::getCurFunc() const
+{
+    if (!commandList_ || curLineIndex_ < 0) return nullptr;
+    auto* line = dynamic_cast<engine::Array*>(commandList_->objectAtIndex(static_cast<unsigned>(curLineIndex_)));
+    auto* command = line ? dynamic_cast<engine::String*>(line->objectAtIndex(0)) : nullptr;
+    if (!command) return nullptr;
+    const std::string& text = command->getString();
+    size_t open = text.find('(');
+    if (open == std::string::npos || text.find(')', open) == std::string::npos) return nullptr;
+    return engine::String::create(text.substr(0, open));
+}
+
+// --- Marks and taps ---------------------------------------------------------------------------
+
+bool WKGuideManager::isHitGuideNode(engine::Node* node) const
+{
+    return node && curGuideNodes_->containsObject(node);
+}
+
+void WKGuideManager::processNode(engine::Node* node)
+{
+    if (!isGuideRun_ || !isHitGuideNode(node)) return;
+    curGuideNodes_->removeAllObjects();
+    isGuideRun_ = false;
+    ++curLineIndex_;
+    runCurGuide();
+}
+
+// --- Help topics ------------------------------------------------------------------------------
+
+bool WKGuideManager::isActionGuideSet(int topic) const
+{
+    if (topic < 1 || topic > 63) return false;
+    int64_t mask = maskValue(engine::UserDefault::sharedUserDefault()->getStringForKey(topicMaskKey().c_str()));
+    return (mask >> (topic - 1)) & 1;
+}
+
+void WKGuideManager::processActionGuide(int topic)
+{
+    if (isActionGuideSet(topic)) return;
+    curActionGuideId_ = topic;
+}
+
+void WKGuideManager::noActionGuide()
+{
+    engine::UserDefault* defaults = engine::UserDefault::sharedUserDefault();
+    const std::string key = topicMaskKey();
+    std::string mask = defaults->getStringForKey(key.c_str());
+    if (mask.empty()) mask = "0";
+    defaults->setStringForKey(key.c_str(), setActionGuideValue(mask, curActionGuideId_));
+}

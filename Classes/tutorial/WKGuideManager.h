@@ -1,0 +1,77 @@
+// The tutorial engine: the loaded script, its cursor, the help-topic answers kept per player,
+// and the hooks screens call. The command set that runs a line grows with the tutorial.
+#pragma once
+
+#include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+
+#include <string>
+
+namespace engine {
+class Array;
+class Node;
+class String;
+}  // namespace engine
+
+// The mask text with bit (topic - 1) set, as decimal text; the mask unchanged for a topic
+// outside 1 to 63. A mask without leading digits counts as 0.
+std::string setActionGuideValue(const std::string& mask, int topic);
+
+class WKGuideManager : public engine::Object {
+public:
+    // The one engine, made on first use; never null.
+    static WKGuideManager* sharedInstance();
+    static void killInstance();
+
+    WKGuideManager();
+    ~WKGuideManager() override;
+    bool init();
+
+    // The loaded script: one array per line of "scripts/<name>.txt", each holding the line's
+    // command texts (cut at "|"), in order.
+    virtual engine::Array* getCommandList() const;
+    virtual void setCommandList(engine::Array* list);
+    virtual bool getIsInPanelScale() const { return isInPanelScale_; }
+    virtual void setIsInPanelScale(bool scaling) { isInPanelScale_ = scaling; }
+    virtual bool getIsNeedScaleOverCall() const { return isNeedScaleOverCall_; }
+    virtual void setIsNeedScaleOverCall(bool needed) { isNeedScaleOverCall_ = needed; }
+
+    // Reads "scripts/<name>.txt" into the command list with the cursor on its first line. False
+    // for a missing or empty file; the current script then stays as it was.
+    bool loadGuideFile(const char* name);
+    // Runs the current line; nothing past the last line. While a panel zooms in it only notes
+    // that it was asked.
+    void runCurGuide();
+    // `loadGuideFile`, then the first line when it loaded; the load's result.
+    bool runScriptFile(const char* name);
+    bool goTo(const char* name);
+    // Abandons the running script: empties it and the marks, cursor back to 0.
+    void clearGuide();
+
+    // True while the current step waits for a tap on one of its marked nodes.
+    bool isGuideRun() const { return isGuideRun_; }
+    void setIsGuideRun(bool waiting) { isGuideRun_ = waiting; }
+    bool isHitGuideNode(engine::Node* node) const;
+    // The tap hook of controls: ends a waiting step whose marked node was tapped.
+    void processNode(engine::Node* node);
+
+    // The name of the current line's first command; null past the end or on an empty line.
+    engine::String* getCurFunc() const;
+
+    // Help topics (numbered from 1) answered by the current player: bit (topic - 1) of the
+    // decimal number stored under "guide_<player id>".
+    bool isActionGuideSet(int topic) const;
+    // Offers a topic that was not answered yet; it becomes the current topic.
+    void processActionGuide(int topic);
+    // Records the current topic as answered.
+    void noActionGuide();
+
+private:
+    engine::Ref<engine::Array> commandList_;
+    engine::Ref<engine::Array> curGuideNodes_;
+    bool isInPanelScale_ = false;
+    bool isNeedScaleOverCall_ = false;
+    int curLineIndex_ = 0;
+    bool isGuideRun_ = false;
+    int curActionGuideId_ = 0;
+};

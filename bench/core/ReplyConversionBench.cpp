@@ -1,0 +1,113 @@
+// A compressed game reply to its finished dictionary (inflate, drop the prefix, parse, convert),
+// next to its floor: zlib inflating plus pugixml parsing alone.
+#include "core/XmlParser.h"
+#include "core/gzip_decoder.h"
+#include "support/ReplyBuilder.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+
+#include <benchmark/benchmark.h>
+#include <pugixml.hpp>
+#include <zlib.h>
+
+#include <string>
+
+namespace {
+
+// A page of generals as list replies carry them: nested lists of dictionaries of leaves, then
+// the player updates. Grows by whole generals until it reaches `bytes`.
+std::string generalsReply(size_t bytes)
+{
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><results><state>1</state><flag>1</flag><page>"
+                      "<total>0</total><generals>";
+    for (int i = 0; xml.size() < bytes; ++i) {
+        const std::string n = std::to_string(i);
+        xml += "<general><id>" + n + "</id><name>武将" + n + "</name><level>" + std::to_string(i % 80) +
+               "</level><exp>" + std::to_string(i * 37) + "</exp><attack>" + std::to_string(100 + i % 50) +
+               "</attack><defense>" + std::to_string(90 + i % 40) + "</defense><soldiers>" +
+               std::to_string(1000 + i) + "</soldiers><state>0</state><equips>";
+        for (int e = 0; e < 3; ++e) {
+            xml += "<equip><id>" + std::to_string(i * 3 + e) + "</id><name><![CDATA[<font color='#44AB66'>装备" +
+                   std::to_string(e) + "</font>]]></name><quality>" + std::to_string(e + 2) + "</quality></equip>";
+        }
+        xml += "</equips><skills><skill><id>" + std::to_string(i % 9) + "</id><level>2</level></skill><skill><id>" +
+               std::to_string(i % 7) + "</id><level>1</level></skill></skills></general>";
+    }
+    xml += "</generals></page><playerupdateinfo><copper>12000</copper><food>3400</food><gold>50</gold>"
+           "</playerupdateinfo></results>";
+    return xml;
+}
+
+struct Reply {
+    std::string body;  // as the server sends it: prefix and XML, gzip-compressed
+    size_t xmlSize = 0;
+};
+
+Reply makeReply(size_t bytes)
+{
+    const std::string xml = generalsReply(bytes);
+    return {support::gzipReply(xml), xml.size()};
+}
+
+// Compressed bytes to the finished dictionary; the dictionary's release is not timed.
+void BM_ReplyConversion(benchmark::State& state)
+{
+    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
+    std::string inflated;
+    for (auto _ : state) {
+        gzip_decoder decoder(1024);
+        decoder.ungzip(reply.body.data(), reply.body.size(), inflated);
+        XmlParser parser;
+        parser.parse(inflated.data() + 3, inflated.size() - 3);
+        engine::Dictionary* dictionary = parser.getDictionary();
+        benchmark::DoNotOptimize(dictionary);
+        state.PauseTiming();
+        engine::AutoreleasePool::current()->clear();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
+}
+
+// The same with the release of the dictionary at the frame's drain, as the game pays it.
+void BM_ReplyConversionWithRelease(benchmark::State& state)
+{
+    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
+    std::string inflated;
+    for (auto _ : state) {
+        gzip_decoder decoder(1024);
+        decoder.ungzip(reply.body.data(), reply.body.size(), inflated);
+        XmlParser parser;
+        parser.parse(inflated.data() + 3, inflated.size() - 3);
+        benchmark::DoNotOptimize(parser.getDictionary());
+        engine::AutoreleasePool::current()->clear();
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
+}
+
+// The floor: one inflate call into a buffer of the known size, then a DOM parse.
+void BM_ReplyInflateAndParseFloor(benchmark::State& state)
+{
+    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
+    std::string inflated(reply.xmlSize + 3, '\0');
+    for (auto _ : state) {
+        z_stream stream = {};
+        inflateInit2(&stream, 15 + 32);
+        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(reply.body.data()));
+        stream.avail_in = static_cast<uInt>(reply.body.size());
+        stream.next_out = reinterpret_cast<Bytef*>(&inflated[0]);
+        stream.avail_out = static_cast<uInt>(inflated.size());
+        inflate(&stream, Z_FINISH);
+        inflateEnd(&stream);
+        pugi::xml_document document;
+        document.load_buffer(inflated.data() + 3, inflated.size() - 3);
+        benchmark::DoNotOptimize(document.first_child());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
+}
+
+BENCHMARK(BM_ReplyConversion)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyConversionWithRelease)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyInflateAndParseFloor)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,50 @@
+#include "engine/layout/LayerColorLoader.h"
+
+#include "engine/scene/LayerColor.h"
+
+namespace engine {
+
+LayerColorLoader* LayerColorLoader::loader()
+{
+    auto* made = new LayerColorLoader();
+    made->autorelease();
+    return made;
+}
+
+Node* LayerColorLoader::createCCNode(Node*, LayoutReader*)
+{
+    return LayerColor::create();
+}
+
+void LayerColorLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* propertyName, const Color3B& color,
+                                              LayoutReader* reader)
+{
+    if (named(propertyName, "color")) {
+        node->setColor(color);
+    } else {
+        LayerLoader::onHandlePropTypeColor3(node, parent, propertyName, color, reader);
+    }
+}
+
+void LayerColorLoader::onHandlePropTypeByte(Node* node, Node* parent, const char* propertyName, unsigned char byte,
+                                            LayoutReader* reader)
+{
+    if (named(propertyName, "opacity")) {
+        node->setOpacity(byte);
+    } else {
+        LayerLoader::onHandlePropTypeByte(node, parent, propertyName, byte, reader);
+    }
+}
+
+void LayerColorLoader::onHandlePropTypeBlendmode(Node* node, Node* parent, const char* propertyName,
+                                                 const BlendFunc& blendFunc, LayoutReader* reader)
+{
+    auto* layer = dynamic_cast<LayerColor*>(node);
+    if (layer && named(propertyName, "blendFunc")) {
+        layer->setBlendFunc(blendFunc);
+    } else {
+        LayerLoader::onHandlePropTypeBlendmode(node, parent, propertyName, blendFunc, reader);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,614 @@
+#include "engine/layout/LayoutReader.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/LayoutDecoder.h"
+#include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutFileNode.h"
+#include "engine/layout/MemberVariableAssigner.h"
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/NodeLoaderListener.h"
+#include "engine/layout/SelectorResolver.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/SpriteFrameCache.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace engine {
+
+namespace {
+
+// Nested files deeper than this are refused, whatever their names.
+constexpr size_t kMaxNestedFiles = 32;
+
+std::string withExtension(const std::string& name)
+{
+    static const std::string kExtension = ".ccbi";
+    if (name.size() >= kExtension.size() && name.compare(name.size() - kExtension.size(), kExtension.size(), kExtension) == 0)
+        return name;
+    return name + kExtension;
+}
+
+// A nested file is named by its source document ("ccb/TestHeader.ccb"): whatever follows the
+// last "." of the file name gives way to ".ccbi".
+std::string nestedFileName(const std::string& path)
+{
+    size_t slash = path.find_last_of('/');
+    size_t dot = path.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) return path.substr(0, dot) + ".ccbi";
+    return path + ".ccbi";
+}
+
+bool hasBaseValue(PropertyType type)
+{
+    switch (type) {
+    case PropertyType::Position:
+    case PropertyType::ScaleLock:
+    case PropertyType::Degrees:
+    case PropertyType::Check:
+    case PropertyType::SpriteFrame:
+    case PropertyType::Byte:
+    case PropertyType::Color3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+float truncated(float value)
+{
+    return std::trunc(value);
+}
+
+// Swaps a loader's custom values for a fresh collection while one node is read.
+class CustomScope {
+public:
+    explicit CustomScope(NodeLoader* loader, Ref<Dictionary>* slot) : slot_(slot), outer_(*slot)
+    {
+        (void)loader;
+        *slot_ = nullptr;
+    }
+    ~CustomScope() { *slot_ = outer_; }
+    Ref<Dictionary> take() const { return *slot_; }
+
+private:
+    Ref<Dictionary>* slot_;
+    Ref<Dictionary> outer_;
+};
+
+}  // namespace
+
+// State shared by a top-level read and every nested file it reads.
+struct LayoutReader::Shared {
+    FileUtils* files = nullptr;
+    std::set<std::string> loadedSheets;
+    std::vector<std::string> openFiles;  // full paths, outermost first
+    std::vector<Ref<LayoutAnimationManager>> managers;
+    std::map<Node*, std::vector<std::string>> declaredExtras;  // by nested root
+};
+
+// One document being read: its decoded form, root, manager and failure.
+struct LayoutReader::Reading {
+    LayoutReader* reader = nullptr;
+    Shared* shared = nullptr;
+    std::string name;
+    bool jsControlled = false;
+    Size rootSize;
+    Node* root = nullptr;
+    Ref<LayoutAnimationManager> manager;
+    std::vector<std::string> rootExtraNames;
+    bool failed = false;
+
+    void fail(const std::string& reason, size_t offset)
+    {
+        if (failed) return;
+        failed = true;
+        log("layout: %s at offset %zu (%s)", reason.c_str(), offset, name.c_str());
+    }
+
+    // --- Values ---
+
+    Point absolutePosition(const LayoutValue& v, const Size& container, const LayoutProperty& p) const
+    {
+        const float x = v.numbers[0], y = v.numbers[1];
+        const float w = container.width, h = container.height;
+        switch (static_cast<PositionType>(v.code)) {
+        case PositionType::RelativeBottomLeft: return Point(x, y);
+        case PositionType::RelativeTopLeft: return Point(x, h - y);
+        case PositionType::RelativeTopRight: return Point(w - x, h - y);
+        case PositionType::RelativeBottomRight: return Point(w - x, y);
+        case PositionType::Percent: return Point(truncated(w * x / 100.0f), truncated(h * y / 100.0f));
+        case PositionType::MultiplyResolution:
+            return Point(x * reader->getResolutionScale(), y * reader->getResolutionScale());
+        }
+        log("layout: unknown position type %u for \"%s\" at offset %zu (%s)", v.code, p.name.c_str(), p.offset, name.c_str());
+        return Point(0, 0);
+    }
+
+    Size absoluteSize(const LayoutValue& v, const Size& container, const LayoutProperty& p) const
+    {
+        const float sw = v.numbers[0], sh = v.numbers[1];
+        const float w = container.width, h = container.height;
+        switch (static_cast<SizeType>(v.code)) {
+        case SizeType::Absolute: return Size(sw, sh);
+        case SizeType::Percent: return Size(truncated(w * sw / 100.0f), truncated(h * sh / 100.0f));
+        case SizeType::RelativeContainer: return Size(w - sw, h - sh);
+        case SizeType::HorizontalPercent: return Size(truncated(w * sw / 100.0f), sh);
+        case SizeType::VerticalPercent: return Size(sw, truncated(h * sh / 100.0f));
+        case SizeType::MultiplyResolution:
+            return Size(sw * reader->getResolutionScale(), sh * reader->getResolutionScale());
+        }
+        log("layout: unknown size type %u for \"%s\" at offset %zu (%s)", v.code, p.name.c_str(), p.offset, name.c_str());
+        return Size(sw, sh);
+    }
+
+    float scaled(float value, uint32_t scaleType) const
+    {
+        return scaleType == static_cast<uint32_t>(ScaleType::MultiplyResolution) ? value * reader->getResolutionScale()
+                                                                                   : value;
+    }
+
+    SpriteFrame* spriteFrame(const LayoutValue& v, const LayoutProperty& p)
+    {
+        const std::string& sheet = v.texts[0];
+        const std::string& frameName = v.texts[1];
+        if (frameName.empty()) return nullptr;
+        if (sheet.empty()) {
+            Texture2D* texture = TextureCache::sharedTextureCache()->addImage(frameName);  // logs when missing
+            if (!texture) return nullptr;
+            return SpriteFrame::createWithTexture(texture, Rect(Point(), texture->getContentSize()));
+        }
+        SpriteFrameCache* frames = SpriteFrameCache::sharedSpriteFrameCache();
+        if (shared->loadedSheets.insert(sheet).second) frames->addSpriteFramesWithFile(sheet);
+        SpriteFrame* frame = frames->spriteFrameByName(frameName);
+        if (!frame) {
+            log("layout: no sprite frame \"%s\" in \"%s\" for \"%s\" at offset %zu (%s)", frameName.c_str(), sheet.c_str(),
+                p.name.c_str(), p.offset, name.c_str());
+        }
+        return frame;
+    }
+
+    // The object a selector of this target code goes to; null (logged unless the code is 0).
+    Object* selectorTarget(uint32_t code, const std::string& selectorName, const char* kind, size_t offset)
+    {
+        if (code == static_cast<uint32_t>(LayoutTarget::None)) return nullptr;
+        Object* target = nullptr;
+        if (code == static_cast<uint32_t>(LayoutTarget::DocumentRoot)) target = root;
+        if (code == static_cast<uint32_t>(LayoutTarget::Owner)) target = reader->owner_;
+        if (selectorName.empty()) {
+            log("layout: %s selector without a name at offset %zu (%s)", kind, offset, name.c_str());
+            return nullptr;
+        }
+        if (!target) {
+            log("layout: %s selector \"%s\" has no target (%s) at offset %zu (%s)", kind, selectorName.c_str(),
+                code == static_cast<uint32_t>(LayoutTarget::Owner) ? "no owner" : "unknown target type", offset,
+                name.c_str());
+        }
+        return target;
+    }
+
+    void logUnresolved(const char* kind, const std::string& selectorName, size_t offset) const
+    {
+        log("layout: %s selector \"%s\" was not resolved at offset %zu (%s)", kind, selectorName.c_str(), offset,
+            name.c_str());
+    }
+
+    // Resolves through the target, then the global resolver.
+    template <class Selector>
+    Selector resolve(Object* target, const std::string& selectorName,
+                     Selector (SelectorResolver::*ask)(Object*, const char*))
+    {
+        Selector selector = nullptr;
+        if (auto* own = dynamic_cast<SelectorResolver*>(target)) selector = (own->*ask)(target, selectorName.c_str());
+        if (!selector && reader->resolver_) selector = (reader->resolver_->*ask)(target, selectorName.c_str());
+        return selector;
+    }
+
+    // --- Properties ---
+
+    bool applyProperty(Node* node, Node* parent, NodeLoader* loader, const LayoutProperty& p,
+                       const std::set<std::string>& animated)
+    {
+        if (p.platform == kPlatformDesktop) return true;
+        const LayoutValue& v = p.value;
+        if (hasBaseValue(p.type) && animated.count(p.name)) manager->setBaseValue(node, p.name, v);
+        const char* propertyName = p.name.c_str();
+        const Size container = parent ? parent->getContentSize() : rootSize;
+        switch (p.type) {
+        case PropertyType::Position:
+            loader->onHandlePropTypePosition(node, parent, propertyName, absolutePosition(v, container, p), reader);
+            break;
+        case PropertyType::Size:
+            loader->onHandlePropTypeSize(node, parent, propertyName, absoluteSize(v, container, p), reader);
+            break;
+        case PropertyType::Point:
+            loader->onHandlePropTypePoint(node, parent, propertyName, Point(v.numbers[0], v.numbers[1]), reader);
+            break;
+        case PropertyType::PointLock:
+            loader->onHandlePropTypePointLock(node, parent, propertyName, Point(v.numbers[0], v.numbers[1]), reader);
+            break;
+        case PropertyType::ScaleLock:
+            loader->onHandlePropTypeScaleLock(node, parent, propertyName,
+                                              Point(scaled(v.numbers[0], v.code), scaled(v.numbers[1], v.code)), reader);
+            break;
+        case PropertyType::Degrees:
+            loader->onHandlePropTypeDegrees(node, parent, propertyName, v.numbers[0], reader);
+            break;
+        case PropertyType::Integer:
+            loader->onHandlePropTypeInteger(node, parent, propertyName, v.integer, reader);
+            break;
+        case PropertyType::Float:
+            loader->onHandlePropTypeFloat(node, parent, propertyName, v.numbers[0], reader);
+            break;
+        case PropertyType::FloatVar:
+            loader->onHandlePropTypeFloatVar(node, parent, propertyName, FloatVar{v.numbers[0], v.numbers[1]}, reader);
+            break;
+        case PropertyType::Check:
+            loader->onHandlePropTypeCheck(node, parent, propertyName, v.flags[0], reader);
+            break;
+        case PropertyType::SpriteFrame:
+            loader->onHandlePropTypeSpriteFrame(node, parent, propertyName, spriteFrame(v, p), reader);
+            break;
+        case PropertyType::Texture: {
+            Texture2D* texture = v.texts[0].empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(v.texts[0]);
+            loader->onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
+            break;
+        }
+        case PropertyType::Byte:
+            loader->onHandlePropTypeByte(node, parent, propertyName, v.bytes[0], reader);
+            break;
+        case PropertyType::Color3:
+            loader->onHandlePropTypeColor3(node, parent, propertyName, Color3B(v.bytes[0], v.bytes[1], v.bytes[2]),
+                                           reader);
+            break;
+        case PropertyType::Color4FVar: {
+            Color4FVar color;
+            color.color = Color4F(v.numbers[0], v.numbers[1], v.numbers[2], v.numbers[3]);
+            color.variance = Color4F(v.numbers[4], v.numbers[5], v.numbers[6], v.numbers[7]);
+            loader->onHandlePropTypeColor4FVar(node, parent, propertyName, color, reader);
+            break;
+        }
+        case PropertyType::Flip:
+            loader->onHandlePropTypeFlip(node, parent, propertyName, FlipXY{v.flags[0], v.flags[1]}, reader);
+            break;
+        case PropertyType::Blendmode: {
+            BlendFunc blendFunc;
+            blendFunc.src = v.code;
+            blendFunc.dst = v.code2;
+            loader->onHandlePropTypeBlendmode(node, parent, propertyName, blendFunc, reader);
+            break;
+        }
+        case PropertyType::FntFile:
+            loader->onHandlePropTypeFntFile(node, parent, propertyName, v.texts[0].c_str(), reader);
+            break;
+        case PropertyType::Text:
+            loader->onHandlePropTypeText(node, parent, propertyName, v.texts[0].c_str(), reader);
+            break;
+        case PropertyType::FontTTF:
+            loader->onHandlePropTypeFontTTF(node, parent, propertyName, v.texts[0].c_str(), reader);
+            break;
+        case PropertyType::IntegerLabeled:
+            loader->onHandlePropTypeIntegerLabeled(node, parent, propertyName, v.integer, reader);
+            break;
+        case PropertyType::Block: {
+            BlockData block;
+            if (!jsControlled) {
+                block.target = selectorTarget(v.code, v.texts[0], "menu-item", p.offset);
+                if (block.target) {
+                    block.selector = resolve(block.target, v.texts[0], &SelectorResolver::onResolveCCBCCMenuItemSelector);
+                    if (!block.selector) logUnresolved("menu-item", v.texts[0], p.offset);
+                }
+            }
+            loader->onHandlePropTypeBlock(node, parent, propertyName, block.selector ? &block : nullptr, reader);
+            break;
+        }
+        case PropertyType::Animation:
+            loader->onHandlePropTypeAnimation(node, parent, propertyName, AnimationName{v.texts[0], v.texts[1]}, reader);
+            break;
+        case PropertyType::CCBFile: {
+            Node* fileNode = nullptr;
+            if (!v.texts[0].empty()) {
+                fileNode = readNestedFile(v.texts[0], parent ? parent->getContentSize() : rootSize, p.offset);
+                if (!fileNode) return false;
+            }
+            loader->onHandlePropTypeCCBFile(node, parent, propertyName, fileNode, reader);
+            break;
+        }
+        case PropertyType::String:
+            loader->onHandlePropTypeString(node, parent, propertyName, v.texts[0].c_str(), reader);
+            break;
+        case PropertyType::BlockCCControl: {
+            BlockControlData block;
+            block.controlEvents = v.code2;
+            if (!jsControlled) {
+                block.target = selectorTarget(v.code, v.texts[0], "control", p.offset);
+                if (block.target) {
+                    block.selector = resolve(block.target, v.texts[0], &SelectorResolver::onResolveCCBCCControlSelector);
+                    if (!block.selector) logUnresolved("control", v.texts[0], p.offset);
+                }
+            }
+            loader->onHandlePropTypeBlockCCControl(node, parent, propertyName, block.selector ? &block : nullptr, reader);
+            break;
+        }
+        case PropertyType::FloatScale:
+            loader->onHandlePropTypeFloatScale(node, parent, propertyName, scaled(v.numbers[0], v.code), reader);
+            break;
+        case PropertyType::FloatXY:
+            loader->onHandlePropTypeFloatXY(node, parent, propertyName, Point(v.numbers[0], v.numbers[1]), reader);
+            break;
+        }
+        return !failed;
+    }
+
+    Node* readNestedFile(const std::string& path, const Size& containerSize, size_t offset)
+    {
+        const std::string file = nestedFileName(path);
+        const std::string full = shared->files->fullPathForFilename(file);
+        if (std::find(shared->openFiles.begin(), shared->openFiles.end(), full) != shared->openFiles.end()) {
+            fail("nested file \"" + file + "\" includes itself", offset);
+            return nullptr;
+        }
+        if (shared->openFiles.size() >= kMaxNestedFiles) {
+            fail("nested files deeper than " + std::to_string(kMaxNestedFiles) + " levels", offset);
+            return nullptr;
+        }
+        unsigned long size = 0;
+        unsigned char* bytes = shared->files->getFileData(full.c_str(), "rb", &size);
+        if (!bytes) {
+            fail("nested file \"" + file + "\" not found", offset);
+            return nullptr;
+        }
+        shared->openFiles.push_back(full);
+        Node* nested = reader->readDocument(bytes, size, file, containerSize, shared);
+        shared->openFiles.pop_back();
+        delete[] bytes;
+        if (!nested) fail("nested file \"" + file + "\" did not read", offset);
+        return nested;
+    }
+
+    // --- Nodes ---
+
+    void assignMember(const LayoutNode& desc, Node* node)
+    {
+        if (jsControlled || desc.memberTarget == static_cast<uint32_t>(LayoutTarget::None)) return;
+        Object* target = nullptr;
+        if (desc.memberTarget == static_cast<uint32_t>(LayoutTarget::DocumentRoot)) target = root;
+        if (desc.memberTarget == static_cast<uint32_t>(LayoutTarget::Owner)) target = reader->owner_;
+        if (!target) return;
+        bool taken = false;
+        if (auto* own = dynamic_cast<MemberVariableAssigner*>(target)) {
+            taken = own->onAssignCCBMemberVariable(target, desc.memberName.c_str(), node);
+        }
+        if (!taken && reader->assigner_) reader->assigner_->onAssignCCBMemberVariable(target, desc.memberName.c_str(), node);
+    }
+
+    void assignCustomValues(Node* node, Dictionary* values)
+    {
+        if (jsControlled || !values) return;
+        for (const DictElement& element : *values) {
+            const char* key = element.getStrKey().c_str();
+            bool taken = false;
+            if (auto* own = dynamic_cast<MemberVariableAssigner*>(node)) {
+                taken = own->onAssignCCBCustomProperty(node, key, element.getObject());
+            }
+            if (!taken && reader->assigner_) taken = reader->assigner_->onAssignCCBCustomProperty(node, key, element.getObject());
+            if (!taken) log("layout: custom property \"%s\" of %s was not taken (%s)", key, node->getClassName(), name.c_str());
+        }
+    }
+
+    Node* readNode(const LayoutNode& desc, Node* parent)
+    {
+        NodeLoader* loader = reader->library_->getNodeLoader(desc.className);
+        if (!loader) {
+            fail("no loader for class \"" + desc.className + "\"", desc.offset);
+            return nullptr;
+        }
+        CustomScope custom(loader, &loader->customProperties_);
+        Ref<Node> node = loader->loadCCNode(parent, reader);
+        if (!node) {
+            fail("the loader of \"" + desc.className + "\" made no node", desc.offset);
+            return nullptr;
+        }
+        if (!root) root = node;
+
+        manager->addNodeSequences(node, desc.animations);
+        std::set<std::string> animated;
+        for (const LayoutNodeSequence& sequence : desc.animations) {
+            for (const LayoutAnimatedProperty& property : sequence.properties) animated.insert(property.name);
+        }
+
+        for (const LayoutProperty& property : desc.properties) {
+            if (!applyProperty(node, parent, loader, property, animated)) return nullptr;
+        }
+        auto* placeholder = dynamic_cast<LayoutFileNode*>(node.get());
+        if (node == root) {
+            for (const LayoutProperty& property : desc.extraProperties) rootExtraNames.push_back(property.name);
+        }
+        for (const LayoutProperty& property : desc.extraProperties) {
+            if (placeholder) {
+                // A placeholder passes a custom value on only when the nested root declares it.
+                Node* fileNode = placeholder->getCCBFileNode();
+                if (!fileNode) continue;
+                auto declared = shared->declaredExtras.find(fileNode);
+                if (declared == shared->declaredExtras.end() ||
+                    std::find(declared->second.begin(), declared->second.end(), property.name) == declared->second.end())
+                    continue;
+                if (!applyProperty(fileNode, parent, loader, property, animated)) return nullptr;
+            } else if (!applyProperty(node, parent, loader, property, animated)) {
+                return nullptr;
+            }
+        }
+
+        bool replaced = false;
+        if (placeholder && placeholder->getCCBFileNode()) {
+            Ref<Node> fileNode = placeholder->getCCBFileNode();
+            fileNode->setPosition(node->getPosition());
+            fileNode->setRotationX(node->getRotationX());
+            fileNode->setRotationY(node->getRotationY());
+            fileNode->setScaleX(node->getScaleX());
+            fileNode->setScaleY(node->getScaleY());
+            fileNode->setTag(node->getTag());
+            fileNode->ignoreAnchorPointForPosition(node->isIgnoreAnchorPointForPosition());
+            fileNode->setVisible(true);
+            manager->moveAnimations(node, fileNode);
+            placeholder->setCCBFileNode(nullptr);
+            if (root == node) root = fileNode;  // a placeholder at the top: the nested root stands in
+            node = fileNode;
+            replaced = true;
+        }
+
+        assignMember(desc, node);
+        Ref<Dictionary> values = custom.take();
+        assignCustomValues(node, values);
+
+        for (const LayoutNode& childDesc : desc.children) {
+            Ref<Node> child = readNode(childDesc, node);
+            if (!child) return nullptr;
+            node->addChild(child, child->getZOrder(), child->getTag());
+        }
+
+        // A nested root was told inside its own file's read.
+        if (!replaced) {
+            if (auto* listener = dynamic_cast<NodeLoaderListener*>(node.get())) {
+                listener->onNodeLoaded(node, loader);
+            } else if (reader->listener_) {
+                reader->listener_->onNodeLoaded(node, loader);
+            }
+        }
+        return node;
+    }
+
+    void resolveCallbacks(const LayoutDocument& document)
+    {
+        for (const LayoutSequence& sequence : document.sequences) {
+            std::vector<LayoutAnimationManager::Callback> callbacks;
+            for (const LayoutCallbackKeyframe& keyframe : sequence.callbacks) {
+                LayoutAnimationManager::Callback callback;
+                callback.time = keyframe.time;
+                callback.selectorName = keyframe.selector;
+                callback.targetType = keyframe.target;
+                if (!jsControlled && keyframe.target != static_cast<uint32_t>(LayoutTarget::None)) {
+                    callback.target = keyframe.target == static_cast<uint32_t>(LayoutTarget::DocumentRoot) ? root
+                                      : keyframe.target == static_cast<uint32_t>(LayoutTarget::Owner) ? reader->owner_
+                                                                                                       : nullptr;
+                    if (callback.target) {
+                        callback.selector = resolve(callback.target, keyframe.selector,
+                                                    &SelectorResolver::onResolveCCBCCCallFuncSelector);
+                    }
+                    if (!callback.selector) {
+                        log("layout: call-func selector \"%s\" of sequence \"%s\" was not resolved (%s)",
+                            keyframe.selector.c_str(), sequence.name.c_str(), name.c_str());
+                    }
+                }
+                callbacks.push_back(std::move(callback));
+            }
+            manager->setCallbacks(sequence.id, callbacks);
+        }
+    }
+};
+
+LayoutReader::LayoutReader(NodeLoaderLibrary* library, MemberVariableAssigner* assigner, SelectorResolver* resolver,
+                           NodeLoaderListener* listener)
+    : library_(library), assigner_(assigner), resolver_(resolver), listener_(listener)
+{
+}
+
+LayoutReader::~LayoutReader() = default;
+
+LayoutAnimationManager* LayoutReader::getAnimationManager() const
+{
+    if (reading_) return reading_->manager;
+    return managers_.empty() ? nullptr : managers_.front().get();
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& name)
+{
+    return readNodeGraphFromFile(name, nullptr, Director::getInstance()->getWinSize());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& name, Object* owner)
+{
+    return readNodeGraphFromFile(name, owner, Director::getInstance()->getWinSize());
+}
+
+Node* LayoutReader::readNodeGraphFromFile(const std::string& name, Object* owner, const Size& rootContainerSize)
+{
+    const std::string file = withExtension(name);
+    FileUtils* files = FileUtils::sharedFileUtils();
+    const std::string full = files->fullPathForFilename(file);
+    unsigned long size = 0;
+    unsigned char* bytes = files->getFileData(full.c_str(), "rb", &size);
+    if (!bytes) {
+        log("layout: file \"%s\" not found", file.c_str());
+        return nullptr;
+    }
+    Node* root = readTop(bytes, size, owner, rootContainerSize, file, full);
+    delete[] bytes;
+    return root;
+}
+
+Node* LayoutReader::readNodeGraphFromData(const unsigned char* bytes, size_t size, Object* owner,
+                                          const Size& rootContainerSize, const std::string& name)
+{
+    return readTop(bytes, size, owner, rootContainerSize, name, std::string());
+}
+
+Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* owner, const Size& rootContainerSize,
+                            const std::string& name, const std::string& fullPath)
+{
+    Object* outerOwner = owner_;
+    const bool reentered = reading_ != nullptr;
+    owner_ = owner;
+    Shared shared;
+    shared.files = FileUtils::sharedFileUtils();
+    if (!fullPath.empty()) shared.openFiles.push_back(fullPath);
+    Node* root = readDocument(bytes, size, name, rootContainerSize, &shared);
+    if (reentered) {
+        owner_ = outerOwner;
+    } else {
+        managers_ = root ? shared.managers : std::vector<Ref<LayoutAnimationManager>>();
+    }
+    return root;
+}
+
+Node* LayoutReader::readDocument(const unsigned char* bytes, size_t size, const std::string& name,
+                                 const Size& rootContainerSize, Shared* shared)
+{
+    LayoutDocument document;
+    LayoutDecoder decoder;
+    if (!decoder.decode(bytes, size, name, &document)) return nullptr;
+
+    Reading reading;
+    reading.reader = this;
+    reading.shared = shared;
+    reading.name = name;
+    reading.jsControlled = document.jsControlled;
+    reading.rootSize = rootContainerSize;
+    reading.manager = LayoutAnimationManager::create();
+    reading.manager->setSequences(document.sequences, document.jsControlled ? -1 : document.autoPlaySequenceId);
+    const size_t managerIndex = shared->managers.size();
+
+    Reading* outer = reading_;
+    reading_ = &reading;
+    Ref<Node> root = reading.readNode(document.root, nullptr);
+    if (root && !reading.failed) {
+        reading.manager->setRootNode(root);
+        reading.resolveCallbacks(document);
+        shared->managers.insert(shared->managers.begin() + static_cast<long>(managerIndex), reading.manager);
+        shared->declaredExtras[root] = reading.rootExtraNames;
+    }
+    reading_ = outer;
+    return reading.failed ? nullptr : root.get();
+}
+
+}  // namespace engine

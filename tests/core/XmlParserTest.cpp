@@ -1,0 +1,264 @@
+#include "core/XmlParser.h"
+
+#include "core/gzip_decoder.h"
+#include "support/Harness.h"
+#include "support/ReplyBuilder.h"
+
+#include "engine/base/Dictionary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ConversionCase {
+    const char* name;
+    const char* xml;
+    const char* expected;  // compact JSON of the converted dictionary
+};
+
+std::string convertOld(const std::string& xml)
+{
+    XmlParser parser;
+    if (!parser.parse(xml)) return "parse failed";
+    return support::compactJson(parser.getDictionary());
+}
+
+std::string convertNew(const std::string& xml)
+{
+    XmlParser parser;
+    if (!parser.parse(xml)) return "parse failed";
+    return support::compactJson(parser.getDictionaryNew());
+}
+
+// --- Reply rules, on the reply fixtures, through compression as the server sends them -----
+
+struct FixtureCase {
+    const char* name;
+    const char* file;
+    const char* expected;
+};
+
+const FixtureCase kReplyFixtureCases[] = {
+    {"LeavesAndADictionary", "playerUpdate.xml", R"({"state":"1","playerupdateinfo":{"copper":"100","food":"50"}})"},
+    {"SingleLeafIsLiftedIntoTheReply", "playerUpdateSingleLeaf.xml", R"({"state":"1","copper":"100"})"},
+    {"TwoChatLogsBecomeAnArray", "chatsTwo.xml",
+     R"({"state":"1","chats":{"serverchatlog":{"chatlog":[{"name":"曹操","content":"宁教我负天下人"},)"
+     R"({"name":"刘备","content":"勿以善小而不为"}]}}})"},
+    {"OneChatLogStaysADictionary", "chatsOne.xml",
+     R"({"state":"1","chats":{"serverchatlog":{"chatlog":{"name":"孙权","content":"生子当如孙仲谋"}}}})"},
+    {"RepeatedLeavesBecomeAnArray", "repeatedLeaves.xml", R"({"state":"1","id":["3","4","5"]})"},
+    {"OnlyChildOfResultsKeepsTheResultsLevel", "singleChildResults.xml",
+     R"({"results":{"player":{"name":"关羽","level":"30"}}})"},
+    {"ListOfSingleLeafItemsKeepsEveryItem", "listOfSingleLeafItems.xml",
+     R"({"state":"1","list":{"item":[{"id":"1"},{"id":"2"},{"id":"3"}]}})"},
+    {"SecondRuleSetFileUnderReplyRules", "question.xml",
+     R"({"state":"1","id":"7","answer":[{"text":"桃园","right":"1"},{"text":"赤壁","right":"0"}],"choice":["3","4"]})"},
+    {"NestedListsOfDictionaries", "generals.xml",
+     R"({"state":"1","flag":"1","page":{"total":"2","generals":{"general":[)"
+     R"({"id":"101","name":"张飞","level":"12","equips":{"equip":[)"
+     R"({"id":"5","name":"<font color='#44AB66'>丈八蛇矛</font>"},{"id":"6","name":"皮甲"}]}},)"
+     R"({"id":"102","name":"赵云","level":"15","equips":{"equip":{"id":"7","name":"青釭剑"}}}]}},)"
+     R"("playerupdateinfo":{"copper":"1200","food":"300"}})"},
+};
+
+class XmlParserReplyFixtureTest : public testing::TestWithParam<FixtureCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(XmlParserReplyFixtureTest, CompressedReplyConvertsToItsDictionary)
+{
+    const std::string body = support::gzipReplyFixture(GetParam().file);
+    ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
+    std::string inflated;
+    gzip_decoder decoder(1024);
+    ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
+    ASSERT_GT(inflated.size(), 3u);
+    EXPECT_EQ(convertOld(inflated.substr(3)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, XmlParserReplyFixtureTest, testing::ValuesIn(kReplyFixtureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Reply rules, edge cases ------------------------------------------------------------------
+
+const ConversionCase kReplyRuleCases[] = {
+    {"NoResultsElementGivesAnEmptyDictionary", "<reply><state>1</state></reply>", "{}"},
+    {"EmptyResultsGivesTheResultsKey", "<results/>", R"({"results":""})"},
+    {"EmptyElementGivesEmptyString", "<results><state>1</state><message></message></results>",
+     R"({"state":"1","message":""})"},
+    {"SelfClosingElementGivesEmptyString", "<results><state>1</state><message/></results>",
+     R"({"state":"1","message":""})"},
+    {"TextAndCdataAreJoined", "<results><state>1</state><msg>ab<![CDATA[<c>]]></msg></results>",
+     R"({"state":"1","msg":"ab<c>"})"},
+    {"JoinedTextSkipsElementChildren", "<results><state>1</state><msg>a<b>x</b>c</msg></results>",
+     R"({"state":"1","msg":"ac"})"},
+    {"AttributesNeverAppear", R"(<results><state code="7">1</state><flag kind="x"/></results>)",
+     R"({"state":"1","flag":""})"},
+    {"FirstOccurrenceDecidesTheItemShape", "<results><id>3</id><id><x>1</x></id><id>5</id></results>",
+     R"({"id":["3","","5"]})"},
+    {"RepeatedDictionariesBecomeAnArray",
+     "<results><state>1</state><item><a>1</a><b>2</b></item><item><a>3</a><b>4</b></item></results>",
+     R"({"state":"1","item":[{"a":"1","b":"2"},{"a":"3","b":"4"}]})"},
+    {"TwoSingleLeafItemsAmongSiblingsKeepBoth",
+     "<results><state>1</state><item><id>1</id></item><item><id>2</id></item></results>",
+     R"({"state":"1","item":[{"id":"1"},{"id":"2"}]})"},
+    {"ListWithOneSingleLeafItem", "<results><state>1</state><list><item><id>1</id></item></list></results>",
+     R"({"state":"1","list":{"item":{"id":"1"}}})"},
+    {"LiftThatWouldOverwriteKeepsTheLevel", "<results><id>9</id><wrap><id>1</id></wrap></results>",
+     R"({"id":"9","wrap":{"id":"1"}})"},
+    {"TextBetweenElementsGivesNoKey", "<results>x<state>1</state>y<flag>2</flag></results>",
+     R"({"state":"1","flag":"2"})"},
+    {"ReferencesAreExpanded", "<results><state>1</state><msg>a &amp; b &lt;c&gt; &#x4E00;</msg></results>",
+     R"({"state":"1","msg":"a & b <c> 一"})"},
+    {"CommentsAndWhiteSpaceAreDropped",
+     "<?xml version=\"1.0\"?><!-- c --><results>\n  <state>1</state>\n  <!-- d -->\n  <flag>0</flag>\n</results>",
+     R"({"state":"1","flag":"0"})"},
+};
+
+class XmlParserReplyRuleTest : public testing::TestWithParam<ConversionCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(XmlParserReplyRuleTest, ConvertsToTheExpectedShape)
+{
+    EXPECT_EQ(convertOld(GetParam().xml), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlParserReplyRuleTest, testing::ValuesIn(kReplyRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Second rule set ----------------------------------------------------------------------------
+
+const ConversionCase kSecondRuleCases[] = {
+    {"RepeatedLeavesBecomeAnArrayAtOnce", "<results><id>3</id><id>4</id></results>", R"({"id":["3","4"]})"},
+    {"RepeatedDictionaries", "<results><item><a>1</a><b>2</b></item><item><a>3</a><b>4</b></item></results>",
+     R"({"item":[{"a":"1","b":"2"},{"a":"3","b":"4"}]})"},
+    {"SingleLeafChildKeepsItsLevel", "<results><state>1</state><x><id>7</id></x></results>",
+     R"({"state":"1","x":{"id":"7"}})"},
+    {"ArraysUnderAnOnlyChildAreWrapped", "<results><list><q><a>1</a></q><q><a>2</a></q></list></results>",
+     R"({"results":{"list":{"q":[{"a":"1"},{"a":"2"}]}}})"},
+    {"EveryRepeatedNameUnderAnOnlyChildIsKept", "<results><list><q>1</q><q>2</q><r>3</r><r>4</r></list></results>",
+     R"({"results":{"list":{"q":["1","2"],"r":["3","4"]}}})"},
+    {"NamesOnceAndRepeatedInOrderOfFirstAppearance",
+     "<results><state>1</state><id>3</id><name>a</name><id>4</id></results>",
+     R"({"state":"1","id":["3","4"],"name":"a"})"},
+    {"TextBetweenElementsGivesNoKey", "<results>x<id>3</id>y<id>4</id>z</results>", R"({"id":["3","4"]})"},
+    {"TextAndCdataAreJoined", "<results><state>1</state><msg>ab<![CDATA[<c>]]></msg></results>",
+     R"({"state":"1","msg":"ab<c>"})"},
+    {"NoResultsElementGivesAnEmptyDictionary", "<reply><id>3</id></reply>", "{}"},
+};
+
+class XmlParserSecondRuleTest : public testing::TestWithParam<ConversionCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(XmlParserSecondRuleTest, ConvertsToTheExpectedShape)
+{
+    EXPECT_EQ(convertNew(GetParam().xml), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlParserSecondRuleTest, testing::ValuesIn(kSecondRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Parsing and data files -----------------------------------------------------------------------
+
+class XmlParserTest : public testing::Test {
+protected:
+    support::Harness harness_;
+};
+
+TEST_F(XmlParserTest, SecondRuleSetOnTheQuestionFixture)
+{
+    EXPECT_EQ(convertNew(support::replyFixtureText("question.xml")),
+              R"({"state":"1","question":{"id":"7"},"answer":[{"text":"桃园","right":"1"},)"
+              R"({"text":"赤壁","right":"0"}],"choice":["3","4"]})");
+}
+
+TEST_F(XmlParserTest, MalformedTextFailsAndLeavesTheParserEmpty)
+{
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse("<results><state>1</state></results>"));
+    EXPECT_FALSE(parser.parse("<results><state>1</results>"));
+    EXPECT_TRUE(harness_.logged("xml: not well formed"));
+    EXPECT_EQ(support::compactJson(parser.getDictionary()), "{}");
+    EXPECT_EQ(support::compactJson(parser.getDictionaryNew()), "{}");
+}
+
+TEST_F(XmlParserTest, EmptyAndNullTextsDoNotParse)
+{
+    XmlParser parser;
+    EXPECT_FALSE(parser.parse(""));
+    EXPECT_FALSE(parser.parse(static_cast<const char*>(nullptr)));
+    EXPECT_TRUE(harness_.logged("xml: nothing to parse"));
+    EXPECT_EQ(support::compactJson(parser.getDictionary()), "{}");
+}
+
+TEST_F(XmlParserTest, UnparsedParserGivesAnEmptyDictionary)
+{
+    XmlParser parser;
+    engine::Dictionary* dictionary = parser.getDictionary();
+    ASSERT_NE(dictionary, nullptr);
+    EXPECT_EQ(dictionary->count(), 0u);
+}
+
+TEST_F(XmlParserTest, ParseCopiesTheText)
+{
+    std::string text = "<results><state>1</state><flag>2</flag></results>";
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(text));
+    text.assign(text.size(), 'x');
+    EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"state":"1","flag":"2"})");
+}
+
+TEST_F(XmlParserTest, DictionariesOutliveTheParser)
+{
+    engine::Dictionary* dictionary = nullptr;
+    {
+        XmlParser parser;
+        ASSERT_TRUE(parser.parse("<results><state>1</state><flag>2</flag></results>"));
+        dictionary = parser.getDictionary();
+    }
+    EXPECT_EQ(support::compactJson(dictionary), R"({"state":"1","flag":"2"})");
+}
+
+TEST_F(XmlParserTest, NestingDeeperThanTheLimitIsRefused)
+{
+    auto nested = [](int levels) {
+        std::string xml;
+        for (int i = 0; i < levels; ++i) xml += "<a>";
+        xml += "x";
+        for (int i = 0; i < levels; ++i) xml += "</a>";
+        return "<results><state>1</state>" + xml + "</results>";
+    };
+    XmlParser parser;
+    // "results" is one level, the text another.
+    EXPECT_TRUE(parser.parse(nested(XmlParser::kMaxDepth - 2)));
+    EXPECT_FALSE(parser.parse(nested(XmlParser::kMaxDepth)));
+    EXPECT_TRUE(harness_.logged("xml: elements nested too deeply"));
+}
+
+TEST_F(XmlParserTest, DictFromXmlReadsADataFileByItsResourceName)
+{
+    engine::Dictionary* units = dictFromXml("xml/units.xml");
+    ASSERT_NE(units, nullptr);
+    EXPECT_EQ(support::compactJson(units), R"({"unit":[{"id":"1","name":"步兵"},{"id":"2","name":"骑兵"}]})");
+}
+
+TEST_F(XmlParserTest, DictFromXmlGivesNullForAMissingFile)
+{
+    EXPECT_EQ(dictFromXml("xml/missing.xml"), nullptr);
+    EXPECT_TRUE(harness_.logged("xml: data file cannot be read (xml/missing.xml)"));
+}
+
+TEST_F(XmlParserTest, DictFromXmlGivesNullForAMalformedFile)
+{
+    EXPECT_EQ(dictFromXml("xml/broken.xml"), nullptr);
+    EXPECT_TRUE(harness_.logged("xml: data file does not parse (xml/broken.xml)"));
+}
+
+}  // namespace

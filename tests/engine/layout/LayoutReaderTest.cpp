@@ -1,0 +1,741 @@
+#include "engine/layout/LayoutReader.h"
+
+#include "engine/layout/ControlLoader.h"
+#include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "recordingNodes.h"
+#include "support/Harness.h"
+#include "support/LayoutFixture.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using engine::Node;
+using layouttest::OrderNode;
+using layouttest::RecordingLayer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// "Class[Child,Child[Grandchild]]" by the engine's class names, in child order; a button's
+// title and backgrounds are its own, not the layout's.
+std::string shape(const Node* node)
+{
+    std::string out = node->getClassName();
+    if (node->getChildren().empty() || dynamic_cast<const engine::ControlButton*>(node)) return out;
+    out += "[";
+    for (size_t i = 0; i < node->getChildren().size(); ++i) out += (i ? "," : "") + shape(node->getChildren()[i]);
+    return out + "]";
+}
+
+Node* child(Node* node, std::initializer_list<size_t> path)
+{
+    for (size_t index : path) {
+        if (!node || index >= node->getChildrenCount()) return nullptr;
+        node = node->getChildren()[index];
+    }
+    return node;
+}
+
+std::string samplePath(const char* name)
+{
+    return support::Harness::sharedRoot() + "layout-samples/" + name;
+}
+
+// A plug-in control of the sample files: it notes the properties of its own.
+class PluginControl : public engine::Control {
+public:
+    static PluginControl* create() { return engine::createAutoreleased<PluginControl>(); }
+    std::vector<std::string> notes;
+};
+
+class PluginControlLoader : public engine::ControlLoader {
+public:
+    static PluginControlLoader* loader()
+    {
+        auto* made = new PluginControlLoader();
+        made->autorelease();
+        return made;
+    }
+    Node* createCCNode(Node*, engine::LayoutReader*) override { return PluginControl::create(); }
+
+    void onHandlePropTypeSpriteFrame(Node* node, Node*, const char* name, engine::SpriteFrame*,
+                                     engine::LayoutReader*) override
+    {
+        note(node, name);
+    }
+    void onHandlePropTypeColor3(Node* node, Node*, const char* name, const engine::Color3B& c,
+                                engine::LayoutReader*) override
+    {
+        note(node, std::string(name) + "=(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + ")");
+    }
+    void onHandlePropTypeString(Node* node, Node*, const char* name, const char* text, engine::LayoutReader*) override
+    {
+        note(node, std::string(name) + "=" + text);
+    }
+    void onHandlePropTypeFontTTF(Node* node, Node*, const char* name, const char* font, engine::LayoutReader*) override
+    {
+        note(node, std::string(name) + "=" + font);
+    }
+    void onHandlePropTypeFloatScale(Node* node, Node*, const char* name, float size, engine::LayoutReader*) override
+    {
+        note(node, std::string(name) + "=" + std::to_string(static_cast<int>(size)));
+    }
+    void onHandlePropTypePoint(Node* node, Node* parent, const char* name, const engine::Point& p,
+                               engine::LayoutReader* reader) override
+    {
+        if (std::string(name) == "labelPosition") {
+            note(node, std::string(name) + "=(" + std::to_string(static_cast<int>(p.x)) + "," +
+                           std::to_string(static_cast<int>(p.y)) + ")");
+        } else {
+            ControlLoader::onHandlePropTypePoint(node, parent, name, p, reader);
+        }
+    }
+    void onHandlePropTypeScaleLock(Node* node, Node* parent, const char* name, const engine::Point& scale,
+                                   engine::LayoutReader* reader) override
+    {
+        if (std::string(name) == "imageScale") {
+            char text[64];
+            std::snprintf(text, sizeof text, "%s=(%g,%g)", name, scale.x, scale.y);
+            note(node, text);
+        } else {
+            ControlLoader::onHandlePropTypeScaleLock(node, parent, name, scale, reader);
+        }
+    }
+
+private:
+    static void note(Node* node, const std::string& text) { static_cast<PluginControl*>(node)->notes.push_back(text); }
+};
+
+class LayoutReaderTest : public testing::Test {
+protected:
+    LayoutReaderTest() : layouts_(harness_), library_(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary())
+    {
+        library_->registerNodeLoader("RecordingLayer", layouttest::RecordingLayerLoader::loader());
+        library_->registerNodeLoader("OrderNode", layouttest::OrderNodeLoader::loader());
+        reader_ = new engine::LayoutReader(library_);
+        reader_->release();  // the fixture's Ref holds the only count
+    }
+
+    Node* read(const std::string& name, engine::Object* owner = nullptr, engine::Size size = engine::Size(960, 640))
+    {
+        return reader_->readNodeGraphFromFile(name, owner, size);
+    }
+
+    Node* readJson(const std::string& json, engine::Object* owner = nullptr, engine::Size size = engine::Size(960, 640))
+    {
+        EXPECT_TRUE(layouts_.write("test", json));
+        return read("test", owner, size);
+    }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_;
+    engine::NodeLoaderLibrary* library_;
+    engine::Ref<engine::LayoutReader> reader_;
+};
+
+// --- The sample files ---
+
+TEST_F(LayoutReaderTest, CustomPropertiesSampleBuildsItsTree)
+{
+    library_->registerNodeLoader("HelloCocosBuilderLayer", layouttest::RecordingLayerLoader::loader());
+    auto* root = dynamic_cast<RecordingLayer*>(read(samplePath("custom-properties-animation")));
+    ASSERT_NE(root, nullptr);
+
+    EXPECT_EQ(shape(root), "Layer[Sprite,LayerGradient,ParticleSystem,Sprite,Sprite,LabelBMFont,ControlButton,"
+                           "ControlButton,ControlButton,ControlButton,ControlButton,ControlButton,Sprite,Sprite,"
+                           "ControlButton]");
+    EXPECT_EQ(root->getContentSize(), engine::Size(960, 640));
+    EXPECT_TRUE(root->isTouchEnabled());  // "touchEnabled", for the touch platforms
+    EXPECT_THAT(root->custom, ElementsAre("mCustomPropertyInt=i:123", "mCustomPropertyFloat=d:123.44",
+                                          "mCustomPropertyBoolean=b:true",
+                                          "mCustomPropertyString=s:Hello Custom Property."));
+    EXPECT_THAT(root->members, ElementsAre("mBurstSprite=Sprite"));
+    EXPECT_EQ(root->memberNodes[0], child(root, {0}));
+    EXPECT_THAT(root->asked,
+                ElementsAre("control onMenuTestClicked", "control onSpriteTestClicked", "control onButtonTestClicked",
+                            "control onAnimationsTestClicked", "control onParticleSystemTestClicked",
+                            "control onScrollViewTestClicked", "control onTimelineCallbackSoundClicked"));
+    // Every button calls the root on touch up inside.
+    for (size_t i : {6, 7, 8, 9, 10, 11, 14}) static_cast<engine::Control*>(child(root, {i}))->sendActionsForControlEvents(32);
+    EXPECT_EQ(root->events, std::vector<unsigned>(7, 32));
+    EXPECT_THAT(root->loaded, ElementsAre(15u));
+
+    // Percent positions are truncated to whole points of the parent's size.
+    EXPECT_EQ(child(root, {0})->getPosition(), engine::Point(480, 320));
+    EXPECT_EQ(child(root, {0})->getScaleX(), 2.5f);
+    EXPECT_EQ(child(root, {3})->getPosition(), engine::Point(134, 506));
+    EXPECT_EQ(child(root, {4})->getPosition(), engine::Point(580, 536));
+    EXPECT_EQ(child(root, {6})->getPosition(), engine::Point(270, 366));
+    auto* menus = static_cast<engine::ControlButton*>(child(root, {6}));
+    EXPECT_EQ(menus->getTitleForState(engine::kControlStateNormal), "Menus & Items");
+    EXPECT_EQ(menus->getPreferredSize(), engine::Size(384, 89));  // 40 % × 14 % of the root
+
+    // Every standard property name was understood by its loader.
+    EXPECT_FALSE(harness_.logged("unexpected"));
+    EXPECT_FALSE(harness_.logged("not taken"));
+}
+
+TEST_F(LayoutReaderTest, CustomPropertiesSampleKeepsItsTimelines)
+{
+    library_->registerNodeLoader("HelloCocosBuilderLayer", layouttest::RecordingLayerLoader::loader());
+    Node* root = read(samplePath("custom-properties-animation"));
+    ASSERT_NE(root, nullptr);
+    engine::LayoutAnimationManager* manager = reader_->getAnimationManager();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->getRootNode(), root);
+    ASSERT_EQ(manager->getSequences().size(), 2u);
+    EXPECT_EQ(manager->getSequenceId("Wiggly buttons"), 1);
+    EXPECT_EQ(manager->getSequence(1)->chainedId, 1);
+    EXPECT_EQ(manager->getAutoPlaySequenceId(), 0);
+
+    Node* logo = child(root, {4});
+    const engine::LayoutNodeSequence* timeline = manager->getNodeSequence(logo, 0);
+    ASSERT_NE(timeline, nullptr);
+    ASSERT_EQ(timeline->properties.size(), 2u);
+    EXPECT_EQ(timeline->properties[1].name, "rotation");
+    EXPECT_EQ(timeline->properties[1].keyframes[0].value.numbers[0], 38.5f);
+    const engine::LayoutValue* base = manager->getBaseValue(logo, "position");
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(base->numbers[0], 60.416668f);
+    EXPECT_EQ(base->code, 4u);
+    EXPECT_EQ(manager->getBaseValue(logo, "anchorPoint"), nullptr);  // not animated
+    // The first button wiggles in the second timeline only through its rotation.
+    const engine::LayoutNodeSequence* wiggle = manager->getNodeSequence(child(root, {6}), 1);
+    ASSERT_NE(wiggle, nullptr);
+    EXPECT_EQ(wiggle->properties[0].keyframes.size(), 4u);
+}
+
+TEST_F(LayoutReaderTest, ControlEventsSampleReadsItsShortenedNestedFile)
+{
+    library_->registerNodeLoader("TestButtons", layouttest::RecordingLayerLoader::loader());
+    ASSERT_TRUE(layouts_.writeFixture("TestHeader", "test-header"));
+    auto* root = dynamic_cast<RecordingLayer*>(read(samplePath("control-events-nested")));
+    ASSERT_NE(root, nullptr);
+
+    EXPECT_EQ(shape(root), "Layer[LayerGradient,Node[ControlButton,LabelBMFont],Layer[LabelTTF],LabelTTF,LabelTTF]");
+    EXPECT_FALSE(root->isTouchEnabled());  // "isTouchEnabled" false
+    // The nested root stands where the placeholder was, at its place: top-left of the root.
+    Node* header = child(root, {2});
+    EXPECT_EQ(header->getPosition(), engine::Point(0, 640));
+    EXPECT_EQ(header->getContentSize(), engine::Size(960, 60));  // measured against the placeholder's parent
+    EXPECT_TRUE(header->isVisible());
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(child(header, {0}))->getString(), "Header");
+    ASSERT_EQ(reader_->getAnimationManagers().size(), 2u);
+    EXPECT_EQ(reader_->getAnimationManagers()[1]->getRootNode(), header);
+
+    // One selector for all nine control events.
+    static_cast<engine::Control*>(child(root, {1, 0}))->sendActionsForControlEvents(511);
+    EXPECT_EQ(root->events, (std::vector<unsigned>{1, 2, 4, 8, 16, 32, 64, 128, 256}));
+    EXPECT_THAT(root->asked, ElementsAre("control handleButton:event:"));
+    EXPECT_THAT(root->members, ElementsAre("lblText=LabelBMFont"));
+
+    auto* custom = static_cast<engine::LabelTTF*>(child(root, {3}));
+    EXPECT_EQ(custom->getString(), "Custom TTF");
+    EXPECT_EQ(custom->getFontName(), "comic andy.ttf");
+    EXPECT_EQ(custom->getFontSize(), 50.0f);
+    EXPECT_EQ(custom->getDimensions(), engine::Size(384, 128));
+    EXPECT_EQ(custom->getPosition(), engine::Point(480, 500));
+    EXPECT_EQ(custom->getHorizontalAlignment(), engine::TextAlignment::Center);
+    EXPECT_FALSE(harness_.logged("unexpected"));
+}
+
+TEST_F(LayoutReaderTest, PluginClassesSampleReachesTheirOwnLoaders)
+{
+    library_->registerNodeLoader("RCButtonScene", layouttest::RecordingLayerLoader::loader());
+    library_->registerNodeLoader("RCImageButton", PluginControlLoader::loader());
+    library_->registerNodeLoader("RCCheckButton", PluginControlLoader::loader());
+    auto* root = dynamic_cast<RecordingLayer*>(read(samplePath("plugin-classes-cjk")));
+    ASSERT_NE(root, nullptr);
+
+    EXPECT_EQ(shape(root), "Layer[LayerGradient,ParticleSystem,Node[ControlButton,LabelTTF,ControlButton,ControlButton,"
+                           "ControlButton,ControlButton,LabelTTF],LabelTTF,LabelTTF,Control,Control,Control]");
+    // The root takes itself under an empty name, before any child.
+    EXPECT_THAT(root->members, ElementsAre("=Layer", "unselecedLabel=LabelTTF", "selecedLabel=LabelTTF",
+                                           "checkButton=Control"));
+    EXPECT_EQ(root->memberNodes[0], root);
+    EXPECT_THAT(static_cast<PluginControl*>(child(root, {5}))->notes,
+                ElementsAre("imageDisplayFrame", "selectedColor=(150,150,150)"));
+    EXPECT_THAT(static_cast<PluginControl*>(child(root, {7}))->notes,
+                ElementsAre("string=勾选框", "fontName=Helvetica", "fontSize=35", "labelPosition=(100,0)",
+                            "labelColor=(252,249,255)", "selectedLabelColor=(46,46,46)", "normalSpriteFrame",
+                            "selectedSpriteFrame", "imageScale=(1.3,1.3)"));
+
+    auto* back = static_cast<engine::ControlButton*>(child(root, {2, 0}));
+    EXPECT_EQ(back->getTitleForState(engine::kControlStateNormal), "返回");
+    EXPECT_EQ(back->getTag(), 1);
+    EXPECT_EQ(static_cast<engine::LabelTTF*>(child(root, {2, 1}))->getString(), "按 钮 展 示");
+    EXPECT_FALSE(child(root, {4})->isVisible());
+    EXPECT_EQ(reader_->getAnimationManager()->getAutoPlaySequenceId(), -1);
+    EXPECT_EQ(reader_->getAnimationManager()->getSequences().size(), 3u);
+    // The frame named from a sheet that is not there is logged, not fatal.
+    EXPECT_TRUE(harness_.logged("u_mbutten01.png"));
+}
+
+}  // namespace
+
+namespace {
+
+// --- Positions, sizes and scales against the parent ---
+
+struct PlacementCase {
+    const char* name;
+    const char* value;  // the property's values after its type
+    float x, y;        // the resulting position or size
+    bool logs;
+};
+
+// The parent is 200 × 100.
+const PlacementCase kPositionCases[] = {
+    {"BottomLeft", "10, 20, \"bottomLeft\"", 10, 20, false},
+    {"TopLeft", "10, 20, \"topLeft\"", 10, 80, false},
+    {"TopRight", "10, 20, \"topRight\"", 190, 80, false},
+    {"BottomRight", "10, 20, \"bottomRight\"", 190, 20, false},
+    {"Percent", "25, 50, \"percent\"", 50, 50, false},
+    {"PercentTruncates", "33.3, 33.3, \"percent\"", 66, 33, false},
+    {"NegativePercentTruncatesTowardZero", "-0.6, -1.5, \"percent\"", -1, -1, false},
+    {"Resolution", "10.5, 20, \"resolution\"", 10.5f, 20, false},
+    {"UnknownType", "10, 20, 9", 0, 0, true},
+};
+
+const PlacementCase kSizeCases[] = {
+    {"Absolute", "30, 40, \"absolute\"", 30, 40, false},
+    {"Percent", "50, 25, \"percent\"", 100, 25, false},
+    {"RelativeContainer", "30, 40, \"relative\"", 170, 60, false},
+    {"HorizontalPercent", "50, 40, \"horizontalPercent\"", 100, 40, false},
+    {"VerticalPercent", "30, 50, \"verticalPercent\"", 30, 50, false},
+    {"Resolution", "30, 40, \"resolution\"", 30, 40, false},
+    {"UnknownType", "30, 40, 7", 30, 40, true},
+};
+
+std::string placedChild(const char* property, const char* type, const char* value)
+{
+    return std::string(R"({"class": "CCNode", "properties": [["contentSize", "Size", 200, 100]], "children": [)") +
+           R"({"class": "CCNode", "properties": [[")" + property + R"(", ")" + type + "\", " + value + "]]}]}";
+}
+
+class LayoutReaderPlacementTest : public testing::TestWithParam<PlacementCase> {
+protected:
+    Node* readChild(const char* property, const char* type)
+    {
+        support::LayoutFixture layouts(harness_);
+        EXPECT_TRUE(layouts.write("placed", placedChild(property, type, GetParam().value)));
+        engine::LayoutReader reader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
+        return child(reader.readNodeGraphFromFile("placed"), {0});
+    }
+    support::Harness harness_;
+};
+
+class LayoutReaderPositionTest : public LayoutReaderPlacementTest {};
+class LayoutReaderSizeTest : public LayoutReaderPlacementTest {};
+
+TEST_P(LayoutReaderPositionTest, PositionsResolveAgainstTheParentSize)
+{
+    Node* node = readChild("position", "Position");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getPosition(), engine::Point(GetParam().x, GetParam().y));
+    EXPECT_EQ(harness_.logged("unknown position type"), GetParam().logs);
+}
+
+TEST_P(LayoutReaderSizeTest, SizesResolveAgainstTheParentSize)
+{
+    Node* node = readChild("contentSize", "Size");
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->getContentSize(), engine::Size(GetParam().x, GetParam().y));
+    EXPECT_EQ(harness_.logged("unknown size type"), GetParam().logs);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, LayoutReaderPositionTest, testing::ValuesIn(kPositionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Types, LayoutReaderSizeTest, testing::ValuesIn(kSizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutReaderTest, RootResolvesAgainstTheGivenContainerSize)
+{
+    Node* root = readJson(R"({"class": "CCNode", "properties": [["contentSize", "Size", 50, 25, "percent"],
+                                                                 ["position", "Position", 10, 10, "topRight"]]})",
+                          nullptr, engine::Size(300, 200));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), engine::Size(150, 50));
+    EXPECT_EQ(root->getPosition(), engine::Point(290, 190));
+}
+
+TEST_F(LayoutReaderTest, ScalesOfBothTypesUseResolutionScaleOne)
+{
+    Node* root = readJson(R"({"class": "CCNode", "children": [
+        {"class": "CCNode", "properties": [["scale", "ScaleLock", 2, 3, "absolute"], ["rotation", "Degrees", 45]]},
+        {"class": "CCNode", "properties": [["scale", "ScaleLock", 0.5, -1, "resolution"], ["skew", "FloatXY", 10, -5],
+                                           ["rotationX", "Degrees", 30], ["rotationY", "Degrees", 60]]}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(child(root, {0})->getScaleX(), 2.0f);
+    EXPECT_EQ(child(root, {0})->getScaleY(), 3.0f);
+    EXPECT_EQ(child(root, {0})->getRotation(), 45.0f);
+    EXPECT_EQ(child(root, {1})->getScaleX(), 0.5f);
+    EXPECT_EQ(child(root, {1})->getScaleY(), -1.0f);
+    EXPECT_EQ(child(root, {1})->getSkewX(), 10.0f);
+    EXPECT_EQ(child(root, {1})->getSkewY(), -5.0f);
+    EXPECT_EQ(child(root, {1})->getRotationX(), 30.0f);
+    EXPECT_EQ(child(root, {1})->getRotationY(), 60.0f);
+}
+
+// --- Order ---
+
+class LoadedOrder : public engine::NodeLoaderListener {
+public:
+    void onNodeLoaded(Node* node, engine::NodeLoader*) override
+    {
+        told.push_back(std::to_string(node->getTag()) + "/" + std::to_string(node->getChildrenCount()));
+    }
+    std::vector<std::string> told;
+};
+
+TEST_F(LayoutReaderTest, NodeIsCompleteBeforeItsParentAddsIt)
+{
+    LoadedOrder listener;
+    engine::LayoutReader reader(library_, nullptr, nullptr, &listener);
+    ASSERT_TRUE(layouts_.write("order", R"({"class": "OrderNode", "properties": [["tag", "Integer", 1]], "children": [
+        {"class": "OrderNode", "properties": [["tag", "Integer", 2]], "extra": [["Name", "String", "first"]],
+         "children": [{"class": "CCNode", "properties": [["tag", "Integer", 3]]}]},
+        {"class": "OrderNode", "properties": [["tag", "Integer", 4]], "extra": [["Name", "String", "second"]]}]})"));
+    auto* root = dynamic_cast<OrderNode*>(reader.readNodeGraphFromFile("order"));
+    ASSERT_NE(root, nullptr);
+    // Through the three-argument addChild, with tag, custom values and children already in place.
+    EXPECT_THAT(root->notes, ElementsAre("add tag=2 name=s:first children=1", "add tag=4 name=s:second children=0"));
+    EXPECT_THAT(static_cast<OrderNode*>(child(root, {0}))->notes, ElementsAre("add tag=3 name= children=0"));
+    // Told child before parent, each with its children already added.
+    EXPECT_THAT(listener.told, ElementsAre("3/0", "2/1", "4/0", "1/2"));
+}
+
+TEST_F(LayoutReaderTest, CustomValuesBelongToTheirOwnNode)
+{
+    Node* root = readJson(R"({"class": "CCNode", "children": [
+        {"class": "OrderNode", "extra": [["Name", "String", "a"], ["Count", "Integer", 1], ["Ratio", "Float", 0.5],
+                                         ["Shown", "Check", false]]},
+        {"class": "OrderNode", "extra": [["Name", "String", "b"]]}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(static_cast<OrderNode*>(child(root, {0}))->custom,
+                ElementsAre("Name=s:a", "Count=i:1", "Ratio=d:0.5", "Shown=b:false"));
+    EXPECT_THAT(static_cast<OrderNode*>(child(root, {1}))->custom, ElementsAre("Name=s:b"));
+}
+
+TEST_F(LayoutReaderTest, CustomValueNobodyTakesIsLoggedAndDropped)
+{
+    Node* root = readJson(R"({"class": "CCNode", "extra": [["mystery", "Integer", 7]]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(harness_.logLines(), ElementsAre(R"(layout: custom property "mystery" of Node was not taken (test.ccbi))"));
+}
+
+TEST_F(LayoutReaderTest, UnknownNameOfAnotherTypeIsLoggedAndDropped)
+{
+    Node* root = readJson(R"({"class": "CCNode", "properties": [["glow", "Color3", 1, 2, 3], ["visible", "Check", false]]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->isVisible());  // the reading went on
+    EXPECT_THAT(harness_.logLines(), ElementsAre(R"(layout: unexpected Color3 property "glow" on Node (dropped))"));
+}
+
+TEST_F(LayoutReaderTest, DesktopOnlyValuesAreReadAndNotApplied)
+{
+    Node* root = readJson(R"({"class": "CCLayer", "properties": [["visible", "Check", false, {"platform": 2}],
+        ["tag", "Integer", 5, {"platform": 1}], ["isMouseEnabled", "Check", true, {"platform": 2}]]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->isVisible());
+    EXPECT_EQ(root->getTag(), 5);
+    EXPECT_TRUE(harness_.logLines().empty());
+}
+
+TEST_F(LayoutReaderTest, LayerFlagsComeInBothSpellings)
+{
+    Node* root = readJson(R"({"class": "CCNode", "children": [
+        {"class": "CCLayer", "properties": [["touchEnabled", "Check", true]]},
+        {"class": "CCLayer", "properties": [["isTouchEnabled", "Check", true]]},
+        {"class": "CCLayer", "properties": [["isTouchEnabled", "Check", false], ["keyboardEnabled", "Check", true],
+                                            ["isAccelerometerEnabled", "Check", false]]}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(static_cast<engine::Layer*>(child(root, {0}))->isTouchEnabled());
+    EXPECT_TRUE(static_cast<engine::Layer*>(child(root, {1}))->isTouchEnabled());
+    EXPECT_FALSE(static_cast<engine::Layer*>(child(root, {2}))->isTouchEnabled());
+    EXPECT_THAT(harness_.logLines(), ElementsAre(R"(layout: layer flag "keyboardEnabled" is not supported (ignored))"));
+}
+
+// --- Selectors and member variables ---
+
+class GlobalResolver : public engine::SelectorResolver, public engine::MemberVariableAssigner {
+public:
+    engine::ControlSelector onResolveCCBCCControlSelector(engine::Object* target, const char* name) override
+    {
+        asked.push_back(std::string("control ") + name + (target ? "" : " without target"));
+        return engine::selector<engine::ControlSelector>(&RecordingLayer::onControl);
+    }
+    bool onAssignCCBMemberVariable(engine::Object*, const char* name, Node* node) override
+    {
+        asked.push_back(std::string("member ") + name + "=" + node->getClassName());
+        return true;
+    }
+    bool onAssignCCBCustomProperty(engine::Object*, const char* name, engine::Object* value) override
+    {
+        asked.push_back(std::string("custom ") + name + "=" + layouttest::valueText(value));
+        return true;
+    }
+    std::vector<std::string> asked;
+};
+
+TEST_F(LayoutReaderTest, SelectorsGoToTheDocumentRootOrTheOwner)
+{
+    engine::Ref<RecordingLayer> owner = RecordingLayer::create();
+    auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"class": "RecordingLayer", "children": [
+        {"class": "CCControlButton", "properties": [["ccControl", "BlockCCControl", "onRoot", "root", 33]]},
+        {"class": "CCControlButton", "properties": [["ccControl", "BlockCCControl", "onOwner", "owner", 256]]}]})",
+                                                        owner));
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(root->asked, ElementsAre("control onRoot"));
+    EXPECT_THAT(owner->asked, ElementsAre("control onOwner"));
+    static_cast<engine::Control*>(child(root, {0}))->sendActionsForControlEvents(1 | 32 | 256);
+    static_cast<engine::Control*>(child(root, {1}))->sendActionsForControlEvents(1 | 32 | 256);
+    EXPECT_EQ(root->events, (std::vector<unsigned>{1, 32}));
+    EXPECT_EQ(owner->events, (std::vector<unsigned>{256}));
+}
+
+TEST_F(LayoutReaderTest, UnresolvedSelectorsAreLoggedAndTolerated)
+{
+    auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"class": "RecordingLayer", "children": [
+        {"class": "CCControlButton", "properties": [["ccControl", "BlockCCControl", "unknownAction", "root", 32]]},
+        {"class": "CCControlButton", "properties": [["ccControl", "BlockCCControl", "onOwner", "owner", 32]]},
+        {"class": "CCControlButton", "properties": [["ccControl", "BlockCCControl", "", "root", 32]]},
+        {"class": "CCControlButton", "properties": [["ccControl", "BlockCCControl", "ignored", "none", 32]]}]})"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getChildrenCount(), 4u);
+    EXPECT_THAT(harness_.logLines(),
+                ElementsAre(HasSubstr(R"(layout: control selector "unknownAction" was not resolved at offset )"),
+                            HasSubstr(R"(layout: control selector "onOwner" has no target (no owner) at offset )"),
+                            HasSubstr("layout: control selector without a name at offset ")));
+    for (Node* button : root->getChildren()) static_cast<engine::Control*>(button)->sendActionsForControlEvents(32);
+    EXPECT_TRUE(root->events.empty());
+}
+
+TEST_F(LayoutReaderTest, GlobalResolverAndAssignerAnswerWhatTheTargetDoesNot)
+{
+    GlobalResolver global;
+    engine::LayoutReader reader(library_, &global, &global);
+    ASSERT_TRUE(layouts_.write("global", R"({"class": "CCLayer", "extra": [["rows", "Integer", 3]], "children": [
+        {"class": "CCControlButton", "member": ["root", "okButton"],
+         "properties": [["ccControl", "BlockCCControl", "onOk", "root", 32]]}]})"));
+    Node* root = reader.readNodeGraphFromFile("global");
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(global.asked, ElementsAre("custom rows=i:3", "control onOk", "member okButton=ControlButton"));
+}
+
+TEST_F(LayoutReaderTest, MemberVariablesGoToTheirTarget)
+{
+    engine::Ref<RecordingLayer> owner = RecordingLayer::create();
+    auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"class": "RecordingLayer", "children": [
+        {"class": "CCSprite", "member": ["root", "icon"]},
+        {"class": "CCLabelTTF", "member": ["owner", "title"]},
+        {"class": "CCNode", "member": ["none", "ignored"]}]})",
+                                                        owner));
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(root->members, ElementsAre("icon=Sprite"));
+    EXPECT_THAT(owner->members, ElementsAre("title=LabelTTF"));
+    EXPECT_EQ(owner->memberNodes[0], child(root, {1}));
+}
+
+TEST_F(LayoutReaderTest, CallbackKeyframesResolveAsCallFuncSelectors)
+{
+    auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"autoPlay": 2, "root": {"class": "RecordingLayer"},
+        "sequences": [{"name": "Intro", "id": 2, "duration": 3,
+                       "callbacks": [[0.5, "onTick", "root"], [1, "unknownTick", "root"], [2, "onNothing", "none"]]}]})"));
+    ASSERT_NE(root, nullptr);
+    std::vector<engine::LayoutAnimationManager::Callback> callbacks = reader_->getAnimationManager()->getCallbacks(2);
+    ASSERT_EQ(callbacks.size(), 3u);
+    EXPECT_EQ(callbacks[0].target, root);
+    EXPECT_NE(callbacks[0].selector, nullptr);
+    EXPECT_EQ(callbacks[1].selector, nullptr);
+    EXPECT_EQ(callbacks[2].target, nullptr);
+    EXPECT_THAT(root->asked, ElementsAre("callfunc onTick", "callfunc unknownTick"));
+    EXPECT_THAT(harness_.logLines(),
+                ElementsAre(R"(layout: call-func selector "unknownTick" of sequence "Intro" was not resolved (test.ccbi))"));
+    EXPECT_EQ(reader_->getAnimationManager()->getAutoPlaySequenceId(), 2);
+}
+
+TEST_F(LayoutReaderTest, ScriptControlledFilesResolveNothing)
+{
+    auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"jsControlled": true, "root": {"class": "RecordingLayer",
+        "controller": "MainController", "children": [{"class": "CCControlButton", "controller": "", "member": ["root", "ok"],
+        "properties": [["ccControl", "BlockCCControl", "onOk", "root", 32]]}]}})"));
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(root->asked.empty());
+    EXPECT_TRUE(root->members.empty());
+    EXPECT_EQ(root->getChildrenCount(), 1u);
+}
+
+// --- Nested files ---
+
+TEST_F(LayoutReaderTest, NestedRootReplacesItsPlaceholder)
+{
+    ASSERT_TRUE(layouts_.write("ccb/panel", R"({"class": "RecordingLayer", "member": ["root", "self"],
+        "properties": [["contentSize", "Size", 50, 50, "percent"]], "extra": [["title", "String", "nested"]],
+        "children": [{"class": "CCSprite", "member": ["root", "icon"]}]})"));
+    auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"class": "RecordingLayer",
+        "properties": [["contentSize", "Size", 400, 200]], "children": [
+        {"class": "CCBFile", "member": ["root", "panel"],
+         "properties": [["position", "Position", 10, 20], ["scale", "ScaleLock", 2, 3], ["rotation", "Degrees", 90],
+                        ["tag", "Integer", 8], ["visible", "Check", false], ["ccbFile", "CCBFile", "ccb/panel.ccb"]],
+         "extra": [["title", "String", "outer"], ["undeclared", "Integer", 1]]}]})"));
+    ASSERT_NE(root, nullptr);
+    auto* nested = dynamic_cast<RecordingLayer*>(child(root, {0}));
+    ASSERT_NE(nested, nullptr);
+    EXPECT_EQ(nested->getPosition(), engine::Point(10, 20));
+    EXPECT_EQ(nested->getScaleX(), 2.0f);
+    EXPECT_EQ(nested->getScaleY(), 3.0f);
+    EXPECT_EQ(nested->getRotation(), 90.0f);
+    EXPECT_EQ(nested->getTag(), 8);
+    EXPECT_TRUE(nested->isVisible());
+    EXPECT_EQ(nested->getContentSize(), engine::Size(200, 100));  // half the placeholder's parent
+    // Its own file's members go to itself; the placeholder's member names the nested root.
+    EXPECT_THAT(nested->members, ElementsAre("self=Layer", "icon=Sprite"));
+    EXPECT_THAT(root->members, ElementsAre("panel=Layer"));
+    // The placeholder's custom value passes on only for a name the nested root declares.
+    EXPECT_THAT(nested->custom, ElementsAre("title=s:nested", "title=s:outer"));
+    // Told once, inside its own read.
+    EXPECT_THAT(nested->loaded, ElementsAre(1u));
+    EXPECT_TRUE(harness_.logLines().empty());
+}
+
+TEST_F(LayoutReaderTest, PlaceholderAnimationsMoveToTheNestedRoot)
+{
+    ASSERT_TRUE(layouts_.write("part", R"({"class": "CCNode"})"));
+    Node* root = readJson(R"({"sequences": [{"name": "T", "id": 0, "duration": 1}], "root": {"class": "CCNode",
+        "children": [{"class": "CCBFile", "animations": [{"sequence": 0, "properties": [
+            ["position", "Position", [[0, "linear", 0, 0], [1, "linear", 10, 10]]]]}],
+         "properties": [["position", "Position", 5, 5], ["ccbFile", "CCBFile", "part.ccb"]]}]}})");
+    ASSERT_NE(root, nullptr);
+    engine::LayoutAnimationManager* manager = reader_->getAnimationManager();
+    Node* nested = child(root, {0});
+    ASSERT_NE(manager->getNodeSequence(nested, 0), nullptr);
+    EXPECT_EQ(manager->getNodeSequence(nested, 0)->properties[0].keyframes.size(), 2u);
+    ASSERT_NE(manager->getBaseValue(nested, "position"), nullptr);
+    EXPECT_EQ(manager->getBaseValue(nested, "position")->numbers[0], 5.0f);
+    EXPECT_THAT(manager->getAnimatedNodes(), ElementsAre(nested));
+}
+
+TEST_F(LayoutReaderTest, NestedFileThatCannotBeReadFailsTheRead)
+{
+    EXPECT_EQ(readJson(R"({"class": "CCNode", "children": [
+        {"class": "CCBFile", "properties": [["ccbFile", "CCBFile", "ccb/missing.ccb"]]}]})"),
+              nullptr);
+    EXPECT_THAT(harness_.logLines(),
+                ElementsAre(R"(layout: nested file "ccb/missing.ccbi" not found at offset 63 (test.ccbi))"));
+}
+
+TEST_F(LayoutReaderTest, FileThatNestsItselfFailsTheRead)
+{
+    EXPECT_EQ(readJson(R"({"class": "CCNode", "children": [
+        {"class": "CCBFile", "properties": [["ccbFile", "CCBFile", "test.ccb"]]}]})"),
+              nullptr);
+    EXPECT_TRUE(harness_.logged(R"(layout: nested file "test.ccbi" includes itself)"));
+}
+
+// A loader that reads another layout while its own node is being read.
+class ReentrantLoader : public engine::NodeLoader {
+public:
+    static ReentrantLoader* loader()
+    {
+        auto* made = new ReentrantLoader();
+        made->autorelease();
+        return made;
+    }
+    void onHandlePropTypeString(Node* node, Node* parent, const char* name, const char* text,
+                                engine::LayoutReader* reader) override
+    {
+        if (std::string(name) == "ccb") {
+            if (Node* inner = reader->readNodeGraphFromFile(text)) node->addChild(inner);
+        } else {
+            NodeLoader::onHandlePropTypeString(node, parent, name, text, reader);
+        }
+    }
+};
+
+TEST_F(LayoutReaderTest, LoaderMayReadAnotherLayoutMidRead)
+{
+    library_->registerNodeLoader("ListControl", ReentrantLoader::loader());
+    ASSERT_TRUE(layouts_.write("cell", R"({"class": "OrderNode", "extra": [["Name", "String", "cell"]]})"));
+    Node* root = readJson(R"({"class": "OrderNode", "extra": [["Name", "String", "outer"]], "children": [
+        {"class": "ListControl", "extra": [["ccb", "String", "cell"]]},
+        {"class": "OrderNode", "extra": [["Name", "String", "after"]]}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_THAT(static_cast<OrderNode*>(root)->custom, ElementsAre("Name=s:outer"));
+    EXPECT_THAT(static_cast<OrderNode*>(child(root, {0, 0}))->custom, ElementsAre("Name=s:cell"));
+    EXPECT_THAT(static_cast<OrderNode*>(child(root, {1}))->custom, ElementsAre("Name=s:after"));
+    EXPECT_EQ(reader_->getAnimationManager()->getRootNode(), root);
+}
+
+// --- Files that do not read ---
+
+struct BrokenFileCase {
+    const char* name;
+    std::vector<uint8_t> bytes;  // empty: no file at all
+    const char* line;            // the first log line
+};
+
+std::vector<uint8_t> compiledExample(size_t patchAt = 0, uint8_t value = 0)
+{
+    std::vector<uint8_t> bytes = support::compileLayout(support::layoutFixtureText("worked-example"));
+    if (patchAt) bytes[patchAt] = value;
+    return bytes;
+}
+
+std::vector<BrokenFileCase> brokenFileCases()
+{
+    std::vector<uint8_t> example = compiledExample();
+    return {
+        {"Missing", {}, R"(layout: file "broken.ccbi" not found)"},
+        {"Truncated", std::vector<uint8_t>(example.begin(), example.begin() + 100),
+         "layout: string of 9 bytes runs past the end at offset 98 (broken.ccbi)"},
+        {"WrongMagic", {'c', 'c', 'b', 'i', 0x0C, 0x00}, "layout: wrong magic (not a .ccbi file) at offset 0 (broken.ccbi)"},
+        {"Version2", {'i', 'b', 'c', 'c', 0x06, 0x00}, "layout: unsupported version 2 at offset 4 (broken.ccbi)"},
+        {"StringIndexOutOfRange", compiledExample(0x7D, 0x78),
+         "layout: string index 14 out of range (10 strings) at offset 125 (broken.ccbi)"},
+        {"UnknownPropertyType", support::compileLayout(R"({"class": "N", "properties": [["odd", 28]]})"),
+         "layout: unknown property type 28 at offset 22 (broken.ccbi)"},
+        // The worked example's root class has no loader.
+        {"ClassWithoutLoader", example, R"(layout: no loader for class "DemoLayer" at offset 125 (broken.ccbi))"},
+    };
+}
+
+class LayoutReaderBrokenFileTest : public testing::TestWithParam<BrokenFileCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(LayoutReaderBrokenFileTest, GivesNullWithALineNamingWhereAndWhy)
+{
+    support::LayoutFixture layouts(harness_);
+    if (!GetParam().bytes.empty()) {
+        ASSERT_TRUE(layouts.writeBytes("broken", GetParam().bytes));
+    }
+    engine::LayoutReader reader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
+    EXPECT_EQ(reader.readNodeGraphFromFile("broken"), nullptr);
+    ASSERT_FALSE(harness_.logLines().empty());
+    EXPECT_EQ(harness_.logLines()[0], GetParam().line);
+    EXPECT_TRUE(reader.getAnimationManagers().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, LayoutReaderBrokenFileTest, testing::ValuesIn(brokenFileCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutReaderTest, NameMayCarryItsExtensionAndIsFoundThroughTheSearchPaths)
+{
+    ASSERT_TRUE(layouts_.write("ui/zhengshou", R"({"class": "CCSprite"})"));
+    EXPECT_NE(read("ui/zhengshou"), nullptr);
+    EXPECT_NE(read("ui/zhengshou.ccbi"), nullptr);
+    engine::FileUtils::sharedFileUtils()->addSearchPath(layouts_.folder() + "ui/");
+    EXPECT_NE(read("zhengshou"), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// EditBox: typing driven by a test, the delegate's callback order, the length limit, the
+// placeholder and the masked password.
+#include "engine/ui/EditBox.h"
+
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EditBoxDelegate.h"
+#include "tests/support/Harness.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Size;
+using testing::ElementsAre;
+
+class EditRecorder : public engine::EditBoxDelegate {
+public:
+    void editBoxEditingDidBegin(engine::EditBox*) override { calls.push_back("began"); }
+    void editBoxTextChanged(engine::EditBox*, const std::string& text) override { calls.push_back("changed " + text); }
+    void editBoxEditingDidEnd(engine::EditBox*) override { calls.push_back("ended"); }
+    void editBoxReturn(engine::EditBox* box) override { calls.push_back("return " + box->getText()); }
+    std::vector<std::string> calls;
+};
+
+class EditBoxTest : public testing::Test {
+protected:
+    // A 200 × 40 box centred at (300, 300).
+    EditBoxTest() : box_(engine::EditBox::create(Size(200, 40), engine::Scale9Sprite::create("pictures/panel.png")))
+    {
+        box_->setPosition(300, 300);
+        box_->setDelegate(&recorder_);
+        harness_.scene()->addChild(box_);
+    }
+
+    EditRecorder recorder_;  // outlives the box
+    support::Harness harness_;
+    engine::EditBox* box_;
+};
+
+TEST_F(EditBoxTest, BoxTakesTheGivenSizeAndDoesNotZoom)
+{
+    EXPECT_EQ(box_->getContentSize(), Size(200, 40));
+    EXPECT_FALSE(box_->getZoomOnTouchDown());
+    EXPECT_FALSE(box_->isEditing());
+}
+
+TEST_F(EditBoxTest, NullBackgroundGivesNullAndOneLogLine)
+{
+    EXPECT_EQ(engine::EditBox::create(Size(200, 40), nullptr), nullptr);
+    EXPECT_THAT(harness_.logLines(), ElementsAre(testing::HasSubstr("editbox: no background sprite")));
+}
+
+TEST_F(EditBoxTest, TypingReportsBeganEachChangeEndedThenReturn)
+{
+    EXPECT_TRUE(box_->beginEditing());
+    EXPECT_TRUE(box_->typeText("刘"));
+    EXPECT_TRUE(box_->typeText("备"));
+    EXPECT_TRUE(box_->endEditing());
+
+    EXPECT_THAT(recorder_.calls, ElementsAre("began", "changed 刘", "changed 刘备", "ended", "return 刘备"));
+    EXPECT_EQ(box_->getText(), "刘备");
+    EXPECT_EQ(box_->getTextLabel()->getString(), "刘备");
+}
+
+TEST_F(EditBoxTest, TapBeginsEditing)
+{
+    harness_.touchBegan(0, 300, 300);
+    EXPECT_FALSE(box_->isEditing());
+    harness_.touchEnded(0, 300, 300);
+    EXPECT_TRUE(box_->isEditing());
+    EXPECT_THAT(recorder_.calls, ElementsAre("began"));
+}
+
+TEST_F(EditBoxTest, BoxAtOpacityZeroIsStillTapped)
+{
+    box_->setOpacity(0);
+    harness_.touchBegan(0, 300, 300);
+    harness_.touchEnded(0, 300, 300);
+    EXPECT_TRUE(box_->isEditing());
+}
+
+TEST_F(EditBoxTest, DisabledBoxDoesNotBeginEditing)
+{
+    box_->setEnabled(false);
+    EXPECT_FALSE(box_->beginEditing());
+    harness_.touchBegan(0, 300, 300);
+    harness_.touchEnded(0, 300, 300);
+    EXPECT_TRUE(recorder_.calls.empty());
+}
+
+TEST_F(EditBoxTest, TypingWhileNotEditingIsRefusedWithOneLogLine)
+{
+    EXPECT_FALSE(box_->typeText("x"));
+    EXPECT_FALSE(box_->endEditing());
+    EXPECT_EQ(box_->getText(), "");
+    EXPECT_THAT(harness_.logLines(), ElementsAre(testing::HasSubstr("editbox: typing while not editing")));
+}
+
+TEST_F(EditBoxTest, TypedTextIsCutToTheLengthLimitInCharacters)
+{
+    box_->setMaxLength(3);
+    box_->beginEditing();
+    box_->typeText("曹操a");
+    box_->typeText("b");  // nothing fits: no change, no report
+    box_->endEditing();
+
+    EXPECT_EQ(box_->getText(), "曹操a");
+    EXPECT_THAT(recorder_.calls, ElementsAre("began", "changed 曹操a", "ended", "return 曹操a"));
+}
+
+TEST_F(EditBoxTest, TextSetByCodeIsKeptAsGivenWithoutReports)
+{
+    box_->setMaxLength(2);
+    box_->setText("abcd");
+    EXPECT_EQ(box_->getText(), "abcd");
+    box_->beginEditing();
+    box_->typeText("e");
+    EXPECT_EQ(box_->getText(), "abcd");
+    EXPECT_THAT(recorder_.calls, ElementsAre("began"));
+}
+
+TEST_F(EditBoxTest, PlaceholderShowsWhileTheTextIsEmpty)
+{
+    box_->setPlaceHolder("请输入名字");
+    EXPECT_TRUE(box_->getPlaceHolderLabel()->isVisible());
+    EXPECT_EQ(box_->getPlaceHolderLabel()->getString(), "请输入名字");
+    EXPECT_FALSE(box_->getTextLabel()->isVisible());
+
+    box_->setText("孙权");
+    EXPECT_FALSE(box_->getPlaceHolderLabel()->isVisible());
+    EXPECT_TRUE(box_->getTextLabel()->isVisible());
+}
+
+TEST_F(EditBoxTest, PasswordShowsOneStarPerCharacter)
+{
+    box_->setInputFlag(engine::EditBoxInputFlag::Password);
+    box_->setText("密码12");
+    EXPECT_EQ(box_->getTextLabel()->getString(), "****");
+    EXPECT_EQ(box_->getText(), "密码12");
+}
+
+TEST_F(EditBoxTest, FontSettingsReachTheTextLabel)
+{
+    box_->setFontSize(18);
+    box_->setFontColor(engine::Color3B(10, 20, 30));
+    EXPECT_EQ(box_->getTextLabel()->getFontSize(), 18);
+    EXPECT_EQ(box_->getTextLabel()->getColor(), engine::Color3B(10, 20, 30));
+}
+
+}  // namespace
