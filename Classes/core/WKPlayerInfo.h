@@ -6,8 +6,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Color.h"
 
-#include <string>
-
 namespace engine {
 class Array;
 class Dictionary;
@@ -19,7 +17,8 @@ public:
     // A record with every default (prestige -1, right count 10, officer position 5), autoreleased.
     static WKPlayerInfo* create();
     // A snapshot copy: a fresh record given the source's values of the fields screens compare
-    // after a reply. Text fields are shared with the source. Autoreleased.
+    // after a reply. Text fields are shared with the source; the copy's cooldown clocks start
+    // afresh from the copied values, and it schedules no notification. Autoreleased.
     static WKPlayerInfo* create(WKPlayerInfo* source);
 
     WKPlayerInfo();
