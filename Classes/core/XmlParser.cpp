@@ -44,10 +44,10 @@ int childCount(const xml_node& node)
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
 engine::String* newString(const char* text)
 {
-    return new engine::String(std::string(text));
+    return new engine::String(text, std::char_traits<char>::length(text));
 }
 
-void adopt(Dictionary* dictionary, Object* value, const std::string& key)
+void adopt(Dictionary* dictionary, Object* value, std::string_view key)
 {
     dictionary->setObject(value, key);
     value->release();
@@ -75,7 +75,7 @@ engine::String* newJoinedTextOf(const xml_node& node)
     return new engine::String(std::move(joined));
 }
 
-Dictionary* newDictionaryWith(Object* value, const std::string& key)
+Dictionary* newDictionaryWith(Object* value, std::string_view key)
 {
     auto* dictionary = new Dictionary();
     adopt(dictionary, value, key);
@@ -214,7 +214,7 @@ void XmlParser::setDictOld(Dictionary* target, const xml_node& node)
     // One element child E.
     if (!first.next_sibling()) {
         const xml_node& e = first;
-        const std::string eName = e.name();
+        const std::string_view eName = e.name();
         xml_node g = e.first_child();
         if (isElement(g)) {
             auto* inner = new Dictionary();
@@ -237,11 +237,10 @@ void XmlParser::setDictOld(Dictionary* target, const xml_node& node)
 
     // Two or more children.
     RepeatedNames repeated(node);
-    std::string name;
     for (xml_node child = first; child; child = child.next_sibling()) {
         // Text between elements has no name and gives no key.
         if (!isElement(child)) continue;
-        name = child.name();
+        const char* name = child.name();
         Object* existing = target->objectForKey(name);
 
         if (!existing) {
@@ -250,8 +249,8 @@ void XmlParser::setDictOld(Dictionary* target, const xml_node& node)
                 // The first item of a list whose items each hold one leaf would be lifted
                 // into the target and lost as an item; it keeps its own dictionary instead.
                 if (isElement(grandchild) && !isElement(grandchild.first_child()) &&
-                    repeated.contains(name.c_str())) {
-                    const std::string leafName = grandchild.name();
+                    repeated.contains(name)) {
+                    const char* leafName = grandchild.name();
                     if (!target->objectForKey(leafName)) {
                         adopt(target, newDictionaryWith(newTextOf(grandchild), leafName), name);
                         continue;
@@ -326,7 +325,7 @@ void XmlParser::setDict(Dictionary* target, const xml_node& node)
     engine::Ref<Dictionary> wrapper;
 
     for (const std::vector<xml_node>& group : groups) {
-        const std::string name = group.front().name();
+        const std::string_view name = group.front().name();
         if (group.size() >= 2) {
             auto* items = new Array();
             for (const xml_node& child : group) {

@@ -4,18 +4,32 @@
 
 #include <zlib.h>
 
+#include <cstdint>
+
 namespace {
 // 15 window bits, plus 32: inflate recognises a zlib or a gzip header by itself.
 constexpr int kWindowBitsAutoHeader = 15 + 32;
+// Deflate never packs more than this many output bytes into one input byte.
+constexpr size_t kMaxDeflateRatio = 1032;
+// zlib counts bytes in 32-bit units; larger spans are handed over in slices of this.
+constexpr size_t kLargestSlice = 0x40000000u;
+
+// The size to inflate into at first. A gzip body ends with its inflated size (modulo 2^32), which
+// is trusted only as far as deflate could reach, since trailing bytes may stand in its place.
+size_t expectedSize(const unsigned char* data, size_t length)
+{
+    const size_t guess = length * 4;
+    if (length < 18 || data[0] != 0x1f || data[1] != 0x8b) return guess;
+    const unsigned char* tail = data + length - 4;
+    const size_t announced = static_cast<size_t>(tail[0]) | static_cast<size_t>(tail[1]) << 8 |
+                             static_cast<size_t>(tail[2]) << 16 | static_cast<size_t>(tail[3]) << 24;
+    if (announced == 0 || length > SIZE_MAX / kMaxDeflateRatio || announced > length * kMaxDeflateRatio) return guess;
+    return announced;
+}
 }  // namespace
 
-gzip_decoder::gzip_decoder(unsigned chunkSize) : chunkSize_(chunkSize), buffer_(new unsigned char[chunkSize > 0 ? chunkSize : 1])
+gzip_decoder::gzip_decoder(unsigned chunkSize) : chunkSize_(chunkSize)
 {
-}
-
-gzip_decoder::~gzip_decoder()
-{
-    delete[] buffer_;
 }
 
 bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
@@ -32,25 +46,31 @@ bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
         return false;
     }
 
-    // zlib counts input in 32-bit units; replies are far smaller, but feed larger input in slices.
     const unsigned char* next = reinterpret_cast<const unsigned char*>(data);
     size_t remaining = length;
-    auto refill = [&]() {
-        if (stream.avail_in > 0 || remaining == 0) return;
-        const uInt slice = remaining > 0x40000000u ? 0x40000000u : static_cast<uInt>(remaining);
-        stream.next_in = const_cast<Bytef*>(next);
-        stream.avail_in = slice;
-        next += slice;
-        remaining -= slice;
-    };
+    // Inflated straight into the output, sized up front, so a body takes one inflate call and
+    // no copying when its announced size is right.
+    output.resize(expectedSize(next, length));
+    size_t produced = 0;
 
     int status = Z_OK;
     for (;;) {
-        refill();
-        stream.next_out = buffer_;
-        stream.avail_out = chunkSize_;
-        status = inflate(&stream, Z_SYNC_FLUSH);
-        output.append(reinterpret_cast<const char*>(buffer_), chunkSize_ - stream.avail_out);
+        if (stream.avail_in == 0 && remaining > 0) {
+            const size_t slice = remaining < kLargestSlice ? remaining : kLargestSlice;
+            stream.next_in = const_cast<Bytef*>(next);
+            stream.avail_in = static_cast<uInt>(slice);
+            next += slice;
+            remaining -= slice;
+        }
+        if (produced == output.size()) {
+            output.resize(output.size() + (output.size() > chunkSize_ ? output.size() : chunkSize_));
+        }
+        const size_t room = output.size() - produced;
+        const uInt given = static_cast<uInt>(room < kLargestSlice ? room : kLargestSlice);
+        stream.next_out = reinterpret_cast<Bytef*>(&output[produced]);
+        stream.avail_out = given;
+        status = inflate(&stream, Z_NO_FLUSH);
+        produced += given - stream.avail_out;
         // Z_BUF_ERROR means no progress was possible: the input ran out before the stream
         // ended, so a truncated body is a failure, not a short success.
         if (status != Z_OK) break;
@@ -62,5 +82,6 @@ bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
         output.clear();
         return false;
     }
+    output.resize(produced);
     return true;
 }

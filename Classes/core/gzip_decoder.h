@@ -6,9 +6,9 @@
 
 class gzip_decoder {
 public:
-    // `chunkSize` bytes are inflated per step into a buffer owned by the decoder.
+    // The output grows by at least `chunkSize` bytes whenever the size a gzip body announces
+    // (or, for zlib framing, a guess from the compressed size) turns out too small.
     explicit gzip_decoder(unsigned chunkSize);
-    ~gzip_decoder();
     gzip_decoder(const gzip_decoder&) = delete;
     gzip_decoder& operator=(const gzip_decoder&) = delete;
 
@@ -19,5 +19,4 @@ public:
 
 private:
     unsigned chunkSize_;
-    unsigned char* buffer_;
 };

@@ -11,6 +11,7 @@
 #include <pugixml.hpp>
 #include <zlib.h>
 
+#include <chrono>
 #include <string>
 
 namespace {
@@ -50,59 +51,78 @@ Reply makeReply(size_t bytes)
     return {support::gzipReply(xml), xml.size()};
 }
 
-// Compressed bytes to the finished dictionary; the dictionary's release is not timed.
-void BM_ReplyConversion(benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+// The floor's work: one inflate call into a buffer of the known size, then a DOM parse.
+void inflateAndParse(const Reply& reply, std::string& inflated)
+{
+    z_stream stream = {};
+    inflateInit2(&stream, 15 + 32);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(reply.body.data()));
+    stream.avail_in = static_cast<uInt>(reply.body.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&inflated[0]);
+    stream.avail_out = static_cast<uInt>(inflated.size());
+    inflate(&stream, Z_FINISH);
+    inflateEnd(&stream);
+    pugi::xml_document document;
+    document.load_buffer(inflated.data() + 3, inflated.size() - 3);
+    benchmark::DoNotOptimize(document.first_child());
+}
+
+enum class ReleaseTiming { Untimed, Timed };
+
+// Compressed bytes to the finished dictionary. The floor runs (untimed) after every conversion
+// and the counter `vs_floor` is the time of one over the other: the machine is shared, so the
+// two are compared under the same load rather than across separate runs.
+void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
 {
     const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
     std::string inflated;
+    std::string floorBuffer(reply.xmlSize + 3, '\0');
+    Clock::duration pipelineTime{};
+    Clock::duration floorTime{};
     for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
         gzip_decoder decoder(1024);
         decoder.ungzip(reply.body.data(), reply.body.size(), inflated);
-        XmlParser parser;
-        parser.parse(inflated.data() + 3, inflated.size() - 3);
-        engine::Dictionary* dictionary = parser.getDictionary();
-        benchmark::DoNotOptimize(dictionary);
+        {
+            XmlParser parser;
+            parser.parse(inflated.data() + 3, inflated.size() - 3);
+            benchmark::DoNotOptimize(parser.getDictionary());
+        }
+        if (releaseTiming == ReleaseTiming::Timed) engine::AutoreleasePool::current()->clear();
+        const Clock::time_point converted = Clock::now();
         state.PauseTiming();
         engine::AutoreleasePool::current()->clear();
+        const Clock::time_point floorStart = Clock::now();
+        inflateAndParse(reply, floorBuffer);
+        floorTime += Clock::now() - floorStart;
+        pipelineTime += converted - start;
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
+    if (floorTime.count() > 0) {
+        state.counters["vs_floor"] = static_cast<double>(pipelineTime.count()) / static_cast<double>(floorTime.count());
+    }
+}
+
+// The dictionary's release is not timed.
+void BM_ReplyConversion(benchmark::State& state)
+{
+    runConversion(state, ReleaseTiming::Untimed);
 }
 
 // The same with the release of the dictionary at the frame's drain, as the game pays it.
 void BM_ReplyConversionWithRelease(benchmark::State& state)
 {
-    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
-    std::string inflated;
-    for (auto _ : state) {
-        gzip_decoder decoder(1024);
-        decoder.ungzip(reply.body.data(), reply.body.size(), inflated);
-        XmlParser parser;
-        parser.parse(inflated.data() + 3, inflated.size() - 3);
-        benchmark::DoNotOptimize(parser.getDictionary());
-        engine::AutoreleasePool::current()->clear();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
+    runConversion(state, ReleaseTiming::Timed);
 }
 
-// The floor: one inflate call into a buffer of the known size, then a DOM parse.
 void BM_ReplyInflateAndParseFloor(benchmark::State& state)
 {
     const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
     std::string inflated(reply.xmlSize + 3, '\0');
-    for (auto _ : state) {
-        z_stream stream = {};
-        inflateInit2(&stream, 15 + 32);
-        stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(reply.body.data()));
-        stream.avail_in = static_cast<uInt>(reply.body.size());
-        stream.next_out = reinterpret_cast<Bytef*>(&inflated[0]);
-        stream.avail_out = static_cast<uInt>(inflated.size());
-        inflate(&stream, Z_FINISH);
-        inflateEnd(&stream);
-        pugi::xml_document document;
-        document.load_buffer(inflated.data() + 3, inflated.size() - 3);
-        benchmark::DoNotOptimize(document.first_child());
-    }
+    for (auto _ : state) inflateAndParse(reply, inflated);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
 }
 

@@ -5,14 +5,49 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
+#include <functional>
+#include <type_traits>
+
 namespace engine {
 
 namespace {
-constexpr uint32_t kNoSlot = UINT32_MAX;
+constexpr uint32_t kNoEntry = UINT32_MAX;
+// Index slots: an entry number, or one of these two marks.
+constexpr uint32_t kEmptySlot = UINT32_MAX;
+constexpr uint32_t kRemovedSlot = UINT32_MAX - 1;
 
 String* emptyString()
 {
     return String::create("");
+}
+
+std::string_view keyOf(const DictElement& element, std::string_view)
+{
+    return element.getStrKey();
+}
+
+int keyOf(const DictElement& element, int)
+{
+    return element.getIntKey();
+}
+
+size_t hashOf(std::string_view key)
+{
+    return std::hash<std::string_view>()(key);
+}
+
+size_t hashOf(int key)
+{
+    // Fibonacci hashing spreads consecutive keys over the whole table.
+    return static_cast<size_t>((static_cast<uint64_t>(static_cast<uint32_t>(key)) * 0x9E3779B97F4A7C15ull) >> 32);
+}
+
+// Room for `entries` at most half full, so probe runs stay short.
+size_t indexSizeFor(size_t entries)
+{
+    size_t size = 32;
+    while (size < entries * 2) size *= 2;
+    return size;
 }
 }  // namespace
 
@@ -27,6 +62,7 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
 {
     Dictionary* result = create();
     if (!dictionary) return result;
+    result->entries_.reserve(dictionary->live_);
     for (const DictElement& element : *dictionary) {
         if (dictionary->kind_ == KeyKind::Integer) {
             result->setObject(element.getObject(), element.getIntKey());
@@ -56,52 +92,112 @@ bool Dictionary::acceptKind(KeyKind kind)
     return false;
 }
 
-void Dictionary::store(Object* object, uint32_t* slot, DictElement&& element)
+template <class Key>
+uint32_t Dictionary::find(const Key& key, uint32_t* slot) const
+{
+    if (index_.empty()) {
+        for (uint32_t i = 0; i < entries_.size(); ++i) {
+            const DictElement& element = entries_[i];
+            if (element.object_ && keyOf(element, key) == key) return i;
+        }
+        return kNoEntry;
+    }
+    const size_t mask = index_.size() - 1;
+    for (size_t at = hashOf(key) & mask;; at = (at + 1) & mask) {
+        const uint32_t entry = index_[at];
+        if (entry == kEmptySlot) return kNoEntry;
+        if (entry != kRemovedSlot && keyOf(entries_[entry], key) == key) {
+            if (slot) *slot = static_cast<uint32_t>(at);
+            return entry;
+        }
+    }
+}
+
+template <class Key>
+void Dictionary::store(Object* object, const Key& key)
 {
     object->retain();
-    if (*slot != kNoSlot) {
-        Object* old = entries_[*slot].object_;
-        entries_[*slot].object_ = object;
+    const uint32_t found = find(key);
+    if (found != kNoEntry) {
+        Object* old = entries_[found].object_;
+        entries_[found].object_ = object;
         old->release();
         return;
     }
-    *slot = static_cast<uint32_t>(entries_.size());
+    // Four entries at once: a reply dictionary rarely stops at one or two.
+    if (entries_.capacity() == 0) entries_.reserve(4);
+    DictElement& element = entries_.emplace_back();
+    if constexpr (std::is_same_v<Key, int>) {
+        element.intKey_ = key;
+    } else {
+        element.strKey_.assign(key.data(), key.size());
+    }
     element.object_ = object;
-    entries_.push_back(std::move(element));
     ++live_;
+    indexNewEntry();
 }
 
-void Dictionary::setObject(Object* object, const std::string& key)
+void Dictionary::indexNewEntry()
+{
+    if (entries_.size() <= kScanLimit) return;
+    // Rebuilt when growing or when removal marks crowd the table: both keep probes short.
+    if (index_.empty() || (indexUsed_ + 1) * 2 > index_.size()) {
+        rebuildIndex();
+        return;
+    }
+    const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
+    const DictElement& element = entries_[entry];
+    const size_t hash = kind_ == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
+    const size_t mask = index_.size() - 1;
+    size_t at = hash & mask;
+    while (index_[at] != kEmptySlot && index_[at] != kRemovedSlot) at = (at + 1) & mask;
+    if (index_[at] == kEmptySlot) ++indexUsed_;
+    index_[at] = entry;
+}
+
+void Dictionary::rebuildIndex()
+{
+    index_.assign(indexSizeFor(live_), kEmptySlot);
+    indexUsed_ = 0;
+    const size_t mask = index_.size() - 1;
+    for (uint32_t entry = 0; entry < entries_.size(); ++entry) {
+        const DictElement& element = entries_[entry];
+        if (!element.object_) continue;
+        const size_t hash = kind_ == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
+        size_t at = hash & mask;
+        while (index_[at] != kEmptySlot) at = (at + 1) & mask;
+        index_[at] = entry;
+        ++indexUsed_;
+    }
+}
+
+void Dictionary::setObject(Object* object, std::string_view key)
 {
     if (!object || !acceptKind(KeyKind::String)) return;
-    auto inserted = byString_.emplace(key, kNoSlot);
-    DictElement element;
-    if (inserted.second) element.strKey_ = key;
-    store(object, &inserted.first->second, std::move(element));
+    store(object, key);
 }
 
 void Dictionary::setObject(Object* object, int key)
 {
     if (!object || !acceptKind(KeyKind::Integer)) return;
-    auto inserted = byInteger_.emplace(key, kNoSlot);
-    DictElement element;
-    element.intKey_ = key;
-    store(object, &inserted.first->second, std::move(element));
+    store(object, key);
 }
 
-Object* Dictionary::objectForKey(const std::string& key) const
+Object* Dictionary::objectForKey(std::string_view key) const
 {
-    auto it = byString_.find(key);
-    return it == byString_.end() ? nullptr : entries_[it->second].object_;
+    if (kind_ != KeyKind::String) return nullptr;
+    const uint32_t found = find(key);
+    return found == kNoEntry ? nullptr : entries_[found].object_;
 }
 
 Object* Dictionary::objectForKey(int key) const
 {
-    auto it = byInteger_.find(key);
-    return it == byInteger_.end() ? nullptr : entries_[it->second].object_;
+    if (kind_ != KeyKind::Integer) return nullptr;
+    const uint32_t found = find(key);
+    return found == kNoEntry ? nullptr : entries_[found].object_;
 }
 
-String* Dictionary::valueForKey(const std::string& key) const
+String* Dictionary::valueForKey(std::string_view key) const
 {
     auto* string = dynamic_cast<String*>(objectForKey(key));
     return string ? string : emptyString();
@@ -113,33 +209,31 @@ String* Dictionary::valueForKey(int key) const
     return string ? string : emptyString();
 }
 
-void Dictionary::erase(uint32_t index)
+template <class Key>
+void Dictionary::remove(const Key& key)
 {
-    Object* old = entries_[index].object_;
-    entries_[index].object_ = nullptr;
-    entries_[index].strKey_.clear();
+    uint32_t slot = kEmptySlot;
+    const uint32_t found = find(key, &slot);
+    if (found == kNoEntry) return;
+    if (slot != kEmptySlot) index_[slot] = kRemovedSlot;
+    DictElement& element = entries_[found];
+    Object* old = element.object_;
+    element.object_ = nullptr;
+    element.strKey_.clear();
     --live_;
     // Removed entries are dropped once they outnumber the live ones.
     if (entries_.size() > 16 && live_ < entries_.size() / 2) compact();
     old->release();
 }
 
-void Dictionary::removeObjectForKey(const std::string& key)
+void Dictionary::removeObjectForKey(std::string_view key)
 {
-    auto it = byString_.find(key);
-    if (it == byString_.end()) return;
-    uint32_t index = it->second;
-    byString_.erase(it);
-    erase(index);
+    if (kind_ == KeyKind::String) remove(key);
 }
 
 void Dictionary::removeObjectForKey(int key)
 {
-    auto it = byInteger_.find(key);
-    if (it == byInteger_.end()) return;
-    uint32_t index = it->second;
-    byInteger_.erase(it);
-    erase(index);
+    if (kind_ == KeyKind::Integer) remove(key);
 }
 
 void Dictionary::compact()
@@ -147,24 +241,23 @@ void Dictionary::compact()
     std::vector<DictElement> kept;
     kept.reserve(live_);
     for (DictElement& element : entries_) {
-        if (!element.object_) continue;
-        uint32_t index = static_cast<uint32_t>(kept.size());
-        if (kind_ == KeyKind::Integer) {
-            byInteger_[element.intKey_] = index;
-        } else {
-            byString_[element.strKey_] = index;
-        }
-        kept.push_back(std::move(element));
+        if (element.object_) kept.push_back(std::move(element));
     }
     entries_.swap(kept);
+    if (entries_.size() > kScanLimit) {
+        rebuildIndex();
+    } else {
+        index_.clear();
+        indexUsed_ = 0;
+    }
 }
 
 void Dictionary::removeAllObjects()
 {
     std::vector<DictElement> old;
     old.swap(entries_);
-    byString_.clear();
-    byInteger_.clear();
+    index_.clear();
+    indexUsed_ = 0;
     live_ = 0;
     for (DictElement& element : old) {
         if (element.object_) element.object_->release();

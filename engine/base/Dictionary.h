@@ -6,7 +6,7 @@
 
 #include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace engine {
@@ -43,15 +43,15 @@ public:
     Dictionary* copy() const;  // autoreleased, shallow
 
     // Replacing keeps the key's original place. A key of the other kind is refused (logged).
-    void setObject(Object* object, const std::string& key);
+    void setObject(Object* object, std::string_view key);
     void setObject(Object* object, int key);
-    Object* objectForKey(const std::string& key) const;
+    Object* objectForKey(std::string_view key) const;
     Object* objectForKey(int key) const;
     // The value when it is a string object; "" when missing or anything else.
-    String* valueForKey(const std::string& key) const;
+    String* valueForKey(std::string_view key) const;
     String* valueForKey(int key) const;
     // A later `setObject` of the same key puts it at the end.
-    void removeObjectForKey(const std::string& key);
+    void removeObjectForKey(std::string_view key);
     void removeObjectForKey(int key);
     void removeAllObjects();
 
@@ -89,15 +89,29 @@ public:
     const_iterator end() const { return const_iterator(entries_.end(), entries_.end()); }
 
 private:
+    // Up to this many entries (removed ones included) a lookup reads them in turn; past it the
+    // dictionary keeps a hash index. Most reply dictionaries hold a handful of keys, where the
+    // scan beats hashing and the index would cost an allocation.
+    static constexpr uint32_t kScanLimit = 16;
+
     bool acceptKind(KeyKind kind);
-    void store(Object* object, uint32_t* slot, DictElement&& element);
-    void erase(uint32_t index);
+    // The entry holding the key, or `kNoEntry`; `slot` (when asked) gets the index slot.
+    template <class Key>
+    uint32_t find(const Key& key, uint32_t* slot = nullptr) const;
+    template <class Key>
+    void store(Object* object, const Key& key);
+    template <class Key>
+    void remove(const Key& key);
+    // Adds an entry to the index, or builds the index once the scan limit is passed.
+    void indexNewEntry();
+    void rebuildIndex();
     void compact();
 
     KeyKind kind_ = KeyKind::None;
     std::vector<DictElement> entries_;
-    std::unordered_map<std::string, uint32_t> byString_;
-    std::unordered_map<int, uint32_t> byInteger_;
+    // Open addressing over entry numbers; empty while the entries stay within `kScanLimit`.
+    std::vector<uint32_t> index_;
+    uint32_t indexUsed_ = 0;  // slots holding an entry or a removal mark
     unsigned live_ = 0;
 };
 

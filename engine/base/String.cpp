@@ -29,9 +29,9 @@ bool textBoolValue(const char* text)
     return !(text[0] == '\0' || std::strcmp(text, "0") == 0 || std::strcmp(text, "false") == 0);
 }
 
-String* String::create(const std::string& text)
+String* String::create(std::string text)
 {
-    String* string = new String(text);
+    String* string = new String(std::move(text));
     string->autorelease();
     return string;
 }
@@ -51,7 +51,7 @@ String* String::createWithFormat(const char* format, ...)
         text.resize(static_cast<size_t>(size));
     }
     va_end(args);
-    return create(text);
+    return create(std::move(text));
 }
 
 int String::intValue() const

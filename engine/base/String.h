@@ -3,17 +3,20 @@
 
 #include "engine/base/Object.h"
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 
 class String : public Object {
 public:
-    static String* create(const std::string& text);
+    static String* create(std::string text);
     // C printf formatting in the C locale.
     static String* createWithFormat(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
     explicit String(std::string text = std::string()) : text_(std::move(text)) {}
+    // The bytes need not end in a zero: a slice of a larger text.
+    String(const char* text, size_t length) : text_(text, length) {}
 
     const char* getCString() const { return text_.c_str(); }
     const std::string& getString() const { return text_; }

@@ -4,6 +4,7 @@
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutInput.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -210,6 +211,9 @@ public:
         if (!readAnimations(node)) return false;
         uint32_t regular = 0, extra = 0;
         if (!in.readUInt(&regular) || !in.readUInt(&extra)) return false;
+        // Every property takes at least four bytes, so the rest of the file bounds the reserve.
+        node->properties.reserve(std::min<size_t>(regular, remaining() / 4));
+        node->extraProperties.reserve(std::min<size_t>(extra, remaining() / 4));
         for (uint32_t i = 0; i < regular; ++i) {
             LayoutProperty property;
             if (!readProperty(&property)) return false;
@@ -222,12 +226,15 @@ public:
         }
         uint32_t children = 0;
         if (!in.readUInt(&children)) return false;
+        node->children.reserve(std::min<size_t>(children, remaining() / 6));  // six bytes or more each
         for (uint32_t i = 0; i < children; ++i) {
             node->children.emplace_back();
             if (!readNode(jsControlled, depth + 1, &node->children.back())) return false;
         }
         return true;
     }
+
+    size_t remaining() const { return in.size() - in.offset(); }
 
     LayoutInput in;
     std::vector<std::string> strings;

@@ -70,14 +70,11 @@ float truncated(float value)
     return std::trunc(value);
 }
 
-// Swaps a loader's custom values for a fresh collection while one node is read.
+// Gives a loader a fresh collection of custom values while one node is read, and puts back the
+// collection of the node it was reading before (a loader may be re-entered by a nested read).
 class CustomScope {
 public:
-    explicit CustomScope(NodeLoader* loader, Ref<Dictionary>* slot) : slot_(slot), outer_(*slot)
-    {
-        (void)loader;
-        *slot_ = nullptr;
-    }
+    explicit CustomScope(Ref<Dictionary>* slot) : slot_(slot), outer_(*slot) { *slot_ = nullptr; }
     ~CustomScope() { *slot_ = outer_; }
     Ref<Dictionary> take() const { return *slot_; }
 
@@ -408,12 +405,13 @@ struct LayoutReader::Reading {
 
     Node* readNode(const LayoutNode& desc, Node* parent)
     {
-        NodeLoader* loader = reader->library_->getNodeLoader(desc.className);
+        // Held for the node's whole read: a loader may change the library meanwhile.
+        Ref<NodeLoader> loader = reader->library_->getNodeLoader(desc.className);
         if (!loader) {
             fail("no loader for class \"" + desc.className + "\"", desc.offset);
             return nullptr;
         }
-        CustomScope custom(loader, &loader->customProperties_);
+        CustomScope custom(&loader->customProperties_);
         Ref<Node> node = loader->loadCCNode(parent, reader);
         if (!node) {
             fail("the loader of \"" + desc.className + "\" made no node", desc.offset);

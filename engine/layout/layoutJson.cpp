@@ -5,6 +5,7 @@
 
 #include <cjson/cJSON.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstring>
 
@@ -47,6 +48,10 @@ public:
     {
         double number = 0;
         if (!this->number(item, where, &number)) return false;
+        if (std::fabs(number) > FLT_MAX) {
+            fail(where, "a number in the float range is expected");
+            return false;
+        }
         *value = static_cast<float>(number);
         return true;
     }

@@ -1,5 +1,6 @@
 // The process's one HTTP client: requests go out on a worker thread one at a time in send
-// order; replies come back to their handlers on the main thread during the frame step.
+// order; replies come back to their handlers on the main thread during the frame step. Every
+// call is made on the main thread.
 #pragma once
 
 #include "engine/base/Ref.h"

@@ -77,4 +77,9 @@ void ManualClock::advance(double seconds)
     now_.microseconds = total - carry * 1000000;
 }
 
+void ManualClock::frameStepped(double dt)
+{
+    if (followsFrames_) advance(dt);
+}
+
 }  // namespace engine

@@ -26,6 +26,9 @@ public:
     virtual WallTime now() const = 0;
     // Local time of a moment given in seconds since 1970.
     virtual LocalTime localTime(int64_t seconds) const = 0;
+    // Told by the director at the start of every frame step that does work, with the step's
+    // unscaled dt. Real clocks move by themselves, so the base does nothing.
+    virtual void frameStepped(double dt) { (void)dt; }
 
     // The clock in force: the system clock unless one was installed.
     static Clock* current();
@@ -49,10 +52,15 @@ public:
     void set(int64_t seconds, int64_t microseconds = 0);
     void advance(double seconds);
     void setUtcOffset(int seconds) { utcOffset_ = seconds; }
+    // When on, every director frame step also advances the clock by its unscaled dt. Off by default.
+    void setFollowsFrames(bool follows) { followsFrames_ = follows; }
+    bool followsFrames() const { return followsFrames_; }
+    void frameStepped(double dt) override;
 
 private:
     WallTime now_{1400000000, 0};
     int utcOffset_ = 0;
+    bool followsFrames_ = false;
 };
 
 // The calendar fields of a moment in UTC (no time zone).

@@ -4,6 +4,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singletons.h"
+#include "engine/runtime/Clock.h"
 #include "engine/runtime/GLView.h"
 #include "engine/runtime/KeypadDispatcher.h"
 #include "engine/runtime/Scheduler.h"
@@ -74,6 +75,7 @@ void Director::endRunningScene()
 void Director::stepFrame(float dt)
 {
     if (!animating_) return;
+    Clock::current()->frameStepped(dt);
     if (nextScene_) switchToNextScene();
     if (!paused_) scheduler_->update(dt);
     if (Scene* scene = runningScene_.get()) {

@@ -24,7 +24,8 @@ public:
     Director();
     ~Director() override;
 
-    // One frame, in this order: nothing while the animation is stopped; a scene given to
+    // One frame, in this order: nothing while the animation is stopped; the wall clock is told
+    // of the step (a manual clock may follow it, even while paused); a scene given to
     // `replaceScene` becomes the running one (the old one gets onExit and cleanup and dies at
     // this step's drain, the new one gets onEnter); unless paused, the scheduler advances by
     // dt × time scale (actions, timers, main-thread work); the running scene is visited through

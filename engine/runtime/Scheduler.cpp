@@ -242,11 +242,13 @@ void Scheduler::update(float dt)
         log("scheduler: step must be a finite time of at least 0 (%f)", static_cast<double>(dt));
         scaled = 0;
     }
-    if (actionManager_) actionManager_->update(static_cast<float>(scaled));
-
+    // The step counts from here, actions included: a timer scheduled from an action's callback
+    // does not count the rest of this step either.
     ++stepCount_;
     bool outer = !inUpdate_;
     inUpdate_ = true;
+    if (actionManager_) actionManager_->update(static_cast<float>(scaled));
+
     for (size_t e = 0; e < entries_.size(); ++e) {
         Entry* entry = entries_[e].get();
         if (entry->dead || entry->paused) continue;

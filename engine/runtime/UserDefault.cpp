@@ -102,6 +102,17 @@ void UserDefault::setFloatForKey(const char* key, float value)
     setStringForKey(key, text);
 }
 
+bool UserDefault::getBoolForKey(const char* key, bool defaultValue) const
+{
+    const std::string* value = find(key);
+    return value ? *value == "true" : defaultValue;
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value)
+{
+    setStringForKey(key, value ? "true" : "false");
+}
+
 void UserDefault::deleteValueForKey(const char* key)
 {
     if (!key) return;

@@ -1,4 +1,4 @@
-// Settings kept in a file in the writable folder: strings, integers and floats by key.
+// Settings kept in a file in the writable folder: strings, integers, floats and booleans by key.
 #pragma once
 
 #include <map>
@@ -23,6 +23,11 @@ public:
     float getFloatForKey(const char* key) const { return getFloatForKey(key, 0); }
     float getFloatForKey(const char* key, float defaultValue) const;
     void setFloatForKey(const char* key, float value);
+
+    // Stored as "true" or "false"; a stored value reads true only when it is "true".
+    bool getBoolForKey(const char* key) const { return getBoolForKey(key, false); }
+    bool getBoolForKey(const char* key, bool defaultValue) const;
+    void setBoolForKey(const char* key, bool value);
 
     void deleteValueForKey(const char* key);
     // Writes every value to the file (replacing it whole); false when it cannot be written.

@@ -75,8 +75,13 @@ private:
 class TickingNode : public Node {
 public:
     static TickingNode* create() { return engine::createAutoreleased<TickingNode>(); }
-    void tick(float) { ++ticks; }
+    void tick(float)
+    {
+        ++ticks;
+        if (onTick) onTick();
+    }
     int ticks = 0;
+    std::function<void()> onTick;
 };
 
 class ActionManagerTest : public testing::Test {
@@ -205,6 +210,20 @@ TEST_F(ActionManagerTest, ActionAddedDuringAStepFirstCountsInTheNext)
     log_.clear();
     manager_->update(0.5f);
     EXPECT_EQ(log_, (std::vector<std::string>{"t 0.1", "late 0.5", "fresh 0.5"}));
+}
+
+TEST_F(ActionManagerTest, ActionStartedFromATimerAdvancesByTheWholeNextStep)
+{
+    TickingNode* node = TickingNode::create();
+    harness_.scene()->addChild(node);
+    node->onTick = [this, node] { node->runAction(probe("p", 1)); };
+    node->scheduleOnce(engine::selector<engine::ScheduleSelector>(&TickingNode::tick), 0);
+    log_.clear();
+    harness_.stepFrame(0.25f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"p start"}));
+    log_.clear();
+    harness_.stepFrame(0.25f);
+    EXPECT_EQ(log_, (std::vector<std::string>{"p 0.25"}));
 }
 
 TEST_F(ActionManagerTest, ActionRemovedDuringAStepGetsNoFurtherUpdate)

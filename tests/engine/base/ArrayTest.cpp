@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 namespace {
 
 class ArrayTest : public testing::Test {
@@ -71,6 +74,53 @@ TEST_F(ArrayTest, AddingAnArrayToItselfDoublesIt)
     EXPECT_EQ(joined(a), "abab");
     a->removeObjectsInArray(letters("a"));
     EXPECT_EQ(joined(a), "abab");  // identity, not equal text
+}
+
+TEST_F(ArrayTest, HoldsItsElementsUntilTheyAreRemoved)
+{
+    auto* a = engine::Array::create();
+    auto* x = new engine::String("x");
+    a->addObject(x);
+    a->insertObject(x, 0);
+    EXPECT_EQ(x->retainCount(), 3u);
+    a->removeObjectAtIndex(0);
+    EXPECT_EQ(x->retainCount(), 2u);
+    a->removeAllObjects();
+    EXPECT_EQ(x->retainCount(), 1u);
+    x->release();
+}
+
+TEST_F(ArrayTest, CopySharesTheElementsButNotTheList)
+{
+    auto* a = letters("ab");
+    engine::Object* first = a->objectAtIndex(0);
+    auto* copy = a->copy();
+    copy->addObject(engine::String::create("c"));
+    EXPECT_EQ(joined(a), "ab");
+    EXPECT_EQ(joined(copy), "abc");
+    EXPECT_EQ(copy->objectAtIndex(0), first);
+    EXPECT_EQ(first->retainCount(), 3u);  // creation, original, copy
+    EXPECT_EQ(joined(engine::Array::createWithArray(a)), "ab");
+}
+
+TEST_F(ArrayTest, IteratesFromTheEndInReverseOrder)
+{
+    auto* a = letters("abc");
+    std::string backwards;
+    for (auto it = a->rbegin(); it != a->rend(); ++it) backwards += static_cast<engine::String*>(*it)->getString();
+    EXPECT_EQ(backwards, "cba");
+}
+
+TEST_F(ArrayTest, SlotsCanBeSortedInPlaceWithQsort)
+{
+    auto* a = letters("cab");
+    std::qsort(a->data(), a->count(), sizeof(engine::Object*), [](const void* left, const void* right) {
+        auto* l = static_cast<engine::String*>(*static_cast<engine::Object* const*>(left));
+        auto* r = static_cast<engine::String*>(*static_cast<engine::Object* const*>(right));
+        return std::strcmp(l->getCString(), r->getCString());
+    });
+    EXPECT_EQ(joined(a), "abc");
+    EXPECT_STREQ(static_cast<engine::String*>(a->lastObject())->getCString(), "c");
 }
 
 }  // namespace

@@ -55,6 +55,15 @@ TEST_F(PlistTest, MalformedOrMissingFilesGiveNullAndOneLogLine)
     }
 }
 
+TEST_F(PlistTest, DatesAndDataReadAsTheirText)
+{
+    const std::string text =
+        "<plist><array><date>2014-05-13T16:53:20Z</date><data>AAEC</data><integer>-7</integer>"
+        "<real>1e3</real><string/></array></plist>";
+    engine::Object* root = engine::objectFromPlist(text.data(), text.size(), "inline");
+    EXPECT_EQ(engine::describe(root), "[\n  \"2014-05-13T16:53:20Z\",\n  \"AAEC\",\n  \"-7\",\n  \"1e3\",\n  \"\"\n]");
+}
+
 TEST_F(PlistTest, DeepNestingIsRefusedNotRecursed)
 {
     std::string text = "<plist>";

@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <limits>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -55,6 +55,35 @@ TEST_F(LayoutDumpTest, ShowsAnimationsPlatformsAndEscapedText)
               "  property touchEnabled Check = false [platform 1]\n"
               "  property color Color3 = (1, 2, 3)\n"
               "  property displayFrame SpriteFrame = sheet \"s.plist\" frame \"f.png\"\n");
+}
+
+TEST_F(LayoutDumpTest, SampleListingsShowEveryNodeAndSelector)
+{
+    struct Sample {
+        const char* name;
+        size_t nodes;
+        const char* line;
+    };
+    const Sample samples[] = {
+        {"custom-properties-animation", 16, "    selector ccControl BlockCCControl = \"onMenuTestClicked\" root events 32\n"},
+        {"control-events-nested", 8, "      selector ccControl BlockCCControl = \"handleButton:event:\" root events 511\n"},
+        {"plugin-classes-cjk", 16, "      property title|1 String = \"返回\"\n"},
+    };
+    for (const Sample& sample : samples) {
+        SCOPED_TRACE(sample.name);
+        std::string file = support::readFile(support::Harness::sharedRoot() + "layout-samples/" + sample.name + ".ccbi");
+        engine::LayoutDocument document;
+        engine::LayoutDecoder decoder;
+        ASSERT_TRUE(decoder.decode(reinterpret_cast<const unsigned char*>(file.data()), file.size(), sample.name, &document));
+        std::string listing = engine::dumpLayoutDocument(document);
+        size_t nodes = 0;
+        std::istringstream lines(listing);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.compare(line.find_first_not_of(' '), 5, "node ") == 0) ++nodes;
+        }
+        EXPECT_EQ(nodes, sample.nodes);
+        EXPECT_NE(listing.find(sample.line), std::string::npos);
+    }
 }
 
 TEST_F(LayoutDumpTest, FloatsUseTheShortestFormThatReadsBack)

@@ -119,6 +119,8 @@ const BadJsonCase kBadJsonCases[] = {
     {"KeyframeWithoutItsOption",
      R"({"class": "N", "animations": [{"sequence": 0, "properties": [["r", "Degrees", [[0, "elasticIn"]]]]}]})",
      "layout json: root.animations[0].properties[0][2][0]: a keyframe is [time, easing, option, values...]"},
+    {"FloatOutOfRange", R"({"class": "N", "properties": [["r", "Degrees", 1e40]]})",
+     "layout json: root.properties[0][2]: a number in the float range is expected"},
     {"SequenceWithoutId", R"({"root": {"class": "N"}, "sequences": [{"name": "T"}]})",
      "layout json: sequences[0].id: a number is expected"},
 };

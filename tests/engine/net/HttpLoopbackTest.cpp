@@ -86,7 +86,12 @@ public:
             });
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        if (port_ > 0) thread_ = std::thread([this] { server_.listen_after_bind(); });
+        if (port_ <= 0) return;
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // `stop` does nothing until the server runs, so the test waits (boundedly) for that.
+        for (int tries = 0; tries < 5000 && !server_.is_running(); ++tries) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 
     ~LoopbackServer()

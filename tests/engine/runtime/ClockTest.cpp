@@ -1,5 +1,7 @@
 #include "engine/runtime/Clock.h"
 
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -47,6 +49,31 @@ TEST_F(ClockTest, LocalTimeFollowsTheFixedOffset)
     EXPECT_EQ(beijing.day, 14);
     EXPECT_EQ(beijing.hour, 0);
     EXPECT_EQ(beijing.weekday, 3);
+}
+
+TEST_F(ClockTest, ClockFollowingTheFramesAdvancesByEveryUnscaledStepThatDoesWork)
+{
+    engine::ManualClock& clock = harness_.clock();
+    engine::Director* director = engine::Director::getInstance();
+    clock.set(1000);
+    harness_.stepFrame(0.5f);
+    EXPECT_EQ(clock.now().seconds, 1000);  // not linked by default
+    EXPECT_EQ(clock.now().microseconds, 0);
+
+    clock.setFollowsFrames(true);
+    director->getScheduler()->setTimeScale(2);
+    harness_.stepFrame(0.25f);
+    EXPECT_EQ(clock.now().seconds, 1000);
+    EXPECT_EQ(clock.now().microseconds, 250000);
+
+    director->pause();  // wall time goes on while the game stands still
+    harness_.stepFrame(0.5f);
+    EXPECT_EQ(clock.now().microseconds, 750000);
+
+    director->stopAnimation();  // a step that does nothing
+    harness_.stepFrame(0.5f);
+    EXPECT_EQ(clock.now().seconds, 1000);
+    EXPECT_EQ(clock.now().microseconds, 750000);
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 #include "engine/runtime/Scheduler.h"
 
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
@@ -348,6 +352,47 @@ TEST_F(SchedulerTest, MainThreadWorkComesAfterTheTimers)
     scheduler_->performFunctionInMainThread([this] { log_.push_back("work"); });
     scheduler_->update(0.1f);
     EXPECT_EQ(log_, (std::vector<std::string>{"a.first", "work"}));
+}
+
+// A node in the director's runners whose timer counts its calls.
+class TimedNode : public engine::Node {
+public:
+    static TimedNode* create() { return engine::createAutoreleased<TimedNode>(); }
+    void tick(float) { ++ticks; }
+    void startTicking() { schedule(selector<ScheduleSelector>(&TimedNode::tick), 1); }
+    int ticks = 0;
+};
+
+class SchedulerNodeTest : public testing::Test {
+protected:
+    SchedulerNodeTest() : node_(TimedNode::create()) { harness_.scene()->addChild(node_); }
+
+    support::Harness harness_;
+    TimedNode* node_;
+    Scheduler* scheduler_ = engine::Director::getInstance()->getScheduler();
+};
+
+TEST_F(SchedulerNodeTest, TimerScheduledFromAnActionCallbackDoesNotCountTheRestOfTheStep)
+{
+    node_->runAction(engine::CallFunc::create(node_, selector<engine::CallFuncSelector>(&TimedNode::startTicking)));
+    harness_.stepFrame(1);
+    EXPECT_EQ(node_->ticks, 0);
+    harness_.stepFrame(1);
+    EXPECT_EQ(node_->ticks, 1);
+}
+
+TEST_F(SchedulerNodeTest, PausingANodesTimersLeavesItsActionsRunning)
+{
+    node_->startTicking();
+    node_->runAction(engine::MoveBy::create(4, engine::Point(40, 0)));
+    scheduler_->pauseTarget(node_);
+    harness_.stepFrame(1);
+    EXPECT_EQ(node_->ticks, 0);
+    EXPECT_FLOAT_EQ(node_->getPositionX(), 10);
+    scheduler_->resumeTarget(node_);
+    harness_.stepFrame(1);
+    EXPECT_EQ(node_->ticks, 1);
+    EXPECT_FLOAT_EQ(node_->getPositionX(), 20);
 }
 
 }  // namespace

@@ -41,6 +41,34 @@ TEST_F(UserDefaultTest, FlushedValuesSurviveARestart)
     EXPECT_EQ(settings->getFilePath(), harness_.writablePath() + "UserDefault.xml");
 }
 
+TEST_F(UserDefaultTest, BooleansReadTheirDefaultsAndSurviveARestart)
+{
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    EXPECT_FALSE(settings->getBoolForKey("sound on"));
+    EXPECT_TRUE(settings->getBoolForKey("sound on", true));
+    settings->setBoolForKey("sound on", true);
+    settings->setBoolForKey("music on", false);
+    settings->setStringForKey("typed as text", "yes");
+    ASSERT_TRUE(settings->flush());
+
+    engine::UserDefault::purgeSharedUserDefault();
+    settings = engine::UserDefault::sharedUserDefault();
+    EXPECT_TRUE(settings->getBoolForKey("sound on"));
+    EXPECT_FALSE(settings->getBoolForKey("music on", true));
+    EXPECT_FALSE(settings->getBoolForKey("typed as text", true));  // only "true" is true
+    EXPECT_EQ(settings->getStringForKey("sound on"), "true");
+}
+
+TEST_F(UserDefaultTest, LineBreaksAndTabsInTextSurviveARestart)
+{
+    engine::UserDefault* settings = engine::UserDefault::sharedUserDefault();
+    settings->setStringForKey("sysInfo_LocalSave", "1\t2\n3\r\n");
+    ASSERT_TRUE(settings->flush());
+
+    engine::UserDefault::purgeSharedUserDefault();
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("sysInfo_LocalSave"), "1\t2\n3\r\n");
+}
+
 TEST_F(UserDefaultTest, AnUnreadableFileStartsEmptyWithOneLogLine)
 {
     std::ofstream(harness_.writablePath() + "UserDefault.xml") << "<settings><entry key=";
