@@ -3,6 +3,8 @@
 #include "engine/actions/MoveBy.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
+#include "engine/net/CurlTransport.h"
+#include "engine/net/HttpClient.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GLView.h"
 #include "engine/scene/LayerColor.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/sceneDump.h"
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -40,6 +43,8 @@ engine::Scene* makeScene()
 
 int main()
 {
+    // The host talks to real servers; tests use a scripted transport instead.
+    engine::HttpClient::getInstance()->setTransport(std::make_shared<engine::CurlTransport>());
     engine::GLView* view = engine::GLView::sharedOpenGLView();
     view->setFrameSize(kWindowWidth, kWindowHeight);
     engine::Director* director = engine::Director::getInstance();

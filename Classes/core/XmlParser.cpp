@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -22,23 +23,9 @@ namespace {
 
 // --- Helpers --------------------------------------------------------------------------------
 
-bool isElement(const xml_node& node)
-{
-    return node && node.type() == pugi::node_element;
-}
+constexpr uint32_t kNone = UINT32_MAX;
 
-bool isText(const xml_node& node)
-{
-    return node && (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata);
-}
-
-// 0, 1, or 2 for "two or more": the rules only tell those apart.
-int childCount(const xml_node& node)
-{
-    xml_node first = node.first_child();
-    if (!first) return 0;
-    return first.next_sibling() ? 2 : 1;
-}
+enum class NodeKind : uint8_t { Element, Text, Other };
 
 // The tree is built from objects with a count of 1 that their container adopts: only the root is
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
@@ -59,22 +46,6 @@ void adopt(Array* array, Object* value)
     value->release();
 }
 
-// The value of the first text or CDATA child; empty when there is none.
-engine::String* newTextOf(const xml_node& node)
-{
-    return newString(node.child_value());
-}
-
-// The values of every text and CDATA child, in order; element children add nothing.
-engine::String* newJoinedTextOf(const xml_node& node)
-{
-    std::string joined;
-    for (xml_node child = node.first_child(); child; child = child.next_sibling()) {
-        if (isText(child)) joined += child.value();
-    }
-    return new engine::String(std::move(joined));
-}
-
 Dictionary* newDictionaryWith(Object* value, std::string_view key)
 {
     auto* dictionary = new Dictionary();
@@ -91,58 +62,344 @@ Array* newArrayOf(Object* existing, Object* added)
     return array;
 }
 
-// Element names among the children of one element that occur more than once; counted only
-// when first asked, so a list is looked at once however many of its items ask.
-class RepeatedNames {
-public:
-    explicit RepeatedNames(const xml_node& parent) : parent_(parent) {}
+}  // namespace
 
-    bool contains(const char* name)
+// --- Tree -----------------------------------------------------------------------------------
+
+// Nodes in document order, each knowing its parent and next sibling; a node's first child, when
+// it has one, comes right after it.
+struct XmlParser::Tree {
+    struct Node {
+        const char* text;  // an element's (or other node's) name, or a text's value
+        uint32_t parent;   // kNone on the top level
+        uint32_t next;     // the next sibling, kNone for the last
+        NodeKind kind;
+    };
+
+    class Builder;
+
+    std::vector<Node> nodes;
+    // Whether the top level's parent counts as wide for the second rule set: the document does,
+    // and so does an element with two or more children.
+    bool topParentIsWide = true;
+
+    void clear()
     {
-        if (!counted_) {
-            counted_ = true;
-            for (xml_node child = parent_.first_child(); child; child = child.next_sibling()) {
-                if (isElement(child)) ++counts_[std::string_view(child.name())];
-            }
+        nodes.clear();
+        topParentIsWide = true;
+    }
+
+    // The node and its descendants, for the conversions of a node given from outside.
+    void readSubtree(const xml_node& node);
+
+    uint32_t firstChild(uint32_t node) const
+    {
+        const uint32_t next = node + 1;
+        return next < nodes.size() && nodes[next].parent == node ? next : kNone;
+    }
+    uint32_t nextSibling(uint32_t node) const { return nodes[node].next; }
+    bool isElement(uint32_t node) const { return node != kNone && nodes[node].kind == NodeKind::Element; }
+    bool isText(uint32_t node) const { return node != kNone && nodes[node].kind == NodeKind::Text; }
+    const char* name(uint32_t node) const { return nodes[node].kind == NodeKind::Text ? "" : nodes[node].text; }
+
+    // 0, 1, or 2 for "two or more": the rules only tell those apart.
+    int childCount(uint32_t node) const
+    {
+        const uint32_t first = firstChild(node);
+        if (first == kNone) return 0;
+        return nextSibling(first) != kNone ? 2 : 1;
+    }
+
+    bool parentIsWide(uint32_t node) const
+    {
+        const uint32_t parent = nodes[node].parent;
+        return parent == kNone ? topParentIsWide : childCount(parent) >= 2;
+    }
+
+    // The first top-level node of that name, or kNone.
+    uint32_t topLevel(std::string_view wanted) const
+    {
+        for (uint32_t node = nodes.empty() ? kNone : 0; node != kNone; node = nextSibling(node)) {
+            if (name(node) == wanted) return node;
         }
-        auto it = counts_.find(std::string_view(name));
-        return it != counts_.end() && it->second > 1;
+        return kNone;
+    }
+
+    // The value of the first text or CDATA child; empty when there is none.
+    engine::String* newTextOf(uint32_t node) const
+    {
+        for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
+            if (isText(child)) return newString(nodes[child].text);
+        }
+        return new engine::String();
+    }
+
+    // The values of every text and CDATA child, in order; element children add nothing.
+    engine::String* newJoinedTextOf(uint32_t node) const
+    {
+        std::string joined;
+        for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
+            if (isText(child)) joined += nodes[child].text;
+        }
+        return new engine::String(std::move(joined));
+    }
+
+    // Whether an element name occurs more than once among the children of `parent`; counted
+    // only when first asked, so a list is looked at once however many of its items ask.
+    class RepeatedNames {
+    public:
+        RepeatedNames(const Tree& tree, uint32_t parent) : tree_(tree), parent_(parent) {}
+
+        bool contains(std::string_view name)
+        {
+            if (!counted_) {
+                counted_ = true;
+                for (uint32_t child = tree_.firstChild(parent_); child != kNone; child = tree_.nextSibling(child)) {
+                    if (tree_.isElement(child)) ++counts_[std::string_view(tree_.nodes[child].text)];
+                }
+            }
+            auto it = counts_.find(name);
+            return it != counts_.end() && it->second > 1;
+        }
+
+    private:
+        const Tree& tree_;
+        uint32_t parent_;
+        bool counted_ = false;
+        std::unordered_map<std::string_view, int> counts_;
+    };
+
+    void convertOld(Dictionary* target, uint32_t node) const;
+    void convertNew(Dictionary* target, uint32_t node) const;
+};
+
+// Appends every node a traversal meets, linking it to its parent and its previous sibling.
+// Past the depth limit nothing more is stored, but the depth is still measured for the log line.
+class XmlParser::Tree::Builder : public pugi::xml_tree_walker {
+public:
+    Builder(Tree& tree, uint32_t topParent, int depthLimit) : tree_(tree), topParent_(topParent), depthLimit_(depthLimit)
+    {
+    }
+
+    int deepest() const { return deepest_; }
+
+    bool for_each(xml_node& node) override
+    {
+        const int level = depth();
+        if (level > deepest_) deepest_ = level;
+        if (deepest_ > depthLimit_) return true;
+        const auto index = static_cast<uint32_t>(tree_.nodes.size());
+        const uint32_t parent = level == 0 ? topParent_ : open_[static_cast<size_t>(level) - 1];
+        if (static_cast<size_t>(level) < open_.size()) {
+            // The last node seen on this level is a sibling unless it belongs to an earlier parent.
+            const uint32_t previous = open_[static_cast<size_t>(level)];
+            if (tree_.nodes[previous].parent == parent) tree_.nodes[previous].next = index;
+            open_[static_cast<size_t>(level)] = index;
+        } else {
+            open_.push_back(index);
+        }
+        append(tree_, node, parent);
+        return true;
+    }
+
+    static void append(Tree& tree, const xml_node& node, uint32_t parent)
+    {
+        switch (node.type()) {
+        case pugi::node_element:
+            tree.nodes.push_back({node.name(), parent, kNone, NodeKind::Element});
+            break;
+        case pugi::node_pcdata:
+        case pugi::node_cdata:
+            tree.nodes.push_back({node.value(), parent, kNone, NodeKind::Text});
+            break;
+        default:
+            tree.nodes.push_back({node.name(), parent, kNone, NodeKind::Other});
+            break;
+        }
     }
 
 private:
-    xml_node parent_;
-    bool counted_ = false;
-    std::unordered_map<std::string_view, int> counts_;
+    Tree& tree_;
+    uint32_t topParent_;
+    int depthLimit_;
+    int deepest_ = 0;
+    std::vector<uint32_t> open_;  // the latest node seen on each level
 };
 
-// The deepest element nesting of the document, walked without recursion.
-int nestingDepth(const pugi::xml_document& document)
+void XmlParser::Tree::readSubtree(const xml_node& node)
 {
-    int depth = 0;
-    int deepest = 0;
-    xml_node node = document.first_child();
-    while (node) {
-        if (node.first_child()) {
-            node = node.first_child();
-            ++depth;
-            if (depth > deepest) deepest = depth;
-            continue;
-        }
-        while (node && !node.next_sibling()) {
-            node = node.parent();
-            --depth;
-            if (node == document) return deepest;
-        }
-        if (node) node = node.next_sibling();
-    }
-    return deepest;
+    clear();
+    if (!node) return;
+    xml_node parent = node.parent();
+    topParentIsWide = parent.type() == pugi::node_document || (parent.first_child() && parent.first_child().next_sibling());
+    Builder::append(*this, node, kNone);
+    Builder builder(*this, 0, INT32_MAX);
+    xml_node root = node;
+    root.traverse(builder);
 }
 
-}  // namespace
+void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
+{
+    const uint32_t first = firstChild(node);
+
+    // A leaf (or an element holding only text): its text under its name.
+    if (first == kNone || (nextSibling(first) == kNone && !isElement(first))) {
+        const char* nodeName = name(node);
+        if (*nodeName) adopt(target, newTextOf(node), nodeName);
+        return;
+    }
+
+    // One element child E.
+    if (nextSibling(first) == kNone) {
+        const uint32_t e = first;
+        const std::string_view eName = name(e);
+        const uint32_t g = firstChild(e);
+        if (isElement(g)) {
+            auto* inner = new Dictionary();
+            convertOld(inner, e);
+            if (isElement(firstChild(g)) && inner->objectForKey(eName)) {
+                adopt(target, inner, name(node));
+            } else {
+                adopt(target, newDictionaryWith(inner, eName), name(node));
+            }
+            return;
+        }
+        // E is a leaf: lifted into the target, unless that would overwrite a key.
+        if (target->objectForKey(eName)) {
+            adopt(target, newDictionaryWith(newTextOf(e), eName), name(node));
+        } else {
+            adopt(target, newTextOf(e), eName);
+        }
+        return;
+    }
+
+    // Two or more children.
+    RepeatedNames repeated(*this, node);
+    for (uint32_t child = first; child != kNone; child = nextSibling(child)) {
+        // Text between elements has no name and gives no key.
+        if (!isElement(child)) continue;
+        const std::string_view childName = nodes[child].text;
+        Object* existing = target->objectForKey(childName);
+
+        if (!existing) {
+            const uint32_t grandchild = firstChild(child);
+            if (grandchild == kNone || nextSibling(grandchild) == kNone) {
+                // The first item of a list whose items each hold one leaf would be lifted
+                // into the target and lost as an item; it keeps its own dictionary instead.
+                if (isElement(grandchild) && !isElement(firstChild(grandchild)) && repeated.contains(childName)) {
+                    const std::string_view leafName = nodes[grandchild].text;
+                    if (!target->objectForKey(leafName)) {
+                        adopt(target, newDictionaryWith(newTextOf(grandchild), leafName), childName);
+                        continue;
+                    }
+                }
+                convertOld(target, child);
+            } else if (isText(grandchild)) {
+                adopt(target, newJoinedTextOf(child), childName);
+            } else {
+                auto* inner = new Dictionary();
+                convertOld(inner, child);
+                adopt(target, inner, childName);
+            }
+            continue;
+        }
+
+        // A repeated element: an array from the second occurrence on, its items shaped by
+        // the first one.
+        if (auto* array = dynamic_cast<Array*>(existing)) {
+            Object* head = array->objectAtIndex(0);
+            if (dynamic_cast<Dictionary*>(head)) {
+                auto* inner = new Dictionary();
+                convertOld(inner, child);
+                adopt(array, inner);
+            } else if (dynamic_cast<engine::String*>(head)) {
+                adopt(array, newTextOf(child));
+            }
+        } else if (dynamic_cast<Dictionary*>(existing)) {
+            auto* inner = new Dictionary();
+            convertOld(inner, child);
+            adopt(target, newArrayOf(existing, inner), childName);
+        } else if (dynamic_cast<engine::String*>(existing)) {
+            adopt(target, newArrayOf(existing, newTextOf(child)), childName);
+        }
+    }
+}
+
+void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
+{
+    const uint32_t first = firstChild(node);
+
+    if (first == kNone || (nextSibling(first) == kNone && !isElement(first))) {
+        const char* nodeName = name(node);
+        if (*nodeName) adopt(target, newTextOf(node), nodeName);
+        return;
+    }
+
+    // One element child: it keeps a level of its own under the node's name.
+    if (nextSibling(first) == kNone) {
+        auto* inner = new Dictionary();
+        target->setObject(inner, name(node));
+        inner->release();  // the target holds it now
+        convertNew(inner, first);
+        return;
+    }
+
+    // Children grouped by name, in the order each name first appears.
+    std::vector<std::vector<uint32_t>> groups;
+    std::unordered_map<std::string_view, size_t> groupOfName;
+    for (uint32_t child = first; child != kNone; child = nextSibling(child)) {
+        if (!isElement(child)) continue;
+        auto inserted = groupOfName.emplace(std::string_view(nodes[child].text), groups.size());
+        if (inserted.second) groups.emplace_back();
+        groups[inserted.first->second].push_back(child);
+    }
+
+    const bool wide = parentIsWide(node);
+    // Under an only child the arrays are wrapped in one dictionary under the node's name;
+    // every repeated name goes into that one wrapper, so none replaces another.
+    // Held here as well: a later child of the same name as the node could replace it.
+    engine::Ref<Dictionary> wrapper;
+
+    for (const std::vector<uint32_t>& group : groups) {
+        const std::string_view groupName = nodes[group.front()].text;
+        if (group.size() >= 2) {
+            auto* items = new Array();
+            for (uint32_t child : group) {
+                auto* inner = new Dictionary();
+                convertNew(inner, child);
+                Object* only = inner->count() == 1 ? inner->objectForKey(groupName) : nullptr;
+                items->addObject(only ? only : inner);
+                inner->release();
+            }
+            if (wide) {
+                adopt(target, items, groupName);
+            } else {
+                if (!wrapper) {
+                    auto* made = new Dictionary();
+                    wrapper = made;
+                    adopt(target, made, name(node));
+                }
+                adopt(wrapper.get(), items, groupName);
+            }
+            continue;
+        }
+
+        const uint32_t child = group.front();
+        if (childCount(child) <= 1) {
+            convertNew(target, child);
+        } else if (isText(firstChild(child))) {
+            adopt(target, newJoinedTextOf(child), groupName);
+        } else {
+            auto* inner = new Dictionary();
+            convertNew(inner, child);
+            adopt(target, inner, groupName);
+        }
+    }
+}
 
 // --- Parsing --------------------------------------------------------------------------------
 
-XmlParser::XmlParser() : document_(new pugi::xml_document())
+XmlParser::XmlParser() : document_(new pugi::xml_document()), tree_(new Tree())
 {
 }
 
@@ -152,6 +409,7 @@ bool XmlParser::parse(const char* text)
 {
     if (!text) {
         document_->reset();
+        tree_->clear();
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
@@ -161,6 +419,7 @@ bool XmlParser::parse(const char* text)
 bool XmlParser::parse(const char* text, size_t length)
 {
     document_->reset();
+    tree_->clear();
     if (!text) {
         engine::log("xml: nothing to parse (null text)");
         return false;
@@ -172,11 +431,16 @@ bool XmlParser::parse(const char* text, size_t length)
                     static_cast<long long>(result.offset));
         return false;
     }
+    // Markup takes a few bytes per node at the least; reserving by the text's size spares the
+    // array most of its regrowth.
+    tree_->nodes.reserve(length / 8);
+    Tree::Builder builder(*tree_, kNone, kMaxDepth);
+    document_->traverse(builder);
     // The conversions recurse once per level; refusing absurd nesting keeps the stack safe.
-    int depth = nestingDepth(*document_);
-    if (depth > kMaxDepth) {
+    if (builder.deepest() > kMaxDepth) {
         document_->reset();
-        engine::log("xml: elements nested too deeply (%d levels)", depth);
+        tree_->clear();
+        engine::log("xml: elements nested too deeply (%d levels)", builder.deepest());
         return false;
     }
     return true;
@@ -187,178 +451,31 @@ bool XmlParser::parse(const char* text, size_t length)
 Dictionary* XmlParser::getDictionary()
 {
     Dictionary* dictionary = Dictionary::create();
-    xml_node results = document_->child("results");
-    if (results) setDictOld(dictionary, results);
+    const uint32_t results = tree_->topLevel("results");
+    if (results != kNone) tree_->convertOld(dictionary, results);
     return dictionary;
 }
 
 Dictionary* XmlParser::getDictionaryNew()
 {
     Dictionary* dictionary = Dictionary::create();
-    xml_node results = document_->child("results");
-    if (results) setDict(dictionary, results);
+    const uint32_t results = tree_->topLevel("results");
+    if (results != kNone) tree_->convertNew(dictionary, results);
     return dictionary;
 }
 
 void XmlParser::setDictOld(Dictionary* target, const xml_node& node)
 {
-    xml_node first = node.first_child();
-
-    // A leaf (or an element holding only text): its text under its name.
-    if (!first || (!first.next_sibling() && !isElement(first))) {
-        const char* name = node.name();
-        if (*name) adopt(target, newTextOf(node), name);
-        return;
-    }
-
-    // One element child E.
-    if (!first.next_sibling()) {
-        const xml_node& e = first;
-        const std::string_view eName = e.name();
-        xml_node g = e.first_child();
-        if (isElement(g)) {
-            auto* inner = new Dictionary();
-            setDictOld(inner, e);
-            if (isElement(g.first_child()) && inner->objectForKey(eName)) {
-                adopt(target, inner, node.name());
-            } else {
-                adopt(target, newDictionaryWith(inner, eName), node.name());
-            }
-            return;
-        }
-        // E is a leaf: lifted into the target, unless that would overwrite a key.
-        if (target->objectForKey(eName)) {
-            adopt(target, newDictionaryWith(newTextOf(e), eName), node.name());
-        } else {
-            adopt(target, newTextOf(e), eName);
-        }
-        return;
-    }
-
-    // Two or more children.
-    RepeatedNames repeated(node);
-    for (xml_node child = first; child; child = child.next_sibling()) {
-        // Text between elements has no name and gives no key.
-        if (!isElement(child)) continue;
-        const char* name = child.name();
-        Object* existing = target->objectForKey(name);
-
-        if (!existing) {
-            xml_node grandchild = child.first_child();
-            if (!grandchild || !grandchild.next_sibling()) {
-                // The first item of a list whose items each hold one leaf would be lifted
-                // into the target and lost as an item; it keeps its own dictionary instead.
-                if (isElement(grandchild) && !isElement(grandchild.first_child()) &&
-                    repeated.contains(name)) {
-                    const char* leafName = grandchild.name();
-                    if (!target->objectForKey(leafName)) {
-                        adopt(target, newDictionaryWith(newTextOf(grandchild), leafName), name);
-                        continue;
-                    }
-                }
-                setDictOld(target, child);
-            } else if (isText(grandchild)) {
-                adopt(target, newJoinedTextOf(child), name);
-            } else {
-                auto* inner = new Dictionary();
-                setDictOld(inner, child);
-                adopt(target, inner, name);
-            }
-            continue;
-        }
-
-        // A repeated element: an array from the second occurrence on, its items shaped by
-        // the first one.
-        if (auto* array = dynamic_cast<Array*>(existing)) {
-            Object* head = array->objectAtIndex(0);
-            if (dynamic_cast<Dictionary*>(head)) {
-                auto* inner = new Dictionary();
-                setDictOld(inner, child);
-                adopt(array, inner);
-            } else if (dynamic_cast<engine::String*>(head)) {
-                adopt(array, newTextOf(child));
-            }
-        } else if (dynamic_cast<Dictionary*>(existing)) {
-            auto* inner = new Dictionary();
-            setDictOld(inner, child);
-            adopt(target, newArrayOf(existing, inner), name);
-        } else if (dynamic_cast<engine::String*>(existing)) {
-            adopt(target, newArrayOf(existing, newTextOf(child)), name);
-        }
-    }
+    Tree tree;
+    tree.readSubtree(node);
+    if (!tree.nodes.empty()) tree.convertOld(target, 0);
 }
 
 void XmlParser::setDict(Dictionary* target, const xml_node& node)
 {
-    xml_node first = node.first_child();
-
-    if (!first || (!first.next_sibling() && !isElement(first))) {
-        const char* name = node.name();
-        if (*name) adopt(target, newTextOf(node), name);
-        return;
-    }
-
-    // One element child: it keeps a level of its own under the node's name.
-    if (!first.next_sibling()) {
-        auto* inner = new Dictionary();
-        target->setObject(inner, node.name());
-        inner->release();  // the target holds it now
-        setDict(inner, first);
-        return;
-    }
-
-    // Children grouped by name, in the order each name first appears.
-    std::vector<std::vector<xml_node>> groups;
-    std::unordered_map<std::string_view, size_t> groupOfName;
-    for (xml_node child = first; child; child = child.next_sibling()) {
-        if (!isElement(child)) continue;
-        auto inserted = groupOfName.emplace(std::string_view(child.name()), groups.size());
-        if (inserted.second) groups.emplace_back();
-        groups[inserted.first->second].push_back(child);
-    }
-
-    xml_node parent = node.parent();
-    const bool parentIsWide = parent.type() == pugi::node_document || childCount(parent) >= 2;
-    // Under an only child the arrays are wrapped in one dictionary under the node's name;
-    // every repeated name goes into that one wrapper, so none replaces another.
-    // Held here as well: a later child of the same name as the node could replace it.
-    engine::Ref<Dictionary> wrapper;
-
-    for (const std::vector<xml_node>& group : groups) {
-        const std::string_view name = group.front().name();
-        if (group.size() >= 2) {
-            auto* items = new Array();
-            for (const xml_node& child : group) {
-                auto* inner = new Dictionary();
-                setDict(inner, child);
-                Object* only = inner->count() == 1 ? inner->objectForKey(name) : nullptr;
-                items->addObject(only ? only : inner);
-                inner->release();
-            }
-            if (parentIsWide) {
-                adopt(target, items, name);
-            } else {
-                if (!wrapper) {
-                    auto* made = new Dictionary();
-                    wrapper = made;
-                    adopt(target, made, node.name());
-                }
-                adopt(wrapper.get(), items, name);
-            }
-            continue;
-        }
-
-        const xml_node& child = group.front();
-        if (childCount(child) <= 1) {
-            setDict(target, child);
-        } else if (isText(child.first_child())) {
-            adopt(target, newJoinedTextOf(child), name);
-        } else {
-            auto* inner = new Dictionary();
-            setDict(inner, child);
-            adopt(target, inner, name);
-        }
-    }
+    Tree tree;
+    tree.readSubtree(node);
+    if (!tree.nodes.empty()) tree.convertNew(target, 0);
 }
 
 // --- Data files -----------------------------------------------------------------------------

@@ -48,7 +48,12 @@ public:
     void setDict(engine::Dictionary* target, const pugi::xml_node& node);
 
 private:
+    struct Tree;
+
     std::unique_ptr<pugi::xml_document> document_;
+    // The document read once into a flat array: the conversions ask many questions of every
+    // node, and each question asked of the document itself costs a library call.
+    std::unique_ptr<Tree> tree_;
 };
 
 // Reads, parses and converts a data file by the reply rules. The name resolves like every

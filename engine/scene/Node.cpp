@@ -278,7 +278,12 @@ uint8_t Node::getDisplayedOpacity() const
     bool cascading = false;
     for (const Node* up = parent_; up && !cascading; up = up->parent_) cascading = up->cascadeOpacity_;
     if (!cascading) return getOpacity();
-    return static_cast<uint8_t>(getOpacity() * parent_->getDisplayedOpacity() / 255);
+    return static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255);
+}
+
+uint8_t Node::getOpacityForChildren() const
+{
+    return getDisplayedOpacity();
 }
 
 void Node::setCascadeOpacityEnabled(bool enabled)

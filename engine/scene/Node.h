@@ -137,6 +137,9 @@ public:
     virtual uint8_t getDisplayedOpacity() const;
     virtual void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
+    // What a cascade hands on to this node's children: its displayed opacity, unless a
+    // subclass keeps its own opacity to itself (controls do).
+    virtual uint8_t getOpacityForChildren() const;
     virtual void setColor(const Color3B& color);
     virtual const Color3B& getColor() const;
 

@@ -156,6 +156,16 @@ void Control::registerWithTouchDispatcher()
 
 // --- Opacity and colour ---
 
+uint8_t Control::getOpacityForChildren() const
+{
+    // The control's own opacity was copied onto its parts when it was set; a cascade above
+    // the control still reaches them, but drawing never applies the control's own value again.
+    for (const Node* up = getParent(); up; up = up->getParent()) {
+        if (up->isCascadeOpacityEnabled()) return getParent()->getOpacityForChildren();
+    }
+    return 255;
+}
+
 void Control::setOpacity(uint8_t opacity)
 {
     Node::setOpacity(opacity);

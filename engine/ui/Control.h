@@ -77,6 +77,7 @@ public:
     // Stores the control's own opacity (colour) and copies it onto the children that exist now;
     // children added later keep their own. A control does not cascade its opacity when drawn.
     void setOpacity(uint8_t opacity) override;
+    uint8_t getOpacityForChildren() const override;
     void setColor(const Color3B& color) override;
 
     // A disabled control is not hit by a new touch; a touch it already holds still reaches it.

@@ -297,3 +297,28 @@ TEST_F(ControlTest, RunningControlIsRegisteredWithTheTouchDispatcherAfterScrollV
 }
 
 }  // namespace
+
+namespace {
+
+class ControlCascadeTest : public testing::Test {
+protected:
+    support::Harness harness_;
+};
+
+TEST_F(ControlCascadeTest, ACascadingViewDoesNotApplyTheControlsOwnOpacityToItsParts)
+{
+    engine::Node* view = engine::Node::create();
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(128);
+    engine::Control* control = engine::Control::create();
+    view->addChild(control);
+    control->setOpacity(0);  // before any part exists
+    engine::Node* part = engine::Node::create();
+    control->addChild(part);
+
+    EXPECT_EQ(control->getDisplayedOpacity(), 0);
+    EXPECT_EQ(part->getOpacity(), 255);
+    EXPECT_EQ(part->getDisplayedOpacity(), 128);  // the view's cascade, not the control's 0
+}
+
+}  // namespace
