@@ -29,9 +29,9 @@ enum class NodeKind : uint8_t { Element, Text, Other };
 
 // The tree is built from objects with a count of 1 that their container adopts: only the root is
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
-engine::String* newString(const char* text)
+engine::String* newString(std::string_view text)
 {
-    return new engine::String(text, std::char_traits<char>::length(text));
+    return new engine::String(text.data(), text.size());
 }
 
 void adopt(Dictionary* dictionary, Object* value, std::string_view key)
@@ -71,6 +71,7 @@ Array* newArrayOf(Object* existing, Object* added)
 struct XmlParser::Tree {
     struct Node {
         const char* text;  // an element's (or other node's) name, or a text's value
+        uint32_t length;   // of `text`, measured once: every key and value needs it
         uint32_t parent;   // kNone on the top level
         uint32_t next;     // the next sibling, kNone for the last
         NodeKind kind;
@@ -100,7 +101,21 @@ struct XmlParser::Tree {
     uint32_t nextSibling(uint32_t node) const { return nodes[node].next; }
     bool isElement(uint32_t node) const { return node != kNone && nodes[node].kind == NodeKind::Element; }
     bool isText(uint32_t node) const { return node != kNone && nodes[node].kind == NodeKind::Text; }
-    const char* name(uint32_t node) const { return nodes[node].kind == NodeKind::Text ? "" : nodes[node].text; }
+    std::string_view text(uint32_t node) const { return {nodes[node].text, nodes[node].length}; }
+    std::string_view name(uint32_t node) const
+    {
+        return nodes[node].kind == NodeKind::Text ? std::string_view("") : text(node);
+    }
+
+    // A dictionary with room for one key per element child, the most a conversion stores.
+    Dictionary* newDictionaryFor(uint32_t node) const
+    {
+        unsigned elements = 0;
+        for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
+            if (isElement(child)) ++elements;
+        }
+        return new Dictionary(elements);
+    }
 
     // 0, 1, or 2 for "two or more": the rules only tell those apart.
     int childCount(uint32_t node) const
@@ -129,7 +144,7 @@ struct XmlParser::Tree {
     engine::String* newTextOf(uint32_t node) const
     {
         for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
-            if (isText(child)) return newString(nodes[child].text);
+            if (isText(child)) return newString(text(child));
         }
         return new engine::String();
     }
@@ -139,7 +154,7 @@ struct XmlParser::Tree {
     {
         std::string joined;
         for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
-            if (isText(child)) joined += nodes[child].text;
+            if (isText(child)) joined += text(child);
         }
         return new engine::String(std::move(joined));
     }
@@ -155,7 +170,7 @@ struct XmlParser::Tree {
             if (!counted_) {
                 counted_ = true;
                 for (uint32_t child = tree_.firstChild(parent_); child != kNone; child = tree_.nextSibling(child)) {
-                    if (tree_.isElement(child)) ++counts_[std::string_view(tree_.nodes[child].text)];
+                    if (tree_.isElement(child)) ++counts_[tree_.text(child)];
                 }
             }
             auto it = counts_.find(name);
@@ -204,18 +219,24 @@ public:
 
     static void append(Tree& tree, const xml_node& node, uint32_t parent)
     {
+        NodeKind kind = NodeKind::Other;
+        const char* text = nullptr;
         switch (node.type()) {
         case pugi::node_element:
-            tree.nodes.push_back({node.name(), parent, kNone, NodeKind::Element});
+            kind = NodeKind::Element;
+            text = node.name();
             break;
         case pugi::node_pcdata:
         case pugi::node_cdata:
-            tree.nodes.push_back({node.value(), parent, kNone, NodeKind::Text});
+            kind = NodeKind::Text;
+            text = node.value();
             break;
         default:
-            tree.nodes.push_back({node.name(), parent, kNone, NodeKind::Other});
+            text = node.name();
             break;
         }
+        const auto length = static_cast<uint32_t>(std::char_traits<char>::length(text));
+        tree.nodes.push_back({text, length, parent, kNone, kind});
     }
 
 private:
@@ -244,8 +265,8 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
 
     // A leaf (or an element holding only text): its text under its name.
     if (first == kNone || (nextSibling(first) == kNone && !isElement(first))) {
-        const char* nodeName = name(node);
-        if (*nodeName) adopt(target, newTextOf(node), nodeName);
+        const std::string_view nodeName = name(node);
+        if (!nodeName.empty()) adopt(target, newTextOf(node), nodeName);
         return;
     }
 
@@ -255,7 +276,7 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
         const std::string_view eName = name(e);
         const uint32_t g = firstChild(e);
         if (isElement(g)) {
-            auto* inner = new Dictionary();
+            Dictionary* inner = newDictionaryFor(e);
             convertOld(inner, e);
             if (isElement(firstChild(g)) && inner->objectForKey(eName)) {
                 adopt(target, inner, name(node));
@@ -278,7 +299,7 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
     for (uint32_t child = first; child != kNone; child = nextSibling(child)) {
         // Text between elements has no name and gives no key.
         if (!isElement(child)) continue;
-        const std::string_view childName = nodes[child].text;
+        const std::string_view childName = text(child);
         Object* existing = target->objectForKey(childName);
 
         if (!existing) {
@@ -287,7 +308,7 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
                 // The first item of a list whose items each hold one leaf would be lifted
                 // into the target and lost as an item; it keeps its own dictionary instead.
                 if (isElement(grandchild) && !isElement(firstChild(grandchild)) && repeated.contains(childName)) {
-                    const std::string_view leafName = nodes[grandchild].text;
+                    const std::string_view leafName = text(grandchild);
                     if (!target->objectForKey(leafName)) {
                         adopt(target, newDictionaryWith(newTextOf(grandchild), leafName), childName);
                         continue;
@@ -297,7 +318,7 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
             } else if (isText(grandchild)) {
                 adopt(target, newJoinedTextOf(child), childName);
             } else {
-                auto* inner = new Dictionary();
+                Dictionary* inner = newDictionaryFor(child);
                 convertOld(inner, child);
                 adopt(target, inner, childName);
             }
@@ -309,14 +330,14 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
         if (auto* array = dynamic_cast<Array*>(existing)) {
             Object* head = array->objectAtIndex(0);
             if (dynamic_cast<Dictionary*>(head)) {
-                auto* inner = new Dictionary();
+                Dictionary* inner = newDictionaryFor(child);
                 convertOld(inner, child);
                 adopt(array, inner);
             } else if (dynamic_cast<engine::String*>(head)) {
                 adopt(array, newTextOf(child));
             }
         } else if (dynamic_cast<Dictionary*>(existing)) {
-            auto* inner = new Dictionary();
+            Dictionary* inner = newDictionaryFor(child);
             convertOld(inner, child);
             adopt(target, newArrayOf(existing, inner), childName);
         } else if (dynamic_cast<engine::String*>(existing)) {
@@ -330,8 +351,8 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
     const uint32_t first = firstChild(node);
 
     if (first == kNone || (nextSibling(first) == kNone && !isElement(first))) {
-        const char* nodeName = name(node);
-        if (*nodeName) adopt(target, newTextOf(node), nodeName);
+        const std::string_view nodeName = name(node);
+        if (!nodeName.empty()) adopt(target, newTextOf(node), nodeName);
         return;
     }
 
@@ -349,7 +370,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
     std::unordered_map<std::string_view, size_t> groupOfName;
     for (uint32_t child = first; child != kNone; child = nextSibling(child)) {
         if (!isElement(child)) continue;
-        auto inserted = groupOfName.emplace(std::string_view(nodes[child].text), groups.size());
+        auto inserted = groupOfName.emplace(text(child), groups.size());
         if (inserted.second) groups.emplace_back();
         groups[inserted.first->second].push_back(child);
     }
@@ -361,7 +382,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
     engine::Ref<Dictionary> wrapper;
 
     for (const std::vector<uint32_t>& group : groups) {
-        const std::string_view groupName = nodes[group.front()].text;
+        const std::string_view groupName = text(group.front());
         if (group.size() >= 2) {
             auto* items = new Array();
             for (uint32_t child : group) {

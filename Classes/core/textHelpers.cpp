@@ -58,6 +58,15 @@ void split(std::string text, const char* separator, std::vector<std::string>& ou
     cut(text, separator, [&](size_t begin, size_t length) { out.push_back(text.substr(begin, length)); });
 }
 
+void split(const char* text, const char* separator, std::vector<std::string>& out)
+{
+    if (!text) {
+        engine::log("text: split given no text (null)");
+        return;
+    }
+    split(std::string(text), separator, out);
+}
+
 // --- Filling and replacing ------------------------------------------------------------------
 
 std::string replaceNextFormat(std::string& pattern, std::string value)

@@ -12,8 +12,10 @@ class Array;
 // 'a', '', 'b'; '' gives one empty piece), as a new array of strings. An empty or null
 // separator gives the whole text as one piece; a null text gives an empty array.
 engine::Array* componentsOfString(const char* text, const char* separator);
-// The same cut, appended to `out` (which is not cleared first).
+// The same cut, appended to `out` (which is not cleared first). A null text appends nothing
+// and logs one line.
 void split(std::string text, const char* separator, std::vector<std::string>& out);
+void split(const char* text, const char* separator, std::vector<std::string>& out);
 
 // Replaces the first "&" of `pattern` by `value`, then the first "^" by a line feed (one
 // placeholder per call); returns a copy of the edited pattern.

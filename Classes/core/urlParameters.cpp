@@ -1,19 +1,22 @@
 #include "core/urlParameters.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
+// ASCII ranges written out: the C library's character classes follow the locale, which could
+// count bytes of UTF-8 text as letters and let them through unencoded.
 bool isUnreserved(unsigned char byte)
 {
-    return std::isalnum(byte) || byte == '-' || byte == '.' || byte == '_' || byte == '~';
+    return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') || (byte >= '0' && byte <= '9') ||
+           byte == '-' || byte == '.' || byte == '_' || byte == '~';
 }
 
 bool isSecretName(std::string name)
 {
-    std::transform(name.begin(), name.end(), name.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
     for (const char* secret : {"password", "ticket", "sign", "key", "session"}) {
         if (name.find(secret) != std::string::npos) return true;
     }

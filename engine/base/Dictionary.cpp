@@ -73,6 +73,11 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
     return result;
 }
 
+Dictionary::Dictionary(unsigned capacity)
+{
+    entries_.reserve(capacity);
+}
+
 Dictionary::~Dictionary()
 {
     removeAllObjects();

@@ -38,6 +38,8 @@ public:
     static Dictionary* createWithContentsOfFile(const std::string& path);
 
     Dictionary() = default;
+    // Room for `capacity` keys before the first regrowth.
+    explicit Dictionary(unsigned capacity);
     ~Dictionary() override;
 
     Dictionary* copy() const;  // autoreleased, shallow

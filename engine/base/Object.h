@@ -2,9 +2,7 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
 #include <memory>
-#include <new>
 
 namespace engine {
 
@@ -29,14 +27,6 @@ public:
 
     // Objects alive in the process (tests check it returns to its start).
     static long liveCount();
-
-    // Engine objects are small and made by the thousand (every value of a reply), so the common
-    // sizes come from per-thread free lists instead of the general heap. Any thread may free
-    // what another made.
-    static void* operator new(std::size_t size);
-    static void* operator new(std::size_t size, std::align_val_t alignment);
-    static void operator delete(void* block, std::size_t size);
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment);
 
 private:
     unsigned count_ = 1;

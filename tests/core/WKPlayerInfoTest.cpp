@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -127,6 +128,68 @@ TEST_F(WKPlayerInfoTest, NewRecordHoldsTheDefaults)
     EXPECT_EQ(record_->tokenTargetCount, 0);
     EXPECT_EQ(record_->valueForKey("playername"), nullptr);
     EXPECT_EQ(record_->valueForKey("limitvalue.maxcoin"), nullptr);
+}
+
+// Every integer field but the three with their own defaults, and every text and array field.
+#define INTEGER_FIELD(getter) {#getter, &WKPlayerInfo::getter}
+#define OBJECT_FIELD(getter) {#getter, [](const WKPlayerInfo* p) -> engine::Object* { return p->getter(); }}
+
+const std::pair<const char*, int (WKPlayerInfo::*)() const> kIntegerFields[] = {
+    INTEGER_FIELD(getGiftCopperStep1), INTEGER_FIELD(getGiftCopperStep2), INTEGER_FIELD(getOfficerup),
+    INTEGER_FIELD(getOnlineGenerlCount), INTEGER_FIELD(getPlayerid), INTEGER_FIELD(getNation),
+    INTEGER_FIELD(getIsgm), INTEGER_FIELD(getSkin), INTEGER_FIELD(getCityskin), INTEGER_FIELD(getPlayerlevel),
+    INTEGER_FIELD(getVip), INTEGER_FIELD(getJyungong), INTEGER_FIELD(getArealevel), INTEGER_FIELD(getLeague),
+    INTEGER_FIELD(getCopper), INTEGER_FIELD(getMaxCopper), INTEGER_FIELD(getFood), INTEGER_FIELD(getMaxFood),
+    INTEGER_FIELD(getForces), INTEGER_FIELD(getMaxForces), INTEGER_FIELD(getSys_gold), INTEGER_FIELD(getUser_gold),
+    INTEGER_FIELD(getBowlder), INTEGER_FIELD(getMaxbowlder), INTEGER_FIELD(getWine), INTEGER_FIELD(getMaxtrainnum),
+    INTEGER_FIELD(getBasegold), INTEGER_FIELD(getBasetoken), INTEGER_FIELD(getToken), INTEGER_FIELD(getMaxtoken),
+    INTEGER_FIELD(getAtttoken), INTEGER_FIELD(getMaxAtttoken), INTEGER_FIELD(getTokencd),
+    INTEGER_FIELD(getTokencdflag), INTEGER_FIELD(getTechcdflag), INTEGER_FIELD(getGuidecd),
+    INTEGER_FIELD(getGuidecdflag), INTEGER_FIELD(getImposecd), INTEGER_FIELD(getImposecdflag),
+    INTEGER_FIELD(getProtectcd), INTEGER_FIELD(getRefreshhour), INTEGER_FIELD(getInspireeffect),
+    INTEGER_FIELD(getInspirecd), INTEGER_FIELD(getRefinergroup), INTEGER_FIELD(getTransfercd),
+    INTEGER_FIELD(getTranferlevel), INTEGER_FIELD(getTranfereffect), INTEGER_FIELD(getNexttranfereffect),
+    INTEGER_FIELD(getTranfercdcost), INTEGER_FIELD(getCityhp), INTEGER_FIELD(getMaxCityhp),
+    INTEGER_FIELD(getNextMaxcityhp), INTEGER_FIELD(getMaxCityhplevel), INTEGER_FIELD(getMaxcityhpcost),
+    INTEGER_FIELD(getAreaid), INTEGER_FIELD(getInnewarea), INTEGER_FIELD(getYear), INTEGER_FIELD(getSeason),
+    INTEGER_FIELD(getAttnum), INTEGER_FIELD(getAttednum), INTEGER_FIELD(getEsb),
+    INTEGER_FIELD(getNationbowlderresbattleinfo), INTEGER_FIELD(getBowlderresteam), INTEGER_FIELD(getLegionteam),
+    INTEGER_FIELD(getAreateam), INTEGER_FIELD(getArmiesid), INTEGER_FIELD(getCampaignid),
+    INTEGER_FIELD(getCampaignstate), INTEGER_FIELD(getExtrazhengzhan), INTEGER_FIELD(getExtranongtian),
+    INTEGER_FIELD(getExtragongji), INTEGER_FIELD(getExtrayinkuang), INTEGER_FIELD(getAutoattarmyflag),
+    INTEGER_FIELD(getAutoattlefttime), INTEGER_FIELD(getNewareatokennum), INTEGER_FIELD(getCanusenewareatokennum),
+    INTEGER_FIELD(getEventid), INTEGER_FIELD(getEventtime), INTEGER_FIELD(getHdeventid),
+    INTEGER_FIELD(getInplayeranswer), INTEGER_FIELD(getRightmark1), INTEGER_FIELD(getGoldgifteventtime),
+    INTEGER_FIELD(getGoldgifttype), INTEGER_FIELD(getBxnum), INTEGER_FIELD(getBx2gold), INTEGER_FIELD(getBx3gold),
+    INTEGER_FIELD(getBeatjx), INTEGER_FIELD(getKfeventreward), INTEGER_FIELD(getKfwdeventreward),
+    INTEGER_FIELD(getSupermarketmark), INTEGER_FIELD(getCampaignnewreward), INTEGER_FIELD(getPerdayreward),
+    INTEGER_FIELD(getPerdayrewardxs), INTEGER_FIELD(getGiftEvent), INTEGER_FIELD(getGiftEventCopper),
+    INTEGER_FIELD(getGifteventbaoshi4), INTEGER_FIELD(getWorldGoodsEvent), INTEGER_FIELD(getBingQiHuoDong),
+    INTEGER_FIELD(getWuJiangHuoDong), INTEGER_FIELD(getKaoGuHuoDong), INTEGER_FIELD(getHasprestigereward),
+    INTEGER_FIELD(getNationtaskreward), INTEGER_FIELD(getFeteevent), INTEGER_FIELD(getDumpevent),
+    INTEGER_FIELD(getMiracleevent), INTEGER_FIELD(getXinshou), INTEGER_FIELD(getXinshouenter),
+    INTEGER_FIELD(getGuidestep), INTEGER_FIELD(getBgguidestep), INTEGER_FIELD(getGuidestepskip),
+    INTEGER_FIELD(getGoldconfirmshow),
+};
+
+const std::pair<const char*, engine::Object* (*)(const WKPlayerInfo*)> kObjectFields[] = {
+    OBJECT_FIELD(getConstructArray), OBJECT_FIELD(getOfficerName), OBJECT_FIELD(getGiftCopperArray),
+    OBJECT_FIELD(getSecretaryLog), OBJECT_FIELD(getGeneraleventstarttime), OBJECT_FIELD(getGeneraleventendtime),
+    OBJECT_FIELD(getPlayername), OBJECT_FIELD(getFlag), OBJECT_FIELD(getGeneralname), OBJECT_FIELD(getGeneralpic),
+    OBJECT_FIELD(getEventname), OBJECT_FIELD(getAreaname), OBJECT_FIELD(getDeffData), OBJECT_FIELD(getResState),
+    OBJECT_FIELD(getAreaBattle), OBJECT_FIELD(getAutoattarmyname), OBJECT_FIELD(getAutoattpowername),
+};
+
+TEST_F(WKPlayerInfoTest, NewRecordReadsZeroOrNoneInEveryOtherField)
+{
+    for (const auto& field : kIntegerFields) {
+        SCOPED_TRACE(field.first);
+        EXPECT_EQ((record_->*field.second)(), 0);
+    }
+    for (const auto& field : kObjectFields) {
+        SCOPED_TRACE(field.first);
+        EXPECT_EQ(field.second(record_), nullptr);
+    }
 }
 
 TEST_F(WKPlayerInfoTest, TextFieldHoldsTheVeryObjectItIsGiven)
@@ -373,6 +436,33 @@ TEST_F(WKPlayerInfoTest, EmptyValueKeepsWhatTheFieldHeld)
     record_->setDict(replyOf("<results><state>1</state><player><playername></playername><copper>6</copper></player></results>"));
     EXPECT_EQ(textOf(record_->getPlayername()), "刘玄德");
     EXPECT_EQ(record_->getCopper(), 6);
+}
+
+TEST_F(WKPlayerInfoTest, ValueThatIsNotATextKeepsWhatTheFieldHeld)
+{
+    record_->setDict(replyOf("<results><state>1</state><player><playername>刘玄德</playername><copper>5</copper></player></results>"));
+    record_->setDict(replyOf("<results><state>1</state><player><playername><a>x</a><b>y</b></playername>"
+                             "<copper><a>1</a><b>2</b></copper><food>6</food></player></results>"));
+    EXPECT_EQ(textOf(record_->getPlayername()), "刘玄德");
+    EXPECT_EQ(record_->getCopper(), 5);
+    EXPECT_EQ(record_->getFood(), 6);
+}
+
+// The level comes before the legion id in the fill, so a level-up in the same reply still sees
+// the legion id the record held before.
+TEST_F(WKPlayerInfoTest, FillAppliesTheLegionIdAfterTheLevel)
+{
+    WKPlayerInfo* record = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    record->setPlayerid(7);
+    record->setPlayerlevel(19);
+    record->setDict(replyOf("<results><state>1</state><player><playerlevel>20</playerlevel>"
+                            "<legionid>5</legionid></player></results>"));
+    EXPECT_EQ(record->getPlayerlevel(), 20);
+    EXPECT_EQ(topicMask(7), "") << "no legion yet when the level arrived";
+
+    record->setPlayerlevel(19);
+    record->setPlayerlevel(20);
+    EXPECT_EQ(topicMask(7), "256") << "topic 9 is offered now that the legion id is stored";
 }
 
 TEST_F(WKPlayerInfoTest, NumberWithTrailingLettersKeepsItsLeadingDigits)
@@ -757,6 +847,85 @@ TEST_F(WKPlayerInfoTest, SnapshotCopiesTheComparedFields)
     EXPECT_EQ(record_->getWarCD(), 2000);
     EXPECT_EQ(copy->getWarCD(), 5000);
     EXPECT_EQ(copy->getTransferCD(), 12000);
+}
+
+// The 72 integer and 6 text fields a snapshot copies, and the filled fields it leaves out.
+const std::pair<const char*, int (WKPlayerInfo::*)() const> kCopiedIntegerFields[] = {
+    INTEGER_FIELD(getMaxCopper), INTEGER_FIELD(getMaxFood), INTEGER_FIELD(getMaxForces),
+    INTEGER_FIELD(getMaxbowlder), INTEGER_FIELD(getCanusenewareatokennum), INTEGER_FIELD(getNewareatokennum),
+    INTEGER_FIELD(getKfeventreward), INTEGER_FIELD(getKfwdeventreward), INTEGER_FIELD(getSupermarketmark),
+    INTEGER_FIELD(getCampaignnewreward), INTEGER_FIELD(getBasegold), INTEGER_FIELD(getBasetoken),
+    INTEGER_FIELD(getPerdayrewardxs), INTEGER_FIELD(getPerdayreward), INTEGER_FIELD(getWine),
+    INTEGER_FIELD(getEventid), INTEGER_FIELD(getPlayerid), INTEGER_FIELD(getPlayerlevel), INTEGER_FIELD(getCopper),
+    INTEGER_FIELD(getFood), INTEGER_FIELD(getForces), INTEGER_FIELD(getSys_gold), INTEGER_FIELD(getUser_gold),
+    INTEGER_FIELD(getJyungong), INTEGER_FIELD(getPrestige), INTEGER_FIELD(getSkin), INTEGER_FIELD(getCityskin),
+    INTEGER_FIELD(getVip), INTEGER_FIELD(getAttnum), INTEGER_FIELD(getAttednum), INTEGER_FIELD(getBowlder),
+    INTEGER_FIELD(getXinshouenter), INTEGER_FIELD(getIsgm), INTEGER_FIELD(getNation), INTEGER_FIELD(getMaxtrainnum),
+    INTEGER_FIELD(getArealevel), INTEGER_FIELD(getYear), INTEGER_FIELD(getSeason), INTEGER_FIELD(getGuidestep),
+    INTEGER_FIELD(getBgguidestep), INTEGER_FIELD(getGuidestepskip), INTEGER_FIELD(getGoldconfirmshow),
+    INTEGER_FIELD(getInnewarea), INTEGER_FIELD(getToken), INTEGER_FIELD(getMaxtoken),
+    INTEGER_FIELD(getExtrazhengzhan), INTEGER_FIELD(getExtranongtian), INTEGER_FIELD(getExtragongji),
+    INTEGER_FIELD(getExtrayinkuang), INTEGER_FIELD(getAreaid), INTEGER_FIELD(getBeatjx),
+    INTEGER_FIELD(getEventtime), INTEGER_FIELD(getHdeventid), INTEGER_FIELD(getInplayeranswer),
+    INTEGER_FIELD(getRightmark1), INTEGER_FIELD(getGoldgifteventtime), INTEGER_FIELD(getGoldgifttype),
+    INTEGER_FIELD(getBxnum), INTEGER_FIELD(getBx2gold), INTEGER_FIELD(getBx3gold), INTEGER_FIELD(getTransfercd),
+    INTEGER_FIELD(getArmiesid), INTEGER_FIELD(getLeague), INTEGER_FIELD(getRefreshhour), INTEGER_FIELD(getTokencd),
+    INTEGER_FIELD(getTokencdflag), INTEGER_FIELD(getTechcdflag), INTEGER_FIELD(getGuidecd),
+    INTEGER_FIELD(getGuidecdflag), INTEGER_FIELD(getImposecd), INTEGER_FIELD(getImposecdflag),
+    INTEGER_FIELD(getProtectcd),
+};
+
+const std::pair<const char*, int (WKPlayerInfo::*)() const> kUncopiedIntegerFields[] = {
+    INTEGER_FIELD(getAtttoken), INTEGER_FIELD(getMaxAtttoken), INTEGER_FIELD(getCityhp),
+    INTEGER_FIELD(getMaxCityhp), INTEGER_FIELD(getNextMaxcityhp), INTEGER_FIELD(getMaxCityhplevel),
+    INTEGER_FIELD(getMaxcityhpcost), INTEGER_FIELD(getEsb), INTEGER_FIELD(getCampaignid),
+    INTEGER_FIELD(getCampaignstate), INTEGER_FIELD(getTranferlevel), INTEGER_FIELD(getTranfereffect),
+    INTEGER_FIELD(getNexttranfereffect), INTEGER_FIELD(getTranfercdcost), INTEGER_FIELD(getXinshou),
+    INTEGER_FIELD(getGiftEventCopper), INTEGER_FIELD(getGiftEvent), INTEGER_FIELD(getWorldGoodsEvent),
+    INTEGER_FIELD(getWuJiangHuoDong), INTEGER_FIELD(getHasprestigereward), INTEGER_FIELD(getNationtaskreward),
+    INTEGER_FIELD(getNationbowlderresbattleinfo), INTEGER_FIELD(getFeteevent), INTEGER_FIELD(getDumpevent),
+    INTEGER_FIELD(getGifteventbaoshi4), INTEGER_FIELD(getMiracleevent), INTEGER_FIELD(getInspireeffect),
+    INTEGER_FIELD(getInspirecd), INTEGER_FIELD(getRefinergroup), INTEGER_FIELD(getAutoattarmyflag),
+    INTEGER_FIELD(getAutoattlefttime), INTEGER_FIELD(getBowlderresteam), INTEGER_FIELD(getLegionteam),
+    INTEGER_FIELD(getAreateam),
+};
+
+const std::pair<const char*, engine::Object* (*)(const WKPlayerInfo*)> kCopiedObjectFields[] = {
+    OBJECT_FIELD(getFlag), OBJECT_FIELD(getPlayername), OBJECT_FIELD(getEventname), OBJECT_FIELD(getGeneralname),
+    OBJECT_FIELD(getGeneralpic), OBJECT_FIELD(getAreaname),
+};
+
+const std::pair<const char*, engine::Object* (*)(const WKPlayerInfo*)> kUncopiedObjectFields[] = {
+    OBJECT_FIELD(getResState), OBJECT_FIELD(getAreaBattle), OBJECT_FIELD(getDeffData),
+    OBJECT_FIELD(getAutoattarmyname), OBJECT_FIELD(getAutoattpowername), OBJECT_FIELD(getGeneraleventstarttime),
+    OBJECT_FIELD(getGeneraleventendtime),
+};
+
+TEST_F(WKPlayerInfoTest, SnapshotCopiesExactlyItsListOfFields)
+{
+    record_->setDict(replyOfFixture("login.xml"));
+    record_->setCanusenewareatokennum(1011);  // no reply fills it
+    WKPlayerInfo* copy = WKPlayerInfo::create(record_);
+    for (const auto& field : kCopiedIntegerFields) {
+        SCOPED_TRACE(field.first);
+        EXPECT_NE((record_->*field.second)(), 0) << "the fixture gives every field a value";
+        EXPECT_EQ((copy->*field.second)(), (record_->*field.second)());
+    }
+    for (const auto& field : kUncopiedIntegerFields) {
+        SCOPED_TRACE(field.first);
+        EXPECT_NE((record_->*field.second)(), 0) << "the fixture gives every field a value";
+        EXPECT_EQ((copy->*field.second)(), 0);
+    }
+    for (const auto& field : kCopiedObjectFields) {
+        SCOPED_TRACE(field.first);
+        ASSERT_NE(field.second(record_), nullptr);
+        EXPECT_EQ(field.second(copy), field.second(record_)) << "texts are shared, not copied";
+    }
+    for (const auto& field : kUncopiedObjectFields) {
+        SCOPED_TRACE(field.first);
+        ASSERT_NE(field.second(record_), nullptr);
+        EXPECT_EQ(field.second(copy), nullptr);
+    }
 }
 
 TEST_F(WKPlayerInfoTest, SnapshotLeavesTheOtherFieldsAtTheirDefaults)

@@ -159,6 +159,18 @@ TEST_F(WKWebServiceClientPlayerUpdatesTest, EmptyValueIsSkippedAndZeroIsApplied)
     EXPECT_EQ(player()->getFood(), 0);
 }
 
+TEST_F(WKWebServiceClientPlayerUpdatesTest, ValueThatIsNotATextIsSkipped)
+{
+    player()->setCopper(40);
+    player()->setResState(engine::String::create("1"));
+    apply("<results><state>1</state><playerupdateinfo><copper><a>1</a><b>2</b></copper>"
+          "<resstate><a>1</a><b>2</b></resstate><food>3</food></playerupdateinfo></results>");
+    EXPECT_EQ(player()->getCopper(), 40);
+    ASSERT_NE(player()->getResState(), nullptr);
+    EXPECT_EQ(player()->getResState()->getString(), "1");
+    EXPECT_EQ(player()->getFood(), 3);
+}
+
 TEST_F(WKWebServiceClientPlayerUpdatesTest, LaterKeyOfTheSameFieldWins)
 {
     apply("<results><state>1</state><playerupdateinfo><vip>5</vip><showconsumelevel>3</showconsumelevel>"

@@ -52,16 +52,32 @@ public:
             std::lock_guard<std::mutex> lock(mutex_);
             pending.swap(pending_);
         }
-        for (Completion& done : pending) {
-            engine::HttpResult result;
-            result.status = 200;
-            result.succeed = true;
-            result.body.assign(body.begin(), body.end());
-            done(std::move(result));
+        for (Completion& done : pending) done(okResult(body));
+    }
+
+    // Answers only the oldest held transfer.
+    void completeFirst(const std::string& body)
+    {
+        Completion done;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (pending_.empty()) return;
+            done = std::move(pending_.front());
+            pending_.erase(pending_.begin());
         }
+        done(okResult(body));
     }
 
 private:
+    static engine::HttpResult okResult(const std::string& body)
+    {
+        engine::HttpResult result;
+        result.status = 200;
+        result.succeed = true;
+        result.body.assign(body.begin(), body.end());
+        return result;
+    }
+
     std::mutex mutex_;
     std::condition_variable arrived_;
     std::vector<engine::HttpTransfer> transfers_;
@@ -105,6 +121,53 @@ protected:
     Requester requester_;
 };
 
+// --- Life cycle and properties -----------------------------------------------------------------
+
+TEST_F(WKWebServiceClientTest, NewClientStartsWithNothingPending)
+{
+    EXPECT_EQ(client()->getChatRequestErrorTimes(), 0);
+    EXPECT_EQ(client()->getPreviousRequest(), nullptr);
+    ASSERT_NE(client()->getRequests(), nullptr);
+    EXPECT_EQ(client()->getRequests()->count(), 0u);
+}
+
+TEST_F(WKWebServiceClientTest, KillInstanceMakesTheNextClientAFreshOne)
+{
+    client()->setChatRequestErrorTimes(3);
+    client()->sendGameCommandRequest(&requester_, "m", "c", nullptr, "old", false);
+    WKWebServiceClient::killInstance();
+    EXPECT_EQ(client()->getChatRequestErrorTimes(), 0);
+    EXPECT_EQ(client()->getRequests()->count(), 0u);
+    WKWebServiceClient::killInstance();
+    WKWebServiceClient::killInstance();  // harmless without a client
+}
+
+TEST_F(WKWebServiceClientTest, PreviousRequestIsKeptUntilReplaced)
+{
+    engine::HttpRequest* first = engine::HttpRequest::create();
+    first->retain();  // held by the test to watch its count
+    client()->setPreviousRequest(first);
+    client()->setPreviousRequest(first);  // the same request again changes nothing
+    harness_.drain();
+    EXPECT_EQ(client()->getPreviousRequest(), first);
+    EXPECT_EQ(first->retainCount(), 2u);
+
+    client()->setPreviousRequest(nullptr);
+    EXPECT_EQ(client()->getPreviousRequest(), nullptr);
+    EXPECT_EQ(first->retainCount(), 1u);
+    first->release();
+}
+
+TEST_F(WKWebServiceClientTest, RequestsListCanBeReplaced)
+{
+    engine::Array* list = engine::Array::create();
+    client()->setRequests(list);
+    harness_.drain();
+    EXPECT_EQ(client()->getRequests(), list);
+    client()->sendGameCommandRequest(&requester_, "m", "c", nullptr, "a", false);
+    EXPECT_EQ(list->count(), 1u);
+}
+
 // --- URLs -------------------------------------------------------------------------------------
 
 struct URLCase {
@@ -124,6 +187,7 @@ const URLCase kURLCases[] = {
     {"NothingAtAll", "", "", nullptr, 42000, "?140000000042"},
     {"ModuleWithoutCommand", "city", "", nullptr, 42000, "city!?140000000042"},
     {"EmptyParametersAddNothing", "city", "build", "{}", 0, "city!build.action?14000000000"},
+    {"EmptyParametersWithoutCommandAddNothing", "", "", "{}", 0, "?14000000000"},
     {"MillisecondsWithoutLeadingZeros", "m", "c", nullptr, 5000, "m!c.action?14000000005"},
     {"ThreeDigitMilliseconds", "m", "c", nullptr, 123000, "m!c.action?1400000000123"},
     {"MicrosecondsRoundDown", "m", "c", nullptr, 5999, "m!c.action?14000000005"},
@@ -179,6 +243,36 @@ TEST_F(WKWebServiceClientTest, GameCommandGoesOutAsAnEmptyPostWithCookies)
     EXPECT_TRUE(sent[0].cookiePersistence);
     EXPECT_EQ(sent[0].connectTimeout, 15);
     EXPECT_EQ(sent[0].readTimeout, 15);
+}
+
+TEST_F(WKWebServiceClientTest, TimeOutsAreSetAgainBeforeEverySend)
+{
+    client()->sendGameCommandRequest(&requester_, "m", "a", nullptr, "a", false);
+    engine::HttpClient::getInstance()->setTimeoutForConnect(30);
+    engine::HttpClient::getInstance()->setTimeoutForRead(60);
+    client()->sendRequest("http://web.example/x.php?y=1", &requester_, false, "b");
+    std::vector<engine::HttpTransfer> sent = transport_->waitForTransfers(2);
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].connectTimeout, 15);
+    EXPECT_EQ(sent[1].readTimeout, 15);
+}
+
+TEST_F(WKWebServiceClientTest, ShortFormSendsWithoutTagAndShowsTheIndicator)
+{
+    client()->sendGameCommandRequest(&requester_, engine::String::create("city"), engine::String::create("look"), nullptr);
+    std::vector<engine::HttpTransfer> sent = transport_->waitForTransfers(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].url, kBase + "city!look.action?14000000000");
+    EXPECT_EQ(sent[0].tag, "");
+    EXPECT_EQ(busyCount(), 1);
+}
+
+TEST_F(WKWebServiceClientTest, NullTextObjectsCountAsEmpty)
+{
+    client()->sendGameCommandRequest(&requester_, static_cast<engine::String*>(nullptr), nullptr, nullptr, "t", false);
+    std::vector<engine::HttpTransfer> sent = transport_->waitForTransfers(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].url, kBase + "?14000000000");
 }
 
 TEST_F(WKWebServiceClientTest, NullModuleAndCommandCountAsEmpty)
@@ -299,6 +393,15 @@ TEST_F(WKWebServiceClientTest, GameReplyLeavesTheListAndHidesTheIndicator)
     EXPECT_EQ(busyCount(), 0);
 }
 
+TEST_F(WKWebServiceClientTest, ReplyToARequestThatShowedNoIndicatorKeepsTheCountAtZero)
+{
+    client()->sendGameCommandRequest(&requester_, "m", "c", nullptr, "quiet", false);
+    client()->sendRequest("http://web.example/x.php?y=1", &requester_, false, "web");
+    answerAll(2);
+    EXPECT_TRUE(pendingTags().empty());
+    EXPECT_EQ(busyCount(), 0);
+}
+
 TEST_F(WKWebServiceClientTest, ChatReplyLeavesTheIndicatorAlone)
 {
     client()->sendGameCommandRequest(&requester_, "chat", "poll", nullptr, "chat", false);
@@ -325,6 +428,28 @@ TEST_F(WKWebServiceClientTest, ReplyOfAWithdrawnRequestLeavesTheOthersPending)
     client()->sendGameCommandRequest(&other, "m", "c", nullptr, "other", false);
     transport_->waitForTransfers(2);
     EXPECT_EQ(pendingTags(), (std::vector<std::string>{"other"}));
+
+    transport_->completeFirst("");  // the withdrawn one still gets its reply
+    harness_.stepFrame();
+    EXPECT_EQ(pendingTags(), (std::vector<std::string>{"other"}));
+}
+
+TEST_F(WKWebServiceClientTest, WithdrawnRequestForgetsItsRequester)
+{
+    client()->sendGameCommandRequest(&requester_, "m", "c", nullptr, "mine", false);
+    auto* request = static_cast<engine::HttpRequest*>(client()->getRequests()->objectAtIndex(0));
+    request->retain();  // the transfer goes on; the test watches the request past the list
+    client()->cancelRequestsForTarget(&requester_);
+    EXPECT_EQ(request->getUserData(), nullptr);
+    EXPECT_TRUE(pendingTags().empty());
+    request->release();
+}
+
+TEST_F(WKWebServiceClientTest, MissingGameReplyStillHidesTheIndicator)
+{
+    WKActivityIndicator::sharedIndicator()->show(false);
+    client()->gameActionResponceReceived(nullptr, nullptr);
+    EXPECT_EQ(busyCount(), 0);
 }
 
 TEST_F(WKWebServiceClientTest, SendResultSkipsAMissingRequester)

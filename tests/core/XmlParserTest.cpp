@@ -7,6 +7,7 @@
 #include "engine/base/Dictionary.h"
 
 #include <gtest/gtest.h>
+#include <pugixml.hpp>
 
 #include <string>
 
@@ -177,6 +178,31 @@ TEST_F(XmlParserTest, SecondRuleSetOnTheQuestionFixture)
     EXPECT_EQ(convertNew(support::replyFixtureText("question.xml")),
               R"({"state":"1","question":{"id":"7"},"answer":[{"text":"桃园","right":"1"},)"
               R"({"text":"赤壁","right":"0"}],"choice":["3","4"]})");
+}
+
+// The rule sets also serve nodes that callers find in a document of their own.
+TEST_F(XmlParserTest, RuleSetsConvertANodeGivenFromOutside)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string("<data><state>1</state><list><id>3</id><id>4</id></list>"
+                                     "<only><inner><q>1</q><q>2</q></inner></only></data>"));
+    const pugi::xml_node data = document.child("data");
+    XmlParser parser;
+
+    engine::Dictionary* old = engine::Dictionary::create();
+    parser.setDictOld(old, data);
+    EXPECT_EQ(support::compactJson(old),
+              R"({"state":"1","list":{"id":["3","4"]},"only":{"inner":{"q":["1","2"]}}})");
+
+    // "list" has siblings, so its repeated ids land in the target directly.
+    engine::Dictionary* list = engine::Dictionary::create();
+    parser.setDict(list, data.child("list"));
+    EXPECT_EQ(support::compactJson(list), R"({"id":["3","4"]})");
+
+    // "inner" is an only child, so its array is wrapped under its own name.
+    engine::Dictionary* inner = engine::Dictionary::create();
+    parser.setDict(inner, data.child("only").child("inner"));
+    EXPECT_EQ(support::compactJson(inner), R"({"inner":{"q":["1","2"]}})");
 }
 
 TEST_F(XmlParserTest, MalformedTextFailsAndLeavesTheParserEmpty)

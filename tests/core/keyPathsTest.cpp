@@ -40,6 +40,9 @@ const PathCase kValueForKeyPathCases[] = {
     {"MissingMiddleKeyGivesNull", "{}", "a.b", "null"},
     {"StringInTheMiddleGivesNull", R"({"a":"s"})", "a.b", "null"},
     {"DictionaryAtTheEndGivesEmptyString", R"({"a":{"b":"1"}})", "a", R"("")"},
+    {"ArrayAtTheEndGivesEmptyString", R"({"a":{"b":["x"]}})", "a.b", R"("")"},
+    {"ArrayInTheMiddleOfALongerPath", R"({"l":{"item":[{"g":{"name":"n1"}},{"g":{"name":"n2"}}]}})", "l.item.g.name",
+     R"("n1")"},
     {"ThreeSteps", R"({"a":{"b":{"c":"z"}}})", "a.b.c", R"("z")"},
     {"OneStep", R"({"state":"1"})", "state", R"("1")"},
 };
@@ -64,6 +67,8 @@ const PathCase kArrayForKeyCases[] = {
     {"ArrayInTheMiddleIsNotEntered", R"({"a":[{"b":{}}]})", "a.b", "null"},
     {"MissingLastKeyGivesNull", R"({"a":{}})", "a.b", "null"},
     {"MissingMiddleKeyGivesNull", "{}", "a.b", "null"},
+    {"StringInTheMiddleGivesNull", R"({"a":"s"})", "a.b", "null"},
+    {"ThreeSteps", R"({"a":{"b":{"c":["x"]}}})", "a.b.c", R"(["x"])"},
 };
 
 class KeyPathsArrayTest : public testing::TestWithParam<PathCase> {
@@ -90,6 +95,8 @@ TEST_F(KeyPathsTest, ValueForKeyPathAGivesTheObjectItself)
     EXPECT_EQ(shown(valueForKeyPathA(d, "a")), R"({"b":"1"})");
     EXPECT_EQ(shown(valueForKeyPathA(d, "list.item")), R"(["x","y"])");
     EXPECT_EQ(shown(valueForKeyPathA(d, "a.c")), "null");
+    EXPECT_EQ(shown(valueForKeyPathA(d, "a.b.c")), "null");  // a string in the middle ends the walk
+    EXPECT_EQ(shown(valueForKeyPathA(d, "list.item.x")), "null");  // so does an array of strings
 }
 
 TEST_F(KeyPathsTest, FoundObjectsAreReturnedNotCopied)
@@ -106,6 +113,7 @@ TEST_F(KeyPathsTest, NullDictionaryOrPathGivesNull)
     EXPECT_EQ(valueForKeyPath(nullptr, "a"), nullptr);
     EXPECT_EQ(valueForKeyPath(d, static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(valueForKeyPathA(nullptr, "a"), nullptr);
+    EXPECT_EQ(valueForKeyPathA(d, static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(arrayForKey(nullptr, "a"), nullptr);
     EXPECT_EQ(arrayForKey(d, static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(dictForKey(nullptr, "a"), nullptr);

@@ -61,6 +61,12 @@ TEST_F(NodeFactoriesTest, ButtonWithAMissingPictureIsNull)
     EXPECT_TRUE(harness_.logged("factories: button picture does not load (pictures/missing.png)"));
 }
 
+TEST_F(NodeFactoriesTest, ButtonWithoutABackgroundIsNull)
+{
+    EXPECT_EQ(createButton(static_cast<engine::Scale9Sprite*>(nullptr), engine::Size(10, 10)), nullptr);
+    EXPECT_TRUE(harness_.logged("button: no background sprite given"));
+}
+
 TEST_F(NodeFactoriesTest, ButtonFromABackgroundPassesAZeroSizeOn)
 {
     engine::Scale9Sprite* background = engine::Scale9Sprite::create("pictures/panel.png");

@@ -2,6 +2,8 @@
 
 #include "support/Harness.h"
 
+#include "engine/runtime/Device.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -38,6 +40,8 @@ const ScaleCase kScaleCases[] = {
     {"Wvga800At240", 800, 480, 240, 0.75f, 0.8333f, 0.75f, 0.8333f, 0.75f, 0.75f, 1.8f},
     {"Tablet1280x800At160", 1280, 800, 160, 1.25f, 1.3333f, 1.1352f, 1.1352f, 1.25f, 1.25f, 1.0f},
     {"Tablet2048x1536At132", 2048, 1536, 132, 0.812f, 2.4f, 0.9365f, 0.9365f, 1.4048f, 2.4f, 1.0f},
+    // 10.73 x 6.4 cm, wider than 3:2: the scene factor is the full 1.8 at exactly 10.73 cm.
+    {"SceneSmallWidthAt254", 1073, 640, 254, 1.0f, 1.1177f, 1.0f, 1.1177f, 1.0f, 1.0f, 1.8f},
 };
 
 constexpr float kFourPlaces = 0.00005f;
@@ -96,6 +100,17 @@ TEST(ScreenScaleTest, PanelScaleOnAWideScreenFollowsTheHeight)
     support::Harness harness(screen(2400, 1200, 100));
     EXPECT_NEAR(getPanelWinScaleSize(), 0.9227f, kFourPlaces);
     EXPECT_NEAR(getMaxWinScaleSize(), 2.5f, kFourPlaces);
+}
+
+TEST(ScreenScaleTest, EveryCallReadsTheDensityAgain)
+{
+    // 1280 x 800: 20.32 cm wide at 160 dpi (capped, no scene zoom), 10.16 cm at 320 dpi.
+    support::Harness harness(screen(1280, 800, 160));
+    EXPECT_NEAR(getMinWinScaleSize(), 1.1352f, kFourPlaces);
+    EXPECT_FLOAT_EQ(getSceneWinScaleSize(1.0f), 1.0f);
+    engine::Device::setDPI(320);
+    EXPECT_NEAR(getMinWinScaleSize(), 1.25f, kFourPlaces);
+    EXPECT_NEAR(getSceneWinScaleSize(1.0f), 1.8f, kFourPlaces);
 }
 
 TEST(ScreenScaleTest, MissingDensityFallsBackToThePhoneBaseline)

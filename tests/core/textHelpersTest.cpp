@@ -83,6 +83,14 @@ TEST_F(TextHelpersTest, SplitAppendsToWhatIsThere)
     EXPECT_EQ(out, (std::vector<std::string>{"a", "b", "c"}));
 }
 
+TEST_F(TextHelpersTest, SplitOfNullTextAppendsNothing)
+{
+    std::vector<std::string> out{"kept"};
+    split(static_cast<const char*>(nullptr), ",", out);
+    EXPECT_EQ(out, (std::vector<std::string>{"kept"}));
+    EXPECT_TRUE(harness_.logged("text: split given no text (null)"));
+}
+
 TEST_F(TextHelpersTest, ReplaceNextFormatFillsOnePlaceholder)
 {
     struct Case {

@@ -107,4 +107,68 @@ TEST_F(DictionaryTest, ReleasesValuesWhenRemoved)
     value->release();
 }
 
+// Sizes on both sides of the point where lookups switch from scanning the entries to a hash index.
+struct SizeCase {
+    const char* name;
+    int keys;
+};
+
+const SizeCase kSizeCases[] = {
+    {"One", 1}, {"Two", 2}, {"Fifteen", 15}, {"Sixteen", 16}, {"Seventeen", 17}, {"Forty", 40}, {"TwoHundred", 200},
+};
+
+class DictionarySizeTest : public testing::TestWithParam<SizeCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(DictionarySizeTest, OrderAndLookupsHoldAtEverySize)
+{
+    const int n = GetParam().keys;
+    auto* d = engine::Dictionary::create();
+    for (int i = 0; i < n; ++i) d->setObject(engine::String::create("v" + std::to_string(i)), "k" + std::to_string(i));
+    d->setObject(engine::String::create("replaced"), "k" + std::to_string(n / 2));
+    d->removeObjectForKey("k0");
+    d->setObject(engine::String::create("again"), "k0");
+
+    // k1 .. k(n-1), then k0 stored again at the end; the replaced key stays where it was.
+    std::vector<std::string> expected;
+    for (int i = 1; i < n; ++i) expected.push_back("k" + std::to_string(i));
+    expected.push_back("k0");
+    std::vector<std::string> seen;
+    for (const engine::DictElement& e : *d) seen.push_back(e.getStrKey());
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(d->count(), static_cast<unsigned>(n));
+    EXPECT_STREQ(d->valueForKey("k0")->getCString(), "again");
+    if (n > 1) {
+        EXPECT_STREQ(d->valueForKey("k" + std::to_string(n / 2))->getCString(), "replaced");
+    }
+    for (int i = 1; i < n; ++i) {
+        const std::string expectedValue = i == n / 2 ? "replaced" : "v" + std::to_string(i);
+        EXPECT_STREQ(d->valueForKey("k" + std::to_string(i))->getCString(), expectedValue.c_str());
+    }
+    EXPECT_EQ(d->objectForKey("k" + std::to_string(n)), nullptr);
+}
+
+TEST_P(DictionarySizeTest, IntegerKeysAreFoundAfterRemovals)
+{
+    const int n = GetParam().keys;
+    auto* d = engine::Dictionary::create();
+    for (int i = 0; i < n; ++i) d->setObject(engine::Integer::create(i * 10), i * 7);
+    for (int i = 0; i < n; i += 2) d->removeObjectForKey(i * 7);
+    EXPECT_EQ(d->count(), static_cast<unsigned>(n / 2));
+    for (int i = 0; i < n; ++i) {
+        auto* value = static_cast<engine::Integer*>(d->objectForKey(i * 7));
+        if (i % 2 == 0) {
+            EXPECT_EQ(value, nullptr);
+        } else {
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->getValue(), i * 10);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, DictionarySizeTest, testing::ValuesIn(kSizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
