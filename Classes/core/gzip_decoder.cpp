@@ -11,6 +11,9 @@ namespace {
 constexpr int kWindowBitsAutoHeader = 15 + 32;
 // Deflate never packs more than this many output bytes into one input byte.
 constexpr size_t kMaxDeflateRatio = 1032;
+// Reply XML packs about 10 to 20 times; beyond this the first guess stops trusting the trailer,
+// so a garbled body cannot make us reserve a thousand times its size before it fails.
+constexpr size_t kMaxTrustedRatio = 64;
 // zlib counts bytes in 32-bit units; larger spans are handed over in slices of this.
 constexpr size_t kLargestSlice = 0x40000000u;
 
@@ -24,7 +27,7 @@ size_t expectedSize(const unsigned char* data, size_t length)
     const size_t announced = static_cast<size_t>(tail[0]) | static_cast<size_t>(tail[1]) << 8 |
                              static_cast<size_t>(tail[2]) << 16 | static_cast<size_t>(tail[3]) << 24;
     if (announced == 0 || length > SIZE_MAX / kMaxDeflateRatio || announced > length * kMaxDeflateRatio) return guess;
-    return announced;
+    return announced < length * kMaxTrustedRatio ? announced : length * kMaxTrustedRatio;
 }
 }  // namespace
 
