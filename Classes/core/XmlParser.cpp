@@ -184,7 +184,12 @@ struct XmlParser::Tree {
         std::unordered_map<std::string_view, int> counts_;
     };
 
+    // A leaf, or an element holding only text, stores its text under its name (nothing for a
+    // nameless one) in both conversions; false for any other node, which is left to the caller.
+    bool convertLeaf(Dictionary* target, uint32_t node) const;
     void convertOld(Dictionary* target, uint32_t node) const;
+    // A new dictionary (the caller owns it) holding the old conversion of `node`.
+    Dictionary* newConvertedOld(uint32_t node) const;
     void convertNew(Dictionary* target, uint32_t node) const;
 };
 
@@ -259,16 +264,26 @@ void XmlParser::Tree::readSubtree(const xml_node& node)
     root.traverse(builder);
 }
 
-void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
+bool XmlParser::Tree::convertLeaf(Dictionary* target, uint32_t node) const
 {
     const uint32_t first = firstChild(node);
+    if (first != kNone && (nextSibling(first) != kNone || isElement(first))) return false;
+    const std::string_view nodeName = name(node);
+    if (!nodeName.empty()) adopt(target, newTextOf(node), nodeName);
+    return true;
+}
 
-    // A leaf (or an element holding only text): its text under its name.
-    if (first == kNone || (nextSibling(first) == kNone && !isElement(first))) {
-        const std::string_view nodeName = name(node);
-        if (!nodeName.empty()) adopt(target, newTextOf(node), nodeName);
-        return;
-    }
+Dictionary* XmlParser::Tree::newConvertedOld(uint32_t node) const
+{
+    Dictionary* inner = newDictionaryFor(node);
+    convertOld(inner, node);
+    return inner;
+}
+
+void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
+{
+    if (convertLeaf(target, node)) return;
+    const uint32_t first = firstChild(node);
 
     // One element child E.
     if (nextSibling(first) == kNone) {
@@ -276,8 +291,7 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
         const std::string_view eName = name(e);
         const uint32_t g = firstChild(e);
         if (isElement(g)) {
-            Dictionary* inner = newDictionaryFor(e);
-            convertOld(inner, e);
+            Dictionary* inner = newConvertedOld(e);
             if (isElement(firstChild(g)) && inner->objectForKey(eName)) {
                 adopt(target, inner, name(node));
             } else {
@@ -318,9 +332,7 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
             } else if (isText(grandchild)) {
                 adopt(target, newJoinedTextOf(child), childName);
             } else {
-                Dictionary* inner = newDictionaryFor(child);
-                convertOld(inner, child);
-                adopt(target, inner, childName);
+                adopt(target, newConvertedOld(child), childName);
             }
             continue;
         }
@@ -330,16 +342,12 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
         if (auto* array = dynamic_cast<Array*>(existing)) {
             Object* head = array->objectAtIndex(0);
             if (dynamic_cast<Dictionary*>(head)) {
-                Dictionary* inner = newDictionaryFor(child);
-                convertOld(inner, child);
-                adopt(array, inner);
+                adopt(array, newConvertedOld(child));
             } else if (dynamic_cast<engine::String*>(head)) {
                 adopt(array, newTextOf(child));
             }
         } else if (dynamic_cast<Dictionary*>(existing)) {
-            Dictionary* inner = newDictionaryFor(child);
-            convertOld(inner, child);
-            adopt(target, newArrayOf(existing, inner), childName);
+            adopt(target, newArrayOf(existing, newConvertedOld(child)), childName);
         } else if (dynamic_cast<engine::String*>(existing)) {
             adopt(target, newArrayOf(existing, newTextOf(child)), childName);
         }
@@ -348,13 +356,8 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
 
 void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
 {
+    if (convertLeaf(target, node)) return;
     const uint32_t first = firstChild(node);
-
-    if (first == kNone || (nextSibling(first) == kNone && !isElement(first))) {
-        const std::string_view nodeName = name(node);
-        if (!nodeName.empty()) adopt(target, newTextOf(node), nodeName);
-        return;
-    }
 
     // One element child: it keeps a level of its own under the node's name.
     if (nextSibling(first) == kNone) {

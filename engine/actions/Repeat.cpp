@@ -1,20 +1,12 @@
 #include "engine/actions/Repeat.h"
 
+#include "engine/actions/innerActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
 
 namespace engine {
-
-namespace {
-// A loop ending within this many loops of the progress counts as ended. It grows with the count
-// because the progress arrives as a float: with 9999 loops a float resolves about 1/1000 loop.
-double tolerance(unsigned times)
-{
-    return 1e-6 + times * 1.2e-7;
-}
-}  // namespace
 
 Repeat* Repeat::create(FiniteTimeAction* action, unsigned times)
 {
@@ -51,7 +43,8 @@ void Repeat::update(float t)
 {
     if (!target_ || !innerRunning_) return;
     double progress = t >= 1 ? times_ : std::max(0.0, static_cast<double>(t)) * times_;
-    double slack = tolerance(times_);
+    // Counted in loops: with 9999 loops a float progress resolves about 1/1000 loop.
+    double slack = endTolerance(times_);
     while (progress >= completed_ + 1 - slack) {
         inner_->update(1);
         if (!alive_.get()) return;

@@ -1,23 +1,16 @@
 #include "engine/actions/Sequence.h"
 
+#include "engine/actions/innerActions.h"
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cstdarg>  // va_list for the null-terminated factory
+#include <cstdarg>  // va_start for the null-terminated factory
 
 namespace engine {
 
 namespace {
-// An inner action ending within this many seconds of the elapsed time counts as ended, so that
-// stepping in frame units ends it on the frame that reaches its end, not one later. It grows with
-// the total because the progress arrives as a float (about 7 significant digits).
-double tolerance(double total)
-{
-    return 1e-6 + total * 1.2e-7;
-}
-
 Sequence* makeSequence(const std::vector<FiniteTimeAction*>& actions)
 {
     Sequence* sequence = new Sequence();
@@ -36,11 +29,10 @@ Sequence* Sequence::create(FiniteTimeAction* first, ...)
         log("actions: Sequence::create needs a first action (null)");
         return nullptr;
     }
-    std::vector<FiniteTimeAction*> actions{first};
-    va_list args;
-    va_start(args, first);
-    while (FiniteTimeAction* next = va_arg(args, FiniteTimeAction*)) actions.push_back(next);
-    va_end(args);
+    va_list rest;
+    va_start(rest, first);
+    std::vector<FiniteTimeAction*> actions = actionsUntilNull(first, rest);
+    va_end(rest);
     return makeSequence(actions);
 }
 
@@ -99,7 +91,7 @@ void Sequence::update(float t)
     // Measured in the inner actions' own time, so a changed duration stretches them evenly.
     double total = ends_.back();
     double elapsed = t >= 1 ? total : std::max(0.0, static_cast<double>(t)) * total;
-    double slack = tolerance(total);
+    double slack = endTolerance(total);
     while (current_ < actions_.size()) {
         FiniteTimeAction* action = actions_[current_];
         if (!currentStarted_) {

@@ -1,21 +1,15 @@
 #include "engine/actions/Spawn.h"
 
+#include "engine/actions/innerActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
 #include <algorithm>
-#include <cstdarg>  // va_list for the null-terminated factory
+#include <cstdarg>  // va_start for the null-terminated factory
 
 namespace engine {
 
 namespace {
-// An inner action ending within this many seconds of the elapsed time counts as ended; it grows
-// with the length because the progress arrives as a float.
-double tolerance(double longest)
-{
-    return 1e-6 + longest * 1.2e-7;
-}
-
 Spawn* makeSpawn(const std::vector<FiniteTimeAction*>& actions)
 {
     Spawn* spawn = new Spawn();
@@ -34,11 +28,10 @@ Spawn* Spawn::create(FiniteTimeAction* first, ...)
         log("actions: Spawn::create needs a first action (null)");
         return nullptr;
     }
-    std::vector<FiniteTimeAction*> actions{first};
-    va_list args;
-    va_start(args, first);
-    while (FiniteTimeAction* next = va_arg(args, FiniteTimeAction*)) actions.push_back(next);
-    va_end(args);
+    va_list rest;
+    va_start(rest, first);
+    std::vector<FiniteTimeAction*> actions = actionsUntilNull(first, rest);
+    va_end(rest);
     return makeSpawn(actions);
 }
 
@@ -76,7 +69,7 @@ void Spawn::update(float t)
 {
     if (!target_) return;
     double elapsed = t >= 1 ? longest_ : std::max(0.0, static_cast<double>(t)) * longest_;
-    double slack = tolerance(longest_);
+    double slack = endTolerance(longest_);
     for (Inner& entry : inner_) {
         if (!entry.running) continue;
         bool ended = t >= 1 || elapsed >= entry.duration - slack;

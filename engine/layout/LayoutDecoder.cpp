@@ -34,54 +34,43 @@ public:
     // A property value or a keyframe value; keyframes of Position and ScaleLock carry no type code.
     bool readValue(PropertyType type, bool keyframe, LayoutValue* v)
     {
-        switch (type) {
-        case PropertyType::Position:
-        case PropertyType::Size:
-        case PropertyType::ScaleLock:
+        switch (valueKindOf(type)) {
+        case ValueKind::PairAndCode:
             if (!in.readFloat(&v->numbers[0]) || !in.readFloat(&v->numbers[1])) return false;
             return keyframe ? true : in.readUInt(&v->code);
-        case PropertyType::Point:
-        case PropertyType::PointLock:
-        case PropertyType::FloatVar:
-        case PropertyType::FloatXY:
+        case ValueKind::Pair:
             return in.readFloat(&v->numbers[0]) && in.readFloat(&v->numbers[1]);
-        case PropertyType::Degrees:
-        case PropertyType::Float:
+        case ValueKind::Number:
             return in.readFloat(&v->numbers[0]);
-        case PropertyType::FloatScale:
+        case ValueKind::NumberAndCode:
             return in.readFloat(&v->numbers[0]) && in.readUInt(&v->code);
-        case PropertyType::Integer:
-        case PropertyType::IntegerLabeled:
+        case ValueKind::Integer:
             return in.readSInt(&v->integer);
-        case PropertyType::Check:
+        case ValueKind::Flag:
             return in.readBool(&v->flags[0]);
-        case PropertyType::Flip:
+        case ValueKind::TwoFlags:
             return in.readBool(&v->flags[0]) && in.readBool(&v->flags[1]);
-        case PropertyType::Byte:
+        case ValueKind::Byte:
             return in.readByte(&v->bytes[0]);
-        case PropertyType::Color3:
+        case ValueKind::ThreeBytes:
             return in.readByte(&v->bytes[0]) && in.readByte(&v->bytes[1]) && in.readByte(&v->bytes[2]);
-        case PropertyType::Color4FVar:
+        case ValueKind::EightNumbers:
             for (float& number : v->numbers) {
                 if (!in.readFloat(&number)) return false;
             }
             return true;
-        case PropertyType::Blendmode:
+        case ValueKind::TwoCodes:
             return in.readUInt(&v->code) && in.readUInt(&v->code2);
-        case PropertyType::SpriteFrame:
-        case PropertyType::Animation:
+        case ValueKind::TwoTexts:
             return readString(&v->texts[0]) && readString(&v->texts[1]);
-        case PropertyType::Texture:
-        case PropertyType::FntFile:
-        case PropertyType::Text:
-        case PropertyType::FontTTF:
-        case PropertyType::CCBFile:
-        case PropertyType::String:
+        case ValueKind::Text:
             return readString(&v->texts[0]);
-        case PropertyType::Block:
+        case ValueKind::TextAndCode:
             return readString(&v->texts[0]) && in.readUInt(&v->code);
-        case PropertyType::BlockCCControl:
+        case ValueKind::TextAndTwoCodes:
             return readString(&v->texts[0]) && in.readUInt(&v->code) && in.readUInt(&v->code2);
+        case ValueKind::None:
+            break;
         }
         return false;
     }

@@ -96,17 +96,30 @@ constexpr uint8_t kPlatformAll = 0;
 constexpr uint8_t kPlatformMobile = 1;
 constexpr uint8_t kPlatformDesktop = 2;
 
-// One decoded value. Which fields a type uses:
-//   Position, Size, ScaleLock: numbers[0..1], code (position / size / scale type)
-//   Point, PointLock, FloatXY: numbers[0..1]       FloatScale: numbers[0], code (scale type)
-//   Degrees, Float: numbers[0]                     FloatVar: numbers[0] value, numbers[1] variance
-//   Color4FVar: numbers[0..3] rgba, numbers[4..7] variance rgba
-//   Integer, IntegerLabeled: integer               Check: flags[0]      Flip: flags[0..1]
-//   Byte: bytes[0]                                 Color3: bytes[0..2]
-//   Blendmode: code source, code2 destination
-//   SpriteFrame: texts[0] sheet, texts[1] frame    Animation: texts[0] file, texts[1] name
-//   Texture, FntFile, Text, FontTTF, CCBFile, String: texts[0]
-//   Block: texts[0] selector, code target          BlockCCControl: the same, code2 events
+// Which fields of a `LayoutValue` a type uses, in the order the file stores them. Every reader
+// and writer of values walks the fields by this one classification.
+enum class ValueKind {
+    PairAndCode,      // Position, Size, ScaleLock: numbers[0..1], code (position / size / scale
+                      // type; keyframes carry no code)
+    Pair,             // Point, PointLock, FloatXY: numbers[0..1]; FloatVar: value, variance
+    Number,           // Degrees, Float: numbers[0]
+    NumberAndCode,    // FloatScale: numbers[0], code (scale type)
+    Integer,          // Integer, IntegerLabeled: integer
+    Flag,             // Check: flags[0]
+    TwoFlags,         // Flip: flags[0..1]
+    Byte,             // Byte: bytes[0]
+    ThreeBytes,       // Color3: bytes[0..2]
+    EightNumbers,     // Color4FVar: numbers[0..3] rgba, numbers[4..7] variance rgba
+    TwoCodes,         // Blendmode: code source, code2 destination
+    TwoTexts,         // SpriteFrame: texts[0] sheet, texts[1] frame; Animation: file, name
+    Text,             // Texture, FntFile, Text, FontTTF, CCBFile, String: texts[0]
+    TextAndCode,      // Block: texts[0] selector, code target
+    TextAndTwoCodes,  // BlockCCControl: texts[0] selector, code target, code2 events
+    None,             // an id outside 0..27: no value
+};
+ValueKind valueKindOf(PropertyType type);
+
+// One decoded value; `ValueKind` says which fields a type uses.
 struct LayoutValue {
     float numbers[8] = {};
     int32_t integer = 0;

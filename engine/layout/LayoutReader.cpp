@@ -175,13 +175,19 @@ struct LayoutReader::Reading {
         return frame;
     }
 
+    // The document root or the owner for those target codes; null for any other code.
+    Object* objectOfTarget(uint32_t code) const
+    {
+        if (code == static_cast<uint32_t>(LayoutTarget::DocumentRoot)) return root;
+        if (code == static_cast<uint32_t>(LayoutTarget::Owner)) return reader->owner_;
+        return nullptr;
+    }
+
     // The object a selector of this target code goes to; null (logged unless the code is 0).
     Object* selectorTarget(uint32_t code, const std::string& selectorName, const char* kind, size_t offset)
     {
         if (code == static_cast<uint32_t>(LayoutTarget::None)) return nullptr;
-        Object* target = nullptr;
-        if (code == static_cast<uint32_t>(LayoutTarget::DocumentRoot)) target = root;
-        if (code == static_cast<uint32_t>(LayoutTarget::Owner)) target = reader->owner_;
+        Object* target = objectOfTarget(code);
         if (selectorName.empty()) {
             log("layout: %s selector without a name at offset %zu (%s)", kind, offset, name.c_str());
             return nullptr;
@@ -378,9 +384,7 @@ struct LayoutReader::Reading {
     void assignMember(const LayoutNode& desc, Node* node)
     {
         if (jsControlled || desc.memberTarget == static_cast<uint32_t>(LayoutTarget::None)) return;
-        Object* target = nullptr;
-        if (desc.memberTarget == static_cast<uint32_t>(LayoutTarget::DocumentRoot)) target = root;
-        if (desc.memberTarget == static_cast<uint32_t>(LayoutTarget::Owner)) target = reader->owner_;
+        Object* target = objectOfTarget(desc.memberTarget);
         if (!target) return;
         bool taken = false;
         if (auto* own = dynamic_cast<MemberVariableAssigner*>(target)) {
@@ -496,9 +500,7 @@ struct LayoutReader::Reading {
                 callback.selectorName = keyframe.selector;
                 callback.targetType = keyframe.target;
                 if (!jsControlled && keyframe.target != static_cast<uint32_t>(LayoutTarget::None)) {
-                    callback.target = keyframe.target == static_cast<uint32_t>(LayoutTarget::DocumentRoot) ? root
-                                      : keyframe.target == static_cast<uint32_t>(LayoutTarget::Owner) ? reader->owner_
-                                                                                                       : nullptr;
+                    callback.target = objectOfTarget(keyframe.target);
                     if (callback.target) {
                         callback.selector = resolve(callback.target, keyframe.selector,
                                                     &SelectorResolver::onResolveCCBCCCallFuncSelector);

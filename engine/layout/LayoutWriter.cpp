@@ -37,77 +37,65 @@ public:
 
     void writeValue(PropertyType type, bool keyframe, const LayoutValue& v)
     {
-        switch (type) {
-        case PropertyType::Position:
-        case PropertyType::Size:
-        case PropertyType::ScaleLock:
+        switch (valueKindOf(type)) {
+        case ValueKind::PairAndCode:
             body.writeFloat(v.numbers[0]);
             body.writeFloat(v.numbers[1]);
             if (!keyframe) body.writeUInt(v.code);
             return;
-        case PropertyType::Point:
-        case PropertyType::PointLock:
-        case PropertyType::FloatVar:
-        case PropertyType::FloatXY:
+        case ValueKind::Pair:
             body.writeFloat(v.numbers[0]);
             body.writeFloat(v.numbers[1]);
             return;
-        case PropertyType::Degrees:
-        case PropertyType::Float:
+        case ValueKind::Number:
             body.writeFloat(v.numbers[0]);
             return;
-        case PropertyType::FloatScale:
+        case ValueKind::NumberAndCode:
             body.writeFloat(v.numbers[0]);
             body.writeUInt(v.code);
             return;
-        case PropertyType::Integer:
-        case PropertyType::IntegerLabeled:
+        case ValueKind::Integer:
             body.writeSInt(v.integer);
             return;
-        case PropertyType::Check:
+        case ValueKind::Flag:
             body.writeBool(v.flags[0]);
             return;
-        case PropertyType::Flip:
+        case ValueKind::TwoFlags:
             body.writeBool(v.flags[0]);
             body.writeBool(v.flags[1]);
             return;
-        case PropertyType::Byte:
+        case ValueKind::Byte:
             body.writeByte(v.bytes[0]);
             return;
-        case PropertyType::Color3:
+        case ValueKind::ThreeBytes:
             for (uint8_t byte : v.bytes) body.writeByte(byte);
             return;
-        case PropertyType::Color4FVar:
+        case ValueKind::EightNumbers:
             for (float number : v.numbers) body.writeFloat(number);
             return;
-        case PropertyType::Blendmode:
+        case ValueKind::TwoCodes:
             body.writeUInt(v.code);
             body.writeUInt(v.code2);
             return;
-        case PropertyType::SpriteFrame:
-        case PropertyType::Animation:
+        case ValueKind::TwoTexts:
             writeString(v.texts[0]);
             writeString(v.texts[1]);
             return;
-        case PropertyType::Texture:
-        case PropertyType::FntFile:
-        case PropertyType::Text:
-        case PropertyType::FontTTF:
-        case PropertyType::CCBFile:
-        case PropertyType::String:
+        case ValueKind::Text:
             writeString(v.texts[0]);
             return;
-        case PropertyType::Block:
+        case ValueKind::TextAndCode:
             writeString(v.texts[0]);
             body.writeUInt(v.code);
             return;
-        case PropertyType::BlockCCControl:
+        case ValueKind::TextAndTwoCodes:
             writeString(v.texts[0]);
             body.writeUInt(v.code);
             body.writeUInt(v.code2);
             return;
+        case ValueKind::None:
+            return;  // a type id outside 0..27: nothing to write for its value
         }
-        // A type id outside 0..27: nothing to write for its value.
     }
 
     void writeSequences(const LayoutDocument& document)

@@ -95,10 +95,7 @@ bool Scale9Sprite::initWithFile(const std::string& file, const Rect& rect, const
     if (!texture) return false;  // the cache said why
     Rect source = rect.size.width == 0 && rect.size.height == 0 ? Rect(Point(), texture->getContentSize()) : rect;
     showPicture(texture, source, false, std::string());
-    capInsets_ = capInsets;
-    preferredSize_ = Size();
-    setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(originalSize_);
+    startAtPictureSize(capInsets);
     return true;
 }
 
@@ -109,10 +106,7 @@ bool Scale9Sprite::initWithSpriteFrame(SpriteFrame* frame, const Rect& capInsets
         return false;
     }
     showPicture(frame->getTexture(), frame->getRect(), frame->isRotated(), frame->getName());
-    capInsets_ = capInsets;
-    preferredSize_ = Size();
-    setAnchorPoint(Point(0.5f, 0.5f));
-    setContentSize(originalSize_);
+    startAtPictureSize(capInsets);
     return true;
 }
 
@@ -124,6 +118,14 @@ bool Scale9Sprite::showPicture(Texture2D* texture, const Rect& rect, bool rotate
     frameName_ = frameName;
     originalSize_ = rect.size;
     return texture != nullptr;
+}
+
+void Scale9Sprite::startAtPictureSize(const Rect& capInsets)
+{
+    capInsets_ = capInsets;
+    preferredSize_ = Size();
+    setAnchorPoint(Point(0.5f, 0.5f));
+    setContentSize(originalSize_);
 }
 
 void Scale9Sprite::setSpriteFrame(SpriteFrame* frame)

@@ -81,6 +81,9 @@ private:
     };
 
     bool showPicture(Texture2D* texture, const Rect& rect, bool rotated, const std::string& frameName);
+    // What a fresh init does once the picture is shown: these insets, no preferred size,
+    // centred, at the picture's own size.
+    void startAtPictureSize(const Rect& capInsets);
     Margins margins() const;
     void setMargins(const Margins& margins);
     void layoutSlices();

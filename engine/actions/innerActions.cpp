@@ -1,0 +1,17 @@
+#include "engine/actions/innerActions.h"
+
+namespace engine {
+
+std::vector<FiniteTimeAction*> actionsUntilNull(FiniteTimeAction* first, va_list rest)
+{
+    std::vector<FiniteTimeAction*> actions{first};
+    while (FiniteTimeAction* next = va_arg(rest, FiniteTimeAction*)) actions.push_back(next);
+    return actions;
+}
+
+double endTolerance(double span)
+{
+    return 1e-6 + span * 1.2e-7;
+}
+
+}  // namespace engine
