@@ -5,6 +5,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "support/CountingTransport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
@@ -135,32 +136,7 @@ private:
 };
 
 // Passes transfers on and counts the finished ones, so the test can wait for the worker.
-class CountingTransport : public engine::HttpTransport {
-public:
-    explicit CountingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
-
-    void perform(const engine::HttpTransfer& transfer, Completion done) override
-    {
-        inner_->perform(transfer, std::move(done));
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            ++finished_;
-        }
-        changed_.notify_all();
-    }
-
-    bool waitForFinished(size_t count)
-    {
-        std::unique_lock<std::mutex> lock(mutex_);
-        return changed_.wait_for(lock, std::chrono::seconds(30), [&] { return finished_ >= count; });
-    }
-
-private:
-    std::shared_ptr<engine::HttpTransport> inner_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    size_t finished_ = 0;
-};
+using support::CountingTransport;
 
 // A port on 127.0.0.1 that nothing listens on.
 int closedPort()
