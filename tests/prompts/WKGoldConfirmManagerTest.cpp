@@ -180,3 +180,41 @@ TEST_F(WKGoldConfirmManagerTest, RefusedSwitchChangeKeepsTheEntry)
 }
 
 }  // namespace
+
+namespace {
+
+struct InfoStateCase {
+    const char* name;
+    const char* state;
+    bool switchedOff;
+};
+
+const InfoStateCase kInfoStateCases[] = {
+    {"ZeroAsks", "0", false},
+    {"OneIsSwitchedOff", "1", true},
+    {"EmptyAsks", "", false},
+    {"FalseAsks", "false", false},
+    {"OtherTextIsSwitchedOff", "2", true},
+};
+
+class WKGoldConfirmInfoTest : public testing::TestWithParam<InfoStateCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(WKGoldConfirmInfoTest, StateIsTheTruthOfTheStateText)
+{
+    engine::Dictionary* element = engine::Dictionary::create();
+    element->setObject(engine::String::create("12"), "id");
+    element->setObject(engine::String::create("加速"), "name");
+    element->setObject(engine::String::create(GetParam().state), "state");
+    WKGoldConfirmInfo* info = WKGoldConfirmInfo::create(element);
+    EXPECT_EQ(info->getGcID(), 12);
+    EXPECT_EQ(info->getName()->getString(), "加速");
+    EXPECT_EQ(info->getState(), GetParam().switchedOff);
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WKGoldConfirmInfoTest, testing::ValuesIn(kInfoStateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
