@@ -60,7 +60,8 @@ bool WKActivityIndicator::init()
     addChild(wheel, 0, kWheelTag);
 
     engine::Array* pictures = engine::Array::create();
-    for (int i = 1; i <= kWheelFrames; ++i) pictures->addObject(engine::String::createWithFormat("general/juhua%d.png", i));
+    for (int i = 1; i <= kWheelFrames; ++i)
+        pictures->addObject(engine::String::createWithFormat("general/juhua%d.png", i));
     wheel->runAction(WKAnimationManager::sharedInstance()->createAni(pictures, kWheelFrames * kWheelFrameTime, -1));
     return true;
 }

@@ -4,6 +4,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
 #include "prompts/WKFloatingMessageInfo.h"
+#include "prompts/replyValues.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -84,9 +85,8 @@ struct SchemeSound {
 };
 
 const SchemeSound kSchemeSounds[] = {
-    {4, "music/liangshi.mp3"},   {5, "music/liangshi.mp3"}, {7, "music/shengguan.mp3"},
-    {14, "music/qianghua.mp3"},  {19, "music/tufei.mp3"},   {22, "music/tufei.mp3"},
-    {23, "music/zhengbing.mp3"}, {28, "music/zhengbing.mp3"},
+    {4, "music/liangshi.mp3"}, {5, "music/liangshi.mp3"}, {7, "music/shengguan.mp3"},  {14, "music/qianghua.mp3"},
+    {19, "music/tufei.mp3"},   {22, "music/tufei.mp3"},   {23, "music/zhengbing.mp3"}, {28, "music/zhengbing.mp3"},
 };
 
 struct IconWord {
@@ -95,26 +95,12 @@ struct IconWord {
 };
 
 const IconWord kIconWords[] = {
-    {"宝石", "piaobaoshi.png"},   {"宝物", "piaobaowu.png"},      {"减CD", "piaocd.png"},
+    {"宝石", "piaobaoshi.png"},   {"宝物", "piaobaowu.png"},        {"减CD", "piaocd.png"},
     {"次数", "piaocishu.png"},    {"攻击令", "piaogongjiling.png"}, {"金币", "piaojinbi.png"},
-    {"军功", "piaojungong.png"},  {"军令", "piaojunling.png"},     {"粮食", "piaoliangcao.png"},
-    {"民忠", "piaominzhong.png"}, {"突飞令", "piaotufeiling.png"}, {"威望", "piaoweiwang.png"},
+    {"军功", "piaojungong.png"},  {"军令", "piaojunling.png"},      {"粮食", "piaoliangcao.png"},
+    {"民忠", "piaominzhong.png"}, {"突飞令", "piaotufeiling.png"},  {"威望", "piaoweiwang.png"},
     {"银币", "piaoyinbi.png"},    {"玉石", "piaoyushi.png"},
 };
-
-// The text at a key path; "" when absent or not a text.
-std::string textAt(engine::Dictionary* dictionary, const char* path)
-{
-    engine::String* text = valueForKeyPath(dictionary, path);
-    return text ? text->getString() : std::string();
-}
-
-// The integer reading of the text at a key path; 0 when absent or not a number.
-int intAt(engine::Dictionary* dictionary, const char* path)
-{
-    engine::String* text = valueForKeyPath(dictionary, path);
-    return text ? text->intValue() : 0;
-}
 
 // The batch under construction.
 class Batch {
@@ -132,17 +118,12 @@ private:
     engine::Array* lines_;
 };
 
-std::string format(const char* pattern, int value)
-{
-    return engine::String::createWithFormat(pattern, value)->getString();
-}
-
 // Schemes 47 and 49 name the attribute that the item's kind raises. Without a snapshot no
 // kind is known, so no word is named rather than a wrong one.
 const char* attributeWord(engine::Dictionary* equip)
 {
     if (!equip) return "";
-    switch (intAt(equip, "equiptype")) {
+    switch (replyInt(equip, "equiptype")) {
     case 1:
     case 2: return "统";
     case 3:
@@ -167,24 +148,24 @@ const char* armsAttributeName(int equipType)
 
 void addTaxGains(Batch& batch, engine::Dictionary* reply, const engine::Color3B& colour)
 {
-    if (int silver = intAt(reply, "cooperdis")) batch.add(kSilverIcon, format("银币+%d", silver), colour);
-    if (int gold = intAt(reply, "golddis")) batch.add(kGoldIcon, format("金币+%d", gold), kGold);
-    if (int legion = intAt(reply, "legiontexdis")) batch.add(kSilverIcon, format("(军团贡献)+%d", legion));
-    if (int food = intAt(reply, "food")) batch.add(kFoodIcon, format("粮食+%d", food));
+    if (int silver = replyInt(reply, "cooperdis")) batch.add(kSilverIcon, formatNumber("银币+%d", silver), colour);
+    if (int gold = replyInt(reply, "golddis")) batch.add(kGoldIcon, formatNumber("金币+%d", gold), kGold);
+    if (int legion = replyInt(reply, "legiontexdis")) batch.add(kSilverIcon, formatNumber("(军团贡献)+%d", legion));
+    if (int food = replyInt(reply, "food")) batch.add(kFoodIcon, formatNumber("粮食+%d", food));
 }
 
 void addLevyGains(Batch& batch, engine::Dictionary* reply)
 {
     engine::Dictionary* levy = dictForKey(reply, "ledto");
     if (!levy) return;
-    int silver = intAt(levy, "s");
-    if (silver > 0) batch.add(kSilverIcon, format("银币+%d", silver));
-    if (silver < 0) batch.add(kSilverIcon, format("银币%d", silver), kRed);
-    if (int gold = intAt(levy, "g")) batch.add(kGoldIcon, format("金币+%d", gold), kGold);
-    if (int prestige = intAt(levy, "f")) batch.add(kPrestigeIcon, format("威望+%d", prestige));
-    if (int loyalty = intAt(levy, "l")) batch.add(kLoyaltyIcon, format("民忠+%d", loyalty));
-    if (int cooldown = intAt(levy, "c")) batch.add(kCooldownIcon, format("征收冷却时间%d分钟", cooldown));
-    if (int attempts = intAt(levy, "t")) batch.add(kAttemptsIcon, format("征收次数+%d", attempts));
+    int silver = replyInt(levy, "s");
+    if (silver > 0) batch.add(kSilverIcon, formatNumber("银币+%d", silver));
+    if (silver < 0) batch.add(kSilverIcon, formatNumber("银币%d", silver), kRed);
+    if (int gold = replyInt(levy, "g")) batch.add(kGoldIcon, formatNumber("金币+%d", gold), kGold);
+    if (int prestige = replyInt(levy, "f")) batch.add(kPrestigeIcon, formatNumber("威望+%d", prestige));
+    if (int loyalty = replyInt(levy, "l")) batch.add(kLoyaltyIcon, formatNumber("民忠+%d", loyalty));
+    if (int cooldown = replyInt(levy, "c")) batch.add(kCooldownIcon, formatNumber("征收冷却时间%d分钟", cooldown));
+    if (int attempts = replyInt(levy, "t")) batch.add(kAttemptsIcon, formatNumber("征收次数+%d", attempts));
 }
 
 void addTrainingRows(Batch& batch, engine::Dictionary* reply)
@@ -194,30 +175,31 @@ void addTrainingRows(Batch& batch, engine::Dictionary* reply)
     for (engine::Object* object : *rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(object);
         if (!row) continue;
-        const char* pattern = intAt(row, "guideexpb") == 1 ? "训练经验暴击，获得%s经验。" : "获得%s经验。";
-        batch.add(engine::String::createWithFormat(pattern, textAt(row, "guideexp").c_str())->getString());
-        if (int tokens = intAt(row, "tftokennum")) batch.add(kTrainingTokenIcon, format("训练师奖励突飞令%d个。", tokens));
+        const char* pattern = replyInt(row, "guideexpb") == 1 ? "训练经验暴击，获得%s经验。" : "获得%s经验。";
+        batch.add(engine::String::createWithFormat(pattern, replyText(row, "guideexp").c_str())->getString());
+        if (int tokens = replyInt(row, "tftokennum"))
+            batch.add(kTrainingTokenIcon, formatNumber("训练师奖励突飞令%d个。", tokens));
     }
 }
 
 void addTradeProfit(Batch& batch, engine::Dictionary* reply)
 {
-    batch.add(kGoldIcon, format("获得利润%d银币", intAt(reply, "gold")));
-    if (textAt(reply, "comboid").empty()) return;
-    int combo = intAt(reply, "comboid");
+    batch.add(kGoldIcon, formatNumber("获得利润%d银币", replyInt(reply, "gold")));
+    if (replyText(reply, "comboid").empty()) return;
+    int combo = replyInt(reply, "comboid");
     if (combo < 1 || combo > 6) return;
     int stars = combo % 2 == 1 ? 1 : 2;
     const char* word = "银币";
     const char* icon = kSilverIcon;
-    int amount = intAt(reply, "goldcombo");
+    int amount = replyInt(reply, "goldcombo");
     if (combo == 3 || combo == 4) {
         word = "玉石";
         icon = kJadeIcon;
-        amount = intAt(reply, "bowldercombo");
+        amount = replyInt(reply, "bowldercombo");
     } else if (combo == 5 || combo == 6) {
         word = "宝石";
         icon = kGemIcon;
-        amount = intAt(reply, "jewelcombo");
+        amount = replyInt(reply, "jewelcombo");
     }
     batch.add(icon, engine::String::createWithFormat("%d星事件达成, 奖励%d%s", stars, amount, word)->getString());
 }
@@ -230,35 +212,35 @@ void addSacrificeGains(Batch& batch, engine::Dictionary* reply)
         auto* row = dynamic_cast<engine::Dictionary*>(object);
         if (!row) continue;
         const char* prefix = "";
-        switch (intAt(row, "pro")) {
+        switch (replyInt(row, "pro")) {
         case 2: prefix = "神灵现身"; break;
         case 4: prefix = "感天动地"; break;
         case 10: prefix = "惊天动地"; break;
         default: break;
         }
-        batch.add(engine::String::createWithFormat("%s 获得%s%s", prefix, textAt(row, "addvalue").c_str(),
-                                                   textAt(row, "addtype").c_str())
+        batch.add(engine::String::createWithFormat("%s 获得%s%s", prefix, replyText(row, "addvalue").c_str(),
+                                                   replyText(row, "addtype").c_str())
                       ->getString());
     }
 }
 
 void addArmsUpgrade(Batch& batch, engine::Dictionary* reply, engine::Dictionary* equip)
 {
-    if (intAt(reply, "successupgrade") == 1) {
+    if (replyInt(reply, "successupgrade") == 1) {
         batch.add("升级军械成功，星级+1");
         return;
     }
     if (!equip) return;
     if (auto* rows = dynamic_cast<engine::Array*>(reply->objectForKey("equip"))) {
-        int storeId = intAt(equip, "storeid");
+        int storeId = replyInt(equip, "storeid");
         for (engine::Object* object : *rows) {
             auto* row = dynamic_cast<engine::Dictionary*>(object);
-            if (!row || intAt(row, "storeid") != storeId) continue;
-            if (int surplus = intAt(reply, "surplus"); surplus > 0) batch.add(format("返还%d余料", surplus));
-            batch.add(engine::String::createWithFormat("%s: %d→%d", armsAttributeName(intAt(row, "equiptype")),
-                                                       intAt(equip, "attribute"), intAt(row, "attribute"))
+            if (!row || replyInt(row, "storeid") != storeId) continue;
+            if (int surplus = replyInt(reply, "surplus"); surplus > 0) batch.add(formatNumber("返还%d余料", surplus));
+            batch.add(engine::String::createWithFormat("%s: %d→%d", armsAttributeName(replyInt(row, "equiptype")),
+                                                       replyInt(equip, "attribute"), replyInt(row, "attribute"))
                           ->getString());
-            switch (intAt(reply, "cri")) {
+            switch (replyInt(reply, "cri")) {
             case 2: batch.add("兵器坚韧度2倍暴击"); break;
             case 4: batch.add("兵器坚韧度4倍暴击"); break;
             default: batch.add("兵器坚韧度增加"); break;
@@ -270,10 +252,10 @@ void addArmsUpgrade(Batch& batch, engine::Dictionary* reply, engine::Dictionary*
 
 void addEnchanting(Batch& batch, engine::Dictionary* reply, engine::Dictionary* equip)
 {
-    int change = intAt(reply, "enchantingchange");
+    int change = replyInt(reply, "enchantingchange");
     const char* word = attributeWord(equip);
     if (change < 0) {
-        batch.add(engine::String::createWithFormat("魔化失败，%s%s", word, textAt(reply, "enchantingchange").c_str())
+        batch.add(engine::String::createWithFormat("魔化失败，%s%s", word, replyText(reply, "enchantingchange").c_str())
                       ->getString());
     } else if (change > 0) {
         batch.add(engine::String::createWithFormat("魔化成功，%s+%d", word, change)->getString());
@@ -360,71 +342,73 @@ engine::Array* WKFloatingMessageManager::messagesWithDict(engine::Dictionary* re
     case 65: break;
     case 2: addTaxGains(batch, reply, colour); break;
     case 3: addLevyGains(batch, reply); break;
-    case 6: batch.add(kSilverIcon, format("领取俸禄%d银币", intAt(reply, "gain"))); break;
-    case 7: batch.add(format("升官成功,获得%d银币奖励", intAt(reply, "copperadd"))); break;
-    case 14: batch.add(intAt(reply, "criplv") > 1 ? "强化暴击，连升两级" : "装备升级成功"); break;
+    case 6: batch.add(kSilverIcon, formatNumber("领取俸禄%d银币", replyInt(reply, "gain"))); break;
+    case 7: batch.add(formatNumber("升官成功,获得%d银币奖励", replyInt(reply, "copperadd"))); break;
+    case 14: batch.add(replyInt(reply, "criplv") > 1 ? "强化暴击，连升两级" : "装备升级成功"); break;
     case 18:
-        if (textAt(reply, "cost").empty()) {
+        if (replyText(reply, "cost").empty()) {
             batch.add("装备降级成功");
         } else {
-            batch.add(kSilverIcon, format("装备降级成功，获得%d银币。", intAt(reply, "cost")));
+            batch.add(kSilverIcon, formatNumber("装备降级成功，获得%d银币。", replyInt(reply, "cost")));
         }
         break;
     case 19: addTrainingRows(batch, reply); break;
     case 28:
-        if (int forces = intAt(reply, "forces")) batch.add(kSoldierIcon, format("获得义兵+%d", forces));
+        if (int forces = replyInt(reply, "forces")) batch.add(kSoldierIcon, formatNumber("获得义兵+%d", forces));
         break;
     case 29: addTradeProfit(batch, reply); break;
     case 30: {
         const char* path = "playerupdateinfo.makeresult.makeresult.profit";
-        if (textAt(reply, path).empty()) return nullptr;
-        batch.add(kGoldIcon, format("纺织成功，获得%d银币", intAt(reply, path)));
+        if (replyText(reply, path).empty()) return nullptr;
+        batch.add(kGoldIcon, formatNumber("纺织成功，获得%d银币", replyInt(reply, path)));
         break;
     }
     case 33: addSacrificeGains(batch, reply); break;
     case 37: {
-        int gems = intAt(reply, "baoshinum");
-        batch.add(gems > 0 ? format("原石收取成功，额外获得%d颗宝石！", gems) : std::string("原石收取成功！"));
+        int gems = replyInt(reply, "baoshinum");
+        batch.add(gems > 0 ? formatNumber("原石收取成功，额外获得%d颗宝石！", gems) : std::string("原石收取成功！"));
         break;
     }
     case 38: {
-        int product = intAt(reply, "product");
-        batch.add(product != 0 ? format("切割璞玉成功，获得%d玉石！", product) : std::string("切割璞玉失败！"));
+        int product = replyInt(reply, "product");
+        batch.add(product != 0 ? formatNumber("切割璞玉成功，获得%d玉石！", product) : std::string("切割璞玉失败！"));
         break;
     }
     case 39:
-        if (int prestige = intAt(reply, "prestige")) batch.add(kPrestigeIcon, format("投资成功，获得%d威望！", prestige));
+        if (int prestige = replyInt(reply, "prestige"))
+            batch.add(kPrestigeIcon, formatNumber("投资成功，获得%d威望！", prestige));
         break;
     case 43:
-        batch.add(format("精炼成功，获得%d原石", intAt(reply, "playerupdateinfo.bowlder") - intAt(reply, "orgbowlder")));
+        batch.add(formatNumber("精炼成功，获得%d原石",
+                               replyInt(reply, "playerupdateinfo.bowlder") - replyInt(reply, "orgbowlder")));
         break;
-    case 46: batch.add(kJadeIcon, format("熔化成功，获得%d玉石", intAt(reply, "gainbowlder"))); break;
+    case 46: batch.add(kJadeIcon, formatNumber("熔化成功，获得%d玉石", replyInt(reply, "gainbowlder"))); break;
     case 47:
         batch.add(engine::String::createWithFormat("降魔成功，%s-1，玉石+%d", attributeWord(equip),
-                                                   intAt(reply, "addbowlder"))
+                                                   replyInt(reply, "addbowlder"))
                       ->getString());
         break;
     case 48:
         if (reply) addArmsUpgrade(batch, reply, equip);
         break;
     case 49: addEnchanting(batch, reply, equip); break;
-    case 50: batch.add(intAt(reply, "effect") == 2 ? "炼化成功" : "炼化失败，属性没有变化"); break;
+    case 50: batch.add(replyInt(reply, "effect") == 2 ? "炼化成功" : "炼化失败，属性没有变化"); break;
     case 59:
-        if (!equip || intAt(equip, "equiplevel") < 1) return nullptr;
-        batch.add(format("合成%d级宝石成功", intAt(equip, "equiplevel")));
+        if (!equip || replyInt(equip, "equiplevel") < 1) return nullptr;
+        batch.add(formatNumber("合成%d级宝石成功", replyInt(equip, "equiplevel")));
         break;
     case 60:
-        batch.add(engine::String::createWithFormat("共消耗%d颗%d级宝石合成%d颗%d级宝石", intAt(reply, "num"),
-                                                   intAt(reply, "baoshilevel"), intAt(reply, "numup"),
-                                                   intAt(reply, "baoshilevelup"))
+        batch.add(engine::String::createWithFormat("共消耗%d颗%d级宝石合成%d颗%d级宝石", replyInt(reply, "num"),
+                                                   replyInt(reply, "baoshilevel"), replyInt(reply, "numup"),
+                                                   replyInt(reply, "baoshilevelup"))
                       ->getString());
         break;
-    case 61: batch.add(kJadeIcon, format("抛售玉石成功，获得%d玉石", intAt(reply, "price"))); break;
+    case 61: batch.add(kJadeIcon, formatNumber("抛售玉石成功，获得%d玉石", replyInt(reply, "price"))); break;
     case 64:
         if (valueForKeyPathA(reply, "playerupdateinfo.bowlder")) {
-            batch.add(kJadeIcon, format("获得%d玉石", intAt(reply, "salary")));
+            batch.add(kJadeIcon, formatNumber("获得%d玉石", replyInt(reply, "salary")));
         } else {
-            batch.add(kSilverIcon, format("获得%d银币", intAt(reply, "salary")));
+            batch.add(kSilverIcon, formatNumber("获得%d银币", replyInt(reply, "salary")));
         }
         break;
     default:
@@ -436,7 +420,8 @@ engine::Array* WKFloatingMessageManager::messagesWithDict(engine::Dictionary* re
 
 std::string WKFloatingMessageManager::soundOf(WKFloatingMessageScheme scheme)
 {
-    if (scheme == 24) return engine::String::createWithFormat("music/shouliegong%d.mp3", engine::Random::nextInt(2) + 1)->getString();
+    if (scheme == 24)
+        return engine::String::createWithFormat("music/shouliegong%d.mp3", engine::Random::nextInt(2) + 1)->getString();
     for (const SchemeSound& entry : kSchemeSounds) {
         if (entry.scheme == scheme) return entry.file;
     }

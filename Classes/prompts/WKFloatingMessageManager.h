@@ -70,8 +70,7 @@ public:
 
     // The batches of the plain-text entries (null where they show nothing); entries that are not
     // string objects are skipped.
-    static engine::Array* messagesWithStringArray(engine::Array* texts, const engine::Color3B& colour,
-                                                  bool lastFirst);
+    static engine::Array* messagesWithStringArray(engine::Array* texts, const engine::Color3B& colour, bool lastFirst);
 
 private:
     // Gives one batch to the display.

@@ -115,8 +115,8 @@ void WKGoldConfirmManager::setNeedsConfirm(int id, bool needs)
 
 void WKGoldConfirmManager::requestData()
 {
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", kExtraInfoTag, nullptr,
-                                                                 kExtraInfoTag, true);
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", kExtraInfoTag, nullptr, kExtraInfoTag,
+                                                                 true);
 }
 
 void WKGoldConfirmManager::requestStateChange(int id, bool state)

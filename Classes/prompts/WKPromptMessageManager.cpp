@@ -2,6 +2,7 @@
 
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
+#include "prompts/replyValues.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -16,23 +17,6 @@ WKPromptMessageManager* gManager = nullptr;
 
 const char kBackground[] = "ui/ccbResources/animate/animate_laodi.png";
 
-std::string textAt(engine::Dictionary* dictionary, const char* key)
-{
-    engine::String* text = valueForKeyPath(dictionary, key);
-    return text ? text->getString() : std::string();
-}
-
-int intAt(engine::Dictionary* dictionary, const char* key)
-{
-    engine::String* text = valueForKeyPath(dictionary, key);
-    return text ? text->intValue() : 0;
-}
-
-std::string format(const char* pattern, int value)
-{
-    return engine::String::createWithFormat(pattern, value)->getString();
-}
-
 void put(engine::Dictionary* reply, const char* key, const std::string& text)
 {
     if (reply) reply->setObject(engine::String::create(text), key);
@@ -42,7 +26,7 @@ std::vector<std::string> numberedFrames(const char* pattern, int count, int roun
 {
     std::vector<std::string> frames;
     for (int round = 0; round < rounds; ++round) {
-        for (int i = 1; i <= count; ++i) frames.push_back(format(pattern, i));
+        for (int i = 1; i <= count; ++i) frames.push_back(formatNumber(pattern, i));
     }
     return frames;
 }
@@ -65,7 +49,7 @@ const Merchant kMerchants[] = {
 
 void addMerchant(engine::Dictionary* reply, bool encounterOnly)
 {
-    std::string message = textAt(reply, "message");
+    std::string message = replyText(reply, "message");
     bool search = true;
     if (encounterOnly) {
         search = message.find("结识") != std::string::npos;
@@ -114,38 +98,50 @@ void addSacrifice(engine::Dictionary* reply)
         for (engine::Object* object : *rows) {
             auto* row = dynamic_cast<engine::Dictionary*>(object);
             if (!row) continue;
-            std::string type = textAt(row, "addtype");
+            std::string type = replyText(row, "addtype");
             size_t kind = 0;
             while (kind < kKinds && type != kSacrificeKinds[kind].word) ++kind;
             if (kind == kKinds) continue;
 
             ++counts[kind];
             const char* prefix = "";
-            switch (intAt(row, "pro")) {
-            case 2: prefix = "神灵现身, "; colours[kind] = 1; ++criticals[kind]; break;
-            case 4: prefix = "感天动地, "; colours[kind] = 2; ++criticals[kind]; break;
-            case 10: prefix = "惊天动地, "; colours[kind] = 3; ++criticals[kind]; break;
+            switch (replyInt(row, "pro")) {
+            case 2:
+                prefix = "神灵现身, ";
+                colours[kind] = 1;
+                ++criticals[kind];
+                break;
+            case 4:
+                prefix = "感天动地, ";
+                colours[kind] = 2;
+                ++criticals[kind];
+                break;
+            case 10:
+                prefix = "惊天动地, ";
+                colours[kind] = 3;
+                ++criticals[kind];
+                break;
             default: break;
             }
             const char* word = kSacrificeKinds[kind].word;
-            int doubled = intAt(row, "expdouble");
+            int doubled = replyInt(row, "expdouble");
             if (doubled >= 1) {
                 ++criticals[kind];
                 colours[kind] = 4;
-                std::string amount = format("%d", doubled * intAt(row, "addvalue") * 2);
-                texts[kind] = engine::String::createWithFormat("虔诚祭祀, %s获得%s%s", prefix, amount.c_str(), word)
-                                  ->getString();
+                std::string amount = formatNumber("%d", doubled * replyInt(row, "addvalue") * 2);
+                texts[kind] =
+                    engine::String::createWithFormat("虔诚祭祀, %s获得%s%s", prefix, amount.c_str(), word)->getString();
             } else {
-                texts[kind] = engine::String::createWithFormat("%s获得%s%s", prefix, textAt(row, "addvalue").c_str(),
-                                                               word)
-                                  ->getString();
+                texts[kind] =
+                    engine::String::createWithFormat("%s获得%s%s", prefix, replyText(row, "addvalue").c_str(), word)
+                        ->getString();
             }
         }
     }
     for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].textKey, texts[i]);
-    for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].countKey, format("%d", counts[i]));
-    for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].criticalKey, format("%d", criticals[i]));
-    for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].colourKey, format("%d", colours[i]));
+    for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].countKey, formatNumber("%d", counts[i]));
+    for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].criticalKey, formatNumber("%d", criticals[i]));
+    for (size_t i = 0; i < kKinds; ++i) put(reply, kSacrificeKinds[i].colourKey, formatNumber("%d", colours[i]));
 }
 
 const char* const kRawJade[] = {"常见璞玉", "中原璞玉", "关东璞玉", "祁连璞玉", "缅甸璞玉", "和田璞玉"};
@@ -167,16 +163,16 @@ std::string addJadeHarvest(engine::Dictionary* reply)
             }
         }
     }
-    int total = intAt(reply, "baoshinum") + found;
-    put(reply, "ewai", format("%d", total));
-    return total < 1 ? std::string("收取成功！") : format("原石收取成功，额外获得%d块璞玉！", total);
+    int total = replyInt(reply, "baoshinum") + found;
+    put(reply, "ewai", formatNumber("%d", total));
+    return total < 1 ? std::string("收取成功！") : formatNumber("原石收取成功，额外获得%d块璞玉！", total);
 }
 
 void addLines(std::vector<std::string>& texts, engine::Dictionary* values,
               std::initializer_list<std::pair<const char*, const char*>> lines)
 {
     for (const auto& [key, pattern] : lines) {
-        if (int value = intAt(values, key)) texts.push_back(format(pattern, value));
+        if (int value = replyInt(values, key)) texts.push_back(formatNumber(pattern, value));
     }
 }
 }  // namespace
@@ -202,24 +198,30 @@ WKPromptMessageManager::Prompt WKPromptMessageManager::promptWithDict(engine::Di
                                                                       const char* layoutName)
 {
     Prompt prompt;
-    const std::vector<std::string> taxFrames = numberedFrames("ui/ccbResources/animate/zhengshou/zhengshou%d.png", 4, 1);
+    const std::vector<std::string> taxFrames =
+        numberedFrames("ui/ccbResources/animate/zhengshou/zhengshou%d.png", 4, 1);
     switch (scheme) {
     case 2:
         prompt.background = kBackground;
         prompt.frames = taxFrames;
-        addLines(prompt.texts, reply, {{"cooperdis", "银币+%d"}, {"golddis", "金币+%d"}, {"legiontexdis", "(军团贡献)+%d"}});
+        addLines(prompt.texts, reply,
+                 {{"cooperdis", "银币+%d"}, {"golddis", "金币+%d"}, {"legiontexdis", "(军团贡献)+%d"}});
         break;
     case 3:
         prompt.background = kBackground;
         prompt.frames = taxFrames;
         addLines(prompt.texts, dictForKey(reply, "ledto"),
-                 {{"s", "银币+%d"}, {"g", "金币+%d"}, {"f", "威望+%d"}, {"l", "民忠+%d"}, {"c", "征收冷却时间%d分钟"},
+                 {{"s", "银币+%d"},
+                  {"g", "金币+%d"},
+                  {"f", "威望+%d"},
+                  {"l", "民忠+%d"},
+                  {"c", "征收冷却时间%d分钟"},
                   {"t", "征收次数+%d"}});
         break;
     case 14:
         prompt.sound = "music/qianghua.mp3";
         prompt.background = kBackground;
-        if (intAt(reply, "criplv") > 1) {
+        if (replyInt(reply, "criplv") > 1) {
             prompt.frames = numberedFrames("ui/ccbResources/animate/qianghuabaoji/qianghuabaoji%d.png", 5, 2);
             prompt.texts.push_back("强化暴击，连升两级");
         } else {

@@ -16,10 +16,10 @@ public:
     // What one scheme shows. Several parts may be set (scheme 37 has a floating text and an
     // empty picture prompt, which shows nothing).
     struct Prompt {
-        std::string sound;          // effect played when the prompt is shown, or ""
-        std::string floatingText;   // a white floating message, or ""
-        std::string panelLayout;    // the animated info panel's layout ("ui/..."), or ""
-        std::string background;     // the picture prompt: not shown when empty
+        std::string sound;         // effect played when the prompt is shown, or ""
+        std::string floatingText;  // a white floating message, or ""
+        std::string panelLayout;   // the animated info panel's layout ("ui/..."), or ""
+        std::string background;    // the picture prompt: not shown when empty
         std::vector<std::string> frames;
         std::vector<std::string> texts;
     };

@@ -44,8 +44,8 @@ protected:
 
 TEST_F(WKAnimationManagerTest, FramesShareTheDurationEvenly)
 {
-    sprite_->runAction(manager()->createAni(names({"pictures/sample.png", "pictures/panel.png", "pictures/digits.png"}),
-                                            1.5f, 1));
+    sprite_->runAction(
+        manager()->createAni(names({"pictures/sample.png", "pictures/panel.png", "pictures/digits.png"}), 1.5f, 1));
     advance(4);
     EXPECT_EQ(sprite_->getTexture(), picture("pictures/sample.png"));
     advance(1);

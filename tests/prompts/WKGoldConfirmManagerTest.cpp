@@ -190,11 +190,8 @@ struct InfoStateCase {
 };
 
 const InfoStateCase kInfoStateCases[] = {
-    {"ZeroAsks", "0", false},
-    {"OneIsSwitchedOff", "1", true},
-    {"EmptyAsks", "", false},
-    {"FalseAsks", "false", false},
-    {"OtherTextIsSwitchedOff", "2", true},
+    {"ZeroAsks", "0", false},      {"OneIsSwitchedOff", "1", true},       {"EmptyAsks", "", false},
+    {"FalseAsks", "false", false}, {"OtherTextIsSwitchedOff", "2", true},
 };
 
 class WKGoldConfirmInfoTest : public testing::TestWithParam<InfoStateCase> {
