@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -70,6 +71,11 @@ struct DigitCase {
     const char* text;
     const char* shown;
 };
+
+void PrintTo(const DigitCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const DigitCase kDigitCases[] = {
     {"ColonTakesTheColonGlyph", "00:00", "00;00"},

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -23,6 +24,11 @@ struct SchemeCase {
     int scheme;
     Color3B color;
 };
+
+void PrintTo(const SchemeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const SchemeCase kSchemeCases[] = {
     {"Scheme1Grey", 1, {205, 205, 205}},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -12,6 +13,11 @@ struct CountdownCase {
     CountdownHours hours;
     const char* text;
 };
+
+void PrintTo(const CountdownCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const CountdownCase kCountdownCases[] = {
     {"ZeroWithHours", 0, CountdownHours::Always, "00:00:00"},

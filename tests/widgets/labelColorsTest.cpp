@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -20,6 +21,11 @@ struct ColorCase {
     int value;
     Color3B expected;
 };
+
+void PrintTo(const ColorCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const ColorCase kColorCases[] = {
     // Gem levels.
