@@ -1,6 +1,7 @@
 #include "campaign/WKCampaignBattleXmlInfo.h"
 
 #include "engine/base/String.h"
+#include "campaign/WKCampaignBattleSelfInfo.h"
 #include "core/WKPlayerBattleInfo.h"
 
 WKCampaignBattleXmlInfo* WKCampaignBattleXmlInfo::create()
@@ -35,4 +36,14 @@ engine::String* WKCampaignBattleXmlInfo::getCampaignresult() const
 void WKCampaignBattleXmlInfo::setCampaignresult(engine::String* result)
 {
     campaignresult_ = result;
+}
+
+WKCampaignBattleSelfInfo* WKCampaignBattleXmlInfo::getSelfInfo() const
+{
+    return selfInfo_;
+}
+
+void WKCampaignBattleXmlInfo::setSelfInfo(WKCampaignBattleSelfInfo* info)
+{
+    selfInfo_ = info;
 }

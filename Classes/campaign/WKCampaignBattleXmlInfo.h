@@ -9,6 +9,7 @@ namespace engine {
 class String;
 }
 
+class WKCampaignBattleSelfInfo;
 class WKPlayerBattleInfo;
 
 class WKCampaignBattleXmlInfo : public engine::Object {
@@ -26,8 +27,12 @@ public:
     // The outcome text of the battle being played back (owned), or null.
     virtual engine::String* getCampaignresult() const;
     virtual void setCampaignresult(engine::String* result);
+    // The player's own unit (owned), or null.
+    virtual WKCampaignBattleSelfInfo* getSelfInfo() const;
+    virtual void setSelfInfo(WKCampaignBattleSelfInfo* info);
 
 private:
     engine::Ref<WKPlayerBattleInfo> playerBattleInfo_;
     engine::Ref<engine::String> campaignresult_;
+    engine::Ref<WKCampaignBattleSelfInfo> selfInfo_;
 };

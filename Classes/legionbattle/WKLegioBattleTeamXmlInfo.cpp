@@ -1,6 +1,6 @@
 #include "legionbattle/WKLegioBattleTeamXmlInfo.h"
 
-#include "engine/base/Ref.h"
+#include "legionbattle/WKLegioBattleResstatedtoInfo.h"
 
 WKLegioBattleTeamXmlInfo* WKLegioBattleTeamXmlInfo::create()
 {
@@ -14,4 +14,14 @@ WKLegioBattleTeamXmlInfo::~WKLegioBattleTeamXmlInfo() = default;
 bool WKLegioBattleTeamXmlInfo::init()
 {
     return true;
+}
+
+WKLegioBattleResstatedtoInfo* WKLegioBattleTeamXmlInfo::getResstatedto() const
+{
+    return resstatedto_;
+}
+
+void WKLegioBattleTeamXmlInfo::setResstatedto(WKLegioBattleResstatedtoInfo* info)
+{
+    resstatedto_ = info;
 }

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "engine/base/Object.h"
+#include "engine/base/Ref.h"
+
+class WKLegioBattleResstatedtoInfo;
 
 class WKLegioBattleTeamXmlInfo : public engine::Object {
 public:
@@ -11,4 +14,11 @@ public:
     WKLegioBattleTeamXmlInfo();
     ~WKLegioBattleTeamXmlInfo() override;
     bool init();
+
+    // The resource-state part (owned), or null.
+    virtual WKLegioBattleResstatedtoInfo* getResstatedto() const;
+    virtual void setResstatedto(WKLegioBattleResstatedtoInfo* info);
+
+private:
+    engine::Ref<WKLegioBattleResstatedtoInfo> resstatedto_;
 };

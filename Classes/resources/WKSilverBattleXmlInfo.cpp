@@ -1,6 +1,7 @@
 #include "resources/WKSilverBattleXmlInfo.h"
 
-#include "engine/base/Ref.h"
+#include "resources/WKSilverBattleInspireInfo.h"
+#include "resources/WKSilverBattleSelfInfo.h"
 
 WKSilverBattleXmlInfo* WKSilverBattleXmlInfo::create()
 {
@@ -14,4 +15,24 @@ WKSilverBattleXmlInfo::~WKSilverBattleXmlInfo() = default;
 bool WKSilverBattleXmlInfo::init()
 {
     return true;
+}
+
+WKSilverBattleSelfInfo* WKSilverBattleXmlInfo::getSelfInfo() const
+{
+    return selfInfo_;
+}
+
+void WKSilverBattleXmlInfo::setSelfInfo(WKSilverBattleSelfInfo* info)
+{
+    selfInfo_ = info;
+}
+
+WKSilverBattleInspireInfo* WKSilverBattleXmlInfo::getInspireInfo() const
+{
+    return inspireInfo_;
+}
+
+void WKSilverBattleXmlInfo::setInspireInfo(WKSilverBattleInspireInfo* info)
+{
+    inspireInfo_ = info;
 }

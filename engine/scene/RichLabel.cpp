@@ -36,6 +36,13 @@ bool readOpenTag(const std::string& text, size_t at, Color4B* color, size_t* len
     return true;
 }
 
+// The characters a backslash stands before to be read as themselves. The backslash itself is
+// among them, so a text that ends in one cannot swallow the bracket of the tag after it.
+bool isEscapable(char c)
+{
+    return c == '[' || c == ']' || c == '\\';
+}
+
 }  // namespace
 
 RichLabel* RichLabel::create(const std::string& text, const std::string& fontName, float fontSize)
@@ -89,7 +96,7 @@ void RichLabel::setString(const std::string& markup)
     };
     for (size_t at = 0; at < markup.size();) {
         char c = markup[at];
-        if (c == '\\' && at + 1 < markup.size() && (markup[at + 1] == '[' || markup[at + 1] == ']')) {
+        if (c == '\\' && at + 1 < markup.size() && isEscapable(markup[at + 1])) {
             current.text += markup[at + 1];
             plain_ += markup[at + 1];
             at += 2;

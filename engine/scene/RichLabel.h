@@ -32,9 +32,9 @@ public:
     std::string describeForDump() const override;
 
     // Mark-up: "[color=AARRGGBB]" (eight hex digits) opens a run, "[/color]" closes it (a new
-    // opening tag also closes the open run; a run left open ends with the text). "\[" and "\]"
-    // stand for literal brackets anywhere; any other bracket that does not form a tag, and a
-    // stray closing tag, are literal text.
+    // opening tag also closes the open run; a run left open ends with the text). "\[", "\]" and
+    // "\\" stand for a literal bracket or backslash anywhere; any other backslash, any other
+    // bracket that does not form a tag, and a stray closing tag, are literal text.
     void setString(const std::string& markup);
     const std::string& getString() const { return markup_; }
     // The text without its mark-up.

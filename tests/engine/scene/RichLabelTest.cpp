@@ -35,6 +35,8 @@ const RunCase kRunCases[] = {
     {"EscapedBracketsInsideARun", "[color=ffff0000]\\[5\\][/color]", {{kRed, "[5]"}}, "[5]"},
     {"EscapedBracketsOutside", "\\[x\\]", {{kWhite, "[x]"}}, "[x]"},
     {"OtherBackslashesStay", "a\\b", {{kWhite, "a\\b"}}, "a\\b"},
+    {"EscapedBackslash", "a\\\\b", {{kWhite, "a\\b"}}, "a\\b"},
+    {"EscapedBackslashBeforeACloseTag", "[color=ffff0000]x\\\\[/color]y", {{kRed, "x\\"}, {kWhite, "y"}}, "x\\y"},
     {"OpenRunEndsWithTheText", "[color=ffff0000]open", {{kRed, "open"}}, "open"},
     {"NewTagClosesTheOpenRun", "[color=ffff0000]a[color=8000ff00]b[/color]", {{kRed, "a"}, {kHalfGreen, "b"}}, "ab"},
     {"MalformedTagIsText", "[color=ff00]x", {{kWhite, "[color=ff00]x"}}, "[color=ff00]x"},

@@ -1,0 +1,53 @@
+#include "widgets/listSorting.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+
+#include <cmath>
+#include <cstring>
+
+std::string _currentSortKey;
+
+namespace {
+
+struct SortValue {
+    bool number = false;
+    double hundredths = 0;  // a number's whole hundredths
+    const char* text = "0";
+};
+
+SortValue sortValue(const void* slot)
+{
+    SortValue value;
+    auto* row = dynamic_cast<engine::Dictionary*>(*static_cast<engine::Object* const*>(slot));
+    auto* text = row ? dynamic_cast<engine::String*>(row->objectForKey(_currentSortKey)) : nullptr;
+    if (text) value.text = text->getCString();
+    char first = value.text[0];
+    value.number = (first >= '0' && first <= '9') || first == '-' || first == '+';
+    if (value.number) {
+        // Compared as doubles, never as integer differences: huge values cannot overflow.
+        double number = engine::textDoubleValue(value.text);
+        value.hundredths = std::isnan(number) ? 0 : std::floor(number * 100);
+    }
+    return value;
+}
+
+int compareValues(const SortValue& a, const SortValue& b)
+{
+    if (a.number != b.number) return a.number ? -1 : 1;
+    if (a.number) return a.hundredths < b.hundredths ? -1 : (a.hundredths > b.hundredths ? 1 : 0);
+    int order = std::strcmp(a.text, b.text);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+}  // namespace
+
+int WKListContainerCompSmall2Big(const void* a, const void* b)
+{
+    return compareValues(sortValue(a), sortValue(b));
+}
+
+int WKListContainerCompBig2Small(const void* a, const void* b)
+{
+    return compareValues(sortValue(b), sortValue(a));
+}
