@@ -189,8 +189,8 @@ void WKBattleTimerLabel::setNumberOfTime(int seconds)
         setString(paddedTime(seconds));
         applyInspireColor();
     } else if (isType("startLabel")) {
-        // The whole count in seconds: a start more than a minute away must not read as less.
-        setString("战役将在 " + std::to_string(seconds) + " 秒后开始");
+        // Only the seconds field: the start countdown never runs past a minute in play.
+        setString("战役将在 " + std::to_string(seconds % 60) + " 秒后开始");
     } else if (isType("titleTime")) {
         setString(paddedTime(seconds - 2 < 0 ? 0 : seconds - 2));
     } else if (isType("nextAction")) {

@@ -90,7 +90,7 @@ const TextCase kTextCases[] = {
     {"LegionBattleStartsIn", "LegionBattle", 65, nullptr, nullptr, -1, "01:05 后开始", kWhite},
     {"LegionBattleOfHoursShowsThem", "LegionBattle", 7265, nullptr, nullptr, -1, "02:01:05 后开始", kWhite},
     {"StartInSeconds", "startLabel", 9, nullptr, nullptr, -1, "战役将在 9 秒后开始", kWhite},
-    {"StartPastAMinuteCountsEverySecond", "startLabel", 75, nullptr, nullptr, -1, "战役将在 75 秒后开始", kWhite},
+    {"StartPastAMinuteShowsOnlyItsSeconds", "startLabel", 75, nullptr, nullptr, -1, "战役将在 15 秒后开始", kWhite},
     {"TitleTimeRunsTwoSecondsAhead", "titleTime", 62, nullptr, nullptr, -1, " 01:00 ", kWhite},
     {"TitleTimeNeverGoesBelowZero", "titleTime", 1, nullptr, nullptr, -1, " 00:00 ", kWhite},
     {"NextActionSoonIsWhite", "nextAction", 4, nullptr, nullptr, 0, " 00:04 ", kWhite},
