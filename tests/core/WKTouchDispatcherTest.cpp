@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,11 @@ struct EdgeCase {
     bool inside;
 };
 
+void PrintTo(const EdgeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 const EdgeCase kEdgeCases[] = {
     {"LowerLeftCorner", 100, 100, true},
     {"RightEdge", 150, 120, true},
@@ -256,6 +262,11 @@ struct GateCase {
     int filmState;
     bool delivered;
 };
+
+void PrintTo(const GateCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
 
 const GateCase kGateCases[] = {
     {"MarkedNodeGetsTheTap", true, WKGuideFilmView::kStateNotShown, true},
