@@ -196,6 +196,34 @@ TEST_F(TarvoMainSceneTest, StartPictureCoversTheSceneForThreeSeconds)
     EXPECT_TRUE(main->getChildren().empty());
 }
 
+// Counts the began touches it gets.
+class TouchCounter : public engine::Layer {
+public:
+    bool ccTouchBegan(engine::Touch*, engine::Event*) override
+    {
+        ++began;
+        return true;
+    }
+    int began = 0;
+};
+
+TEST_F(TarvoMainSceneTest, TouchesGoThroughTheGamesDispatchFromTheMainScene)
+{
+    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+    harness_.stepFrame();
+    TouchCounter* counter = engine::createAutoreleased<TouchCounter>();
+    counter->setContentSize(engine::Size(100, 100));
+    counter->setSwallowsTouches(true);
+    TarvoMainScene::currentMainScene()->addChild(counter, 1);
+
+    harness_.touchBegan(0, 50, 50);
+    harness_.touchEnded(0, 50, 50);
+    harness_.touchBegan(0, 500, 500);  // on the main scene itself, which swallows nothing
+    harness_.touchEnded(0, 500, 500);
+    EXPECT_EQ(counter->began, 1);
+    EXPECT_EQ(WKTouchDispatcher::currentDispatcher()->getMainScene(), TarvoMainScene::currentMainScene());
+}
+
 TEST_F(TarvoMainSceneTest, BackKeyGoesToTheAppsActivity)
 {
     recorder_->answerStatic(kBridgeClass, "runActivity", "()Ljava/lang/Object;");
