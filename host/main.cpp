@@ -1,62 +1,87 @@
-// The desktop host: runs the library headless as the app would, steps a few frames and prints
-// the scene tree.
-#include "engine/actions/MoveBy.h"
+// The desktop host: starts the library headless through the same entries as the app (load hook,
+// native init at 960 x 640), runs frames until the start-up has settled, then prints the scene
+// tree and the requests sent.
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Director.h"
-#include "engine/runtime/GLView.h"
-#include "engine/scene/LayerColor.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/sceneDump.h"
+#include "jni/entries.h"
 
 #include <cstdio>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
 
 namespace {
 
-constexpr float kWindowWidth = 960;
-constexpr float kWindowHeight = 640;
-constexpr double kFrameInterval = 1.0 / 30;
-constexpr int kFrames = 10;
+constexpr int kWindowWidth = 960;
+constexpr int kWindowHeight = 640;
+// Ten seconds of frames at most: start-up actions (the start picture's 3 s) end well before.
+constexpr int kMaxFrames = 300;
 
-// Until the game's start-up takes over: a backdrop and one marker that moves to the right.
-engine::Scene* makeScene()
+// Passes every transfer on to the real network and keeps its URL for the report.
+class RecordingTransport : public engine::HttpTransport {
+public:
+    explicit RecordingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
+
+    void perform(const engine::HttpTransfer& transfer, Completion done) override
+    {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            urls_.push_back(transfer.url);
+        }
+        inner_->perform(transfer, std::move(done));
+    }
+
+    std::vector<std::string> urls()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return urls_;
+    }
+
+private:
+    std::shared_ptr<engine::HttpTransport> inner_;
+    std::mutex mutex_;
+    std::vector<std::string> urls_;
+};
+
+unsigned runningActions(const engine::Node* node)
 {
-    engine::Scene* scene = engine::Scene::create();
-    engine::LayerColor* backdrop = engine::LayerColor::create(engine::Color4B(0, 0, 0, 255));
-    backdrop->setName("backdrop");
-    scene->addChild(backdrop, 0, 1);
-    engine::Node* marker = engine::Node::create();
-    marker->setName("marker");
-    marker->setContentSize(engine::Size(32, 32));
-    marker->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    marker->setPosition(100, 320);
-    backdrop->addChild(marker, 1, 2);
-    marker->runAction(engine::MoveBy::create(static_cast<float>(kFrames * kFrameInterval), engine::Point(100, 0)));
-    return scene;
+    unsigned count = node->getNumberOfRunningActions();
+    for (const engine::Node* child : node->getChildren()) count += runningActions(child);
+    return count;
 }
 
 }  // namespace
 
 int main()
 {
-    // The host talks to real servers; tests use a scripted transport instead.
-    engine::HttpClient::getInstance()->setTransport(std::make_shared<engine::CurlTransport>());
-    engine::GLView* view = engine::GLView::sharedOpenGLView();
-    view->setFrameSize(kWindowWidth, kWindowHeight);
+    // The host has no Java VM; it talks to real servers through libcurl.
+    JNI_OnLoad(nullptr, nullptr);
+    auto transport = std::make_shared<RecordingTransport>(std::make_shared<engine::CurlTransport>());
+    engine::HttpClient::getInstance()->setTransport(transport);
+
+    Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
+
     engine::Director* director = engine::Director::getInstance();
-    director->setOpenGLView(view);
-    director->setAnimationInterval(kFrameInterval);
-    director->setDisplayStats(false);
-    director->runWithScene(makeScene());
-
     float dt = static_cast<float>(director->getAnimationInterval());
-    for (int frame = 0; frame < kFrames; ++frame) director->stepFrame(dt);
+    int frames = 0;
+    do {
+        director->stepFrame(dt);
+        ++frames;
+    } while (frames < kMaxFrames && director->getRunningScene() && runningActions(director->getRunningScene()) > 0);
 
+    std::printf("frames: %d\n", frames);
     std::fputs(engine::dumpSceneTree(director->getRunningScene()).c_str(), stdout);
+    std::vector<std::string> urls = transport->urls();
+    std::printf("requests sent: %zu\n", urls.size());
+    for (const std::string& url : urls) std::printf("  %s\n", url.c_str());
+
     engine::killAllSingletons();
     engine::AutoreleasePool::current()->clear();
     return 0;

@@ -5,8 +5,10 @@
 #include "engine/base/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
+class Node;
 class String;
 }
 
@@ -26,9 +28,23 @@ public:
 
     // Schedules a local notification through the app's platform side (delay in milliseconds).
     void pushNotification(const std::string& id, int delay, const std::string& text);
+    // Asks the login site for the newest app version; returns at once.
+    void sdkUpdate();
+    // The platform's start picture "sdk/kx.png" over `node` (z 100) for 3 s, swallowing touches;
+    // nothing when the picture does not load.
+    void sdkStartPic(engine::Node* node);
+    // The app came back: the SDK's pause hook.
+    void pause();
+    // Hands the device back key to the app's activity.
+    void keyBackClicked();
+
+    // The bridge calls made so far, in order, each as its name ("pushNotification" with the id
+    // after a space), so the start-up and life-cycle order can be checked.
+    const std::vector<std::string>& getCallLog() const { return callLog_; }
     // Hook through which the player record reports a new level; it does nothing.
     void playerLevelChanged(int level);
 
 private:
     engine::Ref<engine::String> serverURL_;
+    std::vector<std::string> callLog_;
 };

@@ -58,6 +58,11 @@ void WKChatPanel::setChatLogs(engine::Array* logs)
     chatLogs_ = logs;
 }
 
+void WKChatPanel::hidePanel()
+{
+    setPosition(-getContentSize().width * getScaleX(), getPositionY());
+}
+
 void WKChatPanel::stopGettingChatLog()
 {
     isScheduleChat_ = false;

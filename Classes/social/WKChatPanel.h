@@ -25,6 +25,8 @@ public:
     virtual bool getIsScheduleChat() const { return isScheduleChat_; }
     virtual void setIsScheduleChat(bool polling) { isScheduleChat_ = polling; }
 
+    // Slides the panel out to the left: x becomes minus its width times its scale, y is kept.
+    virtual void hidePanel();
     // Ends the chat-log polling and empties the list.
     virtual void stopGettingChatLog();
     // Appends one channel's batch of row dictionaries (each carrying its "channel"), dropping

@@ -90,6 +90,26 @@ void WKGuideManager::setCommandList(engine::Array* list)
     commandList_ = list;
 }
 
+engine::Node* WKGuideManager::getGuideView() const
+{
+    return guideView_;
+}
+
+void WKGuideManager::setGuideView(engine::Node* view)
+{
+    guideView_ = view;
+}
+
+engine::Array* WKGuideManager::getCurGuideNodes() const
+{
+    return curGuideNodes_;
+}
+
+void WKGuideManager::setCurGuideNodes(engine::Array* nodes)
+{
+    curGuideNodes_ = nodes ? nodes : engine::Array::create();
+}
+
 // --- Scripts ----------------------------------------------------------------------------------
 
 bool WKGuideManager::loadGuideFile(const char* name)
@@ -154,6 +174,11 @@ engine::String* WKGuideManager::getCurFunc() const
 bool WKGuideManager::isHitGuideNode(engine::Node* node) const
 {
     return node && curGuideNodes_->containsObject(node);
+}
+
+engine::Node* WKGuideManager::hasPlayTipNode() const
+{
+    return guideView_ && isHitGuideNode(guideView_) ? guideView_.get() : nullptr;
 }
 
 void WKGuideManager::processNode(engine::Node* node)

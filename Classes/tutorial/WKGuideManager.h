@@ -4,12 +4,12 @@
 
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Node.h"
 
 #include <string>
 
 namespace engine {
 class Array;
-class Node;
 class String;
 }  // namespace engine
 
@@ -31,6 +31,15 @@ public:
     // command texts (cut at "|"), in order.
     virtual engine::Array* getCommandList() const;
     virtual void setCommandList(engine::Array* list);
+    // The tip bubble of the latest tip (retained); it stays set after the bubble leaves the screen.
+    virtual engine::Node* getGuideView() const;
+    virtual void setGuideView(engine::Node* view);
+    // The marked nodes the current step waits on (retained).
+    virtual engine::Array* getCurGuideNodes() const;
+    virtual void setCurGuideNodes(engine::Array* nodes);
+    // The bubble just taken off the screen; not retained, null once it is destroyed.
+    virtual engine::Node* getRemoveGuideView() const { return removeGuideView_.get(); }
+    virtual void setRemoveGuideView(engine::Node* view) { removeGuideView_ = view; }
     virtual bool getIsInPanelScale() const { return isInPanelScale_; }
     virtual void setIsInPanelScale(bool scaling) { isInPanelScale_ = scaling; }
     virtual bool getIsNeedScaleOverCall() const { return isNeedScaleOverCall_; }
@@ -52,6 +61,8 @@ public:
     bool isGuideRun() const { return isGuideRun_; }
     void setIsGuideRun(bool waiting) { isGuideRun_ = waiting; }
     bool isHitGuideNode(engine::Node* node) const;
+    // The tip bubble when it is among the marked nodes, else null.
+    engine::Node* hasPlayTipNode() const;
     // The tap hook of controls: ends a waiting step whose marked node was tapped.
     void processNode(engine::Node* node);
     // The answer to a step that asked a control for a child by index while its data was
@@ -71,7 +82,9 @@ public:
 
 private:
     engine::Ref<engine::Array> commandList_;
+    engine::Ref<engine::Node> guideView_;
     engine::Ref<engine::Array> curGuideNodes_;
+    engine::WeakRef<engine::Node> removeGuideView_;
     bool isInPanelScale_ = false;
     bool isNeedScaleOverCall_ = false;
     int curLineIndex_ = 0;
