@@ -70,6 +70,8 @@ private:
     Timer* findTimer(Entry* entry, ScheduleSelector selector) const;
     void removeTimer(Entry* entry, Timer* timer);
     void killEntry(Entry* entry);
+    // Drops the entry, with one log line, once its target has died; true when it did.
+    bool dropIfTargetDied(Entry* entry);
     void runTimer(Entry* entry, Timer* timer, double dt);
     void purge();
 
