@@ -134,11 +134,16 @@ void EditBox::needsLayout()
 
 // --- Input ---
 
+void EditBox::setDelegate(EditBoxDelegate* delegate)
+{
+    delegate_ = delegate;
+}
+
 bool EditBox::beginEditing()
 {
     if (!isEnabled() || editing_) return false;
     editing_ = true;
-    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxEditingDidBegin(this);
     return true;
 }
 
@@ -153,7 +158,7 @@ bool EditBox::typeText(const std::string& text)
     if (added.empty()) return true;
     text_ += added;
     showText();
-    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxTextChanged(this, text_);
     return true;
 }
 
@@ -163,8 +168,9 @@ bool EditBox::endEditing()
     editing_ = false;
     // The platform's field reports return after editing has ended.
     const Ref<EditBox> keepAlive(this);
-    if (delegate_) delegate_->editBoxEditingDidEnd(this);
-    if (delegate_) delegate_->editBoxReturn(this);
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxEditingDidEnd(this);
+    // Read again: ending the editing may have closed the delegate's panel.
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxReturn(this);
     return true;
 }
 

@@ -64,9 +64,9 @@ public:
     void setZoomScale(float scale) { zoomScale_ = scale; }
     float getZoomScale() const { return zoomScale_; }
 
-    // Not retained.
-    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
-    EditBoxDelegate* getDelegate() const { return delegate_; }
+    // Not retained; a delegate that is an `Object` and dies is skipped (null here), never called.
+    void setDelegate(EditBoxDelegate* delegate);
+    EditBoxDelegate* getDelegate() const { return delegate_.get(); }
 
     // --- Input from the host or a test ---
     // Opens the field: false while disabled or already editing.
@@ -96,7 +96,8 @@ private:
     EditBoxInputFlag inputFlag_ = EditBoxInputFlag::InitialCapsAllCharacters;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
     float zoomScale_ = 1;
-    EditBoxDelegate* delegate_ = nullptr;  // not retained: the delegate outlives the box
+    // Not retained: a callback may close the delegate, so it is read afresh at every call.
+    WeakInterface<EditBoxDelegate> delegate_;
     bool editing_ = false;
     Ref<LabelTTF> textLabel_;
     Ref<LabelTTF> placeholderLabel_;

@@ -6,6 +6,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/EditBoxDelegate.h"
+#include "tests/engine/ui/uiProbe.h"
 #include "tests/support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -151,6 +152,77 @@ TEST_F(EditBoxTest, FontSettingsReachTheTextLabel)
     box_->setFontColor(engine::Color3B(10, 20, 30));
     EXPECT_EQ(box_->getTextLabel()->getFontSize(), 18);
     EXPECT_EQ(box_->getTextLabel()->getColor(), engine::Color3B(10, 20, 30));
+}
+
+// --- A delegate panel closed inside the box's own events ---
+
+// A panel that holds the box and is its delegate; what it hears goes to a log that outlives it.
+class EditPanel : public engine::Node, public engine::EditBoxDelegate {
+public:
+    static EditPanel* create(std::vector<std::string>* heard)
+    {
+        auto* panel = engine::createAutoreleased<EditPanel>();
+        panel->heard_ = heard;
+        return panel;
+    }
+    void editBoxEditingDidBegin(engine::EditBox*) override { heard_->push_back("began"); }
+    void editBoxEditingDidEnd(engine::EditBox*) override
+    {
+        heard_->push_back("ended");
+        if (closesWhenEditingEnds) removeFromParent();  // the last owner lets go: nothing after this
+    }
+    void editBoxReturn(engine::EditBox*) override { heard_->push_back("return"); }
+    bool closesWhenEditingEnds = false;
+
+private:
+    std::vector<std::string>* heard_ = nullptr;
+};
+
+class EditBoxPanelTest : public testing::Test {
+protected:
+    // The box of the fixture above, on a panel that is its delegate and that only the scene holds.
+    EditBoxPanelTest()
+        : panel_(EditPanel::create(&heard_)),
+          box_(engine::EditBox::create(Size(200, 40), engine::Scale9Sprite::create("pictures/panel.png")))
+    {
+        watched_ = panel_;
+        box_->setPosition(300, 300);
+        box_->setDelegate(panel_);
+        panel_->addChild(box_);
+        harness_.scene()->addChild(panel_);
+        harness_.drain();
+    }
+
+    support::Harness harness_;
+    std::vector<std::string> heard_;
+    EditPanel* panel_;
+    engine::WeakRef<EditPanel> watched_;
+    engine::Ref<engine::EditBox> box_;  // kept by the test, to read it after the panel is gone
+};
+
+TEST_F(EditBoxPanelTest, DelegateClosedWhenEditingEndsIsNotToldOfTheReturn)
+{
+    panel_->closesWhenEditingEnds = true;
+    box_->beginEditing();
+    EXPECT_TRUE(box_->endEditing());
+
+    EXPECT_EQ(watched_.get(), nullptr);
+    EXPECT_THAT(heard_, ElementsAre("began", "ended"));
+    EXPECT_EQ(box_->getDelegate(), nullptr);
+}
+
+TEST_F(EditBoxPanelTest, TapWhoseTargetClosesTheDelegateBeginsEditingUntold)
+{
+    engine::Ref<uiprobe::Closer> closer = uiprobe::Closer::create(panel_);
+    box_->addTargetWithActionForControlEvents(closer, uiprobe::Closer::action(), 32);
+
+    harness_.touchBegan(0, 300, 300);
+    harness_.touchEnded(0, 300, 300);
+
+    EXPECT_EQ(closer->calls, 1);
+    EXPECT_EQ(watched_.get(), nullptr);
+    EXPECT_TRUE(box_->isEditing());
+    EXPECT_TRUE(heard_.empty());
 }
 
 }  // namespace
