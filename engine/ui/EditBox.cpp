@@ -147,18 +147,40 @@ bool EditBox::beginEditing()
     return true;
 }
 
-bool EditBox::typeText(const std::string& text)
+bool EditBox::checkEditing(const char* edit, const std::string& text) const
 {
-    if (!editing_) {
-        log("editbox: typing while not editing (\"%s\")", text.c_str());
-        return false;
-    }
-    // Text set by code may already pass the limit: typing then adds nothing.
-    const std::string added = typedTextThatFits(text_, text, maxLength_);
-    if (added.empty()) return true;
-    text_ += added;
+    if (editing_) return true;
+    log("editbox: %s while not editing (\"%s\")", edit, text.c_str());
+    return false;
+}
+
+void EditBox::changeTypedText(const std::string& text)
+{
+    if (text == text_) return;
+    text_ = text;
     showText();
     if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxTextChanged(this, text_);
+}
+
+bool EditBox::typeText(const std::string& text)
+{
+    if (!checkEditing("typing", text)) return false;
+    // Text set by code may already pass the limit: typing then adds nothing.
+    changeTypedText(text_ + typedTextThatFits(text_, text, maxLength_));
+    return true;
+}
+
+bool EditBox::deleteBackward()
+{
+    if (!checkEditing("deleting", "")) return false;
+    changeTypedText(text_.substr(0, text_.size() - utf8LastCharacterBytes(text_)));
+    return true;
+}
+
+bool EditBox::replaceText(const std::string& text)
+{
+    if (!checkEditing("replacing", text)) return false;
+    changeTypedText(typedTextThatFits(std::string(), text, maxLength_));
     return true;
 }
 

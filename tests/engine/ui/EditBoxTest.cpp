@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,80 @@ TEST_F(EditBoxTest, TypedTextIsCutToTheLengthLimitInCharacters)
     EXPECT_EQ(box_->getText(), "曹操a");
     EXPECT_THAT(recorder_.calls, ElementsAre("began", "changed 曹操a", "ended", "return 曹操a"));
 }
+
+TEST_F(EditBoxTest, DeletingOrReplacingWhileNotEditingIsRefusedWithOneLogLineEach)
+{
+    box_->setText("关羽");
+    EXPECT_FALSE(box_->deleteBackward());
+    EXPECT_FALSE(box_->replaceText("张飞"));
+    EXPECT_EQ(box_->getText(), "关羽");
+    EXPECT_TRUE(recorder_.calls.empty());
+    EXPECT_THAT(harness_.logLines(), ElementsAre(testing::HasSubstr("editbox: deleting while not editing"),
+                                                 testing::HasSubstr("editbox: replacing while not editing (\"张飞\")")));
+}
+
+// --- Editing: typing, deleting and replacing ---
+
+struct EditStep {
+    enum class Kind { Type, Delete, Replace } kind;
+    const char* text;
+};
+
+struct EditCase {
+    const char* name;
+    const char* start;  // set by code before editing begins
+    int maxLength;
+    std::vector<EditStep> steps;
+    const char* text;
+    std::vector<std::string> reports;  // what the delegate hears between began and ended
+};
+
+using Kind = EditStep::Kind;
+
+const EditCase kEditCases[] = {
+    {"DeleteRemovesTheLastCharacter", "刘备", 0, {{Kind::Delete, ""}}, "刘", {"changed 刘"}},
+    {"DeleteOfAsciiAfterWideText", "关a", 0, {{Kind::Delete, ""}}, "关", {"changed 关"}},
+    {"DeleteOnAnEmptyBoxReportsNothing", "", 0, {{Kind::Delete, ""}}, "", {}},
+    {"DeleteThenTypeEditsTheEnd", "曹操", 0, {{Kind::Delete, ""}, {Kind::Type, "丕"}}, "曹丕",
+     {"changed 曹", "changed 曹丕"}},
+    {"DeleteFreesRoomUnderTheLimit", "ab", 2, {{Kind::Type, "c"}, {Kind::Delete, ""}, {Kind::Type, "c"}}, "ac",
+     {"changed a", "changed ac"}},
+    {"ReplaceSwapsTheWholeText", "孙权", 0, {{Kind::Replace, "周瑜"}}, "周瑜", {"changed 周瑜"}},
+    {"ReplaceIsCutToTheLengthLimit", "", 2, {{Kind::Replace, "诸葛亮"}}, "诸葛", {"changed 诸葛"}},
+    {"ReplaceWithTheSameTextReportsNothing", "abc", 0, {{Kind::Replace, "abc"}}, "abc", {}},
+    {"ReplaceWithNothingClears", "abc", 0, {{Kind::Replace, ""}}, "", {"changed "}},
+};
+
+void PrintTo(const EditCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class EditBoxEditTest : public EditBoxTest, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(EditBoxEditTest, EachChangeIsReportedOnceWithTheNewText)
+{
+    const EditCase& row = GetParam();
+    box_->setMaxLength(row.maxLength);
+    box_->setText(row.start);
+    ASSERT_TRUE(box_->beginEditing());
+    for (const EditStep& step : row.steps) {
+        switch (step.kind) {
+        case Kind::Type: EXPECT_TRUE(box_->typeText(step.text)); break;
+        case Kind::Delete: EXPECT_TRUE(box_->deleteBackward()); break;
+        case Kind::Replace: EXPECT_TRUE(box_->replaceText(step.text)); break;
+        }
+    }
+
+    EXPECT_EQ(box_->getText(), row.text);
+    EXPECT_EQ(box_->getTextLabel()->getString(), row.text);
+    std::vector<std::string> expected{"began"};
+    expected.insert(expected.end(), row.reports.begin(), row.reports.end());
+    EXPECT_EQ(recorder_.calls, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, EditBoxEditTest, testing::ValuesIn(kEditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditBoxTest, TextSetByCodeIsKeptAsGivenWithoutReports)
 {
