@@ -212,48 +212,51 @@ public:
     void stopOther(engine::Node* node) { node->stopActionByTag(kOtherTag); }
 };
 
-using Build = engine::FiniteTimeAction* (*)(engine::FiniteTimeAction* stop, engine::FiniteTimeAction* mark,
-                                            engine::FiniteTimeAction* mark2);
+// The instants a case builds its action from: the stopping one and two marking ones.
+struct Parts {
+    engine::FiniteTimeAction* stop;
+    engine::FiniteTimeAction* mark;
+    engine::FiniteTimeAction* mark2;
+};
+
+engine::FiniteTimeAction* stopThenMark(const Parts& p)
+{
+    return engine::Sequence::create(p.stop, p.mark, nullptr);
+}
+engine::FiniteTimeAction* delayStopThenMark(const Parts& p)
+{
+    return engine::Sequence::create(engine::DelayTime::create(0.5f), p.stop, p.mark, nullptr);
+}
+engine::FiniteTimeAction* threeTimesMarkThenStop(const Parts& p)
+{
+    return engine::Repeat::create(engine::Sequence::create(p.mark, p.stop, nullptr), 3);
+}
+engine::FiniteTimeAction* foreverDelayMarkThenStop(const Parts& p)
+{
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(0.25f), p.mark, p.stop, nullptr));
+}
+engine::FiniteTimeAction* stopThenMarkBesideAMark(const Parts& p)
+{
+    return engine::Spawn::create(stopThenMark(p), p.mark2, nullptr);
+}
 
 struct StopCase {
     const char* name;
     void (Stopper::*how)(engine::Node*);
-    Build build;
+    engine::FiniteTimeAction* (*build)(const Parts& parts);
     int marks;  // calls of the marking instants over two 1-second steps
 };
 
 const StopCase kStopCases[] = {
-    {"StopAllActions", &Stopper::stopAll,
-     [](auto stop, auto mark, auto) -> engine::FiniteTimeAction* { return engine::Sequence::create(stop, mark, nullptr); },
-     0},
-    {"RemovedWithCleanup", &Stopper::cleanUp,
-     [](auto stop, auto mark, auto) -> engine::FiniteTimeAction* { return engine::Sequence::create(stop, mark, nullptr); },
-     0},
-    {"StoppedAfterADelay", &Stopper::stopAll,
-     [](auto stop, auto mark, auto) -> engine::FiniteTimeAction* {
-         return engine::Sequence::create(engine::DelayTime::create(0.5f), stop, mark, nullptr);
-     },
-     0},
-    {"InsideARepeat", &Stopper::stopAll,
-     [](auto stop, auto mark, auto) -> engine::FiniteTimeAction* {
-         return engine::Repeat::create(engine::Sequence::create(mark, stop, nullptr), 3);
-     },
-     1},
-    {"InsideARepeatForever", &Stopper::stopAll,
-     [](auto stop, auto mark, auto) -> engine::FiniteTimeAction* {
-         return engine::RepeatForever::create(
-             engine::Sequence::create(engine::DelayTime::create(0.25f), mark, stop, nullptr));
-     },
-     1},
-    {"InsideASpawn", &Stopper::stopAll,
-     [](auto stop, auto mark, auto mark2) -> engine::FiniteTimeAction* {
-         return engine::Spawn::create(engine::Sequence::create(stop, mark, nullptr), mark2, nullptr);
-     },
-     0},
+    {"StopAllActions", &Stopper::stopAll, stopThenMark, 0},
+    {"RemovedWithCleanup", &Stopper::cleanUp, stopThenMark, 0},
+    {"StoppedAfterADelay", &Stopper::stopAll, delayStopThenMark, 0},
+    {"InsideARepeat", &Stopper::stopAll, threeTimesMarkThenStop, 1},
+    {"InsideARepeatForever", &Stopper::stopAll, foreverDelayMarkThenStop, 1},
+    {"InsideASpawn", &Stopper::stopAll, stopThenMarkBesideAMark, 0},
     // Stopping some other action of the node is no reason to end this one.
-    {"StoppingAnotherActionGoesOn", &Stopper::stopOther,
-     [](auto stop, auto mark, auto) -> engine::FiniteTimeAction* { return engine::Sequence::create(stop, mark, nullptr); },
-     1},
+    {"StoppingAnotherActionGoesOn", &Stopper::stopOther, stopThenMark, 1},
 };
 
 void PrintTo(const StopCase& row, std::ostream* out)
@@ -263,7 +266,8 @@ void PrintTo(const StopCase& row, std::ostream* out)
 
 class SequenceStopTest : public testing::TestWithParam<StopCase> {
 protected:
-    SequenceStopTest() : recorder_(probe::Recorder::create()), stopper_(Stopper::create()), node_(engine::Node::create())
+    SequenceStopTest()
+        : recorder_(probe::Recorder::create()), stopper_(Stopper::create()), node_(engine::Node::create())
     {
         harness_.scene()->addChild(node_);
         engine::Action* other = engine::DelayTime::create(10);
@@ -273,7 +277,8 @@ protected:
 
     engine::CallFunc* mark() const
     {
-        return engine::CallFunc::create(recorder_, engine::selector<engine::CallFuncSelector>(&probe::Recorder::onCall));
+        return engine::CallFunc::create(recorder_,
+                                        engine::selector<engine::CallFuncSelector>(&probe::Recorder::onCall));
     }
 
     support::Harness harness_;
@@ -286,7 +291,7 @@ TEST_P(SequenceStopTest, RunsNoFurtherInstantsOnceStoppedByItsOwn)
 {
     engine::FiniteTimeAction* stop =
         engine::CallFuncN::create(stopper_, engine::selector<engine::CallFuncNSelector>(GetParam().how));
-    node_->runAction(GetParam().build(stop, mark(), mark()));
+    node_->runAction(GetParam().build(Parts{stop, mark(), mark()}));
 
     harness_.stepFrame(1);
     harness_.stepFrame(1);

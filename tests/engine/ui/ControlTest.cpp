@@ -186,8 +186,8 @@ TEST_F(ControlTest, TargetKilledEarlierInTheSameSendIsSkippedAndTheNextIsCalled)
     releaser->release();
     auto* victim = new EventLog();
     releaser->doomed = victim;
-    control_->addTargetWithActionForControlEvents(releaser, engine::selector<engine::ControlSelector>(&Releaser::onEvent),
-                                                  32);
+    const auto releaseDoomed = engine::selector<engine::ControlSelector>(&Releaser::onEvent);
+    control_->addTargetWithActionForControlEvents(releaser, releaseDoomed, 32);
     control_->addTargetWithActionForControlEvents(victim, EventLog::action(), 32);
     control_->addTargetWithActionForControlEvents(log_, EventLog::action(), 32);
 

@@ -123,8 +123,9 @@ TEST_F(EditBoxTest, DeletingOrReplacingWhileNotEditingIsRefusedWithOneLogLineEac
     EXPECT_FALSE(box_->replaceText("张飞"));
     EXPECT_EQ(box_->getText(), "关羽");
     EXPECT_TRUE(recorder_.calls.empty());
-    EXPECT_THAT(harness_.logLines(), ElementsAre(testing::HasSubstr("editbox: deleting while not editing"),
-                                                 testing::HasSubstr("editbox: replacing while not editing (\"张飞\")")));
+    EXPECT_THAT(harness_.logLines(),
+                ElementsAre(testing::HasSubstr("editbox: deleting while not editing"),
+                            testing::HasSubstr("editbox: replacing while not editing (\"张飞\")")));
 }
 
 // --- Editing: typing, deleting and replacing ---

@@ -347,7 +347,10 @@ public:
     void scrollViewDidScroll(engine::ScrollView*) override { log_->push_back("scroll"); }
 
 private:
-    void note(const char* what, TableViewCell* cell) { log_->push_back(std::string(what) + " " + std::to_string(cell->getIdx())); }
+    void note(const char* what, TableViewCell* cell)
+    {
+        log_->push_back(std::string(what) + " " + std::to_string(cell->getIdx()));
+    }
     std::vector<std::string>* log_ = nullptr;
 };
 
