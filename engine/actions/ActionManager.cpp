@@ -49,6 +49,7 @@ void ActionManager::removeSlot(Element* element, size_t index)
     // stopped from inside its own step.
     slot.removed = true;
     slot.action->held_ = false;
+    if (slot.action.get() == stepping_) steppingRemoved_ = true;
     needsPurge_ = true;
 }
 
@@ -219,7 +220,14 @@ void ActionManager::update(float dt)
         for (size_t i = 0; i < element->slots.size() && !element->paused && !element->dead; ++i) {
             if (element->slots[i].removed || element->slots[i].addedInStep == stepCount_) continue;
             Action* action = element->slots[i].action.get();
+            // Saved and restored: a callback may step a manager again from inside this step.
+            Action* outerStepping = stepping_;
+            const bool outerRemoved = steppingRemoved_;
+            stepping_ = action;
+            steppingRemoved_ = false;
             action->step(dt);
+            stepping_ = outerStepping;
+            steppingRemoved_ = outerRemoved;
             if (element->slots[i].removed) continue;  // stopped from inside its own step
             if (action->isDone()) {
                 action->stop();

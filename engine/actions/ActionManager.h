@@ -43,6 +43,9 @@ public:
 
     // One step of every running action with `dt` already scaled.
     void update(float dt);
+    // True while the action being stepped has been removed from inside its own step (stopped,
+    // or its node cleaned up). Actions that run others end the step there.
+    bool isStepInterrupted() const { return steppingRemoved_; }
 
 private:
     struct Slot;
@@ -57,6 +60,8 @@ private:
     std::vector<std::unique_ptr<Element>> elements_;    // in the order targets joined
     std::unordered_map<Node*, Element*> byTarget_;      // live elements only
     uint64_t stepCount_ = 0;
+    Action* stepping_ = nullptr;  // the action inside its `step` call, if any
+    bool steppingRemoved_ = false;
     bool inUpdate_ = false;
     bool needsPurge_ = false;
 };

@@ -47,7 +47,7 @@ void Repeat::update(float t)
     double slack = endTolerance(times_);
     while (progress >= completed_ + 1 - slack) {
         inner_->update(1);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
         inner_->stop();
         ++completed_;
         if (completed_ == times_) {
@@ -55,7 +55,7 @@ void Repeat::update(float t)
             return;
         }
         inner_->startWithTarget(target_);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
     }
     // Just past a loop's start reads as its start: the rest is float noise in the progress.
     double local = progress - completed_;

@@ -29,7 +29,7 @@ private:
     unsigned times_ = 0;
     unsigned completed_ = 0;  // loops ended since the start
     bool innerRunning_ = false;
-    WeakRef<Node> alive_;  // a callback may destroy the node; then the rest of the step is skipped
+    WeakRef<Node> alive_;  // a callback may destroy or stop it; then the rest of the step is skipped
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/actions/RepeatForever.h"
 
+#include "engine/actions/innerActions.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 
@@ -47,7 +48,7 @@ void RepeatForever::step(float dt)
     double length = inner_->getDuration();
     if (length <= 0) {
         inner_->update(1);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
         inner_->stop();
         inner_->startWithTarget(target_);
         return;
@@ -55,11 +56,11 @@ void RepeatForever::step(float dt)
     loopElapsed_ += dt;
     while (loopElapsed_ >= length - kTolerance) {
         inner_->update(1);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
         inner_->stop();
         loopElapsed_ -= length;
         inner_->startWithTarget(target_);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
     }
     inner_->update(static_cast<float>(std::clamp(loopElapsed_ / length, 0.0, 1.0)));
 }

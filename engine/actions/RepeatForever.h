@@ -28,7 +28,7 @@ public:
 private:
     Ref<FiniteTimeAction> inner_;
     double loopElapsed_ = 0;  // time counted in the current loop
-    WeakRef<Node> alive_;     // a callback may destroy the node; then the rest of the step is skipped
+    WeakRef<Node> alive_;     // a callback may destroy or stop it; then the rest of the step is skipped
 };
 
 }  // namespace engine

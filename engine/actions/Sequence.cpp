@@ -97,7 +97,7 @@ void Sequence::update(float t)
         if (!currentStarted_) {
             currentStarted_ = true;
             action->startWithTarget(target_);
-            if (!alive_.get()) return;
+            if (!runGoesOn(alive_)) return;
         }
         double start = current_ == 0 ? 0 : ends_[current_ - 1];
         double end = ends_[current_];
@@ -108,7 +108,7 @@ void Sequence::update(float t)
             return;
         }
         action->update(1);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
         action->stop();
         currentStarted_ = false;
         ++current_;

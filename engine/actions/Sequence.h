@@ -14,7 +14,8 @@ class Array;
 // Each inner action is started when its turn comes (`startWithTarget`), gets its updates, then
 // `update(1)` and `stop` before the next one starts; instant ones fire when reached. One step may
 // cross several inner actions. The same action object may appear more than once: it is started
-// afresh at each appearance. Inner actions are retained.
+// afresh at each appearance. Inner actions are retained. An inner action that stops the sequence
+// (or removes its node with cleanup, or destroys it) ends the step there: no later one runs.
 class Sequence : public ActionInterval {
 public:
     // A null-terminated list: `Sequence::create(a, b, nullptr)`. Null (logged) when `first` is
@@ -40,7 +41,7 @@ private:
     std::vector<double> ends_;  // when each inner action ends, counted from the sequence's start
     size_t current_ = 0;        // the inner action whose turn it is
     bool currentStarted_ = false;
-    WeakRef<Node> alive_;  // a callback may destroy the node; then the rest of the step is skipped
+    WeakRef<Node> alive_;  // a callback may destroy or stop it; then the rest of the step is skipped
 };
 
 }  // namespace engine

@@ -61,7 +61,7 @@ void Spawn::startWithTarget(Node* target)
     for (Inner& entry : inner_) {
         entry.running = true;
         entry.action->startWithTarget(target);
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
     }
 }
 
@@ -74,7 +74,7 @@ void Spawn::update(float t)
         if (!entry.running) continue;
         bool ended = t >= 1 || elapsed >= entry.duration - slack;
         entry.action->update(ended ? 1.0f : static_cast<float>(elapsed / entry.duration));
-        if (!alive_.get()) return;
+        if (!runGoesOn(alive_)) return;
         if (ended) {
             entry.running = false;
             entry.action->stop();

@@ -33,7 +33,7 @@ private:
 
     std::vector<Inner> inner_;
     double longest_ = 0;
-    WeakRef<Node> alive_;  // a callback may destroy the node; then the rest of the step is skipped
+    WeakRef<Node> alive_;  // a callback may destroy or stop it; then the rest of the step is skipped
 };
 
 }  // namespace engine

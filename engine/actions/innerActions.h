@@ -2,12 +2,15 @@
 // inner action has reached its end.
 #pragma once
 
+#include "engine/base/Ref.h"
+
 #include <cstdarg>  // va_list for the null-terminated factories
 #include <vector>
 
 namespace engine {
 
 class FiniteTimeAction;
+class Node;
 
 // `first` and the actions after it in `rest`, up to the null that ends the list. Reads `rest`
 // with va_arg; the caller still calls va_end.
@@ -18,5 +21,9 @@ std::vector<FiniteTimeAction*> actionsUntilNull(FiniteTimeAction* first, va_list
 // the caller's own unit (seconds, or loops of a repeat); the tolerance grows with it because the
 // progress arrives as a float (about 7 significant digits).
 double endTolerance(double span);
+
+// Whether an action that runs others goes on after one of them had its turn: false once the
+// node is gone, or once the action being stepped on it was stopped or cleaned up meanwhile.
+bool runGoesOn(const WeakRef<Node>& node);
 
 }  // namespace engine

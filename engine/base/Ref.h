@@ -1,4 +1,5 @@
-// Owning handles: `Ref<T>` retains what it holds; `WeakRef<T>` reads null once its object is gone.
+// Owning handles: `Ref<T>` retains what it holds; `WeakRef<T>` and `WeakInterface<T>` read null
+// once their object is gone.
 #pragma once
 
 #include "engine/base/Object.h"
@@ -86,6 +87,36 @@ public:
 private:
     std::shared_ptr<WeakControl> control_;
     T* typed_ = nullptr;
+};
+
+// A link to an interface that is not itself an `Object`, such as a delegate. When the object
+// behind it is an `Object`, the link reads null once that object is gone; any other object is a
+// plain link that its owner keeps valid.
+template <class T>
+class WeakInterface {
+public:
+    WeakInterface() = default;
+    WeakInterface(T* target) { *this = target; }  // NOLINT
+
+    WeakInterface& operator=(T* target)
+    {
+        Object* object = dynamic_cast<Object*>(target);
+        target_ = target;
+        object_ = object;
+        watched_ = object != nullptr;
+        return *this;
+    }
+
+    // The interface, or null once the object behind it has been destroyed.
+    T* get() const { return watched_ && !object_.get() ? nullptr : target_; }
+    T* operator->() const { return get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    void reset() { *this = nullptr; }
+
+private:
+    T* target_ = nullptr;
+    WeakRef<Object> object_;
+    bool watched_ = false;
 };
 
 // Makes an object with `new`, runs `init(args...)` and autoreleases it; null when init fails.

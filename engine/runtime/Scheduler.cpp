@@ -77,6 +77,14 @@ void Scheduler::killEntry(Entry* entry)
     if (!inUpdate_) purge();
 }
 
+bool Scheduler::dropIfTargetDied(Entry* entry)
+{
+    if (entry->dead || entry->alive.get()) return false;
+    log("scheduler: a target died with timers scheduled (%p)", static_cast<void*>(entry->target));
+    killEntry(entry);
+    return true;
+}
+
 void Scheduler::purge()
 {
     needsPurge_ = false;
@@ -117,8 +125,7 @@ void Scheduler::runTimer(Entry* entry, Timer* timer, double dt)
         Object* target = entry->target;
         if (last) removeTimer(entry, timer);
         (target->*selector)(static_cast<float>(passed));
-        if (last) break;
-        if (!entry->alive.get()) break;
+        if (last || dropIfTargetDied(entry)) break;
     }
 }
 
@@ -251,13 +258,10 @@ void Scheduler::update(float dt)
 
     for (size_t e = 0; e < entries_.size(); ++e) {
         Entry* entry = entries_[e].get();
-        if (entry->dead || entry->paused) continue;
-        if (!entry->alive.get()) {
-            log("scheduler: a target died with timers scheduled (%p)", static_cast<void*>(entry->target));
-            killEntry(entry);
-            continue;
-        }
-        for (size_t t = 0; t < entry->timers.size() && !entry->dead && !entry->paused; ++t) {
+        if (entry->dead || entry->paused || dropIfTargetDied(entry)) continue;
+        // A timer's call may release the target's last reference: its later timers then die with it.
+        for (size_t t = 0; t < entry->timers.size() && !entry->dead && !entry->paused && !dropIfTargetDied(entry);
+             ++t) {
             Timer* timer = entry->timers[t].get();
             if (timer->removed || timer->scheduledInStep == stepCount_) continue;
             runTimer(entry, timer, scaled);

@@ -23,7 +23,8 @@ class ActionManager;
 // long step delivers every firing it holds; interval 0 fires once per step. With a delay the
 // first firing comes after the delay, then one per interval. `repeat` n gives n + 1 calls.
 // Targets are not retained: a target must unschedule before it dies (nodes do so themselves);
-// the timers of a target that died anyway are dropped without a call.
+// the timers of a target that died anyway are dropped without a call, also those due later in
+// the step in which one of its own timers let go of it.
 class Scheduler : public Object {
 public:
     static constexpr unsigned kRepeatForever = UINT_MAX;
@@ -70,6 +71,8 @@ private:
     Timer* findTimer(Entry* entry, ScheduleSelector selector) const;
     void removeTimer(Entry* entry, Timer* timer);
     void killEntry(Entry* entry);
+    // Drops the entry, with one log line, once its target has died; true when it did.
+    bool dropIfTargetDied(Entry* entry);
     void runTimer(Entry* entry, Timer* timer, double dt);
     void purge();
 

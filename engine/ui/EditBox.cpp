@@ -134,26 +134,53 @@ void EditBox::needsLayout()
 
 // --- Input ---
 
+void EditBox::setDelegate(EditBoxDelegate* delegate)
+{
+    delegate_ = delegate;
+}
+
 bool EditBox::beginEditing()
 {
     if (!isEnabled() || editing_) return false;
     editing_ = true;
-    if (delegate_) delegate_->editBoxEditingDidBegin(this);
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxEditingDidBegin(this);
     return true;
+}
+
+bool EditBox::checkEditing(const char* edit, const std::string& text) const
+{
+    if (editing_) return true;
+    log("editbox: %s while not editing (\"%s\")", edit, text.c_str());
+    return false;
+}
+
+void EditBox::changeTypedText(const std::string& text)
+{
+    if (text == text_) return;
+    text_ = text;
+    showText();
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxTextChanged(this, text_);
 }
 
 bool EditBox::typeText(const std::string& text)
 {
-    if (!editing_) {
-        log("editbox: typing while not editing (\"%s\")", text.c_str());
-        return false;
-    }
+    if (!checkEditing("typing", text)) return false;
     // Text set by code may already pass the limit: typing then adds nothing.
-    const std::string added = typedTextThatFits(text_, text, maxLength_);
-    if (added.empty()) return true;
-    text_ += added;
-    showText();
-    if (delegate_) delegate_->editBoxTextChanged(this, text_);
+    changeTypedText(text_ + typedTextThatFits(text_, text, maxLength_));
+    return true;
+}
+
+bool EditBox::deleteBackward()
+{
+    if (!checkEditing("deleting", "")) return false;
+    changeTypedText(text_.substr(0, text_.size() - utf8LastCharacterBytes(text_)));
+    return true;
+}
+
+bool EditBox::replaceText(const std::string& text)
+{
+    if (!checkEditing("replacing", text)) return false;
+    changeTypedText(typedTextThatFits(std::string(), text, maxLength_));
     return true;
 }
 
@@ -163,8 +190,9 @@ bool EditBox::endEditing()
     editing_ = false;
     // The platform's field reports return after editing has ended.
     const Ref<EditBox> keepAlive(this);
-    if (delegate_) delegate_->editBoxEditingDidEnd(this);
-    if (delegate_) delegate_->editBoxReturn(this);
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxEditingDidEnd(this);
+    // Read again: ending the editing may have closed the delegate's panel.
+    if (EditBoxDelegate* delegate = delegate_.get()) delegate->editBoxReturn(this);
     return true;
 }
 

@@ -64,16 +64,22 @@ public:
     void setZoomScale(float scale) { zoomScale_ = scale; }
     float getZoomScale() const { return zoomScale_; }
 
-    // Not retained.
-    void setDelegate(EditBoxDelegate* delegate) { delegate_ = delegate; }
-    EditBoxDelegate* getDelegate() const { return delegate_; }
+    // Not retained; a delegate that is an `Object` and dies is skipped (null here), never called.
+    void setDelegate(EditBoxDelegate* delegate);
+    EditBoxDelegate* getDelegate() const { return delegate_.get(); }
 
     // --- Input from the host or a test ---
     // Opens the field: false while disabled or already editing.
     bool beginEditing();
-    // Appends typed text (cut to the length limit) and reports the change; false, with one log
-    // line, when the box is not being edited.
+    // Each edit reports the new text once when it changes the text (an edit that changes
+    // nothing reports nothing) and is refused, false with one log line, while not editing.
+    // Appends typed text, cut to the length limit.
     bool typeText(const std::string& text);
+    // The backspace key: removes the last character.
+    bool deleteBackward();
+    // The whole text replaced, as when the player selects it all and types or pastes over it;
+    // cut to the length limit. "" clears the box.
+    bool replaceText(const std::string& text);
     // The return key: editing ends, then return is reported. False when not editing.
     bool endEditing();
     bool isEditing() const { return editing_; }
@@ -87,6 +93,10 @@ public:
 
 private:
     void showText();
+    // False, with one log line naming the edit, while not editing.
+    bool checkEditing(const char* edit, const std::string& text) const;
+    // Stores a typed change and reports it; nothing when it is the text already there.
+    void changeTypedText(const std::string& text);
 
     std::string text_;
     std::string placeholder_;
@@ -96,7 +106,8 @@ private:
     EditBoxInputFlag inputFlag_ = EditBoxInputFlag::InitialCapsAllCharacters;
     KeyboardReturnType returnType_ = KeyboardReturnType::Default;
     float zoomScale_ = 1;
-    EditBoxDelegate* delegate_ = nullptr;  // not retained: the delegate outlives the box
+    // Not retained: a callback may close the delegate, so it is read afresh at every call.
+    WeakInterface<EditBoxDelegate> delegate_;
     bool editing_ = false;
     Ref<LabelTTF> textLabel_;
     Ref<LabelTTF> placeholderLabel_;

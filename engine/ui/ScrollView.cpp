@@ -278,6 +278,8 @@ void ScrollView::setZoomScale(float scale)
     const Point centre(viewSize_.width / 2, viewSize_.height / 2);
     const Point offset = getContentOffset();
     const Point onContent = old != 0 ? (centre - offset) / old : Point();
+    // The zoom notice may let go of the view before the offset notice that follows it.
+    const Ref<ScrollView> keepAlive(this);
     container_->setScale(limited);
     didZoom();
     setContentOffset(centre - onContent * limited);
@@ -308,14 +310,19 @@ float ScrollView::getZoomScale() const
 
 // --- Notices ---
 
+void ScrollView::setDelegate(ScrollViewDelegate* delegate)
+{
+    delegate_ = delegate;
+}
+
 void ScrollView::didScroll()
 {
-    if (delegate_) delegate_->scrollViewDidScroll(this);
+    if (ScrollViewDelegate* delegate = delegate_.get()) delegate->scrollViewDidScroll(this);
 }
 
 void ScrollView::didZoom()
 {
-    if (delegate_) delegate_->scrollViewDidZoom(this);
+    if (ScrollViewDelegate* delegate = delegate_.get()) delegate->scrollViewDidZoom(this);
 }
 
 void ScrollView::didStartScrolling() {}

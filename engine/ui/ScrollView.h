@@ -91,9 +91,9 @@ public:
     void setMaxScale(float scale) { maxScale_ = scale; }
     float getMaxScale() const { return maxScale_; }
 
-    // Not retained.
-    void setDelegate(ScrollViewDelegate* delegate) { delegate_ = delegate; }
-    ScrollViewDelegate* getDelegate() const { return delegate_; }
+    // Not retained; a delegate that is an `Object` and dies is skipped (null here), never called.
+    void setDelegate(ScrollViewDelegate* delegate);
+    ScrollViewDelegate* getDelegate() const { return delegate_.get(); }
 
     // A finger is on the view (from its began to its end or cancel).
     bool isDragging() const { return dragging_; }
@@ -149,7 +149,8 @@ private:
     bool scrollsShortContent_ = false;
     float minScale_ = 1;
     float maxScale_ = 1;
-    ScrollViewDelegate* delegate_ = nullptr;  // not retained: the delegate outlives the view
+    // Not retained: a callback may free the delegate, so it is read afresh at every call.
+    WeakInterface<ScrollViewDelegate> delegate_;
 
     // The finger being followed: weak, the window may let go of it without an end.
     WeakRef<Touch> touch_;

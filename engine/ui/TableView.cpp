@@ -46,6 +46,11 @@ const char* TableView::getClassName() const
     return "TableView";
 }
 
+void TableView::setDataSource(TableViewDataSource* dataSource)
+{
+    dataSource_ = dataSource;
+}
+
 void TableView::setDelegate(TableViewDelegate* delegate)
 {
     tableDelegate_ = delegate;
@@ -134,11 +139,15 @@ void TableView::reloadData()
     unhighlight();
     while (!usedCells_.empty()) queueCell(usedCells_.front());
 
-    const unsigned int rows = dataSource_ ? dataSource_->numberOfCellsInTableView(this) : 0;
+    TableViewDataSource* source = dataSource_.get();
+    const unsigned int rows = source ? source->numberOfCellsInTableView(this) : 0;
     rowStarts_.assign(1, 0.0f);
     rowStarts_.reserve(rows + 1);
     for (unsigned int i = 0; i < rows; ++i) {
-        const Size size = dataSource_->tableCellSizeForIndex(this, i);
+        // A data source freed by its own answer ends the rows there.
+        source = dataSource_.get();
+        if (!source) break;
+        const Size size = source->tableCellSizeForIndex(this, i);
         rowStarts_.push_back(rowStarts_.back() + (isVertical() ? size.height : size.width));
     }
     const Size& view = getViewSize();
@@ -204,10 +213,12 @@ void TableView::updateCells()
     }
     for (TableViewCell* cell : leaving) queueCell(cell);
 
-    for (size_t i = first; i < last && i < rows && dataSource_; ++i) {
+    for (size_t i = first; i < last && i < rows; ++i) {
+        TableViewDataSource* source = dataSource_.get();
+        if (!source) break;
         const auto idx = static_cast<unsigned int>(i);
         if (cellAtIndex(idx)) continue;
-        TableViewCell* cell = dataSource_->tableCellAtIndex(this, idx);
+        TableViewCell* cell = source->tableCellAtIndex(this, idx);
         if (!cell) continue;
         // The data source may hand back a cell that still shows another row: it moves.
         if (std::find(usedCells_.begin(), usedCells_.end(), cell) != usedCells_.end()) queueCell(cell);
@@ -254,7 +265,8 @@ void TableView::unhighlight()
 {
     TableViewCell* cell = highlighted_.get();
     highlighted_.reset();
-    if (cell && tableDelegate_) tableDelegate_->tableCellUnhighlight(this, cell);
+    TableViewDelegate* delegate = tableDelegate_.get();
+    if (cell && delegate) delegate->tableCellUnhighlight(this, cell);
 }
 
 bool TableView::ccTouchBegan(Touch* touch, Event* event)
@@ -264,7 +276,8 @@ bool TableView::ccTouchBegan(Touch* touch, Event* event)
     unhighlight();
     if (TableViewCell* cell = cellAtIndex(indexAtTouch(touch))) {
         highlighted_ = cell;
-        if (tableDelegate_) tableDelegate_->tableCellHighlight(this, cell);
+        // The inner node's touch-down may have freed the delegate.
+        if (TableViewDelegate* delegate = tableDelegate_.get()) delegate->tableCellHighlight(this, cell);
     }
     return true;
 }
@@ -283,7 +296,8 @@ void TableView::ccTouchEnded(Touch* touch, Event* event)
     ScrollView::ccTouchEnded(touch, event);
     // Looked up after the inner node's turn: its handler may have reloaded the rows.
     if (TableViewCell* cell = tap ? cellAtIndex(idx) : nullptr) {
-        if (tableDelegate_) tableDelegate_->tableCellTouched(this, cell);
+        // Its touch-up may also have freed the delegate (a button closing the panel).
+        if (TableViewDelegate* delegate = tableDelegate_.get()) delegate->tableCellTouched(this, cell);
     }
 }
 

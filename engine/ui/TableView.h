@@ -19,7 +19,8 @@ enum class TableViewVerticalFillOrder { TopDown = 0, BottomUp = 1 };
 // Rows: top-down, row i lies at y = content height − (heights of rows 0..i); bottom-up, at
 // y = heights of rows 0..i−1; horizontal, at x = widths of rows 0..i−1. The content size is the
 // sum of the row sizes along the direction (it may be shorter than the view) by the view's size
-// across it. The data source and delegate are not retained. Default: vertical, top-down.
+// across it. The data source and delegate are not retained; one that is an `Object` and dies is
+// skipped from then on, never called. Default: vertical, top-down.
 //
 // The table is its own scroll handler: every offset change builds the cells that came into view
 // and queues those that left (`scrollViewDidScroll`), then tells the delegate.
@@ -34,12 +35,12 @@ public:
     bool initWithViewSize(const Size& size, Node* container) override;
     const char* getClassName() const override;
 
-    void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
-    TableViewDataSource* getDataSource() const { return dataSource_; }
+    void setDataSource(TableViewDataSource* dataSource);
+    TableViewDataSource* getDataSource() const { return dataSource_.get(); }
     using ScrollView::setDelegate;
     // The delegate gets the table's reports and its scroll and zoom notices.
     void setDelegate(TableViewDelegate* delegate);
-    TableViewDelegate* getDelegate() const { return tableDelegate_; }
+    TableViewDelegate* getDelegate() const { return tableDelegate_.get(); }
 
     // A change lays the rows out again (`reloadData`) once cells have been built.
     void setDirection(ScrollViewDirection direction) override;
@@ -84,8 +85,9 @@ private:
     void updateCells();
     void unhighlight();
 
-    TableViewDataSource* dataSource_ = nullptr;  // not retained
-    TableViewDelegate* tableDelegate_ = nullptr;  // not retained
+    // Not retained; read afresh at every call, since any callback may free them.
+    WeakInterface<TableViewDataSource> dataSource_;
+    WeakInterface<TableViewDelegate> tableDelegate_;
     TableViewVerticalFillOrder fillOrder_ = TableViewVerticalFillOrder::TopDown;
     std::vector<float> rowStarts_;               // row i spans [rowStarts_[i], rowStarts_[i + 1])
     std::vector<Ref<TableViewCell>> usedCells_;  // in increasing index

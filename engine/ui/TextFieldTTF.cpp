@@ -71,6 +71,11 @@ void TextFieldTTF::setPlaceHolder(const std::string& placeholder)
 
 // --- Input method ---
 
+void TextFieldTTF::setDelegate(TextFieldDelegate* delegate)
+{
+    delegate_ = delegate;
+}
+
 void TextFieldTTF::setKeyboardOpen(bool open)
 {
     if (GLView* view = Director::getInstance()->getOpenGLView()) view->setIMEKeyboardState(open);
@@ -88,12 +93,14 @@ bool TextFieldTTF::detachWithIME()
 
 bool TextFieldTTF::canAttachWithIME()
 {
-    return !(delegate_ && delegate_->onTextFieldAttachWithIME(this));
+    TextFieldDelegate* delegate = delegate_.get();
+    return !(delegate && delegate->onTextFieldAttachWithIME(this));
 }
 
 bool TextFieldTTF::canDetachWithIME()
 {
-    return !(delegate_ && delegate_->onTextFieldDetachWithIME(this));
+    TextFieldDelegate* delegate = delegate_.get();
+    return !(delegate && delegate->onTextFieldDetachWithIME(this));
 }
 
 void TextFieldTTF::didAttachWithIME()
@@ -111,7 +118,8 @@ void TextFieldTTF::insertText(const char* text, size_t length)
     const std::string run(text, length);
     if (run.empty()) return;
     const Ref<TextFieldTTF> keepAlive(this);  // the delegate may let go of the field
-    if (delegate_ && delegate_->onTextFieldInsertText(this, run.c_str(), static_cast<int>(run.size()))) return;
+    TextFieldDelegate* delegate = delegate_.get();
+    if (delegate && delegate->onTextFieldInsertText(this, run.c_str(), static_cast<int>(run.size()))) return;
 
     const size_t newline = run.find('\n');
     const std::string added = typedTextThatFits(text_, run.substr(0, newline), maxLength_);
@@ -126,7 +134,8 @@ void TextFieldTTF::deleteBackward()
     const Ref<TextFieldTTF> keepAlive(this);
     const size_t bytes = utf8LastCharacterBytes(text_);
     const size_t at = text_.size() - bytes;
-    if (delegate_ && delegate_->onTextFieldDeleteBackward(this, text_.c_str() + at, static_cast<int>(bytes))) return;
+    TextFieldDelegate* delegate = delegate_.get();
+    if (delegate && delegate->onTextFieldDeleteBackward(this, text_.c_str() + at, static_cast<int>(bytes))) return;
     setString(text_.substr(0, at));
 }
 

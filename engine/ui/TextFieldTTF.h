@@ -2,6 +2,7 @@
 // while it is empty.
 #pragma once
 
+#include "engine/base/Ref.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/IMEDelegate.h"
 
@@ -32,9 +33,9 @@ public:
     virtual bool attachWithIME();
     virtual bool detachWithIME();
 
-    // Not retained.
-    void setDelegate(TextFieldDelegate* delegate) { delegate_ = delegate; }
-    TextFieldDelegate* getDelegate() const { return delegate_; }
+    // Not retained; a delegate that is an `Object` and dies is skipped (null here), never called.
+    void setDelegate(TextFieldDelegate* delegate);
+    TextFieldDelegate* getDelegate() const { return delegate_.get(); }
 
     // Set by code: stored as given.
     void setString(const std::string& text) override;
@@ -63,7 +64,8 @@ private:
     std::string text_;
     std::string placeholder_;
     int maxLength_ = 0;
-    TextFieldDelegate* delegate_ = nullptr;  // not retained: the delegate outlives the field
+    // Not retained: a callback may free the delegate, so it is read afresh at every call.
+    WeakInterface<TextFieldDelegate> delegate_;
 };
 
 }  // namespace engine

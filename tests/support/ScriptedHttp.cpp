@@ -11,6 +11,8 @@ namespace support {
 
 namespace {
 constexpr std::chrono::seconds kWorkerWait{5};
+// How often a held transfer looks whether the client is being destroyed.
+constexpr std::chrono::milliseconds kCancelPoll{10};
 }  // namespace
 
 ScriptedReply ScriptedReply::ok(std::string body)
@@ -51,6 +53,12 @@ void ScriptedHttp::setHolding(bool holding)
     holding_ = holding;
 }
 
+void ScriptedHttp::setHoldingTransfers(bool holding)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    holdingTransfers_ = holding;
+}
+
 void ScriptedHttp::answer(Completion& done, const ScriptedReply& reply)
 {
     engine::HttpResult result;
@@ -80,6 +88,8 @@ void ScriptedHttp::perform(const engine::HttpTransfer& transfer, Completion done
 
     ScriptedReply reply = ScriptedReply::connectionFailure("scripted: no reply for " + transfer.url);
     bool hold = false;
+    bool holdTransfer = false;
+    size_t index = 0;
     {
         std::lock_guard<std::mutex> lock(mutex_);
         for (auto it = rules_.begin(); it != rules_.end(); ++it) {
@@ -89,13 +99,38 @@ void ScriptedHttp::perform(const engine::HttpTransfer& transfer, Completion done
                 break;
             }
         }
-        size_t index = requests_.size();
+        index = requests_.size();
         requests_.push_back(std::move(record));
-        hold = holding_;
+        holdTransfer = holdingTransfers_;
+        hold = holding_ || holdTransfer;
         if (hold) held_.push_back({index, reply, done});
     }
     changed_.notify_all();
-    if (!hold) answer(done, reply);
+    if (!hold) {
+        answer(done, reply);
+        return;
+    }
+    if (!holdTransfer) return;
+    // Stays on the worker until `release` has taken the reply, or the client goes away.
+    auto isHeld = [this, index] {
+        for (const Held& held : held_) {
+            if (held.requestIndex == index) return true;
+        }
+        return false;
+    };
+    std::unique_lock<std::mutex> lock(mutex_);
+    while (isHeld()) {
+        if (transfer.cancelled && transfer.cancelled->load()) {
+            for (auto it = held_.begin(); it != held_.end(); ++it) {
+                if (it->requestIndex == index) {
+                    held_.erase(it);
+                    break;
+                }
+            }
+            return;
+        }
+        changed_.wait_for(lock, kCancelPoll);
+    }
 }
 
 bool ScriptedHttp::release(size_t requestIndex)
@@ -155,6 +190,12 @@ bool ScriptedHttp::waitForRequests(size_t count) const
 {
     std::unique_lock<std::mutex> lock(mutex_);
     return changed_.wait_for(lock, kWorkerWait, [&] { return requests_.size() >= count; });
+}
+
+bool ScriptedHttp::waitForRequests(size_t count, std::chrono::milliseconds limit) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, limit, [&] { return requests_.size() >= count; });
 }
 
 bool ScriptedHttp::waitForAnswers(size_t count) const

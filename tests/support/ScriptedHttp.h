@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 #include "engine/net/HttpTransport.h"
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -54,10 +55,16 @@ public:
     // with the error "scripted: no reply for <url>".
     void queueReply(const std::string& urlPart, ScriptedReply reply);
 
-    // While holding, replies are kept back until released.
+    // While holding, replies are kept back until released; the worker goes on to the next
+    // request meanwhile, so replies may come back in any order.
     void setHolding(bool holding);
+    // While holding transfers, each transfer itself lasts until released, as one to a slow
+    // server does: the worker stays in it, so the client starts nothing else meanwhile. A
+    // transfer still held when the client is destroyed ends with it, unanswered.
+    void setHoldingTransfers(bool holding);
     // Hands over the held reply of the request with that record index (0 = the first request
-    // ever seen); false when that request has no held reply.
+    // ever seen), ending its transfer if that is held too; false when that request has no held
+    // reply.
     bool release(size_t requestIndex);
     // The same, answering it as a connection failure instead of its scripted reply.
     bool failHeld(size_t requestIndex, const std::string& error = "Couldn't connect to server");
@@ -68,6 +75,8 @@ public:
     std::vector<RecordedRequest> requests() const;
     // Bounded waits for the client's worker (a few seconds at most); false when they ran out.
     bool waitForRequests(size_t count) const;
+    // The same within `limit`: a test that a request does not come uses a short one.
+    bool waitForRequests(size_t count, std::chrono::milliseconds limit) const;
     // Replies handed to the client so far (a held reply counts once released).
     bool waitForAnswers(size_t count) const;
 
@@ -92,6 +101,7 @@ private:
     std::vector<RecordedRequest> requests_;
     std::vector<Held> held_;
     bool holding_ = false;
+    bool holdingTransfers_ = false;
     size_t answers_ = 0;
 };
 

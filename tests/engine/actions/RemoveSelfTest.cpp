@@ -70,8 +70,8 @@ TEST_F(RemoveSelfTest, NodeHeldOnlyByItsParentLivesUntilTheEndOfTheFrame)
 
     harness_.stepFrame();
 
-    // The rest of the sequence still ran on the removed node in that step.
-    EXPECT_EQ(recorder->calls, 1);
+    // The cleanup stopped the sequence: nothing after the removal ran on the removed node.
+    EXPECT_EQ(recorder->calls, 0);
     EXPECT_EQ(watched.get(), nullptr);
     EXPECT_EQ(harness_.scene()->getChildrenCount(), 0u);
 }

@@ -4,6 +4,9 @@
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Spawn.h"
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
@@ -13,6 +16,9 @@
 #include "tests/support/Harness.h"
 
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -191,5 +197,109 @@ TEST_F(SequenceTest, CallbackThatDestroysTheNodeEndsTheSequenceSafely)
     EXPECT_EQ(watched.get(), nullptr);
     EXPECT_EQ(events_, (Events{"remove"}));
 }
+
+// --- Stopped by one of its own instants ---
+
+constexpr int kOtherTag = 7;
+
+// What an instant in the sequence does to the node it runs on.
+class Stopper : public engine::Object {
+public:
+    static Stopper* create() { return engine::createAutoreleased<Stopper>(); }
+    bool init() { return true; }
+    void stopAll(engine::Node* node) { node->stopAllActions(); }
+    void cleanUp(engine::Node* node) { node->removeFromParentAndCleanup(true); }
+    void stopOther(engine::Node* node) { node->stopActionByTag(kOtherTag); }
+};
+
+// The instants a case builds its action from: the stopping one and two marking ones.
+struct Parts {
+    engine::FiniteTimeAction* stop;
+    engine::FiniteTimeAction* mark;
+    engine::FiniteTimeAction* mark2;
+};
+
+engine::FiniteTimeAction* stopThenMark(const Parts& p)
+{
+    return engine::Sequence::create(p.stop, p.mark, nullptr);
+}
+engine::FiniteTimeAction* delayStopThenMark(const Parts& p)
+{
+    return engine::Sequence::create(engine::DelayTime::create(0.5f), p.stop, p.mark, nullptr);
+}
+engine::FiniteTimeAction* threeTimesMarkThenStop(const Parts& p)
+{
+    return engine::Repeat::create(engine::Sequence::create(p.mark, p.stop, nullptr), 3);
+}
+engine::FiniteTimeAction* foreverDelayMarkThenStop(const Parts& p)
+{
+    return engine::RepeatForever::create(
+        engine::Sequence::create(engine::DelayTime::create(0.25f), p.mark, p.stop, nullptr));
+}
+engine::FiniteTimeAction* stopThenMarkBesideAMark(const Parts& p)
+{
+    return engine::Spawn::create(stopThenMark(p), p.mark2, nullptr);
+}
+
+struct StopCase {
+    const char* name;
+    void (Stopper::*how)(engine::Node*);
+    engine::FiniteTimeAction* (*build)(const Parts& parts);
+    int marks;  // calls of the marking instants over two 1-second steps
+};
+
+const StopCase kStopCases[] = {
+    {"StopAllActions", &Stopper::stopAll, stopThenMark, 0},
+    {"RemovedWithCleanup", &Stopper::cleanUp, stopThenMark, 0},
+    {"StoppedAfterADelay", &Stopper::stopAll, delayStopThenMark, 0},
+    {"InsideARepeat", &Stopper::stopAll, threeTimesMarkThenStop, 1},
+    {"InsideARepeatForever", &Stopper::stopAll, foreverDelayMarkThenStop, 1},
+    {"InsideASpawn", &Stopper::stopAll, stopThenMarkBesideAMark, 0},
+    // Stopping some other action of the node is no reason to end this one.
+    {"StoppingAnotherActionGoesOn", &Stopper::stopOther, stopThenMark, 1},
+};
+
+void PrintTo(const StopCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SequenceStopTest : public testing::TestWithParam<StopCase> {
+protected:
+    SequenceStopTest()
+        : recorder_(probe::Recorder::create()), stopper_(Stopper::create()), node_(engine::Node::create())
+    {
+        harness_.scene()->addChild(node_);
+        engine::Action* other = engine::DelayTime::create(10);
+        other->setTag(kOtherTag);
+        node_->runAction(other);
+    }
+
+    engine::CallFunc* mark() const
+    {
+        return engine::CallFunc::create(recorder_,
+                                        engine::selector<engine::CallFuncSelector>(&probe::Recorder::onCall));
+    }
+
+    support::Harness harness_;
+    engine::Ref<probe::Recorder> recorder_;
+    engine::Ref<Stopper> stopper_;
+    engine::Ref<engine::Node> node_;  // kept alive by the test: cleanup must end the run, not death
+};
+
+TEST_P(SequenceStopTest, RunsNoFurtherInstantsOnceStoppedByItsOwn)
+{
+    engine::FiniteTimeAction* stop =
+        engine::CallFuncN::create(stopper_, engine::selector<engine::CallFuncNSelector>(GetParam().how));
+    node_->runAction(GetParam().build(Parts{stop, mark(), mark()}));
+
+    harness_.stepFrame(1);
+    harness_.stepFrame(1);
+
+    EXPECT_EQ(recorder_->calls, GetParam().marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SequenceStopTest, testing::ValuesIn(kStopCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -127,6 +127,44 @@ TEST_F(HttpClientTest, HeldRepliesArriveInTheOrderReleased)
     EXPECT_EQ(http_.heldCount(), 0u);
 }
 
+TEST_F(HttpClientTest, SecondRequestWaitsUntilTheFirstTransferHasEnded)
+{
+    http_.queueReply("/first", ScriptedReply::ok("1"));
+    http_.queueReply("/second", ScriptedReply::ok("2"));
+    http_.setHoldingTransfers(true);
+    HttpClient::getInstance()->send(request("http://game.test/first", "first"));
+    HttpClient::getInstance()->send(request("http://game.test/second", "second"));
+    ASSERT_TRUE(http_.waitForRequests(1));
+
+    // While the first transfer lasts, the second does not reach the transport.
+    EXPECT_FALSE(http_.waitForRequests(2, std::chrono::milliseconds(200)));
+    EXPECT_FALSE(http_.release(1));
+    ASSERT_TRUE(http_.release(0));
+    ASSERT_TRUE(http_.waitForRequests(2));
+    ASSERT_TRUE(http_.release(1));
+    ASSERT_TRUE(http_.waitForAnswers(2));
+    harness_.stepFrame();
+
+    std::vector<support::RecordedRequest> seen = http_.requests();
+    EXPECT_EQ(seen[0].url, "http://game.test/first");
+    EXPECT_EQ(seen[1].url, "http://game.test/second");
+    EXPECT_THAT(receiver_->tags(), testing::ElementsAre("first", "second"));
+    EXPECT_EQ(receiver_->replies()[1].body, "2");
+}
+
+TEST_F(HttpClientTest, TransferStillHeldEndsWithTheClient)
+{
+    http_.setHoldingTransfers(true);
+    HttpClient::getInstance()->send(request("http://game.test/slow", "slow"));
+    ASSERT_TRUE(http_.waitForRequests(1));
+
+    HttpClient::destroyInstance();  // returns only once the worker has left the transfer
+
+    EXPECT_EQ(http_.heldCount(), 0u);
+    harness_.stepFrame();
+    EXPECT_TRUE(receiver_->replies().empty());
+}
+
 TEST_F(HttpClientTest, ReleasingARequestThatIsNotHeldFails)
 {
     EXPECT_FALSE(http_.release(0));

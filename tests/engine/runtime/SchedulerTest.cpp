@@ -34,6 +34,12 @@ public:
         if (onFirst) onFirst();
     }
     void second(float) { log_->push_back(name_ + ".second"); }
+    // Lets go of the caller's reference: with no other owner the target dies inside its call.
+    void letGo(float)
+    {
+        log_->push_back(name_ + ".letGo");
+        release();
+    }
     std::function<void()> onFirst;
     float lastDt = 0;
 
@@ -44,6 +50,7 @@ private:
 
 const ScheduleSelector kFirst = selector<ScheduleSelector>(&Target::first);
 const ScheduleSelector kSecond = selector<ScheduleSelector>(&Target::second);
+const ScheduleSelector kLetGo = selector<ScheduleSelector>(&Target::letGo);
 
 class SchedulerTest : public testing::Test {
 protected:
@@ -325,6 +332,19 @@ TEST_F(SchedulerTest, TimersOfATargetThatDiedAreDroppedWithoutACall)
     a->release();
     scheduler_->update(1);
     EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(harness_.logged("scheduler: a target died with timers scheduled"));
+}
+
+TEST_F(SchedulerTest, TargetThatDiesInItsFirstTimerGetsNoCallOfItsSecond)
+{
+    Target* a = new Target(&log_, "a");  // a plain object, not a node: nothing unschedules it
+    Target* b = target("b");
+    scheduler_->scheduleSelector(kLetGo, a, 0, Scheduler::kRepeatForever, 0, false);
+    scheduler_->scheduleSelector(kSecond, a, 0, Scheduler::kRepeatForever, 0, false);
+    scheduler_->scheduleSelector(kFirst, b, 0, Scheduler::kRepeatForever, 0, false);
+    scheduler_->update(1);
+    scheduler_->update(1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a.letGo", "b.first", "b.first"}));
     EXPECT_TRUE(harness_.logged("scheduler: a target died with timers scheduled"));
 }
 

@@ -157,9 +157,44 @@ TEST_F(ControlTest, TargetIsNotRetainedAndIsSkippedOnceDead)
     control_->addTargetWithActionForControlEvents(target, EventLog::action(), 32);
     EXPECT_EQ(target->retainCount(), before);
 
+    control_->addTargetWithActionForControlEvents(log_, EventLog::action(), 32);
+
     target->release();
-    control_->sendActionsForControlEvents(32);  // must not reach the dead target
-    SUCCEED();
+    control_->sendActionsForControlEvents(32);
+
+    // The dead target is skipped (a call would be a use after free) and the live one after it
+    // still gets the event.
+    EXPECT_THAT(log_->events, ElementsAre(32u));
+    EXPECT_THAT(log_->senders, ElementsAre(control_.get()));
+}
+
+// Lets go of the last reference to `doomed` when called.
+class Releaser : public engine::Object {
+public:
+    engine::Object* doomed = nullptr;
+    void onEvent(engine::Object*, unsigned)
+    {
+        engine::Object* dying = doomed;
+        doomed = nullptr;
+        if (dying) dying->release();
+    }
+};
+
+TEST_F(ControlTest, TargetKilledEarlierInTheSameSendIsSkippedAndTheNextIsCalled)
+{
+    engine::Ref<Releaser> releaser(new Releaser());
+    releaser->release();
+    auto* victim = new EventLog();
+    releaser->doomed = victim;
+    const auto releaseDoomed = engine::selector<engine::ControlSelector>(&Releaser::onEvent);
+    control_->addTargetWithActionForControlEvents(releaser, releaseDoomed, 32);
+    control_->addTargetWithActionForControlEvents(victim, EventLog::action(), 32);
+    control_->addTargetWithActionForControlEvents(log_, EventLog::action(), 32);
+
+    control_->sendActionsForControlEvents(32);
+
+    EXPECT_EQ(releaser->doomed, nullptr);
+    EXPECT_THAT(log_->events, ElementsAre(32u));
 }
 
 // Removes the other log's entry when called: that entry must not run in the same send.

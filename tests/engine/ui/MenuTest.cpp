@@ -121,13 +121,24 @@ TEST_F(MenuTest, PictureThatDoesNotLoadGivesNull)
     EXPECT_TRUE(plain->getNormalImage()->isVisible());
 }
 
-TEST_F(MenuTest, TargetThatDiedIsNotCalled)
+TEST_F(MenuTest, TargetThatDiedIsNotCalledAndTheLiveItemStillIs)
 {
     auto* target = new MenuLog();
-    engine::MenuItem* item = engine::MenuItem::create(target, MenuLog::action());
+    engine::MenuItemImage* orphan = engine::MenuItemImage::create("pictures/panel.png", "pictures/sample.png",
+                                                                  "pictures/digits.png", target, MenuLog::action());
+    orphan->setPosition(200, 100);
+    menu_->addChild(orphan);
     target->release();
-    item->activate();  // must not reach the dead target
-    SUCCEED();
+
+    // A call on the dead target would be a use after free; the live item keeps working.
+    harness_.touchBegan(0, 200, 100);
+    EXPECT_TRUE(orphan->isSelected());
+    harness_.touchEnded(0, 200, 100);
+    EXPECT_TRUE(log_->senders.empty());
+    harness_.touchBegan(0, 100, 100);
+    harness_.touchEnded(0, 100, 100);
+
+    EXPECT_THAT(log_->senders, ElementsAre(item_));
 }
 
 TEST_F(MenuTest, HitTestAnswersTheMenuOnlyOverAnItem)

@@ -414,4 +414,45 @@ TEST_F(ScrollViewTest, DisabledButtonLetsTheViewScroll)
     EXPECT_EQ(view_->getContentOffset(), Point(0, -250));
 }
 
+// A panel that holds a scroll view, is its delegate and closes itself when the view zooms.
+class ZoomClosingPanel : public engine::Node, public engine::ScrollViewDelegate {
+public:
+    static ZoomClosingPanel* create(std::vector<std::string>* heard)
+    {
+        auto* panel = engine::createAutoreleased<ZoomClosingPanel>();
+        panel->heard_ = heard;
+        return panel;
+    }
+    void scrollViewDidScroll(engine::ScrollView*) override { heard_->push_back("scroll"); }
+    void scrollViewDidZoom(engine::ScrollView*) override
+    {
+        heard_->push_back("zoom");
+        removeFromParent();  // the last owner of the panel and the view lets go
+    }
+
+private:
+    std::vector<std::string>* heard_ = nullptr;
+};
+
+TEST_F(ScrollViewTest, DelegateClosedByTheZoomNoticeHearsNoScroll)
+{
+    std::vector<std::string> heard;
+    ZoomClosingPanel* panel = ZoomClosingPanel::create(&heard);
+    engine::WeakRef<ZoomClosingPanel> watchedPanel = panel;
+    engine::ScrollView* view = engine::ScrollView::create(Size(200, 100));
+    engine::WeakRef<engine::ScrollView> watchedView = view;
+    view->setContentSize(Size(200, 400));
+    view->setMaxScale(2);
+    view->setDelegate(panel);
+    panel->addChild(view);
+    harness_.scene()->addChild(panel);
+    harness_.drain();  // the scene holds the panel's only reference, the panel the view's
+
+    view->setZoomScale(2);
+
+    EXPECT_EQ(watchedPanel.get(), nullptr);
+    EXPECT_EQ(watchedView.get(), nullptr);
+    EXPECT_THAT(heard, ElementsAre("zoom"));
+}
+
 }  // namespace

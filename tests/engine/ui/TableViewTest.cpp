@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,7 @@ public:
             button->setPosition(100, 20);
             button->setTag(kButtonTag);
             button->addTargetWithActionForControlEvents(buttons, EventLog::action(), uiprobe::kAllEvents);
+            if (closer) button->addTargetWithActionForControlEvents(closer, uiprobe::Closer::action(), closeOn);
             cell->addChild(button);
         }
         return cell;
@@ -70,6 +72,8 @@ public:
     std::vector<float> heights;
     bool reuse = true;
     EventLog* buttons = nullptr;  // when set, new cells get a button reporting to it
+    uiprobe::Closer* closer = nullptr;  // with `buttons`: also called for the events in `closeOn`
+    unsigned closeOn = 0;
     unsigned created = 0;
     std::vector<unsigned int> asked;
     std::vector<std::string> reports;
@@ -325,5 +329,84 @@ TEST_F(TableViewTest, ShortListMovesUnderADragOnlyWithAlwaysScroll)
     harness_.touchEnded(0, 150, 180);
     EXPECT_EQ(table->getContentOffset(), Point(0, 20));
 }
+
+// --- A delegate closed inside the touch ---
+
+// A panel that holds the table and is its delegate; what it hears goes to a log that outlives it.
+class TablePanel : public engine::Node, public engine::TableViewDelegate {
+public:
+    static TablePanel* create(std::vector<std::string>* log)
+    {
+        auto* panel = engine::createAutoreleased<TablePanel>();
+        panel->log_ = log;
+        return panel;
+    }
+    void tableCellTouched(TableView*, TableViewCell* cell) override { note("touched", cell); }
+    void tableCellHighlight(TableView*, TableViewCell* cell) override { note("highlight", cell); }
+    void tableCellUnhighlight(TableView*, TableViewCell* cell) override { note("unhighlight", cell); }
+    void scrollViewDidScroll(engine::ScrollView*) override { log_->push_back("scroll"); }
+
+private:
+    void note(const char* what, TableViewCell* cell)
+    {
+        log_->push_back(std::string(what) + " " + std::to_string(cell->getIdx()));
+    }
+    std::vector<std::string>* log_ = nullptr;
+};
+
+struct ClosedPanelCase {
+    const char* name;
+    unsigned closeOn;  // the button event whose target closes the panel
+    float endY;        // where the finger leaves, having begun on row 0's button at (200, 180)
+    std::vector<std::string> heard;
+};
+
+const ClosedPanelCase kClosedPanelCases[] = {
+    {"TouchDownSkipsTheHighlight", 1, 180, {}},
+    {"TouchUpInsideSkipsTheCellTouched", 32, 180, {"highlight 0", "unhighlight 0"}},
+    // A drag of 20 points turns into a scroll: the button is cancelled first.
+    {"CancelSkipsTheUnhighlightAndTheScroll", 128, 200, {"highlight 0"}},
+};
+
+void PrintTo(const ClosedPanelCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class TableViewClosedPanelTest : public testing::TestWithParam<ClosedPanelCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(TableViewClosedPanelTest, DelegateFreedByTheCellsButtonIsNotCalledAgain)
+{
+    std::vector<std::string> heard;
+    TablePanel* panel = TablePanel::create(&heard);
+    engine::WeakRef<TablePanel> watched = panel;
+    engine::Ref<EventLog> buttons = EventLog::create();
+    engine::Ref<uiprobe::Closer> closer = uiprobe::Closer::create(panel);
+    Rows rows;  // outlives the table
+    rows.buttons = buttons;
+    rows.closer = closer;
+    rows.closeOn = GetParam().closeOn;
+    TableView* table = TableView::create(&rows, Size(200, 100));
+    table->setPosition(100, 100);
+    table->setDelegate(panel);
+    panel->addChild(table);
+    harness_.scene()->addChild(panel);
+    harness_.drain();  // the scene holds the panel's only reference now
+    heard.clear();
+
+    harness_.touchBegan(0, 200, 180);
+    harness_.touchMoved(0, 200, GetParam().endY);
+    harness_.touchEnded(0, 200, GetParam().endY);
+
+    EXPECT_EQ(closer->calls, 1);
+    EXPECT_EQ(watched.get(), nullptr);
+    EXPECT_EQ(heard, GetParam().heard);
+}
+
+INSTANTIATE_TEST_SUITE_P(Events, TableViewClosedPanelTest, testing::ValuesIn(kClosedPanelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GLView.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/IMEDispatcher.h"
 #include "engine/ui/TextFieldDelegate.h"
 #include "tests/support/Harness.h"
@@ -191,6 +192,56 @@ TEST_F(TextFieldTTFTest, LengthGivenWithTypedInputNeverReadsPastTheText)
     field_->attachWithIME();
     engine::IMEDispatcher::sharedDispatcher()->dispatchInsertText("ab", 100);
     EXPECT_EQ(field_->getString(), "ab");
+}
+
+// A panel that is a field's delegate and closes itself on the first insert; what it hears goes
+// to a log that outlives it.
+class ClosingFieldPanel : public engine::Node, public engine::TextFieldDelegate {
+public:
+    static ClosingFieldPanel* create(std::vector<std::string>* heard)
+    {
+        auto* panel = engine::createAutoreleased<ClosingFieldPanel>();
+        panel->heard_ = heard;
+        return panel;
+    }
+    bool onTextFieldAttachWithIME(engine::TextFieldTTF*) override
+    {
+        heard_->push_back("attach");
+        return false;
+    }
+    bool onTextFieldDetachWithIME(engine::TextFieldTTF*) override
+    {
+        heard_->push_back("detach");
+        return false;
+    }
+    bool onTextFieldInsertText(engine::TextFieldTTF*, const char* text, int byteLength) override
+    {
+        heard_->push_back("insert " + std::string(text, byteLength));
+        removeFromParent();  // the last owner lets go: nothing after this touches the panel
+        return false;
+    }
+
+private:
+    std::vector<std::string>* heard_ = nullptr;
+};
+
+TEST_F(TextFieldTTFTest, DelegateThatClosesOnAnInsertIsNotAskedToDetach)
+{
+    std::vector<std::string> heard;
+    ClosingFieldPanel* panel = ClosingFieldPanel::create(&heard);
+    engine::WeakRef<ClosingFieldPanel> watched = panel;
+    harness_.scene()->addChild(panel);
+    harness_.drain();  // the scene holds the panel's only reference now
+    field_->setDelegate(panel);
+    ASSERT_TRUE(field_->attachWithIME());
+
+    type("ab\n");
+
+    EXPECT_EQ(watched.get(), nullptr);
+    EXPECT_THAT(heard, ElementsAre("attach", "insert ab\n"));
+    EXPECT_EQ(field_->getString(), "ab");
+    EXPECT_FALSE(field_->isAttachedWithIME());
+    EXPECT_FALSE(keyboardOpen());
 }
 
 }  // namespace
