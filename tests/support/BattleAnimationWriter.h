@@ -17,7 +17,7 @@ struct RectRecord {
 
 struct RectangleFile {
     std::vector<RectRecord> rects;
-    std::optional<int16_t> count;  // written in place of the number of rects, for broken files
+    std::optional<int16_t> count = std::nullopt;  // written in place of the number of rects, for broken files
 };
 
 struct PartRecord {
@@ -30,14 +30,14 @@ struct PartRecord {
 
 struct FrameRecord {
     std::vector<PartRecord> parts;
-    std::optional<int16_t> partCount;  // written in place of the number of parts
+    std::optional<int16_t> partCount = std::nullopt;  // written in place of the number of parts
 };
 
 struct FrameFile {
     std::vector<FrameRecord> frames;
     std::vector<int16_t> logicFrames;
-    std::optional<int16_t> frameCount;
-    std::optional<int16_t> logicFrameCount;
+    std::optional<int16_t> frameCount = std::nullopt;
+    std::optional<int16_t> logicFrameCount = std::nullopt;
 };
 
 std::vector<uint8_t> rectangleFileBytes(const RectangleFile& file);
