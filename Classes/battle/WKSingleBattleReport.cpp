@@ -79,7 +79,8 @@ bool WKSingleBattleReport::readRounds(const std::vector<std::string>& pieces)
 {
     for (size_t j = 2; j < pieces.size(); ++j) {
         // Words of other battle kinds share the report grammar: such pieces are skipped.
-        if (!WKSingleBattleRound::isRoundWord(pieces[j].substr(0, pieces[j].find('|')))) continue;
+        std::string_view piece = pieces[j];
+        if (!WKSingleBattleRound::isRoundWord(piece.substr(0, piece.find('|')))) continue;
         std::unique_ptr<WKSingleBattleRound> round = WKSingleBattleRound::createRound(pieces[j]);
         if (!round) return false;
         rounds_.push_back(std::move(round));

@@ -22,7 +22,7 @@ bool isAttackerArmyIndex(int index)
 
 WKSingleBattleRound::~WKSingleBattleRound() = default;
 
-bool WKSingleBattleRound::isRoundWord(const std::string& word)
+bool WKSingleBattleRound::isRoundWord(std::string_view word)
 {
     return word == "攻击" || word == "状态" || word == "战法" || word == "Init";
 }

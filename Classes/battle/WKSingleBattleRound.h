@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class WKSingleBattleRoundEffect;
@@ -18,7 +19,7 @@ public:
     static std::unique_ptr<WKSingleBattleRound> createRound(const std::string& text);
 
     // Whether a field 0 names one of the four round kinds.
-    static bool isRoundWord(const std::string& word);
+    static bool isRoundWord(std::string_view word);
 
     virtual ~WKSingleBattleRound();
 

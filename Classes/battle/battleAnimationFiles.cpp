@@ -88,6 +88,13 @@ std::unique_ptr<Animation2D> readAFData(const unsigned char* data, size_t size, 
                     frameCount, logicCount);
         return nullptr;
     }
+    // Every frame has its header and every logic frame its entry: a file too short for those is
+    // refused before anything is allocated for its counts.
+    if ((size - kFrameFileHeaderSize) < kFrameHeaderSize * frameCount + 2 * static_cast<size_t>(logicCount)) {
+        engine::log("battle animation: frame file shorter than its %d frames and %d logic frames (%s, %zu bytes)",
+                    frameCount, logicCount, source.c_str(), size);
+        return nullptr;
+    }
     auto animation = std::make_unique<Animation2D>();
     animation->frames.resize(frameCount);
     size_t offset = kFrameFileHeaderSize;

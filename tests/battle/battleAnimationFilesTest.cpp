@@ -175,6 +175,8 @@ const BrokenFrameCase kBrokenFrameCases[] = {
     {"NegativePartCount", edited([](FrameFile& f) { f.frames[1].partCount = -1; }), 0,
      "frame 1 has a negative part count (test.oaf, -1)"},
     {"MoreFramesThanWritten", edited([](FrameFile& f) { f.frameCount = 5; }), 0, "ends inside frame"},
+    {"CountsFarPastTheFile", edited([](FrameFile& f) { f.frameCount = 32767; }), 0,
+     "frame file shorter than its 32767 frames and 4 logic frames (test.oaf, 256 bytes)"},
     {"PartCountPastTheParts", edited([](FrameFile& f) { f.frames[0].partCount = 400; }), 0,
      "ends inside the parts of frame 0"},
     {"LogicTableCut", twoFrames(), 1, "ends inside its 4 logic frames"},
