@@ -2,6 +2,10 @@
 
 #include "battleAnimationFixture.h"
 
+#include "engine/base/Ref.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +99,58 @@ TEST_F(CWAnimation2DTest, LoopCountOfZeroOrLessRepeatsUntilDropped)
         EXPECT_EQ(player.getStatus(), 1);
         EXPECT_TRUE(player.update());
     }
+}
+
+// A layer that draws a player every 0.04 s of game time, as the battle view's tick does.
+class TickingLayer : public engine::Layer {
+public:
+    bool init(CWAnimation2D* player, CWTexture2DCache* cache)
+    {
+        player_ = player;
+        cache_ = cache;
+        return engine::Layer::init();
+    }
+
+    void start() { schedule(static_cast<engine::ScheduleSelector>(&TickingLayer::tick), 0.04f); }
+    int ticks() const { return ticks_; }
+
+private:
+    void tick(float)
+    {
+        ++ticks_;
+        removeAllChildren();
+        player_->render(kDesign, this, cache_, 100, 568, 3);
+    }
+
+    CWAnimation2D* player_ = nullptr;   // owned by the test
+    CWTexture2DCache* cache_ = nullptr;
+    int ticks_ = 0;
+};
+
+TEST_F(CWAnimation2DTest, SchedulerTicksDriveThePlayerAndItsTimeScaleSpeedsItUp)
+{
+    const struct {
+        const char* name;
+        float timeScale;
+        int stepsToFinish;  // director steps of 0.04 s
+    } cases[] = {{"NormalSpeed", 1, 6}, {"DoubleSpeed", 2, 3}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        engine::Director::getInstance()->getScheduler()->setTimeScale(row.timeScale);
+        CWAnimation2D player("1302_daiji", 4);
+        player.setLoopNum(2);
+        player.play();
+        engine::Ref<TickingLayer> layer = engine::createAutoreleased<TickingLayer>(&player, cache_.get());
+        harness_.scene()->addChild(layer);
+        layer->start();
+        harness_.stepFrames(row.stepsToFinish - 1, 0.04f);
+        EXPECT_EQ(player.getStatus(), 1);
+        harness_.stepFrame(0.04f);
+        EXPECT_EQ(player.getStatus(), 3);
+        EXPECT_EQ(layer->ticks(), 6);
+        layer->removeFromParent();
+    }
+    engine::Director::getInstance()->getScheduler()->setTimeScale(1);
 }
 
 TEST_F(CWAnimation2DTest, AnimationThatIsNotLoadedDrawsNothingAndCountsNoFrames)
