@@ -1,0 +1,3 @@
+#include "battle/WKSingleBattleRoundState.h"
+
+WKSingleBattleRoundState::~WKSingleBattleRoundState() = default;
