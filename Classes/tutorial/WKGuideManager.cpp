@@ -156,6 +156,11 @@ bool WKGuideManager::isHitGuideNode(engine::Node* node) const
     return node && curGuideNodes_->containsObject(node);
 }
 
+void WKGuideManager::addGuideNode(engine::Node* node)
+{
+    if (node) curGuideNodes_->addObject(node);
+}
+
 void WKGuideManager::processNode(engine::Node* node)
 {
     if (!isGuideRun_ || !isHitGuideNode(node)) return;

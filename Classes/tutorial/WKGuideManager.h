@@ -51,6 +51,8 @@ public:
     // True while the current step waits for a tap on one of its marked nodes.
     bool isGuideRun() const { return isGuideRun_; }
     void setIsGuideRun(bool waiting) { isGuideRun_ = waiting; }
+    // Marks a node the current step waits for a tap on.
+    void addGuideNode(engine::Node* node);
     bool isHitGuideNode(engine::Node* node) const;
     // The tap hook of controls: ends a waiting step whose marked node was tapped.
     void processNode(engine::Node* node);
