@@ -3,8 +3,70 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
+#include "framework/displayConditions.h"
+#include "framework/plainNames.h"
+#include "tutorial/WKGuideManager.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+// The tag a data-bound button carries once its selected background came from the data.
+constexpr int kSelectedBackgroundTag = 10000;
+
+bool named(const char* name, const char* expected) { return name && std::strcmp(name, expected) == 0; }
+
+std::string textOf(const char* value) { return value ? value : ""; }
+
+// Every ","-separated piece kept, empty ones included, untrimmed.
+engine::Array* commaList(const std::string& text)
+{
+    engine::Array* list = engine::Array::create();
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find(',', start);
+        list->addObject(engine::String::create(text.substr(start, end == std::string::npos ? end : end - start)));
+        if (end == std::string::npos) return list;
+        start = end + 1;
+    }
+}
+
+// "name:source" items; an item counts only when it has exactly one ":".
+void addPairs(engine::Dictionary* pairs, const std::string& text)
+{
+    for (engine::Object* object : *commaList(text)) {
+        const std::string& item = static_cast<engine::String*>(object)->getString();
+        size_t colon = item.find(':');
+        if (colon == std::string::npos || item.find(':', colon + 1) != std::string::npos) continue;
+        pairs->setObject(engine::String::create(item.substr(colon + 1)), item.substr(0, colon));
+    }
+}
+
+// The selected-state background named by the data's "path", once per button.
+void applySelectedBackground(engine::ControlButton* button, engine::Dictionary* data)
+{
+    if (button->getTag() != -1 || !data) return;
+    auto* path = dynamic_cast<engine::String*>(data->objectForKey("path"));
+    if (!path || path->length() == 0) return;
+    // Once, whatever the picture: a refused name is not tried again at every rebind.
+    button->setTag(kSelectedBackgroundTag);
+    if (!isPlainName(path->getString())) {
+        engine::log("binding: selected picture is not a plain name (%s)", path->getCString());
+        return;
+    }
+    if (engine::Scale9Sprite* background = engine::Scale9Sprite::create(path->getString())) {
+        button->setBackgroundSpriteForState(background, engine::kControlStateSelected);
+    }
+}
+
+}  // namespace
 
 WKControlConfig::WKControlConfig() = default;
 WKControlConfig::~WKControlConfig() = default;
@@ -36,7 +98,33 @@ void WKControlConfig::setSelectedConditions(engine::Array* conditions) { selecte
 
 // --- Rebinding ---
 
-void WKControlConfig::reloadData(engine::Dictionary*) {}
+void WKControlConfig::reloadData(engine::Dictionary* data)
+{
+    engine::Node* node = nodeOf(this);
+    if (!node) return;
+
+    if (showConditions_) {
+        const bool visible = showOrEnableFromConditions(showConditions_, data);
+        if (node->isVisible() != visible) node->setVisible(visible);
+    }
+    auto* control = dynamic_cast<engine::Control*>(node);
+    if (control && enableConditions_) {
+        const bool enabled = showOrEnableFromConditions(enableConditions_, data);
+        setShouldDisable(!enabled);
+        if (control->isEnabled() != enabled) control->setEnabled(enabled);
+    }
+    // Decides over "show when".
+    if (!showWhenExistsKey_.empty()) node->setVisible(keysExistAsRequired(showWhenExistsKey_, data));
+
+    // Only buttons carry a binding part and a selected state of their own.
+    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    if (button && selectedConditions_) {
+        const bool selected = showOrEnableFromConditions(selectedConditions_, data);
+        applySelectedBackground(button, data);
+        if (button->isSelected() != selected) button->setSelected(selected);
+    }
+}
+
 void WKControlConfig::reloadData(engine::String* value)
 {
     reloadData(value ? value->getCString() : static_cast<const char*>(nullptr));
@@ -49,39 +137,126 @@ void WKControlConfig::reloadData(engine::Array*) {}
 
 // --- Layout properties ---
 
-bool WKControlConfig::onHandlePropTypeString(engine::Node*, engine::Node*, const char*, const char*,
+bool WKControlConfig::onHandlePropTypeString(engine::Node*, engine::Node*, const char* name, const char* value,
                                              engine::LayoutReader*)
 {
-    return false;
+    const std::string text = textOf(value);
+    if (named(name, "alert")) {
+        setAlertText(text);
+    } else if (named(name, "gold alert")) {
+        setGoldAlertText(text);
+    } else if (named(name, "command module")) {
+        setCommandModule(text);
+    } else if (named(name, "command")) {
+        setCommandSubmodule(text);
+    } else if (named(name, "key")) {
+        setKey(text);
+    } else if (named(name, "keys")) {
+        setKeys(commaList(text));
+    } else if (named(name, "name")) {
+        if (text != "0") setName(text);
+    } else if (named(name, "opposites")) {
+        setOpposites(commaList(text));
+    } else if (named(name, "related controls")) {
+        setRelatedControls(commaList(text));
+    } else if (named(name, "show when exists")) {
+        setShowWhenExistsKey(text);
+    } else if (named(name, "show when")) {
+        setShowWhenConditionsFromString(text);
+    } else if (named(name, "enable when")) {
+        setEnableWhenConditionsFromString(text);
+    } else if (named(name, "selected when")) {
+        setSelectedWhenConditionsFromString(text);
+    } else if (named(name, "post key-values")) {
+        if (!postKeysValues_) setPostKeysValues(engine::Dictionary::create());
+        addPairs(postKeysValues_, text);
+    } else if (named(name, "other post")) {
+        if (!otherPosts_) setOtherPosts(engine::Dictionary::create());
+        addPairs(otherPosts_, text);
+    } else if (named(name, "tip")) {
+        setTip(text);
+    } else if (named(name, "floating message animation ccb")) {
+        setFloatingMessageAnimation(text);
+    } else {
+        return false;
+    }
+    return true;
 }
 
-bool WKControlConfig::onHandlePropTypeCheck(engine::Node*, engine::Node*, const char*, bool, engine::LayoutReader*)
+bool WKControlConfig::onHandlePropTypeCheck(engine::Node*, engine::Node*, const char* name, bool flag,
+                                            engine::LayoutReader*)
 {
-    return false;
+    if (named(name, "first reload")) {
+        setFirstReload(flag);
+    } else if (named(name, "reload page")) {
+        setReloadPage(flag);
+    } else if (named(name, "reload page when finish")) {
+        setReloadPageWhenFinish(flag);
+    } else {
+        return false;
+    }
+    return true;
 }
 
-bool WKControlConfig::onHandlePropTypeInteger(engine::Node*, engine::Node*, const char*, int, engine::LayoutReader*)
+bool WKControlConfig::onHandlePropTypeInteger(engine::Node*, engine::Node*, const char* name, int number,
+                                              engine::LayoutReader*)
 {
-    return false;
+    if (named(name, "floating message scheme")) {
+        setFloatingMessageScheme(number);
+    } else if (named(name, "floating message type")) {
+        setFloatingMessageType(number);
+    } else if (named(name, "gold confirm id")) {
+        setGoldConfirmID(number);
+    } else if (named(name, "related in subview")) {
+        setRelatedInSubview(number);
+    } else if (named(name, "gold alert myself")) {
+        setGoldAlertMyself(number);
+    } else if (named(name, "chongzhi price")) {
+        setChongZHiPrice(number);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 // --- Tutorial lookups ---
 
 engine::Node* WKControlConfig::getChildByIndex(int) { return nullptr; }
-void WKControlConfig::setWaitingForData(bool waiting) { waitingForData_ = waiting; }
+
+void WKControlConfig::setWaitingForData(bool waiting)
+{
+    waitingForData_ = waiting;
+    if (waiting || pendingChildIndex_ == -1) return;
+    const int index = pendingChildIndex_;
+    pendingChildIndex_ = -1;
+    const bool found = getChildByIndex(index) != nullptr;
+    // The tutorial may remove this control while it runs its line: nothing of it is read after.
+    WKGuideManager::sharedInstance()->asyFindNodeCallBack(found);
+}
 
 // --- Conditions ---
 
 bool WKControlConfig::showOrEnableFromConditions(engine::Array* conditions, engine::Dictionary* data)
 {
-    if (!conditions) return true;
-    if (!data) return false;
-    return conditions->count() == 0;
+    return conditionsHold(conditions, data);
 }
 
-void WKControlConfig::setShowWhenConditionsFromString(const std::string&) {}
-void WKControlConfig::setEnableWhenConditionsFromString(const std::string&) {}
-void WKControlConfig::setSelectedWhenConditionsFromString(const std::string&) {}
+namespace {
+
+void appendTo(engine::Ref<engine::Array>& list, const std::string& text)
+{
+    if (!list) list = engine::Array::create();
+    appendConditionRecords(list, text);
+}
+
+}  // namespace
+
+void WKControlConfig::setShowWhenConditionsFromString(const std::string& text) { appendTo(showConditions_, text); }
+void WKControlConfig::setEnableWhenConditionsFromString(const std::string& text) { appendTo(enableConditions_, text); }
+void WKControlConfig::setSelectedWhenConditionsFromString(const std::string& text)
+{
+    appendTo(selectedConditions_, text);
+}
 
 WKControlConfig* configOf(engine::Object* object) { return dynamic_cast<WKControlConfig*>(object); }
 engine::Node* nodeOf(WKControlConfig* config) { return dynamic_cast<engine::Node*>(config); }

@@ -170,6 +170,15 @@ void WKGuideManager::processNode(engine::Node* node)
     runCurGuide();
 }
 
+void WKGuideManager::asyFindNodeCallBack(bool found)
+{
+    if (found) {
+        runCurGuide();
+    } else {
+        clearGuide();
+    }
+}
+
 // --- Help topics ------------------------------------------------------------------------------
 
 bool WKGuideManager::isActionGuideSet(int topic) const

@@ -56,6 +56,9 @@ public:
     bool isHitGuideNode(engine::Node* node) const;
     // The tap hook of controls: ends a waiting step whose marked node was tapped.
     void processNode(engine::Node* node);
+    // The answer to a step that asked a control for a child by index while its data was
+    // awaited: found runs the current line, not found abandons the tutorial.
+    void asyFindNodeCallBack(bool found);
 
     // The name of the current line's first command; null past the end or on an empty line.
     engine::String* getCurFunc() const;
