@@ -3,6 +3,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKControl.h"
+#include "framework/boundControls.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "tutorial/WKGuideManager.h"
@@ -23,27 +24,13 @@
 
 namespace {
 
+using frameworktest::BoundButton;
+using frameworktest::BoundControl;
+using frameworktest::BoundNode;
+
 engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
 
 std::string text(engine::String* value) { return value ? value->getString() : "(null)"; }
-
-// A data-bound engine control, as the concrete controls are built.
-class BoundControl : public WKControl, public WKControlConfig {
-public:
-    static BoundControl* create() { return engine::createAutoreleased<BoundControl>(); }
-};
-
-// A plain node with a binding part (a label or a sprite of the game).
-class BoundNode : public engine::Node, public WKControlConfig {
-public:
-    static BoundNode* create() { return engine::createAutoreleased<BoundNode>(); }
-};
-
-// A data-bound button.
-class BoundButton : public engine::ControlButton, public WKControlConfig {
-public:
-    static BoundButton* create() { return engine::createAutoreleased<BoundButton>(); }
-};
 
 // A list that fills from a reply: it answers tutorial lookups only once its data is there.
 class BoundList : public engine::Node, public WKControlConfig {
