@@ -1,6 +1,7 @@
 #include "framework/frameworkTestSupport.h"
 
 #include "core/XmlParser.h"
+#include "framework/WKArrayControl.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
 
@@ -50,6 +51,7 @@ FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
     library_->registerDefaultNodeLoaders();
     library_->registerNodeLoader("WKView", WKViewLoader::loader());
     library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
+    library_->registerNodeLoader("WKArrayControl", WKArrayControlLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
 }

@@ -2,8 +2,7 @@
 // readable text, and layouts of tests/fixtures/framework read by the real layout reader.
 #pragma once
 
-#include "framework/WKControl.h"
-#include "framework/WKControlConfig.h"
+#include "framework/boundControls.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 
@@ -22,8 +21,8 @@ class Object;
 
 namespace frameworktest {
 
-// An engine control with a binding part that keeps every dictionary it was rebound with.
-class ProbeControl : public WKControl, public WKControlConfig {
+// A data-bound control that keeps every dictionary it was rebound with.
+class ProbeControl : public BoundControl {
 public:
     static ProbeControl* create();
     // Named and registered nowhere; the caller adds it.
