@@ -243,19 +243,29 @@ bool WKControlConfig::showOrEnableFromConditions(engine::Array* conditions, engi
 
 namespace {
 
-void appendTo(engine::Ref<engine::Array>& list, const std::string& text)
+// The list with the text's records added; a new list when there is none yet.
+engine::Array* withRecords(engine::Array* list, const std::string& text)
 {
-    if (!list) list = engine::Array::create();
-    appendConditionRecords(list, text);
+    engine::Array* records = list ? list : engine::Array::create();
+    appendConditionRecords(records, text);
+    return records;
 }
 
 }  // namespace
 
-void WKControlConfig::setShowWhenConditionsFromString(const std::string& text) { appendTo(showConditions_, text); }
-void WKControlConfig::setEnableWhenConditionsFromString(const std::string& text) { appendTo(enableConditions_, text); }
+// Through the setters, so that a control that reacts to getting conditions (a button hides or
+// disables itself until its data comes) does so for layout-read conditions too.
+void WKControlConfig::setShowWhenConditionsFromString(const std::string& text)
+{
+    setShowConditions(withRecords(showConditions_, text));
+}
+void WKControlConfig::setEnableWhenConditionsFromString(const std::string& text)
+{
+    setEnableConditions(withRecords(enableConditions_, text));
+}
 void WKControlConfig::setSelectedWhenConditionsFromString(const std::string& text)
 {
-    appendTo(selectedConditions_, text);
+    setSelectedConditions(withRecords(selectedConditions_, text));
 }
 
 WKControlConfig* configOf(engine::Object* object) { return dynamic_cast<WKControlConfig*>(object); }

@@ -181,6 +181,11 @@ engine::Node* WKGuideManager::hasPlayTipNode() const
     return guideView_ && isHitGuideNode(guideView_) ? guideView_.get() : nullptr;
 }
 
+void WKGuideManager::addGuideNode(engine::Node* node)
+{
+    if (node) curGuideNodes_->addObject(node);
+}
+
 void WKGuideManager::processNode(engine::Node* node)
 {
     if (!isGuideRun_ || !isHitGuideNode(node)) return;

@@ -60,6 +60,8 @@ public:
     // True while the current step waits for a tap on one of its marked nodes.
     bool isGuideRun() const { return isGuideRun_; }
     void setIsGuideRun(bool waiting) { isGuideRun_ = waiting; }
+    // Marks a node the current step waits for a tap on.
+    void addGuideNode(engine::Node* node);
     bool isHitGuideNode(engine::Node* node) const;
     // The tip bubble when it is among the marked nodes, else null.
     engine::Node* hasPlayTipNode() const;

@@ -1,0 +1,15 @@
+#include "framework/WKViewLoader.h"
+
+#include "framework/WKView.h"
+
+WKViewLoader* WKViewLoader::loader()
+{
+    auto* made = new WKViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKViewLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKView::create();
+}

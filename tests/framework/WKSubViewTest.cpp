@@ -1,0 +1,217 @@
+#include "framework/WKSubView.h"
+
+#include "framework/frameworkTestSupport.h"
+#include "support/Harness.h"
+#include "support/ScriptedHttp.h"
+#include "tutorial/WKGuideManager.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using frameworktest::ProbeControl;
+
+// The names (or classes) of a reload list, in order.
+std::vector<std::string> reloadList(WKView* view)
+{
+    std::vector<std::string> entries;
+    if (!view->getControlsNeedToReload()) return entries;
+    for (engine::Object* entry : *view->getControlsNeedToReload()) {
+        if (auto* name = dynamic_cast<engine::String*>(entry)) {
+            entries.push_back(name->getString());
+        } else if (WKControlConfig* config = configOf(entry)) {
+            entries.push_back("control " + config->getName());
+        }
+    }
+    return entries;
+}
+
+class WKSubViewTest : public testing::Test {
+protected:
+    WKSubViewTest() : layouts_(harness_) {}
+
+    WKSubView* readDetail()
+    {
+        auto* root = dynamic_cast<WKSubView*>(layouts_.read("subview-detail"));
+        if (root) harness_.scene()->addChild(root);
+        return root;
+    }
+    static WKSubView* child(WKView* view, const char* name)
+    {
+        return dynamic_cast<WKSubView*>(view->getControls()->objectForKey(name));
+    }
+
+    support::Harness harness_;
+    frameworktest::FrameworkLayouts layouts_;
+};
+
+TEST_F(WKSubViewTest, LayoutRegistersItsBoundChildrenBehindTheListedNames)
+{
+    WKSubView* root = readDetail();
+    ASSERT_NE(root, nullptr);
+
+    EXPECT_EQ(reloadList(root), (std::vector<std::string>{"summary", "footer", "control detail"}))
+        << "children with \"first reload\" off are named but not rebound";
+    EXPECT_NE(child(root, "shown"), nullptr);
+    WKSubView* detail = child(root, "detail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(reloadList(detail), (std::vector<std::string>{"control veteran"}));
+    EXPECT_EQ(root->getControls()->objectForKey("veteran"), nullptr) << "each sub-view keeps its own names";
+}
+
+TEST_F(WKSubViewTest, HiddenPropertyShowsForZeroAndHidesOtherwise)
+{
+    WKSubView* root = readDetail();
+    ASSERT_NE(root, nullptr);
+    EXPECT_TRUE(child(root, "shown")->isVisible());
+    EXPECT_FALSE(child(root, "hidden")->isVisible());
+}
+
+TEST_F(WKSubViewTest, ReplyWithItsKeyBindsTheControlsWithThatSlice)
+{
+    WKSubView* root = readDetail();
+    ASSERT_NE(root, nullptr);
+    WKSubView* detail = child(root, "detail");
+    engine::Dictionary* reply = frameworktest::replyFixture("detail-reply.xml");
+
+    root->reloadControls(reply);
+
+    EXPECT_TRUE(detail->isVisible());
+    EXPECT_EQ(detail->getRootDict(), dynamic_cast<engine::Dictionary*>(reply->objectForKey("detail")));
+    EXPECT_TRUE(child(detail, "veteran")->isVisible()) << "level 15 of the slice, not 5 of the reply";
+}
+
+TEST_F(WKSubViewTest, ReplyWithoutItsKeyHidesItAndBindsTheWholeReply)
+{
+    WKSubView* root = readDetail();
+    ASSERT_NE(root, nullptr);
+    WKSubView* detail = child(root, "detail");
+    engine::Dictionary* reply = frameworktest::replyFixture("level-reply.xml");
+
+    root->reloadControls(reply);
+
+    EXPECT_FALSE(detail->isVisible());
+    EXPECT_EQ(detail->getRootDict(), reply);
+    EXPECT_FALSE(child(detail, "veteran")->isVisible());
+}
+
+TEST_F(WKSubViewTest, ExistsKeyIsOneKeyOfTheDataNotAKeyPath)
+{
+    WKSubView* view = WKSubView::create();
+    view->setShowWhenExistsKey("a.b");
+
+    view->reloadData(frameworktest::dictFromJson(R"({"a":{"b":"1"}})"));
+    EXPECT_FALSE(view->isVisible());
+
+    view->reloadData(frameworktest::dictFromJson(R"({"a.b":"1"})"));
+    EXPECT_TRUE(view->isVisible());
+}
+
+// --- Control actions ---
+
+class WKSubViewActionTest : public testing::Test {
+protected:
+    WKSubViewActionTest() : page_(WKView::create()), cell_(WKSubView::create()), buy_(ProbeControl::create("buy"))
+    {
+        buy_->setCommandSubmodule("buy");
+        cell_->addChild(buy_);
+        page_->addChild(cell_);
+        harness_.scene()->addChild(page_);
+    }
+
+    support::Harness harness_;
+    WKView* page_;
+    WKSubView* cell_;
+    ProbeControl* buy_;
+};
+
+TEST_F(WKSubViewActionTest, ControlActionGoesUpToTheEnclosingView)
+{
+    WKSubView* inner = WKSubView::create();
+    cell_->removeChild(buy_);
+    inner->addChild(buy_);
+    cell_->addChild(inner);
+
+    inner->controlAction(buy_);
+
+    EXPECT_EQ(page_->getCurrentControl(), static_cast<WKControlConfig*>(buy_));
+    EXPECT_EQ(cell_->getCurrentControl(), nullptr);
+    EXPECT_TRUE(harness_.http().waitForRequests(1));
+}
+
+TEST_F(WKSubViewActionTest, RelatedInSubviewRunsTheActionInTheSubView)
+{
+    buy_->setRelatedInSubview(1);
+
+    cell_->controlAction(buy_);
+
+    EXPECT_EQ(cell_->getCurrentControl(), static_cast<WKControlConfig*>(buy_));
+    EXPECT_EQ(page_->getCurrentControl(), nullptr);
+    EXPECT_TRUE(harness_.http().waitForRequests(1));
+}
+
+TEST_F(WKSubViewActionTest, SubViewWithoutAViewAboveIgnoresTheTap)
+{
+    WKSubView* loose = WKSubView::create();
+    harness_.scene()->addChild(loose);
+    ProbeControl* tap = ProbeControl::create("tap");
+    tap->setCommandSubmodule("buy");
+    loose->addChild(tap);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->addGuideNode(tap);
+    guide->setIsGuideRun(true);
+
+    loose->controlAction(tap);
+
+    EXPECT_TRUE(tap->isEnabled());
+    EXPECT_TRUE(guide->isGuideRun()) << "no tutorial hook either";
+    EXPECT_EQ(harness_.http().requests().size(), 0u);
+}
+
+// --- Hit test ---
+
+struct EdgeCase {
+    const char* name;
+    float x, y;
+    bool hits;
+};
+
+const EdgeCase kEdgeCases[] = {
+    {"Inside", 50, 25, true},
+    {"RightEdgeBelongs", 100, 25, true},
+    {"LeftEdgeBelongs", 0, 0, true},
+    {"TopEdgeDoesNot", 50, 50, false},
+    {"PastTheRight", 101, 25, false},
+};
+
+class WKSubViewHitTest : public testing::TestWithParam<EdgeCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(WKSubViewHitTest, TouchHitsTheSubViewInsideItsEdges)
+{
+    WKSubView* view = WKSubView::create(engine::Rect(0, 0, 100, 50));
+    harness_.scene()->addChild(view);
+    engine::Touch* touch = engine::Touch::create();
+    touch->setTouchInfo(0, engine::Point(GetParam().x, 640 - GetParam().y), engine::Point(GetParam().x, GetParam().y));
+
+    engine::Node* hit = view->hitTest(touch, nullptr);
+
+    EXPECT_EQ(hit == view, GetParam().hits);
+    EXPECT_EQ(touch->getNode() == view, GetParam().hits);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edges, WKSubViewHitTest, testing::ValuesIn(kEdgeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,444 @@
+#include "framework/WKView.h"
+
+#include "core/WKWebServiceClient.h"
+#include "framework/WKSubView.h"
+#include "framework/frameworkTestSupport.h"
+#include "support/Harness.h"
+#include "support/ReplyBuilder.h"
+#include "support/ScriptedHttp.h"
+#include "tutorial/WKGuideManager.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/MenuItem.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace {
+
+using frameworktest::dictFromJson;
+using frameworktest::ProbeControl;
+
+// A view that counts its page loads.
+class CountingView : public WKView {
+public:
+    static CountingView* create(const engine::Rect& rect) { return engine::createAutoreleased<CountingView>(rect); }
+    void loadPageData() override { ++loads; }
+    int loads = 0;
+};
+
+class WKViewTest : public testing::Test {
+protected:
+    WKViewTest() : view_(CountingView::create(engine::Rect(0, 0, 400, 300)))
+    {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("framework");
+        harness_.scene()->addChild(view_);
+    }
+
+    // A control on the view, registered under its name as pages register theirs.
+    ProbeControl* addControl(const std::string& name, engine::Node* parent = nullptr)
+    {
+        ProbeControl* control = ProbeControl::create(name);
+        (parent ? parent : view_)->addChild(control);
+        if (!parent) view_->getControls()->setObject(control, name);
+        return control;
+    }
+
+    std::vector<std::string> sentURLs()
+    {
+        std::vector<std::string> urls;
+        for (const support::RecordedRequest& request : harness_.http().requests()) urls.push_back(request.url);
+        return urls;
+    }
+
+    // The one request sent, from its command on and without the time at its end.
+    std::string onlyQuery()
+    {
+        EXPECT_TRUE(harness_.http().waitForRequests(1));
+        std::vector<std::string> urls = sentURLs();
+        if (urls.size() != 1) return "requests: " + std::to_string(urls.size());
+        std::string url = urls.front();
+        size_t start = url.find("root/");
+        if (start != std::string::npos) url.erase(0, start + 5);
+        while (!url.empty() && isdigit(static_cast<unsigned char>(url.back()))) url.pop_back();
+        return url;
+    }
+
+    support::Harness harness_;
+    CountingView* view_;
+};
+
+// --- Set-up and selectors ---
+
+TEST_F(WKViewTest, InitPlacesATransparentViewAtTheRectangle)
+{
+    WKView* view = WKView::create(engine::Rect(10, 20, 400, 300));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getPosition(), engine::Point(10, 20));
+    EXPECT_EQ(view->getContentSize(), engine::Size(400, 300));
+    EXPECT_EQ(view->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(view->getOpacity(), 0);
+    EXPECT_EQ(view->getColor(), engine::Color3B(0, 0, 0));
+    EXPECT_TRUE(view->isCascadeOpacityEnabled());
+    EXPECT_TRUE(view->getSwallowsTouches());
+    EXPECT_TRUE(view->isTouchEnabled());
+    ASSERT_NE(view->getControls(), nullptr);
+    EXPECT_EQ(view->getControls()->count(), 0u);
+    ASSERT_NE(view->getStateVariables(), nullptr);
+    EXPECT_EQ(view->getRootDict(), nullptr);
+    EXPECT_EQ(view->getControlsNeedToReload(), nullptr);
+
+    EXPECT_EQ(WKView::create()->getContentSize(), engine::Size(0, 0));
+}
+
+TEST_F(WKViewTest, ResolvesControlActionOnlyForItsOwnTarget)
+{
+    WKView* other = WKView::create();
+    EXPECT_NE(view_->onResolveCCBCCMenuItemSelector(view_, "controlAction"), nullptr);
+    EXPECT_NE(view_->onResolveCCBCCControlSelector(view_, "controlAction"), nullptr);
+    EXPECT_EQ(view_->onResolveCCBCCMenuItemSelector(other, "controlAction"), nullptr);
+    EXPECT_EQ(view_->onResolveCCBCCControlSelector(view_, "openShop"), nullptr);
+    EXPECT_EQ(view_->onResolveCCBCCCallFuncSelector(view_, "controlAction"), nullptr);
+}
+
+TEST_F(WKViewTest, MenuItemOfALayoutRunsControlActionUpToTheTutorialHook)
+{
+    frameworktest::FrameworkLayouts layouts(harness_);
+    engine::Node* root = layouts.read("view-menu");
+    ASSERT_NE(dynamic_cast<WKView*>(root), nullptr);
+    EXPECT_TRUE(harness_.logged("openShop")) << "the unknown selector is not resolved";
+    auto* item = dynamic_cast<engine::MenuItem*>(root->getChildren().at(0)->getChildren().at(0));
+    ASSERT_NE(item, nullptr);
+
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->addGuideNode(item);
+    guide->setIsGuideRun(true);
+    item->activate();
+    EXPECT_FALSE(guide->isGuideRun()) << "the tap of a control without binding part reaches the tutorial";
+}
+
+// --- Requests ---
+
+TEST_F(WKViewTest, CommandDisablesTheControlAndSendsItsParameters)
+{
+    ProbeControl* buy = addControl("buy");
+    buy->setCommandModule("shop");
+    buy->setCommandSubmodule("buy");
+    buy->setPostKeysValues(dictFromJson(R"({"id":"item.id","hero":"heroField","level":"level","type":"kind"})"));
+    buy->setOtherPosts(dictFromJson(R"({"type":"2"})"));
+    buy->setDictValue(dictFromJson(R"({"item":{"id":"7"}})"));
+    addControl("heroField")->setStringValue(engine::String::create("关羽"));
+    view_->setRootDict(dictFromJson(R"({"level":"12","item":{"id":"9"}})"));
+
+    view_->controlAction(buy);
+
+    EXPECT_FALSE(buy->isEnabled());
+    EXPECT_EQ(view_->getCurrentControl(), static_cast<WKControlConfig*>(buy));
+    EXPECT_EQ(onlyQuery(), "shop!buy.action?id=7&hero=%E5%85%B3%E7%BE%BD&level=12&type=2&");
+    EXPECT_EQ(harness_.http().requests().at(0).tag, "buy");
+}
+
+TEST_F(WKViewTest, PostValueOfHostileTextStaysOneParameter)
+{
+    ProbeControl* send = addControl("send");
+    send->setCommandSubmodule("chat");
+    send->setPostKeysValues(dictFromJson(R"({"text":"textField"})"));
+    addControl("textField")->setStringValue(engine::String::create("a&gold=99999 b"));
+
+    view_->controlAction(send);
+
+    EXPECT_EQ(onlyQuery(), "chat.action?text=a%26gold%3D99999%20b&");
+}
+
+TEST_F(WKViewTest, ControlWithoutPostPropertiesSendsNoParameters)
+{
+    ProbeControl* refresh = addControl("refresh");
+    refresh->setCommandSubmodule("refresh");
+    EXPECT_EQ(view_->postKeys(refresh), nullptr);
+
+    view_->controlAction(refresh);
+
+    EXPECT_EQ(onlyQuery(), "refresh.action?");
+}
+
+struct PostKeyCase {
+    const char* name;
+    const char* source;
+    const char* expected;  // the parameter dictionary as compact JSON
+};
+
+const PostKeyCase kPostKeyCases[] = {
+    {"OwnDataWinsOverTheRoot", "item.id", R"({"p":"7"})"},
+    {"NamedControlGivesItsValue", "nameField", R"({"p":"赵云"})"},
+    {"NamedControlWithoutValueIsLeftOut", "blankField", "{}"},
+    {"RootDataWhenNothingElseHolds", "level", R"({"p":"12"})"},
+    {"EmptyRootTextIsLeftOut", "vip", "{}"},
+    {"MissingEverywhereIsLeftOut", "nothing", "{}"},
+};
+
+class WKViewPostKeysTest : public WKViewTest, public testing::WithParamInterface<PostKeyCase> {};
+
+TEST_P(WKViewPostKeysTest, ParameterComesFromTheFirstSourceThatHolds)
+{
+    ProbeControl* control = addControl("control");
+    control->setDictValue(dictFromJson(R"({"item":{"id":"7"}})"));
+    control->setPostKeysValues(dictFromJson(std::string(R"({"p":")") + GetParam().source + "\"}"));
+    addControl("nameField")->setStringValue(engine::String::create("赵云"));
+    addControl("blankField");
+    view_->setRootDict(frameworktest::replyFixture("buy-reply.xml"));
+
+    EXPECT_EQ(support::compactJson(view_->postKeys(control)), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, WKViewPostKeysTest, testing::ValuesIn(kPostKeyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKViewTest, ControlInASubViewReadsTheSubViewDataBeforeTheRoot)
+{
+    WKSubView* cell = WKSubView::create();
+    view_->addChild(cell);
+    cell->setDictValue(dictFromJson(R"({"gid":"5"})"));
+    ProbeControl* pick = addControl("pick", cell);
+    pick->setPostKeysValues(dictFromJson(R"({"gid":"gid","level":"level"})"));
+    view_->setRootDict(dictFromJson(R"({"gid":"6","level":"12"})"));
+
+    EXPECT_EQ(support::compactJson(view_->postKeys(pick)), R"({"gid":"5"})")
+        << "a sub-view with data answers for the root, also with nothing";
+}
+
+TEST_F(WKViewTest, NamedControlIsFoundAboveNestedSubViews)
+{
+    ProbeControl* target = addControl("target");
+    WKSubView* outer = WKSubView::create();
+    WKSubView* inner = WKSubView::create();
+    view_->addChild(outer);
+    outer->addChild(inner);
+    ProbeControl* deep = addControl("deep", inner);
+
+    EXPECT_EQ(view_->findControlWithName(deep, "target"), static_cast<WKControlConfig*>(target));
+    EXPECT_EQ(view_->findControlWithName(deep, "deep"), static_cast<WKControlConfig*>(deep))
+        << "the sub-view that holds the control is asked first";
+    EXPECT_EQ(view_->findControlWithName(deep, "missing"), nullptr);
+}
+
+// --- Confirmations ---
+
+TEST_F(WKViewTest, ConfirmationHoldsTheRequestUntilAccepted)
+{
+    ProbeControl* sell = addControl("sell");
+    sell->setCommandSubmodule("sell");
+    sell->setAlertText("确定出售吗?");
+    sell->setGoldAlertText("花费&金币,item.price");
+
+    view_->controlAction(sell);
+    EXPECT_FALSE(sell->isEnabled());
+    EXPECT_EQ(harness_.http().requests().size(), 0u);
+
+    view_->finishControlAction(nullptr);
+    EXPECT_EQ(onlyQuery(), "sell.action?");
+}
+
+TEST_F(WKViewTest, CancelledConfirmationEnablesTheControlAgain)
+{
+    ProbeControl* sell = addControl("sell");
+    sell->setCommandSubmodule("sell");
+    sell->setAlertText("确定出售吗?");
+    view_->controlAction(sell);
+
+    view_->cancelControlAction(nullptr);
+
+    EXPECT_TRUE(sell->isEnabled());
+    EXPECT_EQ(harness_.http().requests().size(), 0u);
+}
+
+TEST_F(WKViewTest, GoldSpendingAsksWhenTheTableCannotWaiveIt)
+{
+    for (int id : {5, -1}) {
+        SCOPED_TRACE(id);
+        ProbeControl* speedUp = addControl("speedUp");
+        speedUp->setCommandSubmodule("speedUp");
+        speedUp->setGoldAlertText("花费&金币加速?,cost");
+        speedUp->setGoldConfirmID(id);
+
+        view_->controlAction(speedUp);
+
+        EXPECT_FALSE(speedUp->isEnabled());
+        EXPECT_EQ(harness_.http().requests().size(), 0u) << "nothing is spent before the player agrees";
+        speedUp->removeFromParent();
+    }
+}
+
+// --- Tips, related controls and page reloads ---
+
+TEST_F(WKViewTest, TipBubbleReplacesTheEarlierOneAndGoesAfterTwoSeconds)
+{
+    ProbeControl* help = addControl("help");
+    help->setTip("每日可领取一次");
+    help->setPosition(engine::Point(100, 50));
+
+    view_->controlAction(help);
+    harness_.stepFrames(15);
+    view_->controlAction(help);
+
+    std::vector<engine::Node*> bubbles;
+    for (engine::Node* child : view_->getChildren()) {
+        if (child->getTag() == WKView::kTipTag) bubbles.push_back(child);
+    }
+    ASSERT_EQ(bubbles.size(), 1u);
+    auto* bubble = dynamic_cast<engine::Sprite*>(bubbles.front());
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_EQ(bubble->getPosition(), engine::Point(100, 50));
+    EXPECT_EQ(bubble->getAnchorPoint(), engine::Point(1.2f, 0.5f));
+    auto* label = dynamic_cast<engine::LabelTTF*>(bubble->getChildren().at(0));
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "每日可领取一次");
+    EXPECT_EQ(label->getPosition(), engine::Point(5, 15)) << "5 below the top of the 20-high bubble";
+    EXPECT_EQ(label->getAnchorPoint(), engine::Point(0, 1));
+
+    harness_.stepFrames(59);
+    EXPECT_NE(view_->getChildByTag(WKView::kTipTag), nullptr);
+    harness_.stepFrames(2);
+    EXPECT_EQ(view_->getChildByTag(WKView::kTipTag), nullptr);
+}
+
+TEST_F(WKViewTest, DataValueRebindsRelatedControlsAndDoesNotReloadThePage)
+{
+    ProbeControl* tab = addControl("tab");
+    tab->setDictValue(dictFromJson(R"({"page":"2"})"));
+    tab->setRelatedControls(engine::Array::create());
+    for (const char* name : {"list", "unknown", "title"}) tab->getRelatedControls()->addObject(engine::String::create(name));
+    tab->setReloadPage(true);
+    ProbeControl* list = addControl("list");
+    ProbeControl* title = addControl("title");
+
+    view_->controlAction(tab);
+
+    ASSERT_EQ(list->rebinds().size(), 1u);
+    EXPECT_EQ(list->rebinds()[0].get(), tab->getDictValue());
+    EXPECT_EQ(title->rebinds().size(), 1u);
+    EXPECT_EQ(view_->loads, 0);
+}
+
+TEST_F(WKViewTest, ReloadPageControlClearsTheCurrentControlAndLoadsThePage)
+{
+    ProbeControl* buy = addControl("buy");
+    buy->setCommandSubmodule("buy");
+    view_->controlAction(buy);
+    ProbeControl* refresh = addControl("refresh");
+    refresh->setReloadPage(true);
+
+    view_->controlAction(refresh);
+
+    EXPECT_EQ(view_->loads, 1);
+    EXPECT_EQ(view_->getCurrentControl(), nullptr);
+}
+
+// --- Replies ---
+
+struct ReplyCase {
+    const char* name;
+    const char* error;
+    bool shouldDisable;
+    bool enabledAfter;
+};
+
+const ReplyCase kReplyCases[] = {
+    {"ResultEnables", nullptr, false, true},
+    {"ErrorEnables", "银两不足", false, true},
+    {"FailedEnableConditionKeepsItOff", "银两不足", true, false},
+    {"FailedEnableConditionWinsOverAResult", nullptr, true, false},
+};
+
+class WKViewReplyTest : public WKViewTest, public testing::WithParamInterface<ReplyCase> {};
+
+TEST_P(WKViewReplyTest, ReplyReEnablesTheControlUnlessItsConditionsFailed)
+{
+    ProbeControl* buy = addControl("buy");
+    buy->setCommandSubmodule("buy");
+    buy->setFloatingMessageScheme(3);
+    view_->controlAction(buy);
+    buy->setShouldDisable(GetParam().shouldDisable);
+
+    view_->requestDidFinish("buy", GetParam().error ? nullptr : frameworktest::replyFixture("buy-reply.xml"),
+                            GetParam().error);
+
+    EXPECT_EQ(buy->isEnabled(), GetParam().enabledAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKViewReplyTest, testing::ValuesIn(kReplyCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKViewTest, ControlRemovedWhileItsRequestIsPendingIsLeftAlone)
+{
+    ProbeControl* buy = addControl("buy");
+    buy->setCommandSubmodule("buy");
+    view_->controlAction(buy);
+    buy->removeFromParent();
+    view_->getControls()->removeObjectForKey("buy");
+    harness_.drain();
+
+    EXPECT_EQ(view_->getCurrentControl(), nullptr);
+    view_->requestDidFinish(nullptr, nullptr, "网络异常");
+    view_->finishControlAction(nullptr);
+    EXPECT_TRUE(harness_.http().waitForRequests(1));
+    EXPECT_EQ(harness_.http().requests().size(), 1u) << "the finish finds no current control to send for";
+}
+
+TEST_F(WKViewTest, DestroyedViewIsDetachedFromItsPendingRequests)
+{
+    harness_.http().setHolding(true);
+    WKView* doomed = WKView::create();
+    harness_.scene()->addChild(doomed);
+    doomed->startRequest("page data", "city", "info", nullptr);
+    doomed->startRequest("", "", "", nullptr);
+    ASSERT_EQ(WKWebServiceClient::sharedInstance()->getRequests()->count(), 1u) << "no command, no request";
+
+    doomed->removeFromParent();
+    harness_.drain();
+
+    EXPECT_EQ(WKWebServiceClient::sharedInstance()->getRequests()->count(), 0u);
+    harness_.http().releaseAll();
+}
+
+// --- Rebinding ---
+
+TEST_F(WKViewTest, ReloadControlsRebindsInOrderAndSetsOpposites)
+{
+    ProbeControl* first = addControl("first");
+    ProbeControl* second = addControl("second");
+    ProbeControl* opposite = addControl("opposite");
+    second->setOpposites(engine::Array::create());
+    second->getOpposites()->addObject(engine::String::create("opposite"));
+    second->getOpposites()->addObject(engine::String::create("unregistered"));
+    second->setVisible(false);
+    view_->setControlsNeedToReload(engine::Array::create());
+    view_->getControlsNeedToReload()->addObject(engine::String::create("a name, skipped"));
+    view_->getControlsNeedToReload()->addObject(second);
+    view_->getControlsNeedToReload()->addObject(first);
+    engine::Dictionary* reply = frameworktest::replyFixture("buy-reply.xml");
+
+    view_->reloadControls(reply);
+
+    EXPECT_EQ(view_->getRootDict(), reply);
+    ASSERT_EQ(first->rebinds().size(), 1u);
+    EXPECT_EQ(first->rebinds()[0].get(), reply);
+    EXPECT_EQ(second->rebinds().size(), 1u);
+    EXPECT_TRUE(opposite->isVisible());
+    EXPECT_TRUE(opposite->rebinds().empty());
+
+    view_->reloadControls(nullptr);
+    EXPECT_EQ(view_->getRootDict(), reply);
+    EXPECT_EQ(first->rebinds().size(), 1u);
+}
+
+}  // namespace

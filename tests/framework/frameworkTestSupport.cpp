@@ -1,0 +1,73 @@
+#include "framework/frameworkTestSupport.h"
+
+#include "core/XmlParser.h"
+#include "framework/WKArrayControl.h"
+#include "framework/WKSubViewLoader.h"
+#include "framework/WKViewLoader.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/JsonConverter.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/FileUtils.h"
+
+namespace frameworktest {
+
+ProbeControl* ProbeControl::create()
+{
+    return engine::createAutoreleased<ProbeControl>();
+}
+
+ProbeControl* ProbeControl::create(const std::string& name)
+{
+    ProbeControl* control = create();
+    if (control) control->setName(name);
+    return control;
+}
+
+void ProbeControl::reloadData(engine::Dictionary* data)
+{
+    WKControlConfig::reloadData(data);
+    rebinds_.emplace_back(data);
+}
+
+engine::Dictionary* dictFromJson(const std::string& json)
+{
+    return engine::JsonConverter::sharedConverter()->dictionaryFrom(json);
+}
+
+engine::Dictionary* replyFixture(const std::string& name)
+{
+    XmlParser parser;
+    if (!parser.parse(support::readFile(support::Harness::fixtureRoot() + "framework/" + name))) return nullptr;
+    return parser.getDictionary();
+}
+
+FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
+    : files_(harness), library_(engine::NodeLoaderLibrary::library())
+{
+    // Pictures the framework draws (bubbles, shadows, placeholders) live beside the layouts.
+    engine::FileUtils::sharedFileUtils()->addSearchPath("framework");
+    library_->registerDefaultNodeLoaders();
+    library_->registerNodeLoader("WKView", WKViewLoader::loader());
+    library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
+    library_->registerNodeLoader("WKArrayControl", WKArrayControlLoader::loader());
+    reader_ = new engine::LayoutReader(library_);
+    reader_->release();  // the Ref holds the only count
+}
+
+FrameworkLayouts::~FrameworkLayouts() = default;
+
+bool FrameworkLayouts::install(const std::string& fixture)
+{
+    std::string json = support::readFile(support::Harness::fixtureRoot() + "framework/" + fixture + ".json");
+    return !json.empty() && files_.write("ui/" + fixture, json);
+}
+
+engine::Node* FrameworkLayouts::read(const std::string& fixture, engine::Object* owner)
+{
+    if (!install(fixture)) return nullptr;
+    return reader_->readNodeGraphFromFile("ui/" + fixture, owner);
+}
+
+}  // namespace frameworktest
