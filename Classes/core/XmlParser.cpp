@@ -259,9 +259,15 @@ void XmlParser::Tree::readSubtree(const xml_node& node)
     xml_node parent = node.parent();
     topParentIsWide = parent.type() == pugi::node_document || (parent.first_child() && parent.first_child().next_sibling());
     Builder::append(*this, node, kNone);
-    Builder builder(*this, 0, INT32_MAX);
+    // The node stands where "results" stands in a parsed reply; its children are one level down.
+    Builder builder(*this, 0, kMaxDepth - 1);
     xml_node root = node;
     root.traverse(builder);
+    // The conversions recurse once per level, so a node handed in from outside keeps the limit too.
+    if (builder.deepest() > kMaxDepth - 1) {
+        engine::log("xml: elements nested too deeply (%d levels below <%s>)", builder.deepest() + 1, node.name());
+        clear();
+    }
 }
 
 bool XmlParser::Tree::convertLeaf(Dictionary* target, uint32_t node) const

@@ -17,7 +17,8 @@ class xml_node;
 
 class XmlParser {
 public:
-    // Deeper element nesting than this is refused by `parse` (no reply comes close).
+    // Deeper element nesting than this is refused by `parse` and by the conversions of a node
+    // given from outside (no reply comes close).
     static constexpr int kMaxDepth = 256;
 
     XmlParser();
@@ -46,6 +47,8 @@ public:
     // The second rule set: repeated elements gathered into one array at once, leaf items as
     // plain strings, and an element with a single leaf child keeps its own level.
     void setDict(engine::Dictionary* target, const pugi::xml_node& node);
+    // Both leave `target` as it was, with one log line, when `node` holds elements nested more
+    // than `kMaxDepth` levels below it.
 
 private:
     struct Tree;

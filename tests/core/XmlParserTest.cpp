@@ -252,20 +252,56 @@ TEST_F(XmlParserTest, DictionariesOutliveTheParser)
     EXPECT_EQ(support::compactJson(dictionary), R"({"state":"1","flag":"2"})");
 }
 
+// `levels` nested <a> elements around a text, under "results".
+std::string nestedReply(int levels)
+{
+    std::string xml = "<results><state>1</state>";
+    for (int i = 0; i < levels; ++i) xml += "<a>";
+    xml += "x";
+    for (int i = 0; i < levels; ++i) xml += "</a>";
+    return xml + "</results>";
+}
+
 TEST_F(XmlParserTest, NestingDeeperThanTheLimitIsRefused)
 {
-    auto nested = [](int levels) {
-        std::string xml;
-        for (int i = 0; i < levels; ++i) xml += "<a>";
-        xml += "x";
-        for (int i = 0; i < levels; ++i) xml += "</a>";
-        return "<results><state>1</state>" + xml + "</results>";
-    };
     XmlParser parser;
-    // "results" is one level, the text another.
-    EXPECT_TRUE(parser.parse(nested(XmlParser::kMaxDepth - 2)));
-    EXPECT_FALSE(parser.parse(nested(XmlParser::kMaxDepth)));
-    EXPECT_TRUE(harness_.logged("xml: elements nested too deeply"));
+    // The text inside 255 elements lies 256 levels below "results": the deepest allowed.
+    EXPECT_TRUE(parser.parse(nestedReply(255)));
+    EXPECT_FALSE(harness_.logged("xml: elements nested too deeply"));
+    EXPECT_FALSE(parser.parse(nestedReply(256)));
+    EXPECT_TRUE(harness_.logged("xml: elements nested too deeply (257 levels)"));
+}
+
+TEST_F(XmlParserTest, NodeFromOutsideAtTheDepthLimitIsConverted)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(nestedReply(255).c_str()));
+    XmlParser parser;
+    engine::Dictionary* target = engine::Dictionary::create();
+    parser.setDictOld(target, document.child("results"));
+    EXPECT_EQ(target->count(), 2u);
+    EXPECT_FALSE(harness_.logged("xml: elements nested too deeply"));
+}
+
+// Before the limit held here, 100,000 levels overflowed the stack in the recursive conversion.
+TEST_F(XmlParserTest, NodeFromOutsideNestedTooDeeplyLeavesTheTargetAsItWas)
+{
+    for (int levels : {256, 100000}) {
+        SCOPED_TRACE(levels);
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(nestedReply(levels).c_str()));
+        XmlParser parser;
+        engine::Dictionary* old = engine::Dictionary::create();
+        parser.setDictOld(old, document.child("results"));
+        engine::Dictionary* second = engine::Dictionary::create();
+        parser.setDict(second, document.child("results"));
+        EXPECT_EQ(old->count(), 0u);
+        EXPECT_EQ(second->count(), 0u);
+        EXPECT_EQ(harness_.logLines().size(), 2u);
+        EXPECT_TRUE(harness_.logged("xml: elements nested too deeply (" + std::to_string(levels + 1) +
+                                    " levels below <results>)"));
+        harness_.clearLog();
+    }
 }
 
 TEST_F(XmlParserTest, DictFromXmlReadsADataFileByItsResourceName)
