@@ -244,7 +244,7 @@ TEST_F(WKResourceManagerTest, RefreshTableDownloadIsSavedAndMadeCurrent)
     EXPECT_EQ(http_->requests()[0].type, engine::HttpRequest::Type::Get);
     EXPECT_EQ(http_->requests()[0].tag, "refresh_version");
     EXPECT_EQ(pendingCount(), 0u);
-    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 4u);
+    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 5u);
     EXPECT_EQ(support::readFile(harness_.writablePath() + "refresh_version.plist"), refreshFixture("refresh_version.plist"));
 }
 
@@ -270,7 +270,7 @@ TEST_P(WKResourceManagerTableReplyTest, BadTableLeavesTheCurrentOneAndTheSavedFi
     http_->queueReply("refresh_version.plist", GetParam().reply);
     manager()->downloadServerRefreshConfig();
     deliver(2);
-    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 4u);
+    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 5u);
     EXPECT_EQ(support::readFile(harness_.writablePath() + "refresh_version.plist"), refreshFixture("refresh_version.plist"));
     EXPECT_EQ(pendingCount(), 0u);
 }
@@ -285,7 +285,7 @@ TEST_F(WKResourceManagerTest, ReadingATableWithoutEntriesKeepsTheCurrentOne)
     manager()->readServerRefreshConfig((support::Harness::fixtureRoot() + "refresh/refresh_empty.plist").c_str());
     manager()->readServerRefreshConfig((harness_.writablePath() + "absent.plist").c_str());
     EXPECT_EQ(manager()->getServerRefreshConfig(), current);
-    EXPECT_EQ(current->count(), 4u);
+    EXPECT_EQ(current->count(), 5u);
 }
 
 // --- Refreshed files --------------------------------------------------------------------------
@@ -318,6 +318,8 @@ const DigestCase kDigestCases[] = {
     {"BodyOfAnotherDigest", "bg/bowlder_bg.jpg", "files/bg/tampered.jpg"},
     {"NameNotInTheTable", "bg/other_bg.jpg", "files/bg/outCity_bg.jpg"},
     {"EntryWithoutDigest", "nodigest.jpg", "files/bg/outCity_bg.jpg"},
+    // The listed digest is the body's own with one more character after it.
+    {"DigestWithCharactersAfterIt", "bg/trailing_bg.jpg", "files/bg/outCity_bg.jpg"},
 };
 
 class WKResourceManagerDigestTest : public WKResourceManagerTest, public testing::WithParamInterface<DigestCase> {
@@ -399,6 +401,23 @@ TEST_F(WKResourceManagerTest, WriteFileDoesNotFollowALinkedFolder)
     ASSERT_EQ(symlink((base + "outside").c_str(), (base + "refresh").c_str()), 0);
     EXPECT_FALSE(manager()->writeFile((base + "refresh/a.jpg").c_str(), "refresh/a.jpg", std::vector<char>{'x'}));
     EXPECT_EQ(support::readFile(base + "outside/a.jpg"), "");
+}
+
+TEST_F(WKResourceManagerTest, RefreshedFileIsNotWrittenThroughALinkInItsPlace)
+{
+    const std::string base = harness_.writablePath();
+    ASSERT_TRUE(manager()->createDirectory((base + "refresh").c_str()));
+    ASSERT_TRUE(manager()->createDirectory((base + "refresh/bg").c_str()));
+    ASSERT_TRUE(manager()->writeFile((base + "outside.jpg").c_str(), "outside.jpg", std::vector<char>{'o', 'k'}));
+    ASSERT_EQ(symlink((base + "outside.jpg").c_str(), (base + "refresh/bg/outCity_bg.jpg").c_str()), 0);
+    loadRefreshTable();
+    http_->queueReply("refresh/bg/outCity_bg.jpg", support::ScriptedReply::ok(refreshFixture("files/bg/outCity_bg.jpg")));
+    manager()->refreshResource("bg/outCity_bg.jpg");
+    deliver(2);
+
+    EXPECT_EQ(support::readFile(base + "outside.jpg"), "ok");
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("bg/outCity_bg.jpg"), "");
+    EXPECT_TRUE(harness_.logged("resources: cannot open \"" + base + "refresh/bg/outCity_bg.jpg\" for writing"));
 }
 
 TEST_F(WKResourceManagerTest, CreateDirectoryLeavesTheProcessMaskAlone)
