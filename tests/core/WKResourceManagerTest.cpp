@@ -211,6 +211,12 @@ TEST_P(WKResourceManagerResPathTest, PackedFoldersGiveBareFrameNames)
     EXPECT_EQ(WKResourceManager::sharedInstance()->getResPath(GetParam().path), GetParam().expected);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ResPathCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, WKResourceManagerResPathTest, testing::ValuesIn(kResPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -275,6 +281,12 @@ TEST_P(WKResourceManagerTableReplyTest, BadTableLeavesTheCurrentOneAndTheSavedFi
     EXPECT_EQ(pendingCount(), 0u);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const TableReplyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Replies, WKResourceManagerTableReplyTest, testing::ValuesIn(kTableReplyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -336,6 +348,12 @@ TEST_P(WKResourceManagerDigestTest, UnverifiedBodyIsNeitherWrittenNorRecorded)
     EXPECT_TRUE(harness_.logged("does not match the digest"));
 }
 
+// Rows print as their names in test output.
+void PrintTo(const DigestCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Bodies, WKResourceManagerDigestTest, testing::ValuesIn(kDigestCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -362,6 +380,12 @@ TEST_P(WKResourceManagerUnsafeNameTest, NameThatCouldLeaveTheRefreshFolderIsNotR
     EXPECT_EQ(pendingCount(), 0u);
     EXPECT_TRUE(http_->requests().empty());
     EXPECT_TRUE(harness_.logged("unsafe name"));
+}
+
+// Rows print as their names in test output.
+void PrintTo(const UnsafeNameCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WKResourceManagerUnsafeNameTest, testing::ValuesIn(kUnsafeNames),

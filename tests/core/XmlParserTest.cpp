@@ -69,7 +69,7 @@ protected:
     support::Harness harness_;
 };
 
-TEST_P(XmlParserReplyFixtureTest, CompressedReplyConvertsToItsDictionary)
+TEST_P(XmlParserReplyFixtureTest, CompressedReplyConverts)
 {
     const std::string body = support::gzipReplyFixture(GetParam().file);
     ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
@@ -78,6 +78,12 @@ TEST_P(XmlParserReplyFixtureTest, CompressedReplyConvertsToItsDictionary)
     ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
     ASSERT_GT(inflated.size(), 3u);
     EXPECT_EQ(convertOld(inflated.substr(3)), GetParam().expected);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const FixtureCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, XmlParserReplyFixtureTest, testing::ValuesIn(kReplyFixtureCases),
@@ -127,6 +133,12 @@ protected:
 TEST_P(XmlParserReplyRuleTest, ConvertsToTheExpectedShape)
 {
     EXPECT_EQ(convertOld(GetParam().xml), GetParam().expected);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const ConversionCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlParserReplyRuleTest, testing::ValuesIn(kReplyRuleCases),

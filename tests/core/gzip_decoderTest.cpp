@@ -145,6 +145,12 @@ TEST_P(gzip_decoderSizeCapTest, RefusesBodiesThatInflatePastTheCap)
     EXPECT_EQ(harness_.logged("gzip: body inflates past the limit of 1000 bytes"), !row.accepted);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const SizeCapCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, gzip_decoderSizeCapTest, testing::ValuesIn(kSizeCapCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

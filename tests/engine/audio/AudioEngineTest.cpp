@@ -212,6 +212,12 @@ TEST_P(AudioEngineVolumeTest, BothVolumesStayWithinZeroAndOne)
     EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), GetParam().kept);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const VolumeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Volumes, AudioEngineVolumeTest, testing::ValuesIn(kVolumes),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -168,6 +168,12 @@ TEST_P(DictionarySizeTest, IntegerKeysAreFoundAfterRemovals)
     }
 }
 
+// Rows print as their names in test output.
+void PrintTo(const SizeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DictionarySizeTest, testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

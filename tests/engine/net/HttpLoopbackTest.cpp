@@ -313,6 +313,12 @@ TEST_P(HttpLoopbackStatusTest, ErrorStatusComesWithItsBody)
     EXPECT_EQ(reply.body, GetParam().body);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const StatusCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpLoopbackStatusTest, testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -351,6 +357,12 @@ TEST_P(HttpLoopbackRedirectTest, RedirectFailsWithoutBeingFollowed)
     EXPECT_EQ(reply.body, "moved");
 }
 
+// Rows print as their names in test output.
+void PrintTo(const RedirectCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpLoopbackRedirectTest, testing::ValuesIn(kRedirectCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -380,6 +392,12 @@ TEST_P(HttpLoopbackBodyCapTest, BodyPastTheCapFailsWithOneLogLine)
     EXPECT_EQ(reply.body.size(), row.accepted ? row.size : 0u);
     EXPECT_EQ(reply.error, row.accepted ? "" : "reply body larger than 16777216 bytes");
     EXPECT_EQ(harness_.logged("net: reply body over 16777216 bytes refused"), !row.accepted);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const BodyCapCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, HttpLoopbackBodyCapTest, testing::ValuesIn(kBodyCapCases),
@@ -461,6 +479,12 @@ TEST_P(HttpLoopbackBadUrlTest, FailsWithAnErrorText)
     EXPECT_EQ(reply.status, -1);
     EXPECT_FALSE(reply.succeed);
     EXPECT_NE(reply.error, "");
+}
+
+// Rows print as their names in test output.
+void PrintTo(const BadUrlCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, HttpLoopbackBadUrlTest, testing::ValuesIn(kBadUrls),
