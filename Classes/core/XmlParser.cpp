@@ -440,6 +440,7 @@ bool XmlParser::parse(const char* text)
     if (!text) {
         document_->reset();
         tree_->clear();
+        text_.clear();
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
@@ -450,13 +451,19 @@ bool XmlParser::parse(const char* text, size_t length)
 {
     document_->reset();
     tree_->clear();
+    text_.clear();
     if (!text) {
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
-    pugi::xml_parse_result result = document_->load_buffer(text, length, pugi::parse_default, pugi::encoding_auto);
+    // The text is parsed in place in a copy of our own, so that the tree's names and values stay
+    // valid after the document's nodes are freed below.
+    text_.assign(text, length);
+    pugi::xml_parse_result result =
+        document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
         document_->reset();
+        text_.clear();
         engine::log("xml: not well formed (%s at offset %lld)", result.description(),
                     static_cast<long long>(result.offset));
         return false;
@@ -470,9 +477,16 @@ bool XmlParser::parse(const char* text, size_t length)
     if (builder.deepest() > kMaxDepth) {
         document_->reset();
         tree_->clear();
+        text_.clear();
         engine::log("xml: elements nested too deeply (%d levels)", builder.deepest());
         return false;
     }
+    // The nodes take several times the text's size and the conversions read only the tree, so
+    // they go before any dictionary is made. Text in another encoding was converted into a
+    // buffer the document owns; then the document has to stay.
+    const auto start = reinterpret_cast<uintptr_t>(text_.data());
+    const auto firstName = tree_->nodes.empty() ? uintptr_t(0) : reinterpret_cast<uintptr_t>(tree_->nodes[0].text);
+    if (firstName >= start && firstName < start + text_.size()) document_->reset();
     return true;
 }
 

@@ -54,6 +54,7 @@ private:
     struct Tree;
 
     std::unique_ptr<pugi::xml_document> document_;
+    std::string text_;  // the copy parsed in place: the tree's names and values point into it
     // The document read once into a flat array: the conversions ask many questions of every
     // node, and each question asked of the document itself costs a library call.
     std::unique_ptr<Tree> tree_;

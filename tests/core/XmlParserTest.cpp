@@ -253,6 +253,30 @@ TEST_F(XmlParserTest, ParseCopiesTheText)
     EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"state":"1","flag":"2"})");
 }
 
+// Text in another encoding is converted by the library into a buffer of its own, which the
+// parser must keep for the conversion.
+TEST_F(XmlParserTest, Utf16TextWithItsMarkConverts)
+{
+    const std::string utf8 = "<results><state>1</state><name>赤壁</name></results>";
+    std::string utf16 = "\xFF\xFE";  // little-endian byte order mark
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        unsigned code = lead;
+        size_t length = 1;
+        if (lead >= 0xE0) {
+            code = (lead & 0x0Fu) << 12 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6 |
+                   (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+            length = 3;
+        }
+        utf16 += static_cast<char>(code & 0xFF);
+        utf16 += static_cast<char>(code >> 8);
+        i += length;
+    }
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(utf16));
+    EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"state":"1","name":"赤壁"})");
+}
+
 TEST_F(XmlParserTest, DictionariesOutliveTheParser)
 {
     engine::Dictionary* dictionary = nullptr;
