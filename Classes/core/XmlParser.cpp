@@ -259,9 +259,15 @@ void XmlParser::Tree::readSubtree(const xml_node& node)
     xml_node parent = node.parent();
     topParentIsWide = parent.type() == pugi::node_document || (parent.first_child() && parent.first_child().next_sibling());
     Builder::append(*this, node, kNone);
-    Builder builder(*this, 0, INT32_MAX);
+    // The node stands where "results" stands in a parsed reply; its children are one level down.
+    Builder builder(*this, 0, kMaxDepth - 1);
     xml_node root = node;
     root.traverse(builder);
+    // The conversions recurse once per level, so a node handed in from outside keeps the limit too.
+    if (builder.deepest() > kMaxDepth - 1) {
+        engine::log("xml: elements nested too deeply (%d levels below <%s>)", builder.deepest() + 1, node.name());
+        clear();
+    }
 }
 
 bool XmlParser::Tree::convertLeaf(Dictionary* target, uint32_t node) const
@@ -434,6 +440,7 @@ bool XmlParser::parse(const char* text)
     if (!text) {
         document_->reset();
         tree_->clear();
+        text_.clear();
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
@@ -444,13 +451,19 @@ bool XmlParser::parse(const char* text, size_t length)
 {
     document_->reset();
     tree_->clear();
+    text_.clear();
     if (!text) {
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
-    pugi::xml_parse_result result = document_->load_buffer(text, length, pugi::parse_default, pugi::encoding_auto);
+    // The text is parsed in place in a copy of our own, so that the tree's names and values stay
+    // valid after the document's nodes are freed below.
+    text_.assign(text, length);
+    pugi::xml_parse_result result =
+        document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
     if (!result) {
         document_->reset();
+        text_.clear();
         engine::log("xml: not well formed (%s at offset %lld)", result.description(),
                     static_cast<long long>(result.offset));
         return false;
@@ -464,9 +477,16 @@ bool XmlParser::parse(const char* text, size_t length)
     if (builder.deepest() > kMaxDepth) {
         document_->reset();
         tree_->clear();
+        text_.clear();
         engine::log("xml: elements nested too deeply (%d levels)", builder.deepest());
         return false;
     }
+    // The nodes take several times the text's size and the conversions read only the tree, so
+    // they go before any dictionary is made. Text in another encoding was converted into a
+    // buffer the document owns; then the document has to stay.
+    const auto start = reinterpret_cast<uintptr_t>(text_.data());
+    const auto firstName = tree_->nodes.empty() ? uintptr_t(0) : reinterpret_cast<uintptr_t>(tree_->nodes[0].text);
+    if (firstName >= start && firstName < start + text_.size()) document_->reset();
     return true;
 }
 

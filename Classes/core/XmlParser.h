@@ -17,7 +17,8 @@ class xml_node;
 
 class XmlParser {
 public:
-    // Deeper element nesting than this is refused by `parse` (no reply comes close).
+    // Deeper element nesting than this is refused by `parse` and by the conversions of a node
+    // given from outside (no reply comes close).
     static constexpr int kMaxDepth = 256;
 
     XmlParser();
@@ -46,11 +47,14 @@ public:
     // The second rule set: repeated elements gathered into one array at once, leaf items as
     // plain strings, and an element with a single leaf child keeps its own level.
     void setDict(engine::Dictionary* target, const pugi::xml_node& node);
+    // Both leave `target` as it was, with one log line, when `node` holds elements nested more
+    // than `kMaxDepth` levels below it.
 
 private:
     struct Tree;
 
     std::unique_ptr<pugi::xml_document> document_;
+    std::string text_;  // the copy parsed in place: the tree's names and values point into it
     // The document read once into a flat array: the conversions ask many questions of every
     // node, and each question asked of the document itself costs a library call.
     std::unique_ptr<Tree> tree_;

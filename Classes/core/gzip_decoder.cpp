@@ -31,7 +31,7 @@ size_t expectedSize(const unsigned char* data, size_t length)
 }
 }  // namespace
 
-gzip_decoder::gzip_decoder(unsigned chunkSize) : chunkSize_(chunkSize)
+gzip_decoder::gzip_decoder(unsigned chunkSize, size_t maxOutput) : chunkSize_(chunkSize), maxOutput_(maxOutput)
 {
 }
 
@@ -53,7 +53,10 @@ bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
     size_t remaining = length;
     // Inflated straight into the output, sized up front, so a body takes one inflate call and
     // no copying when its announced size is right.
-    output.resize(expectedSize(next, length));
+    // One byte past the cap is room enough to see that a stream goes beyond it.
+    const size_t ceiling = maxOutput_ < SIZE_MAX ? maxOutput_ + 1 : maxOutput_;
+    const size_t expected = expectedSize(next, length);
+    output.resize(expected < ceiling ? expected : ceiling);
     size_t produced = 0;
 
     int status = Z_OK;
@@ -66,7 +69,9 @@ bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
             remaining -= slice;
         }
         if (produced == output.size()) {
-            output.resize(output.size() + (output.size() > chunkSize_ ? output.size() : chunkSize_));
+            if (produced >= ceiling) break;
+            const size_t step = output.size() > chunkSize_ ? output.size() : chunkSize_;
+            output.resize(step < ceiling - produced ? produced + step : ceiling);
         }
         const size_t room = output.size() - produced;
         const uInt given = static_cast<uInt>(room < kLargestSlice ? room : kLargestSlice);
@@ -80,6 +85,11 @@ bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
     }
     inflateEnd(&stream);
 
+    if (produced > maxOutput_) {
+        engine::log("gzip: body inflates past the limit of %zu bytes (%zu bytes compressed)", maxOutput_, length);
+        output.clear();
+        return false;
+    }
     if (status != Z_STREAM_END) {
         engine::log("gzip: compressed body is corrupt or truncated (%zu bytes, zlib status %d)", length, status);
         output.clear();

@@ -4,6 +4,7 @@
 #include "engine/base/Singletons.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -19,6 +20,14 @@ bool isNamed(const char* file)
 void addOnce(std::vector<std::string>& names, const char* file)
 {
     if (std::find(names.begin(), names.end(), file) == names.end()) names.emplace_back(file);
+}
+
+// Drops the oldest entries beyond the history length.
+template <typename T>
+void keepLatest(std::vector<T>& history)
+{
+    if (history.size() > AudioEngine::kHistoryLength)
+        history.erase(history.begin(), history.end() - static_cast<std::ptrdiff_t>(AudioEngine::kHistoryLength));
 }
 
 }  // namespace
@@ -67,6 +76,7 @@ void AudioEngine::playBackgroundMusic(const char* file, bool loop)
     musicLoop_ = loop;
     musicState_ = State::Playing;
     musicPlays_.push_back({0, musicFile_, loop});
+    keepLatest(musicPlays_);
 }
 
 void AudioEngine::stopBackgroundMusic()
@@ -91,6 +101,7 @@ void AudioEngine::setBackgroundMusicVolume(float volume)
 
 // --- Effects ---
 
+
 AudioEngine::Sounding* AudioEngine::findSounding(unsigned id)
 {
     for (Sounding& sounding : sounding_) {
@@ -106,8 +117,14 @@ unsigned AudioEngine::playEffect(const char* file, bool loop)
         return 0;
     }
     unsigned id = ++lastEffectId_;
-    sounding_.push_back({id, State::Playing});
+    sounding_.push_back({id, State::Playing, loop});
     playedEffects_.push_back({id, file, loop});
+    keepLatest(playedEffects_);
+    if (sounding_.size() > kMaxSoundingEffects) {
+        // A real effect ends by itself; here the oldest one that does not loop is taken as ended.
+        auto oldest = std::find_if(sounding_.begin(), sounding_.end(), [](const Sounding& s) { return !s.loop; });
+        if (oldest != sounding_.end()) sounding_.erase(oldest);
+    }
     return id;
 }
 
@@ -117,6 +134,7 @@ void AudioEngine::stopEffect(unsigned id)
         if (it->id == id) {
             sounding_.erase(it);
             stoppedEffects_.push_back(id);
+            keepLatest(stoppedEffects_);
             return;
         }
     }
@@ -126,6 +144,7 @@ void AudioEngine::stopAllEffects()
 {
     for (const Sounding& sounding : sounding_) stoppedEffects_.push_back(sounding.id);
     sounding_.clear();
+    keepLatest(stoppedEffects_);
 }
 
 void AudioEngine::pauseEffect(unsigned id)

@@ -2,6 +2,7 @@
 // is kept and readable, so tests can check what would be playing.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,11 @@ public:
         std::string file;
         bool loop = false;
     };
+
+    // How many entries each history keeps (the latest ones), and how many effects may sound at
+    // once before the oldest that does not loop counts as finished: a long run stays bounded.
+    static constexpr size_t kHistoryLength = 1024;
+    static constexpr size_t kMaxSoundingEffects = 256;
 
     static AudioEngine* sharedEngine();
     // Forgets every state (tests; the next `sharedEngine` starts afresh).
@@ -39,12 +45,13 @@ public:
     const std::string& getBackgroundMusicFile() const { return musicFile_; }
     bool isBackgroundMusicLooping() const { return musicLoop_; }
     State getBackgroundMusicState() const { return musicState_; }
-    // Every `playBackgroundMusic` call, in order (the id is 0).
+    // The latest `playBackgroundMusic` calls, in order (the id is 0).
     const std::vector<EffectPlay>& getMusicPlays() const { return musicPlays_; }
 
     // --- Effects ---
     // Ids are unique and rise from 1; a null or empty name is refused and gives 0. Headless
-    // effects have no length: one plays until it is stopped.
+    // effects have no length: one plays until it is stopped, or until it is the oldest of more
+    // than `kMaxSoundingEffects` that do not loop.
     unsigned playEffect(const char* file, bool loop = false);
     void stopEffect(unsigned id);
     void stopAllEffects();
@@ -59,7 +66,7 @@ public:
 
     // Stopped for an id that never played or was stopped already.
     State getEffectState(unsigned id) const;
-    // Every effect played, in order, and every id stopped, in the order stopped.
+    // The latest effects played, in order, and the latest ids stopped, in the order stopped.
     const std::vector<EffectPlay>& getPlayedEffects() const { return playedEffects_; }
     const std::vector<unsigned>& getStoppedEffects() const { return stoppedEffects_; }
     // Preloaded effect and music names, in the order first preloaded.
@@ -70,6 +77,7 @@ private:
     struct Sounding {
         unsigned id;
         State state;
+        bool loop;
     };
 
     AudioEngine();

@@ -1,5 +1,7 @@
 #include "engine/base/Array.h"
 
+#include "engine/base/Log.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -58,14 +60,20 @@ unsigned Array::indexOfObject(const Object* object) const
 
 void Array::addObject(Object* object)
 {
-    if (!object) return;
+    if (!object) {
+        log("array: addObject refused a null object");
+        return;
+    }
     object->retain();
     objects_.push_back(object);
 }
 
 void Array::insertObject(Object* object, unsigned index)
 {
-    if (!object) return;
+    if (!object) {
+        log("array: insertObject refused a null object (index %u)", index);
+        return;
+    }
     object->retain();
     if (index >= objects_.size()) {
         objects_.push_back(object);
@@ -126,7 +134,11 @@ void Array::removeAllObjects()
 
 void Array::replaceObjectAtIndex(unsigned index, Object* object)
 {
-    if (!object || index >= objects_.size()) return;
+    if (!object) {
+        log("array: replaceObjectAtIndex refused a null object (index %u)", index);
+        return;
+    }
+    if (index >= objects_.size()) return;
     object->retain();
     Object* old = objects_[index];
     objects_[index] = object;

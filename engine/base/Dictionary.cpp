@@ -178,13 +178,21 @@ void Dictionary::rebuildIndex()
 
 void Dictionary::setObject(Object* object, std::string_view key)
 {
-    if (!object || !acceptKind(KeyKind::String)) return;
+    if (!object) {
+        log("dictionary: setObject refused a null object (key \"%.*s\")", static_cast<int>(key.size()), key.data());
+        return;
+    }
+    if (!acceptKind(KeyKind::String)) return;
     store(object, key);
 }
 
 void Dictionary::setObject(Object* object, int key)
 {
-    if (!object || !acceptKind(KeyKind::Integer)) return;
+    if (!object) {
+        log("dictionary: setObject refused a null object (key %d)", key);
+        return;
+    }
+    if (!acceptKind(KeyKind::Integer)) return;
     store(object, key);
 }
 

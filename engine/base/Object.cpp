@@ -3,23 +3,54 @@
 #include "engine/base/AutoreleasePool.h"
 
 #include <cassert>
+#include <cstdlib>
+#include <cxxabi.h>  // abi::__cxa_demangle(), for readable class names
+#include <mutex>
+#include <typeinfo>
+#include <unordered_set>
 
 namespace engine {
 
 namespace {
 // Objects may be made on the HTTP worker thread (replies), so the tally is atomic.
 std::atomic<long> liveObjects{0};
+
+// The tracked objects; the flag is read without the lock so that untracked runs pay nothing.
+std::atomic<bool> tracking{false};
+std::mutex trackedMutex;
+std::unordered_set<const Object*>& tracked()
+{
+    static auto* objects = new std::unordered_set<const Object*>();  // never freed: used until exit
+    return *objects;
+}
+
+std::string readableName(const char* mangled)
+{
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : mangled;
+    std::free(demangled);
+    return name;
+}
 }  // namespace
 
 Object::Object()
 {
     ++liveObjects;
+    if (tracking.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> lock(trackedMutex);
+        tracked().insert(this);
+    }
 }
 
 Object::~Object()
 {
     if (weak_) weak_->object = nullptr;
     --liveObjects;
+    if (tracking.load(std::memory_order_relaxed)) {
+        std::lock_guard<std::mutex> lock(trackedMutex);
+        tracked().erase(this);
+    }
 }
 
 void Object::retain()
@@ -52,6 +83,22 @@ const std::shared_ptr<WeakControl>& Object::weakControl()
 long Object::liveCount()
 {
     return liveObjects.load();
+}
+
+void Object::setLiveTracking(bool on)
+{
+    std::lock_guard<std::mutex> lock(trackedMutex);
+    tracked().clear();
+    tracking.store(on);
+}
+
+std::map<std::string, long> Object::liveClassCounts()
+{
+    std::map<std::string, long> counts;
+    std::lock_guard<std::mutex> lock(trackedMutex);
+    // Every listed object is alive, so its dynamic type can be read.
+    for (const Object* object : tracked()) ++counts[readableName(typeid(*object).name())];
+    return counts;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <atomic>
+#include <map>
 #include <memory>
+#include <string>
 
 namespace engine {
 
@@ -27,6 +29,12 @@ public:
 
     // Objects alive in the process (tests check it returns to its start).
     static long liveCount();
+
+    // While tracking is on, every object made is listed until it dies, so a leak check can name
+    // what was left alive. Turning it on or off empties the list; off (the default) costs nothing.
+    static void setLiveTracking(bool on);
+    // The listed objects alive now, counted by class name ("engine::String"); empty when off.
+    static std::map<std::string, long> liveClassCounts();
 
 private:
     unsigned count_ = 1;

@@ -30,11 +30,23 @@ void unlockShare(CURL*, curl_lock_data, void* jar)
     static_cast<std::mutex*>(jar)->unlock();
 }
 
-size_t collectBody(char* data, size_t size, size_t count, void* body)
+// The body as it arrives, up to the cap.
+struct BodySink {
+    std::vector<char>* bytes;
+    bool overCap = false;
+};
+
+size_t collectBody(char* data, size_t size, size_t count, void* sinkPointer)
 {
-    static_cast<std::vector<char>*>(body)->insert(static_cast<std::vector<char>*>(body)->end(), data,
-                                                  data + size * count);
-    return size * count;
+    auto* sink = static_cast<BodySink*>(sinkPointer);
+    const size_t length = size * count;
+    if (length > kMaxReplyBodyBytes - sink->bytes->size()) {
+        // Taking fewer bytes than offered makes libcurl stop the transfer with a write error.
+        sink->overCap = true;
+        return 0;
+    }
+    sink->bytes->insert(sink->bytes->end(), data, data + length);
+    return length;
 }
 
 // Returning non-zero aborts the transfer: the client is going away.
@@ -106,7 +118,10 @@ void CurlTransport::perform(const HttpTransfer& transfer, Completion done)
     // The game inflates its replies itself, so compressed bodies must arrive as sent.
     curl_easy_setopt(curl, CURLOPT_HTTP_CONTENT_DECODING, 0L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &result.body);
+    BodySink sink{&result.body};
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+    // A body announced as larger than the cap is refused before any of it is read.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxReplyBodyBytes));
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, checkCancelled);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, transfer.cancelled);
@@ -137,7 +152,10 @@ void CurlTransport::perform(const HttpTransfer& transfer, Completion done)
 
     result.status = status > 0 ? static_cast<int>(status) : -1;
     result.succeed = code == CURLE_OK && status >= 200 && status < 300;
-    if (code == CURLE_ABORTED_BY_CALLBACK) {
+    if (sink.overCap || code == CURLE_FILESIZE_EXCEEDED) {
+        result.bodyTooLarge = true;
+        refuseOversizedBody(result);
+    } else if (code == CURLE_ABORTED_BY_CALLBACK) {
         result.error = "transfer cancelled";
     } else if (code != CURLE_OK) {
         result.error = errorBuffer[0] ? errorBuffer : curl_easy_strerror(code);

@@ -19,7 +19,8 @@ public:
     void pinHost(const std::string& host, int port, const std::string& address);
 
     // Only http and https URLs; no redirects followed; bodies arrive undecoded (a gzip body stays
-    // gzip). A reply whose status is not 2xx fails with the text "HTTP status <code>".
+    // gzip). A reply whose status is not 2xx fails with the text "HTTP status <code>"; a body
+    // past `kMaxReplyBodyBytes` stops the transfer and fails as `refuseOversizedBody` says.
     void perform(const HttpTransfer& transfer, Completion done) override;
 
 private:

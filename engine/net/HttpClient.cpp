@@ -231,6 +231,9 @@ void HttpClient::deliverNext()
     }
     if (!entry.request) return;
 
+    if (refuseOversizedBody(done.second))
+        log("net: reply body over %zu bytes refused (tag \"%s\")", kMaxReplyBodyBytes, entry.request->getTag());
+
     HttpResponse* response = HttpResponse::create(entry.request);
     response->setResponseCode(done.second.status);
     response->setSucceed(done.second.succeed);

@@ -4,6 +4,7 @@
 #include "engine/net/HttpRequest.h"
 
 #include <atomic>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,12 +26,21 @@ struct HttpTransfer {
     const std::atomic<bool>* cancelled = nullptr;
 };
 
+// The largest reply body a transfer accepts. Real replies stay under a megabyte; a larger body
+// is refused so that no server can make the client hold unbounded memory.
+constexpr size_t kMaxReplyBodyBytes = 16u * 1024 * 1024;
+
 struct HttpResult {
     int status = -1;  // -1 when no status was received
     bool succeed = false;
     std::string error;
     std::vector<char> body;
+    bool bodyTooLarge = false;  // the transport stopped reading at `kMaxReplyBodyBytes`
 };
+
+// Turns a result whose body went past `kMaxReplyBodyBytes` into a failure with no body and the
+// error text "reply body larger than <cap> bytes"; true when it did so (the caller logs it).
+bool refuseOversizedBody(HttpResult& result);
 
 class HttpTransport {
 public:

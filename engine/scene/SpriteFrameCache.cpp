@@ -167,7 +167,9 @@ void SpriteFrameCache::purgeSharedSpriteFrameCache()
     instance = nullptr;
 }
 
-SpriteFrameCache::SpriteFrameCache() : files_(FileUtils::sharedFileUtils()) {}
+// The file utilities are asked for at each use, never kept: they can be purged and made anew
+// while the cache lives on.
+SpriteFrameCache::SpriteFrameCache() = default;
 
 SpriteFrameCache::~SpriteFrameCache() = default;
 
@@ -184,12 +186,12 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
 std::string SpriteFrameCache::textureNextTo(const std::string& sheetPath, const std::string& name) const
 {
     std::string beside = folderOf(sheetPath) + name;
-    return files_->isFileExist(beside) ? beside : name;
+    return FileUtils::sharedFileUtils()->isFileExist(beside) ? beside : name;
 }
 
 bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* textureFile)
 {
-    const std::string sheet = files_->fullPathForFilename(plist);
+    const std::string sheet = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
     Dictionary* root = Dictionary::createWithContentsOfFile(sheet);
     if (!root) return false;  // the plist reader said why
     auto* frames = dynamic_cast<Dictionary*>(root->objectForKey("frames"));
@@ -256,7 +258,7 @@ bool SpriteFrameCache::readFrames(Dictionary* frames, int format, Texture2D* tex
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
 {
-    const std::string sheet = files_->fullPathForFilename(plist);
+    const std::string sheet = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
     for (auto it = frames_.begin(); it != frames_.end();) {
         it = it->second.sheet == sheet ? frames_.erase(it) : std::next(it);
     }

@@ -12,7 +12,6 @@
 namespace engine {
 
 class Dictionary;
-class FileUtils;
 class SpriteFrame;
 class Texture2D;
 
@@ -48,7 +47,6 @@ private:
     bool readFrames(Dictionary* frames, int format, Texture2D* texture, const std::string& plist,
                     NamedFrames* read) const;
 
-    FileUtils* files_;  // the shared file utilities, made before the cache and killed after it
     std::map<std::string, Entry> frames_;
 };
 

@@ -29,14 +29,15 @@ void TextureCache::purgeSharedTextureCache()
     instance = nullptr;
 }
 
-// The file utilities are made first, so they are registered first and killed last.
-TextureCache::TextureCache() : files_(FileUtils::sharedFileUtils()) {}
+// The file utilities are asked for at each use, never kept: they can be purged and made anew
+// while the cache lives on.
+TextureCache::TextureCache() = default;
 
 TextureCache::~TextureCache() = default;
 
 std::string TextureCache::keyOf(const std::string& path) const
 {
-    return files_->fullPathForFilename(path);
+    return FileUtils::sharedFileUtils()->fullPathForFilename(path);
 }
 
 Texture2D* TextureCache::addImage(const std::string& path)
@@ -46,7 +47,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     if (known != textures_.end()) return known->second;
 
     unsigned long size = 0;
-    unsigned char* bytes = files_->getFileData(key.c_str(), "rb", &size);
+    unsigned char* bytes = FileUtils::sharedFileUtils()->getFileData(key.c_str(), "rb", &size);
     if (!bytes) {
         log("textures: \"%s\" is missing", path.c_str());
         return nullptr;

@@ -9,7 +9,6 @@
 
 namespace engine {
 
-class FileUtils;
 class Texture2D;
 
 class TextureCache {
@@ -38,7 +37,6 @@ private:
     ~TextureCache();
     std::string keyOf(const std::string& path) const;
 
-    FileUtils* files_;  // the shared file utilities, made before the cache and killed after it
     std::map<std::string, Ref<Texture2D>> textures_;  // by full path
     unsigned reloadCount_ = 0;
 };

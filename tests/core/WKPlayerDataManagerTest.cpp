@@ -156,6 +156,12 @@ TEST_P(WKPlayerDataManagerCityFileTest, CityFileBecomesTheLocalNameTable)
     EXPECT_NE(store->getLocalName("jianye"), nullptr);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const CityFileCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, WKPlayerDataManagerCityFileTest, testing::ValuesIn(kCityFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -194,6 +200,12 @@ TEST_P(WKPlayerDataManagerSeasonTest, HostessPictureFollowsTheSeason)
 {
     WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setSeason(GetParam().season);
     EXPECT_STREQ(WKPlayerDataManager::sharedInstance()->vipDiffSeasonGirl(GetParam().common), GetParam().expected);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const SeasonCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Seasons, WKPlayerDataManagerSeasonTest, testing::ValuesIn(kSeasonCases),

@@ -384,6 +384,12 @@ TEST_P(WKPlayerInfoLoginFillTest, FillSetsTheFieldOfTheKey)
     }
 }
 
+// Rows print as their names in test output.
+void PrintTo(const LoginRowCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, WKPlayerInfoLoginFillTest, testing::ValuesIn(kLoginRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -496,6 +502,12 @@ TEST_P(WKPlayerInfoVipTest, BothKeysFeedTheVipLevel)
     EXPECT_EQ(record->getVip(), GetParam().expected);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const VipCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Keys, WKPlayerInfoVipTest, testing::ValuesIn(kVipCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -568,6 +580,12 @@ TEST_P(WKPlayerInfoLevelTest, LevelUpStartsItsGuide)
     EXPECT_EQ(topicMask(7), row.mask);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const LevelCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, WKPlayerInfoLevelTest, testing::ValuesIn(kLevelCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -618,6 +636,12 @@ TEST_P(WKPlayerInfoPrestigeTest, LeavingZeroRunsAPrestigeScript)
     EXPECT_EQ(guideStep(), GetParam().step);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const PrestigeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Values, WKPlayerInfoPrestigeTest, testing::ValuesIn(kPrestigeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -636,7 +660,7 @@ const TokenCase kTokenCases[] = {
     {"MoreThanFifty", 120, "0"},
     {"NoOrders", 0, "177000000"},
     {"NegativeCount", -1, "180600000"},
-    {"DelayBeyondTheIntegerRangeIsHeldAtItsLimit", -2147483647 - 1, "2147483647"},
+    {"HugeDelayIsHeldAtTheLimit", -2147483647 - 1, "2147483647"},
 };
 
 class WKPlayerInfoTokenTest : public testing::TestWithParam<TokenCase>, public PlayerInfoFixture {
@@ -649,6 +673,12 @@ TEST_P(WKPlayerInfoTokenTest, OrdersNotificationIsDueWhenTheFiftiethArrives)
     record->setToken(GetParam().count);
     EXPECT_EQ(record->getToken(), GetParam().count);
     EXPECT_EQ(notifications(), (std::vector<Notification>{{"jun_ling", GetParam().delay, kOrdersFull}}));
+}
+
+// Rows print as their names in test output.
+void PrintTo(const TokenCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WKPlayerInfoTokenTest, testing::ValuesIn(kTokenCases),

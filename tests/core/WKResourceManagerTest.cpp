@@ -211,6 +211,12 @@ TEST_P(WKResourceManagerResPathTest, PackedFoldersGiveBareFrameNames)
     EXPECT_EQ(WKResourceManager::sharedInstance()->getResPath(GetParam().path), GetParam().expected);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ResPathCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, WKResourceManagerResPathTest, testing::ValuesIn(kResPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -244,7 +250,7 @@ TEST_F(WKResourceManagerTest, RefreshTableDownloadIsSavedAndMadeCurrent)
     EXPECT_EQ(http_->requests()[0].type, engine::HttpRequest::Type::Get);
     EXPECT_EQ(http_->requests()[0].tag, "refresh_version");
     EXPECT_EQ(pendingCount(), 0u);
-    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 4u);
+    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 5u);
     EXPECT_EQ(support::readFile(harness_.writablePath() + "refresh_version.plist"), refreshFixture("refresh_version.plist"));
 }
 
@@ -270,9 +276,15 @@ TEST_P(WKResourceManagerTableReplyTest, BadTableLeavesTheCurrentOneAndTheSavedFi
     http_->queueReply("refresh_version.plist", GetParam().reply);
     manager()->downloadServerRefreshConfig();
     deliver(2);
-    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 4u);
+    EXPECT_EQ(manager()->getServerRefreshConfig()->count(), 5u);
     EXPECT_EQ(support::readFile(harness_.writablePath() + "refresh_version.plist"), refreshFixture("refresh_version.plist"));
     EXPECT_EQ(pendingCount(), 0u);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const TableReplyCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKResourceManagerTableReplyTest, testing::ValuesIn(kTableReplyCases),
@@ -285,7 +297,7 @@ TEST_F(WKResourceManagerTest, ReadingATableWithoutEntriesKeepsTheCurrentOne)
     manager()->readServerRefreshConfig((support::Harness::fixtureRoot() + "refresh/refresh_empty.plist").c_str());
     manager()->readServerRefreshConfig((harness_.writablePath() + "absent.plist").c_str());
     EXPECT_EQ(manager()->getServerRefreshConfig(), current);
-    EXPECT_EQ(current->count(), 4u);
+    EXPECT_EQ(current->count(), 5u);
 }
 
 // --- Refreshed files --------------------------------------------------------------------------
@@ -318,6 +330,8 @@ const DigestCase kDigestCases[] = {
     {"BodyOfAnotherDigest", "bg/bowlder_bg.jpg", "files/bg/tampered.jpg"},
     {"NameNotInTheTable", "bg/other_bg.jpg", "files/bg/outCity_bg.jpg"},
     {"EntryWithoutDigest", "nodigest.jpg", "files/bg/outCity_bg.jpg"},
+    // The listed digest is the body's own with one more character after it.
+    {"DigestWithCharactersAfterIt", "bg/trailing_bg.jpg", "files/bg/outCity_bg.jpg"},
 };
 
 class WKResourceManagerDigestTest : public WKResourceManagerTest, public testing::WithParamInterface<DigestCase> {
@@ -332,6 +346,12 @@ TEST_P(WKResourceManagerDigestTest, UnverifiedBodyIsNeitherWrittenNorRecorded)
     EXPECT_EQ(support::readFile(harness_.writablePath() + "refresh/" + GetParam().resource), "");
     EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey(GetParam().resource), "");
     EXPECT_TRUE(harness_.logged("does not match the digest"));
+}
+
+// Rows print as their names in test output.
+void PrintTo(const DigestCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Bodies, WKResourceManagerDigestTest, testing::ValuesIn(kDigestCases),
@@ -360,6 +380,12 @@ TEST_P(WKResourceManagerUnsafeNameTest, NameThatCouldLeaveTheRefreshFolderIsNotR
     EXPECT_EQ(pendingCount(), 0u);
     EXPECT_TRUE(http_->requests().empty());
     EXPECT_TRUE(harness_.logged("unsafe name"));
+}
+
+// Rows print as their names in test output.
+void PrintTo(const UnsafeNameCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Names, WKResourceManagerUnsafeNameTest, testing::ValuesIn(kUnsafeNames),
@@ -399,6 +425,23 @@ TEST_F(WKResourceManagerTest, WriteFileDoesNotFollowALinkedFolder)
     ASSERT_EQ(symlink((base + "outside").c_str(), (base + "refresh").c_str()), 0);
     EXPECT_FALSE(manager()->writeFile((base + "refresh/a.jpg").c_str(), "refresh/a.jpg", std::vector<char>{'x'}));
     EXPECT_EQ(support::readFile(base + "outside/a.jpg"), "");
+}
+
+TEST_F(WKResourceManagerTest, RefreshedFileIsNotWrittenThroughALinkInItsPlace)
+{
+    const std::string base = harness_.writablePath();
+    ASSERT_TRUE(manager()->createDirectory((base + "refresh").c_str()));
+    ASSERT_TRUE(manager()->createDirectory((base + "refresh/bg").c_str()));
+    ASSERT_TRUE(manager()->writeFile((base + "outside.jpg").c_str(), "outside.jpg", std::vector<char>{'o', 'k'}));
+    ASSERT_EQ(symlink((base + "outside.jpg").c_str(), (base + "refresh/bg/outCity_bg.jpg").c_str()), 0);
+    loadRefreshTable();
+    http_->queueReply("refresh/bg/outCity_bg.jpg", support::ScriptedReply::ok(refreshFixture("files/bg/outCity_bg.jpg")));
+    manager()->refreshResource("bg/outCity_bg.jpg");
+    deliver(2);
+
+    EXPECT_EQ(support::readFile(base + "outside.jpg"), "ok");
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("bg/outCity_bg.jpg"), "");
+    EXPECT_TRUE(harness_.logged("resources: cannot open \"" + base + "refresh/bg/outCity_bg.jpg\" for writing"));
 }
 
 TEST_F(WKResourceManagerTest, CreateDirectoryLeavesTheProcessMaskAlone)

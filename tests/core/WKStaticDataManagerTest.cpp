@@ -82,6 +82,12 @@ TEST_P(WKStaticDataManagerArmyTest, ArmyLookupsAnswerFromThePowerFiles)
     EXPECT_EQ(data->getArmyOrder(row.power, row.army), row.order);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ArmyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Armies, WKStaticDataManagerArmyTest, testing::ValuesIn(kArmyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

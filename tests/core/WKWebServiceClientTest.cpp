@@ -187,7 +187,7 @@ const URLCase kURLCases[] = {
     {"NothingAtAll", "", "", nullptr, 42000, "?140000000042"},
     {"ModuleWithoutCommand", "city", "", nullptr, 42000, "city!?140000000042"},
     {"EmptyParametersAddNothing", "city", "build", "{}", 0, "city!build.action?14000000000"},
-    {"EmptyParametersWithoutCommandAddNothing", "", "", "{}", 0, "?14000000000"},
+    {"NoCommandAndNoParameters", "", "", "{}", 0, "?14000000000"},
     {"MillisecondsWithoutLeadingZeros", "m", "c", nullptr, 5000, "m!c.action?14000000005"},
     {"ThreeDigitMilliseconds", "m", "c", nullptr, 123000, "m!c.action?1400000000123"},
     {"MicrosecondsRoundDown", "m", "c", nullptr, 5999, "m!c.action?14000000005"},
@@ -203,13 +203,19 @@ protected:
     support::Harness harness_;
 };
 
-TEST_P(WKWebServiceClientURLTest, GameCommandURLIsBaseCommandParametersAndTime)
+TEST_P(WKWebServiceClientURLTest, URLIsBaseCommandParametersAndTime)
 {
     const URLCase& c = GetParam();
     harness_.clock().set(1400000000, c.microseconds);
     engine::Dictionary* parameters = c.parameters ? fromJson(c.parameters) : nullptr;
     EXPECT_EQ(WKWebServiceClient::sharedInstance()->gameCommandURL(c.module, c.command, parameters),
               kBase + c.expected);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const URLCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, WKWebServiceClientURLTest, testing::ValuesIn(kURLCases),

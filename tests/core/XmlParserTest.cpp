@@ -69,7 +69,7 @@ protected:
     support::Harness harness_;
 };
 
-TEST_P(XmlParserReplyFixtureTest, CompressedReplyConvertsToItsDictionary)
+TEST_P(XmlParserReplyFixtureTest, CompressedReplyConverts)
 {
     const std::string body = support::gzipReplyFixture(GetParam().file);
     ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
@@ -78,6 +78,12 @@ TEST_P(XmlParserReplyFixtureTest, CompressedReplyConvertsToItsDictionary)
     ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
     ASSERT_GT(inflated.size(), 3u);
     EXPECT_EQ(convertOld(inflated.substr(3)), GetParam().expected);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const FixtureCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, XmlParserReplyFixtureTest, testing::ValuesIn(kReplyFixtureCases),
@@ -127,6 +133,12 @@ protected:
 TEST_P(XmlParserReplyRuleTest, ConvertsToTheExpectedShape)
 {
     EXPECT_EQ(convertOld(GetParam().xml), GetParam().expected);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const ConversionCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, XmlParserReplyRuleTest, testing::ValuesIn(kReplyRuleCases),
@@ -241,6 +253,30 @@ TEST_F(XmlParserTest, ParseCopiesTheText)
     EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"state":"1","flag":"2"})");
 }
 
+// Text in another encoding is converted by the library into a buffer of its own, which the
+// parser must keep for the conversion.
+TEST_F(XmlParserTest, Utf16TextWithItsMarkConverts)
+{
+    const std::string utf8 = "<results><state>1</state><name>赤壁</name></results>";
+    std::string utf16 = "\xFF\xFE";  // little-endian byte order mark
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        unsigned code = lead;
+        size_t length = 1;
+        if (lead >= 0xE0) {
+            code = (lead & 0x0Fu) << 12 | (static_cast<unsigned char>(utf8[i + 1]) & 0x3Fu) << 6 |
+                   (static_cast<unsigned char>(utf8[i + 2]) & 0x3Fu);
+            length = 3;
+        }
+        utf16 += static_cast<char>(code & 0xFF);
+        utf16 += static_cast<char>(code >> 8);
+        i += length;
+    }
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(utf16));
+    EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"state":"1","name":"赤壁"})");
+}
+
 TEST_F(XmlParserTest, DictionariesOutliveTheParser)
 {
     engine::Dictionary* dictionary = nullptr;
@@ -252,20 +288,56 @@ TEST_F(XmlParserTest, DictionariesOutliveTheParser)
     EXPECT_EQ(support::compactJson(dictionary), R"({"state":"1","flag":"2"})");
 }
 
+// `levels` nested <a> elements around a text, under "results".
+std::string nestedReply(int levels)
+{
+    std::string xml = "<results><state>1</state>";
+    for (int i = 0; i < levels; ++i) xml += "<a>";
+    xml += "x";
+    for (int i = 0; i < levels; ++i) xml += "</a>";
+    return xml + "</results>";
+}
+
 TEST_F(XmlParserTest, NestingDeeperThanTheLimitIsRefused)
 {
-    auto nested = [](int levels) {
-        std::string xml;
-        for (int i = 0; i < levels; ++i) xml += "<a>";
-        xml += "x";
-        for (int i = 0; i < levels; ++i) xml += "</a>";
-        return "<results><state>1</state>" + xml + "</results>";
-    };
     XmlParser parser;
-    // "results" is one level, the text another.
-    EXPECT_TRUE(parser.parse(nested(XmlParser::kMaxDepth - 2)));
-    EXPECT_FALSE(parser.parse(nested(XmlParser::kMaxDepth)));
-    EXPECT_TRUE(harness_.logged("xml: elements nested too deeply"));
+    // The text inside 255 elements lies 256 levels below "results": the deepest allowed.
+    EXPECT_TRUE(parser.parse(nestedReply(255)));
+    EXPECT_FALSE(harness_.logged("xml: elements nested too deeply"));
+    EXPECT_FALSE(parser.parse(nestedReply(256)));
+    EXPECT_TRUE(harness_.logged("xml: elements nested too deeply (257 levels)"));
+}
+
+TEST_F(XmlParserTest, NodeFromOutsideAtTheDepthLimitIsConverted)
+{
+    pugi::xml_document document;
+    ASSERT_TRUE(document.load_string(nestedReply(255).c_str()));
+    XmlParser parser;
+    engine::Dictionary* target = engine::Dictionary::create();
+    parser.setDictOld(target, document.child("results"));
+    EXPECT_EQ(target->count(), 2u);
+    EXPECT_FALSE(harness_.logged("xml: elements nested too deeply"));
+}
+
+// Before the limit held here, 100,000 levels overflowed the stack in the recursive conversion.
+TEST_F(XmlParserTest, NodeFromOutsideNestedTooDeeplyLeavesTheTargetAsItWas)
+{
+    for (int levels : {256, 100000}) {
+        SCOPED_TRACE(levels);
+        pugi::xml_document document;
+        ASSERT_TRUE(document.load_string(nestedReply(levels).c_str()));
+        XmlParser parser;
+        engine::Dictionary* old = engine::Dictionary::create();
+        parser.setDictOld(old, document.child("results"));
+        engine::Dictionary* second = engine::Dictionary::create();
+        parser.setDict(second, document.child("results"));
+        EXPECT_EQ(old->count(), 0u);
+        EXPECT_EQ(second->count(), 0u);
+        EXPECT_EQ(harness_.logLines().size(), 2u);
+        EXPECT_TRUE(harness_.logged("xml: elements nested too deeply (" + std::to_string(levels + 1) +
+                                    " levels below <results>)"));
+        harness_.clearLog();
+    }
 }
 
 TEST_F(XmlParserTest, DictFromXmlReadsADataFileByItsResourceName)

@@ -114,4 +114,53 @@ TEST_F(gzip_decoderTest, DecoderServesSeveralBodies)
     EXPECT_EQ(output_, "second");
 }
 
+struct SizeCapCase {
+    const char* name;
+    size_t inflated;
+    size_t cap;
+    bool accepted;
+};
+
+const SizeCapCase kSizeCapCases[] = {
+    {"WellUnderTheCap", 100, 1000, true},
+    {"ExactlyTheCap", 1000, 1000, true},
+    {"OneByteOverTheCap", 1001, 1000, false},
+    {"FarOverTheCap", 1000000, 1000, false},
+};
+
+class gzip_decoderSizeCapTest : public testing::TestWithParam<SizeCapCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(gzip_decoderSizeCapTest, RefusesBodiesThatInflatePastTheCap)
+{
+    const SizeCapCase& row = GetParam();
+    const std::string body = support::compress(std::string(row.inflated, 'x'));
+    // A small step makes the output grow many times before it reaches the cap.
+    gzip_decoder decoder(16, row.cap);
+    std::string output = "left over";
+    EXPECT_EQ(decoder.ungzip(body.data(), body.size(), output), row.accepted);
+    EXPECT_EQ(output.size(), row.accepted ? row.inflated : 0u);
+    EXPECT_EQ(harness_.logged("gzip: body inflates past the limit of 1000 bytes"), !row.accepted);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const SizeCapCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, gzip_decoderSizeCapTest, testing::ValuesIn(kSizeCapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(gzip_decoderTest, ByDefaultABodyInflatingPast64MiBIsRefused)
+{
+    const std::string body = support::compress(std::string(64u * 1024 * 1024 + 1, 'x'));
+    ASSERT_LT(body.size(), 1024u * 1024);
+    EXPECT_FALSE(decoder_.ungzip(body.data(), body.size(), output_));
+    EXPECT_EQ(output_, "");
+    EXPECT_TRUE(harness_.logged("gzip: body inflates past the limit of 67108864 bytes"));
+}
+
 }  // namespace

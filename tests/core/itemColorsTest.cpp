@@ -31,6 +31,12 @@ TEST_P(ItemColorsQualityTest, ItemColorAndItsInverseAgree)
     EXPECT_EQ(ccc3ToItemQuality(GetParam().colour), GetParam().quality);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const QualityCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Qualities, ItemColorsQualityTest, testing::ValuesIn(kQualityCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -91,6 +97,12 @@ TEST_P(ItemColorsMarkupTest, WarMapFormatItemCutsNameRestAndColour)
     EXPECT_EQ(rest, GetParam().rest);
     EXPECT_EQ(colour, GetParam().colour);
     EXPECT_EQ(harness_.logged(std::string("warMapFormatItem error str = ") + GetParam().text), GetParam().logsError);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const MarkupCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Markup, ItemColorsMarkupTest, testing::ValuesIn(kMarkupCases),

@@ -57,6 +57,12 @@ TEST_P(KeyPathsValueTest, ValueForKeyPathFindsTheString)
     EXPECT_EQ(shown(valueForKeyPath(fromJson(GetParam().json), GetParam().path)), GetParam().expected);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const PathCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Paths, KeyPathsValueTest, testing::ValuesIn(kValueForKeyPathCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -63,6 +63,12 @@ TEST_P(ScreenScaleTableTest, EveryFunctionGivesItsWorkedValue)
     EXPECT_NEAR(getSceneWinScaleSize(1.0f), c.scene, kFourPlaces);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ScaleCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenScaleTableTest, testing::ValuesIn(kScaleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

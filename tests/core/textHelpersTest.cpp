@@ -59,6 +59,12 @@ TEST_P(TextHelpersSplitTest, SplitCutsTheSameWay)
     EXPECT_EQ(out, GetParam().expected);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const SplitCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, TextHelpersSplitTest, testing::ValuesIn(kSplitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -52,6 +52,8 @@ Harness::Harness(HarnessOptions options) : options_(options)
 
     http_ = std::make_shared<ScriptedHttp>();
     engine::HttpClient::getInstance()->setTransport(http_);
+    // From here on, what the test makes is listed, so a leak can be named by its class.
+    if (options_.checkLeaks) engine::Object::setLiveTracking(true);
 }
 
 Harness::~Harness()
@@ -63,7 +65,11 @@ Harness::~Harness()
     engine::Clock::install(nullptr);
     engine::Device::setDPI(160);
     if (options_.checkLeaks) {
-        EXPECT_EQ(engine::Object::liveCount(), liveAtStart_) << "engine objects leaked by this test";
+        std::string classes;
+        for (const auto& entry : engine::Object::liveClassCounts())
+            classes += (classes.empty() ? "" : ", ") + entry.first + " x" + std::to_string(entry.second);
+        EXPECT_EQ(engine::Object::liveCount(), liveAtStart_) << "engine objects leaked by this test: " << classes;
+        engine::Object::setLiveTracking(false);
     }
     std::error_code error;
     if (writablePath_.rfind("/tmp/tarvo-test-", 0) == 0) std::filesystem::remove_all(writablePath_, error);

@@ -184,6 +184,12 @@ TEST_P(CallFuncRetainTest, KeepsItsObjectAliveUntilTheCallWhenRunning)
     EXPECT_EQ(recorder.get(), nullptr);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const RetainCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, CallFuncRetainTest, testing::ValuesIn(kRetainCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

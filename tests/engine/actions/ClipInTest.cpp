@@ -56,6 +56,12 @@ TEST_P(ClipInTest, GrowsTheStencilAlongTheDirectionUntilAllIsRevealed)
     EXPECT_EQ(clipping_->getNumberOfRunningActions(), 0u);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ClipInCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, ClipInTest, testing::ValuesIn(kClipInCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -145,6 +145,12 @@ TEST_P(IntervalActionsTest, CopyIsAnUnstartedActionThatRunsTheSame)
     expectState(second, GetParam().end);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const IntervalCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, IntervalActionsTest, testing::ValuesIn(kIntervalCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

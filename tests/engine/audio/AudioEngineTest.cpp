@@ -141,6 +141,34 @@ TEST_F(AudioEngineTest, PreloadKeepsEachNameOnceUntilUnloaded)
     EXPECT_THAT(audio_->getPreloadedMusic(), ElementsAre("music/city_bgm.mp3"));
 }
 
+// A long host run plays effects without end: the histories keep the latest 1024 entries.
+TEST_F(AudioEngineTest, HistoriesKeepTheLatest1024Entries)
+{
+    for (int i = 0; i < 1030; ++i) {
+        audio_->stopEffect(audio_->playEffect("sfx/click.mp3"));
+        audio_->playBackgroundMusic("music/city_bgm.mp3");
+    }
+    ASSERT_EQ(audio_->getPlayedEffects().size(), 1024u);
+    EXPECT_EQ(audio_->getPlayedEffects().front().id, 7u);
+    EXPECT_EQ(audio_->getPlayedEffects().back().id, 1030u);
+    ASSERT_EQ(audio_->getStoppedEffects().size(), 1024u);
+    EXPECT_EQ(audio_->getStoppedEffects().front(), 7u);
+    EXPECT_EQ(audio_->getStoppedEffects().back(), 1030u);
+    EXPECT_EQ(audio_->getMusicPlays().size(), 1024u);
+}
+
+TEST_F(AudioEngineTest, OldestEffectThatDoesNotLoopEndsPast256Sounding)
+{
+    const unsigned looping = audio_->playEffect("sfx/rain.mp3", true);
+    for (int i = 0; i < 256; ++i) audio_->playEffect("sfx/click.mp3");
+
+    EXPECT_EQ(audio_->getEffectState(looping), State::Playing);
+    EXPECT_EQ(audio_->getEffectState(2), State::Stopped);
+    EXPECT_EQ(audio_->getEffectState(3), State::Playing);
+    EXPECT_EQ(audio_->getEffectState(257), State::Playing);
+    EXPECT_TRUE(audio_->getStoppedEffects().empty());  // the game stopped none of them
+}
+
 TEST_F(AudioEngineTest, EndForgetsEveryState)
 {
     audio_->playBackgroundMusic("music/city_bgm.mp3", true);
@@ -182,6 +210,12 @@ TEST_P(AudioEngineVolumeTest, BothVolumesStayWithinZeroAndOne)
 
     EXPECT_FLOAT_EQ(audio_->getBackgroundMusicVolume(), GetParam().kept);
     EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), GetParam().kept);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const VolumeCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Volumes, AudioEngineVolumeTest, testing::ValuesIn(kVolumes),

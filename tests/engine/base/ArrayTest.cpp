@@ -123,4 +123,26 @@ TEST_F(ArrayTest, SlotsCanBeSortedInPlaceWithQsort)
     EXPECT_STREQ(static_cast<engine::String*>(a->lastObject())->getCString(), "c");
 }
 
+TEST_F(ArrayTest, NullIsRefusedWithOneLogLineNamingTheCall)
+{
+    struct Call {
+        const char* logged;
+        void (*run)(engine::Array*);
+    };
+    const Call calls[] = {
+        {"array: addObject refused a null object", [](engine::Array* a) { a->addObject(nullptr); }},
+        {"array: insertObject refused a null object (index 1)", [](engine::Array* a) { a->insertObject(nullptr, 1); }},
+        {"array: replaceObjectAtIndex refused a null object (index 0)",
+         [](engine::Array* a) { a->replaceObjectAtIndex(0, nullptr); }},
+    };
+    for (const Call& call : calls) {
+        SCOPED_TRACE(call.logged);
+        auto* a = letters("ab");
+        harness_.clearLog();
+        call.run(a);
+        EXPECT_EQ(joined(a), "ab");
+        EXPECT_EQ(harness_.logLines(), std::vector<std::string>{call.logged});
+    }
+}
+
 }  // namespace

@@ -168,7 +168,31 @@ TEST_P(DictionarySizeTest, IntegerKeysAreFoundAfterRemovals)
     }
 }
 
+// Rows print as their names in test output.
+void PrintTo(const SizeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, DictionarySizeTest, testing::ValuesIn(kSizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DictionaryTest, NullIsRefusedWithOneLogLineNamingTheCall)
+{
+    auto* named = engine::Dictionary::create();
+    named->setObject(engine::String::create("1"), "kept");
+    named->setObject(nullptr, "kept");
+    named->setObject(nullptr, "new");
+    EXPECT_EQ(keys(named), (std::vector<std::string>{"kept"}));
+    EXPECT_EQ(named->valueForKey("kept")->getString(), "1");
+
+    auto* numbered = engine::Dictionary::create();
+    numbered->setObject(nullptr, 7);
+    EXPECT_EQ(numbered->count(), 0u);
+
+    EXPECT_EQ(harness_.logLines(), (std::vector<std::string>{"dictionary: setObject refused a null object (key \"kept\")",
+                                                             "dictionary: setObject refused a null object (key \"new\")",
+                                                             "dictionary: setObject refused a null object (key 7)"}));
+}
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/String.h"
 #include "support/Harness.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <thread>
@@ -45,6 +46,38 @@ TEST_F(ObjectTest, ObjectsMadeHereAndReleasedOnAWorkerLeaveNoneAlive)
     });
     worker.join();
     EXPECT_EQ(engine::Object::liveCount(), before);
+}
+
+TEST_F(ObjectTest, LiveObjectsAreCountedByTheirClass)
+{
+    auto* text = new engine::String("left");
+    auto* first = new engine::Dictionary();
+    auto* second = new engine::Dictionary();
+    std::map<std::string, long> counts = engine::Object::liveClassCounts();
+    EXPECT_EQ(counts["engine::String"], 1);
+    EXPECT_EQ(counts["engine::Dictionary"], 2);
+
+    text->release();
+    first->release();
+    second->release();
+    counts = engine::Object::liveClassCounts();
+    EXPECT_EQ(counts.count("engine::String"), 0u);
+    EXPECT_EQ(counts.count("engine::Dictionary"), 0u);
+}
+
+// The check at the end of a harness names what was left alive.
+TEST(HarnessLeakCheckTest, NamesTheClassesOfTheObjectsLeftAlive)
+{
+    EXPECT_NONFATAL_FAILURE(
+        {
+            engine::String* leaked = nullptr;
+            {
+                support::Harness harness;
+                leaked = new engine::String("kept too long");
+            }
+            leaked->release();
+        },
+        "engine objects leaked by this test: engine::String x1");
 }
 
 }  // namespace

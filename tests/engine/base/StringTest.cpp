@@ -49,6 +49,12 @@ TEST_P(StringReadingTest, ReadsNumbersAndTruthFromText)
     EXPECT_EQ(text->boolValue(), row.boolValue);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ReadingCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, StringReadingTest, testing::ValuesIn(kReadingCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -268,6 +268,12 @@ TEST_P(LayoutDecoderCorruptTest, FailsWithOneLineNamingTheOffset)
     EXPECT_EQ(document.root.className, "");
 }
 
+// Rows print as their names in test output.
+void PrintTo(const CorruptCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Files, LayoutDecoderCorruptTest, testing::ValuesIn(corruptCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -120,6 +120,12 @@ TEST_P(LayoutInputBadTest, FailsWithTheReasonAndTheOffset)
     EXPECT_EQ(in.errorOffset(), row.offset);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const BadInputCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Inputs, LayoutInputBadTest, testing::ValuesIn(kBadInputCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

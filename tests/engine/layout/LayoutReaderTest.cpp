@@ -352,6 +352,12 @@ TEST_P(LayoutReaderSizeTest, SizesResolveAgainstTheParentSize)
     EXPECT_EQ(harness_.logged("unknown size type"), GetParam().logs);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const PlacementCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, LayoutReaderPositionTest, testing::ValuesIn(kPositionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Types, LayoutReaderSizeTest, testing::ValuesIn(kSizeCases),
@@ -724,6 +730,12 @@ TEST_P(LayoutReaderBrokenFileTest, GivesNullWithALineNamingWhereAndWhy)
     ASSERT_FALSE(harness_.logLines().empty());
     EXPECT_EQ(harness_.logLines()[0], GetParam().line);
     EXPECT_TRUE(reader.getAnimationManagers().empty());
+}
+
+// Rows print as their names in test output.
+void PrintTo(const BrokenFileCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LayoutReaderBrokenFileTest, testing::ValuesIn(brokenFileCases()),

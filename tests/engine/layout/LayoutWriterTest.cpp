@@ -294,6 +294,12 @@ TEST_F(LayoutWriterTest, PropertyTableHoldsEveryTypeOnce)
     EXPECT_EQ(seen, std::vector<int>(engine::kPropertyTypeCount, 1));
 }
 
+// Rows print as their names in test output.
+void PrintTo(const PropertyCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Types, LayoutWriterPropertyTest, testing::ValuesIn(kPropertyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(Types, LayoutWriterKeyframeTest, testing::ValuesIn(keyframeCases()),

@@ -138,6 +138,12 @@ TEST_P(LayoutJsonBadTest, FailsWithOneLineSayingWhere)
     EXPECT_EQ(document.root.className, "");
 }
 
+// Rows print as their names in test output.
+void PrintTo(const BadJsonCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, LayoutJsonBadTest, testing::ValuesIn(kBadJsonCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -337,6 +337,29 @@ TEST_F(HttpClientTest, RequestWithoutAHandlerIsStillTransferred)
     EXPECT_EQ(http_.requests().size(), 1u);
 }
 
+TEST_F(HttpClientTest, BodyPastSixteenMebibytesFailsWithOneLogLine)
+{
+    constexpr size_t kCap = 16u * 1024 * 1024;
+    http_.queueReply("/over", ScriptedReply::ok(std::string(kCap + 1, 'x')));
+    http_.queueReply("/at", ScriptedReply::ok(std::string(kCap, 'x')));
+    HttpClient::getInstance()->send(request("http://game.test/over", "over"));
+    HttpClient::getInstance()->send(request("http://game.test/at", "at"));
+    ASSERT_TRUE(http_.waitForAnswers(2));
+    harness_.stepFrame();
+
+    ASSERT_EQ(receiver_->replies().size(), 2u);
+    const support::SeenReply& over = receiver_->replies()[0];
+    EXPECT_EQ(over.tag, "over");
+    EXPECT_FALSE(over.succeed);
+    EXPECT_EQ(over.error, "reply body larger than 16777216 bytes");
+    EXPECT_EQ(over.body, "");
+    const support::SeenReply& at = receiver_->replies()[1];
+    EXPECT_TRUE(at.succeed);
+    EXPECT_EQ(at.body.size(), kCap);
+    EXPECT_EQ(harness_.logLines(),
+              std::vector<std::string>{"net: reply body over 16777216 bytes refused (tag \"over\")"});
+}
+
 TEST_F(HttpClientTest, NullRequestIsRefusedWithOneLogLine)
 {
     HttpClient::getInstance()->send(nullptr);

@@ -14,10 +14,12 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <netinet/in.h>
@@ -78,6 +80,25 @@ public:
         });
         server_.Get("/big", [](const httplib::Request&, httplib::Response& res) {
             res.set_content(bigBody(), "application/octet-stream");
+        });
+        server_.Get(R"(/redirect/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::atoi(req.matches[1].str().c_str());
+            res.set_header("Location", "/hello");
+            res.set_content("moved", "text/plain");
+        });
+        // A body of the given size, announced by its length or (chunked) not announced at all.
+        server_.Get(R"(/sized/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(std::string(std::strtoul(req.matches[1].str().c_str(), nullptr, 10), 'x'),
+                            "application/octet-stream");
+        });
+        server_.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            const size_t total = std::strtoul(req.matches[1].str().c_str(), nullptr, 10);
+            res.set_chunked_content_provider("application/octet-stream", [total](size_t offset, httplib::DataSink& sink) {
+                const std::string piece(std::min<size_t>(64 * 1024, total - offset), 'x');
+                if (!piece.empty()) sink.write(piece.data(), piece.size());
+                if (offset + piece.size() >= total) sink.done();
+                return true;
+            });
         });
         server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
             // Promises 100 bytes, sends 5, then drops the connection.
@@ -292,6 +313,12 @@ TEST_P(HttpLoopbackStatusTest, ErrorStatusComesWithItsBody)
     EXPECT_EQ(reply.body, GetParam().body);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const StatusCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Statuses, HttpLoopbackStatusTest, testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -302,6 +329,92 @@ TEST_F(HttpLoopbackTest, TenMegabyteBodyArrivesWhole)
     EXPECT_TRUE(reply.succeed);
     ASSERT_EQ(reply.body.size(), kBigBody);
     EXPECT_TRUE(reply.body == bigBody());
+}
+
+// No redirect is followed: a 3xx is a failure that carries its own status and body.
+struct RedirectCase {
+    const char* name;
+    int status;
+};
+
+const RedirectCase kRedirectCases[] = {
+    {"MovedPermanently", 301},
+    {"Found", 302},
+    {"SeeOther", 303},
+    {"TemporaryRedirect", 307},
+    {"PermanentRedirect", 308},
+};
+
+class HttpLoopbackRedirectTest : public HttpLoopbackTest, public testing::WithParamInterface<RedirectCase> {};
+
+TEST_P(HttpLoopbackRedirectTest, RedirectFailsWithoutBeingFollowed)
+{
+    support::SeenReply reply = get(server_.url("/redirect/" + std::to_string(GetParam().status)));
+
+    EXPECT_EQ(reply.status, GetParam().status);
+    EXPECT_FALSE(reply.succeed);
+    EXPECT_EQ(reply.error, "HTTP status " + std::to_string(GetParam().status));
+    EXPECT_EQ(reply.body, "moved");
+}
+
+// Rows print as their names in test output.
+void PrintTo(const RedirectCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, HttpLoopbackRedirectTest, testing::ValuesIn(kRedirectCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The cap is 16 MiB, whether the server announces the length or streams the body in chunks.
+struct BodyCapCase {
+    const char* name;
+    const char* path;
+    size_t size;
+    bool accepted;
+};
+
+const BodyCapCase kBodyCapCases[] = {
+    {"AnnouncedAtTheCap", "/sized/", 16u * 1024 * 1024, true},
+    {"AnnouncedOneByteOver", "/sized/", 16u * 1024 * 1024 + 1, false},
+    {"ChunkedAtTheCap", "/chunked/", 16u * 1024 * 1024, true},
+    {"ChunkedOneByteOver", "/chunked/", 16u * 1024 * 1024 + 1, false},
+};
+
+class HttpLoopbackBodyCapTest : public HttpLoopbackTest, public testing::WithParamInterface<BodyCapCase> {};
+
+TEST_P(HttpLoopbackBodyCapTest, BodyPastTheCapFailsWithOneLogLine)
+{
+    const BodyCapCase& row = GetParam();
+    support::SeenReply reply = get(server_.url(row.path + std::to_string(row.size)));
+
+    EXPECT_EQ(reply.succeed, row.accepted);
+    EXPECT_EQ(reply.body.size(), row.accepted ? row.size : 0u);
+    EXPECT_EQ(reply.error, row.accepted ? "" : "reply body larger than 16777216 bytes");
+    EXPECT_EQ(harness_.logged("net: reply body over 16777216 bytes refused"), !row.accepted);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const BodyCapCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HttpLoopbackBodyCapTest, testing::ValuesIn(kBodyCapCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HttpLoopbackTest, FileUrlOfARealFileFailsWithoutReadingIt)
+{
+    const std::string path = harness_.writablePath() + "local.txt";
+    std::ofstream(path) << "local secret";
+    ASSERT_EQ(support::readFile(path), "local secret");
+
+    support::SeenReply reply = get("file://" + path);
+
+    EXPECT_EQ(reply.status, -1);
+    EXPECT_FALSE(reply.succeed);
+    EXPECT_EQ(reply.body, "");
+    EXPECT_THAT(reply.error, testing::HasSubstr("file"));
 }
 
 TEST_F(HttpLoopbackTest, ReplyForAWithdrawnRequesterArrivesWithNullUserData)
@@ -366,6 +479,12 @@ TEST_P(HttpLoopbackBadUrlTest, FailsWithAnErrorText)
     EXPECT_EQ(reply.status, -1);
     EXPECT_FALSE(reply.succeed);
     EXPECT_NE(reply.error, "");
+}
+
+// Rows print as their names in test output.
+void PrintTo(const BadUrlCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Urls, HttpLoopbackBadUrlTest, testing::ValuesIn(kBadUrls),

@@ -40,6 +40,12 @@ TEST_P(Utf8ToUtf16Test, ConvertsOrReplaces)
     EXPECT_EQ(engine::utf8ToUtf16(GetParam().utf8), GetParam().utf16);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const Utf8Case& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, Utf8ToUtf16Test, testing::ValuesIn(kUtf8Cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -66,6 +72,12 @@ protected:
 TEST_P(Utf16ToUtf8Test, ConvertsOrReplaces)
 {
     EXPECT_EQ(engine::utf16ToUtf8(GetParam().utf16.data(), GetParam().utf16.size()), GetParam().utf8);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const Utf16Case& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, Utf16ToUtf8Test, testing::ValuesIn(kUtf16Cases),

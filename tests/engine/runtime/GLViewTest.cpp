@@ -144,8 +144,9 @@ TEST_F(GLViewTest, RepeatedBeginOfAFingerAlreadyDownIsIgnored)
 
 TEST_F(GLViewTest, FingersPastTheLimitAreIgnored)
 {
-    for (int id = 0; id < engine::GLView::kMaxTouches + 2; ++id) began(id, 1, 1);
-    EXPECT_EQ(receiver_->seen.size(), static_cast<size_t>(engine::GLView::kMaxTouches));
+    // Ten fingers at once is the limit.
+    for (int id = 0; id < 12; ++id) began(id, 1, 1);
+    EXPECT_EQ(receiver_->seen.size(), 10u);
     EXPECT_TRUE(harness_.logged("glview: too many fingers"));
 }
 

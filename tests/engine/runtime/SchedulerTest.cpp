@@ -208,6 +208,12 @@ TEST_P(SchedulerExactTest, SteppingInIntervalUnitsFiresOncePerStep)
     a->release();
 }
 
+// Rows print as their names in test output.
+void PrintTo(const ExactCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Intervals, SchedulerExactTest, testing::ValuesIn(kExactCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -69,6 +69,12 @@ TEST_P(LabelTTFMeasureTest, SizeFollowsTheTextMetricRule)
     EXPECT_EQ(label->getTexture()->getContentSize(), c.expected);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const MeasureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Texts, LabelTTFMeasureTest, testing::ValuesIn(kMeasureCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

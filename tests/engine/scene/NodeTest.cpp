@@ -329,6 +329,12 @@ TEST_P(NodeSpaceTest, ConvertsBetweenWorldAndNodeSpace)
     EXPECT_NEAR(back.y, row.world.y, 1e-3);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const SpaceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, NodeSpaceTest, testing::ValuesIn(kSpaceCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -456,6 +462,12 @@ TEST_P(NodeHitEdgeTest, SwallowingBoxAnswersItselfInsideOnly)
     engine::Touch* touch = makeTouch(GetParam().location.x, GetParam().location.y);
     EXPECT_EQ(box->hitTest(touch, nullptr), GetParam().hit ? box : nullptr);
     EXPECT_EQ(touch->getNode(), GetParam().hit ? box : nullptr);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const EdgeCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Edges, NodeHitEdgeTest, testing::ValuesIn(kEdgeCases),

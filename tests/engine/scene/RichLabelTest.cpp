@@ -60,6 +60,12 @@ TEST_P(RichLabelRunsTest, ParsesColourRuns)
     EXPECT_EQ(label->getString(), c.markup);
 }
 
+// Rows print as their names in test output.
+void PrintTo(const RunCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Markup, RichLabelRunsTest, testing::ValuesIn(kRunCases),
                          [](const auto& info) { return std::string(info.param.name); });
 

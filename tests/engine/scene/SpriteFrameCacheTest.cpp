@@ -1,5 +1,6 @@
 #include "engine/scene/SpriteFrameCache.h"
 
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
@@ -73,6 +74,16 @@ TEST_F(SpriteFrameCacheTest, ReadsFramesWithRectRotationOffsetAndOriginalSize)
     EXPECT_EQ(sword->getRect(), Rect(0, 0, 32, 32));
     EXPECT_FALSE(sword->isRotated());
     EXPECT_NE(cache_->spriteFrameByName("dot.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, FileUtilitiesMadeAnewAfterAPurgeServeTheCache)
+{
+    engine::FileUtils::purgeFileUtils();
+    engine::FileUtils::sharedFileUtils()->setResourceRoot(support::Harness::fixtureRoot());
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile("sheets/icons.plist"));
+    EXPECT_NE(cache_->spriteFrameByName("icons/sword.png"), nullptr);
+    cache_->removeSpriteFramesFromFile("sheets/icons.plist");
+    EXPECT_EQ(cache_->spriteFrameByName("icons/sword.png"), nullptr);
 }
 
 TEST_F(SpriteFrameCacheTest, MissingNameGivesNullWithoutLogging)

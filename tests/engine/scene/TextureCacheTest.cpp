@@ -47,6 +47,15 @@ TEST_F(TextureCacheTest, SizesComeFromThePictureHeaders)
     }
 }
 
+TEST_F(TextureCacheTest, FileUtilitiesMadeAnewAfterAPurgeServeTheCache)
+{
+    engine::FileUtils::purgeFileUtils();
+    engine::FileUtils::sharedFileUtils()->setResourceRoot(root_);
+    Texture2D* texture = cache_->addImage("pictures/sample.png");
+    ASSERT_NE(texture, nullptr);
+    EXPECT_EQ(cache_->textureForKey(root_ + "pictures/sample.png"), texture);
+}
+
 TEST_F(TextureCacheTest, LoadsEachPictureOnce)
 {
     Texture2D* first = cache_->addImage("pictures/sample.png");

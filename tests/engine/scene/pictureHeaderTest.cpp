@@ -95,6 +95,12 @@ TEST_P(PictureHeaderTest, ReadsTheSizeOnlyFromACompleteHeader)
     }
 }
 
+// Rows print as their names in test output.
+void PrintTo(const HeaderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
 INSTANTIATE_TEST_SUITE_P(Headers, PictureHeaderTest, testing::ValuesIn(kHeaderCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
@@ -130,6 +136,12 @@ TEST_P(PictureHeaderFileTest, ReadsTheFixturePictures)
     if (!c.readable) return;
     EXPECT_EQ(header.width, c.width);
     EXPECT_EQ(header.height, c.height);
+}
+
+// Rows print as their names in test output.
+void PrintTo(const FileCase& row, std::ostream* out)
+{
+    *out << row.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, PictureHeaderFileTest, testing::ValuesIn(kFileCases),
