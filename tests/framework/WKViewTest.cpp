@@ -119,6 +119,9 @@ TEST_F(WKViewTest, MenuItemOfALayoutRunsControlActionUpToTheTutorialHook)
     engine::Node* root = layouts.read("view-menu");
     ASSERT_NE(dynamic_cast<WKView*>(root), nullptr);
     EXPECT_TRUE(harness_.logged("openShop")) << "the unknown selector is not resolved";
+    EXPECT_EQ(root->getContentSize(), engine::Size(400, 300));
+    EXPECT_EQ(root->getColor(), engine::Color3B(10, 20, 30)) << "colour-layer properties reach the engine's loader";
+    EXPECT_EQ(root->getOpacity(), 128);
     auto* item = dynamic_cast<engine::MenuItem*>(root->getChildren().at(0)->getChildren().at(0));
     ASSERT_NE(item, nullptr);
 
