@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/ControlButton.h"
+#include "framework/WKButton.h"
 #include "framework/displayConditions.h"
 #include "framework/plainNames.h"
 #include "tutorial/WKGuideManager.h"
@@ -50,7 +50,7 @@ void addPairs(engine::Dictionary* pairs, const std::string& text)
 }
 
 // The selected-state background named by the data's "path", once per button.
-void applySelectedBackground(engine::ControlButton* button, engine::Dictionary* data)
+void applySelectedBackground(WKButton* button, engine::Dictionary* data)
 {
     if (button->getTag() != -1 || !data) return;
     auto* path = dynamic_cast<engine::String*>(data->objectForKey("path"));
@@ -116,8 +116,7 @@ void WKControlConfig::reloadData(engine::Dictionary* data)
     // Decides over "show when".
     if (!showWhenExistsKey_.empty()) node->setVisible(keysExistAsRequired(showWhenExistsKey_, data));
 
-    // Only buttons carry a binding part and a selected state of their own.
-    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    auto* button = dynamic_cast<WKButton*>(node);
     if (button && selectedConditions_) {
         const bool selected = showOrEnableFromConditions(selectedConditions_, data);
         applySelectedBackground(button, data);
