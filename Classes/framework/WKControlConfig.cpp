@@ -8,6 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/Control.h"
+#include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/displayConditions.h"
 #include "framework/plainNames.h"
@@ -26,17 +27,7 @@ bool named(const char* name, const char* expected) { return name && std::strcmp(
 std::string textOf(const char* value) { return value ? value : ""; }
 
 // Every ","-separated piece kept, empty ones included, untrimmed.
-engine::Array* commaList(const std::string& text)
-{
-    engine::Array* list = engine::Array::create();
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(',', start);
-        list->addObject(engine::String::create(text.substr(start, end == std::string::npos ? end : end - start)));
-        if (end == std::string::npos) return list;
-        start = end + 1;
-    }
-}
+engine::Array* commaList(const std::string& text) { return componentsOfString(text.c_str(), ","); }
 
 // "name:source" items; an item counts only when it has exactly one ":".
 void addPairs(engine::Dictionary* pairs, const std::string& text)
