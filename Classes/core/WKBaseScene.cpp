@@ -1,3 +1,4 @@
+// The base scene's background picture, with its placeholder.
 #include "core/WKBaseScene.h"
 
 #include "engine/base/Log.h"

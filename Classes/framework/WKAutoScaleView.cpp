@@ -1,3 +1,4 @@
+// The scroll view of the scalable children and its covering zoom.
 #include "framework/WKAutoScaleView.h"
 
 #include "engine/runtime/Director.h"

@@ -159,13 +159,14 @@ void WKButton::reloadData(engine::Dictionary* data)
 void WKButton::setEnableConditions(engine::Array* conditions)
 {
     WKControlConfig::setEnableConditions(conditions);
-    setEnabled(false);
+    // Clearing the conditions leaves nothing that would enable the button again.
+    if (conditions) setEnabled(false);
 }
 
 void WKButton::setShowConditions(engine::Array* conditions)
 {
     WKControlConfig::setShowConditions(conditions);
-    setVisible(false);
+    if (conditions) setVisible(false);
 }
 
 void WKButton::setShowWhenExistsKey(const std::string& keys)

@@ -8,7 +8,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/ControlButton.h"
+#include "core/textHelpers.h"
+#include "framework/WKButton.h"
 #include "framework/displayConditions.h"
 #include "framework/plainNames.h"
 #include "tutorial/WKGuideManager.h"
@@ -26,17 +27,7 @@ bool named(const char* name, const char* expected) { return name && std::strcmp(
 std::string textOf(const char* value) { return value ? value : ""; }
 
 // Every ","-separated piece kept, empty ones included, untrimmed.
-engine::Array* commaList(const std::string& text)
-{
-    engine::Array* list = engine::Array::create();
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(',', start);
-        list->addObject(engine::String::create(text.substr(start, end == std::string::npos ? end : end - start)));
-        if (end == std::string::npos) return list;
-        start = end + 1;
-    }
-}
+engine::Array* commaList(const std::string& text) { return componentsOfString(text.c_str(), ","); }
 
 // "name:source" items; an item counts only when it has exactly one ":".
 void addPairs(engine::Dictionary* pairs, const std::string& text)
@@ -50,7 +41,7 @@ void addPairs(engine::Dictionary* pairs, const std::string& text)
 }
 
 // The selected-state background named by the data's "path", once per button.
-void applySelectedBackground(engine::ControlButton* button, engine::Dictionary* data)
+void applySelectedBackground(WKButton* button, engine::Dictionary* data)
 {
     if (button->getTag() != -1 || !data) return;
     auto* path = dynamic_cast<engine::String*>(data->objectForKey("path"));
@@ -116,8 +107,7 @@ void WKControlConfig::reloadData(engine::Dictionary* data)
     // Decides over "show when".
     if (!showWhenExistsKey_.empty()) node->setVisible(keysExistAsRequired(showWhenExistsKey_, data));
 
-    // Only buttons carry a binding part and a selected state of their own.
-    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    auto* button = dynamic_cast<WKButton*>(node);
     if (button && selectedConditions_) {
         const bool selected = showOrEnableFromConditions(selectedConditions_, data);
         applySelectedBackground(button, data);

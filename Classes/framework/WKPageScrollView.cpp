@@ -1,3 +1,4 @@
+// Snapping to whole pages at the end of a drag.
 #include "framework/WKPageScrollView.h"
 
 #include "engine/base/Log.h"

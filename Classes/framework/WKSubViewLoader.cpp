@@ -1,3 +1,5 @@
+// Sub-view layouts: the reload list named by the layout, the "Hidden" flag, and properties
+// offered to the binding part first.
 #include "framework/WKSubViewLoader.h"
 
 #include "framework/WKSubView.h"

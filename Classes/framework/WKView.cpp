@@ -3,6 +3,7 @@
 
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
+#include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
 #include "tutorial/WKGuideManager.h"
@@ -10,6 +11,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -26,6 +28,7 @@ namespace {
 constexpr const char* kActionSelectorName = "controlAction";
 constexpr const char* kTipPicture = "ui/ccbResources/renwu/renwu_pic_tishikuang.png";
 constexpr float kTipSeconds = 2;
+constexpr const char* kButtonSound = "music/anniu.mp3";
 
 bool hasText(const char* text)
 {
@@ -220,6 +223,7 @@ void WKView::controlAction(engine::Object* sender)
     auto* node = dynamic_cast<engine::Node*>(sender);
     // The hook may remove the sender; a weak look keeps the last step safe.
     engine::WeakRef<engine::Node> senderAlive(node);
+    if (dynamic_cast<WKButton*>(sender)) engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
     if (WKControlConfig* config = configOf(sender)) {
         if (config->getFloatingMessageScheme() != 0) takeFloatingSnapshot(node);
         if (!config->getCommandSubmodule().empty()) {

@@ -1,3 +1,4 @@
+// The loader whose node is a plain base view.
 #include "framework/WKViewLoader.h"
 
 #include "framework/WKView.h"

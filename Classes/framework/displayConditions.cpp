@@ -8,6 +8,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
+#include "core/textHelpers.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -18,19 +19,12 @@ namespace {
 // "=" is contained in the other three, so it is sought last.
 const char* const kOperators[] = {"!=", ">=", "<="};
 
-std::vector<std::string> pieces(const std::string& text, const std::string& separator)
+// Every piece between separators, empty ones included, untrimmed.
+std::vector<std::string> pieces(const std::string& text, const char* separator)
 {
     std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t end = text.find(separator, start);
-        if (end == std::string::npos) {
-            out.push_back(text.substr(start));
-            return out;
-        }
-        out.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
+    split(text, separator, out);
+    return out;
 }
 
 engine::Dictionary* recordForItem(const std::string& item)

@@ -121,6 +121,15 @@ TEST_F(WKButtonTest, ConditionsHideAndDisableUntilTheDataDecides)
     EXPECT_EQ(button->getDictValue(), data);
 }
 
+TEST_F(WKButtonTest, ClearedConditionsDoNotHideOrDisableTheButton)
+{
+    WKButton* button = WKButton::create();
+    button->setShowConditions(nullptr);
+    button->setEnableConditions(nullptr);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_TRUE(button->isEnabled());
+}
+
 TEST_F(WKButtonTest, EmptyExistsListDoesNotHideTheButton)
 {
     WKButton* button = WKButton::create();

@@ -131,4 +131,22 @@ TEST_F(WKControlTest, DisabledControlIsNotHitNorAreItsChildren)
     EXPECT_EQ(control->hitTest(touchAt(20, 20), nullptr), nullptr);
 }
 
+TEST_F(WKControlTest, DisabledControlLetsTheTouchThroughToWhatLiesBehind)
+{
+    engine::Node* panel = engine::Node::create();
+    panel->setContentSize(engine::Size(960, 640));
+    WKControl* behind = WKControl::create();
+    WKControl* front = WKControl::create();
+    for (WKControl* control : {behind, front}) {
+        control->setAnchorPoint(engine::Point(0, 0));
+        control->setContentSize(engine::Size(100, 100));
+        panel->addChild(control);
+    }
+    harness_.scene()->addChild(panel);
+
+    EXPECT_EQ(panel->hitTest(touchAt(20, 20), nullptr), front);
+    front->setEnabled(false);
+    EXPECT_EQ(panel->hitTest(touchAt(20, 20), nullptr), behind);
+}
+
 }  // namespace

@@ -121,6 +121,23 @@ TEST(WKPageScrollViewTest, ScrollToPageMovesWithoutTellingTheHandler)
     EXPECT_EQ(recorder.pages, std::vector<float>{3});
 }
 
+TEST(WKPageScrollViewTest, ViewScrollingBothWaysDoesNotSnap)
+{
+    support::Harness harness;
+    WKPageScrollView* view = WKPageScrollView::create();
+    view->setViewSize(engine::Size(500, 400));
+    view->setContentSize(engine::Size(2000, 800));
+    harness.scene()->addChild(view);
+
+    harness.touchBegan(0, 400, 200);
+    for (float x = 380; x >= 200; x -= 20) harness.touchMoved(0, x, 200);
+    harness.touchEnded(0, 200, 200);
+    harness.stepFrames(30);
+
+    EXPECT_FLOAT_EQ(view->getContentOffset().x, -200);
+    EXPECT_EQ(view->getCurrentPage(), 1);
+}
+
 TEST(WKPageScrollViewTest, PageNarrowerThanAPointDoesNotSnap)
 {
     support::Harness harness;

@@ -1,5 +1,8 @@
 #include "framework/WKSubView.h"
 
+#include "framework/WKSubViewLoader.h"
+#include "framework/boundControls.h"
+
 #include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
@@ -8,6 +11,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Scene.h"
 
@@ -114,6 +118,35 @@ TEST_F(WKSubViewTest, ExistsKeyIsOneKeyOfTheDataNotAKeyPath)
 
     view->reloadData(frameworktest::dictFromJson(R"({"a.b":"1"})"));
     EXPECT_TRUE(view->isVisible());
+}
+
+// A feature loader built on the sub-view loader whose node is a bound node, not a sub-view.
+class BoundCellLoader : public WKSubViewLoader {
+public:
+    static BoundCellLoader* loader()
+    {
+        auto* made = new BoundCellLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override
+    {
+        return frameworktest::BoundNode::create();
+    }
+};
+
+TEST_F(WKSubViewTest, BoundNodeOfADerivedLoaderDropsTheSubViewProperties)
+{
+    layouts_.library()->registerNodeLoader("BoundCell", BoundCellLoader::loader());
+    auto* root = dynamic_cast<WKSubView*>(layouts_.read("subview-derived"));
+    ASSERT_NE(root, nullptr);
+
+    auto* cell = dynamic_cast<frameworktest::BoundNode*>(root->getControls()->objectForKey("cell"));
+    ASSERT_NE(cell, nullptr) << "the name reached the binding part";
+    EXPECT_TRUE(cell->isVisible()) << "\"Hidden\" is dropped";
+    EXPECT_TRUE(harness_.logged("custom property \"flavour\"")) << "an unknown string reaches the engine's loader";
+    EXPECT_FALSE(harness_.logged("Controls Need Reload"));
+    EXPECT_FALSE(harness_.logged("Hidden"));
 }
 
 // --- Control actions ---

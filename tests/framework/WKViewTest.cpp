@@ -1,6 +1,7 @@
 #include "framework/WKView.h"
 
 #include "core/WKWebServiceClient.h"
+#include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
@@ -8,6 +9,7 @@
 #include "support/ScriptedHttp.h"
 #include "tutorial/WKGuideManager.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -117,6 +119,9 @@ TEST_F(WKViewTest, MenuItemOfALayoutRunsControlActionUpToTheTutorialHook)
     engine::Node* root = layouts.read("view-menu");
     ASSERT_NE(dynamic_cast<WKView*>(root), nullptr);
     EXPECT_TRUE(harness_.logged("openShop")) << "the unknown selector is not resolved";
+    EXPECT_EQ(root->getContentSize(), engine::Size(400, 300));
+    EXPECT_EQ(root->getColor(), engine::Color3B(10, 20, 30)) << "colour-layer properties reach the engine's loader";
+    EXPECT_EQ(root->getOpacity(), 128);
     auto* item = dynamic_cast<engine::MenuItem*>(root->getChildren().at(0)->getChildren().at(0));
     ASSERT_NE(item, nullptr);
 
@@ -128,6 +133,27 @@ TEST_F(WKViewTest, MenuItemOfALayoutRunsControlActionUpToTheTutorialHook)
 }
 
 // --- Requests ---
+
+TEST_F(WKViewTest, TappedLayoutButtonSoundsDisablesItselfAndSendsItsCommand)
+{
+    frameworktest::FrameworkLayouts layouts(harness_);
+    auto* cell = dynamic_cast<WKSubView*>(layouts.read("shop-cell"));
+    ASSERT_NE(cell, nullptr);
+    harness_.scene()->addChild(cell);
+    cell->reloadControls(frameworktest::replyFixture("buy-reply.xml"));
+    auto* buy = dynamic_cast<WKButton*>(cell->getControls()->objectForKey("buy"));
+    ASSERT_NE(buy, nullptr);
+
+    harness_.touchBegan(0, 250, 170);
+    harness_.touchEnded(0, 250, 170);
+
+    const auto& effects = engine::AudioEngine::sharedEngine()->getPlayedEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(effects[0].file, "music/anniu.mp3");
+    EXPECT_FALSE(buy->isEnabled());
+    EXPECT_EQ(cell->getCurrentControl(), static_cast<WKControlConfig*>(buy));
+    EXPECT_EQ(onlyQuery(), "shop!buy.action?id=9&level=12&type=2&");
+}
 
 TEST_F(WKViewTest, CommandDisablesTheControlAndSendsItsParameters)
 {

@@ -2,6 +2,7 @@
 
 #include "core/XmlParser.h"
 #include "framework/WKArrayControl.h"
+#include "framework/WKButtonLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
 
@@ -52,6 +53,7 @@ FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
     library_->registerNodeLoader("WKView", WKViewLoader::loader());
     library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
     library_->registerNodeLoader("WKArrayControl", WKArrayControlLoader::loader());
+    library_->registerNodeLoader("WKButton", WKButtonLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
 }
