@@ -8,7 +8,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/Control.h"
-#include "engine/ui/ControlButton.h"
+#include "framework/WKButton.h"
 #include "framework/displayConditions.h"
 #include "framework/plainNames.h"
 #include "tutorial/WKGuideManager.h"
@@ -50,7 +50,7 @@ void addPairs(engine::Dictionary* pairs, const std::string& text)
 }
 
 // The selected-state background named by the data's "path", once per button.
-void applySelectedBackground(engine::ControlButton* button, engine::Dictionary* data)
+void applySelectedBackground(WKButton* button, engine::Dictionary* data)
 {
     if (button->getTag() != -1 || !data) return;
     auto* path = dynamic_cast<engine::String*>(data->objectForKey("path"));
@@ -116,8 +116,7 @@ void WKControlConfig::reloadData(engine::Dictionary* data)
     // Decides over "show when".
     if (!showWhenExistsKey_.empty()) node->setVisible(keysExistAsRequired(showWhenExistsKey_, data));
 
-    // Only buttons carry a binding part and a selected state of their own.
-    auto* button = dynamic_cast<engine::ControlButton*>(node);
+    auto* button = dynamic_cast<WKButton*>(node);
     if (button && selectedConditions_) {
         const bool selected = showOrEnableFromConditions(selectedConditions_, data);
         applySelectedBackground(button, data);
@@ -243,19 +242,29 @@ bool WKControlConfig::showOrEnableFromConditions(engine::Array* conditions, engi
 
 namespace {
 
-void appendTo(engine::Ref<engine::Array>& list, const std::string& text)
+// The list with the text's records added; a new list when there is none yet.
+engine::Array* withRecords(engine::Array* list, const std::string& text)
 {
-    if (!list) list = engine::Array::create();
-    appendConditionRecords(list, text);
+    engine::Array* records = list ? list : engine::Array::create();
+    appendConditionRecords(records, text);
+    return records;
 }
 
 }  // namespace
 
-void WKControlConfig::setShowWhenConditionsFromString(const std::string& text) { appendTo(showConditions_, text); }
-void WKControlConfig::setEnableWhenConditionsFromString(const std::string& text) { appendTo(enableConditions_, text); }
+// Through the setters, so that a control that reacts to getting conditions (a button hides or
+// disables itself until its data comes) does so for layout-read conditions too.
+void WKControlConfig::setShowWhenConditionsFromString(const std::string& text)
+{
+    setShowConditions(withRecords(showConditions_, text));
+}
+void WKControlConfig::setEnableWhenConditionsFromString(const std::string& text)
+{
+    setEnableConditions(withRecords(enableConditions_, text));
+}
 void WKControlConfig::setSelectedWhenConditionsFromString(const std::string& text)
 {
-    appendTo(selectedConditions_, text);
+    setSelectedConditions(withRecords(selectedConditions_, text));
 }
 
 WKControlConfig* configOf(engine::Object* object) { return dynamic_cast<WKControlConfig*>(object); }

@@ -2,6 +2,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "framework/WKButton.h"
 #include "framework/WKControl.h"
 #include "framework/boundControls.h"
 #include "support/Harness.h"
@@ -24,7 +25,6 @@
 
 namespace {
 
-using frameworktest::BoundButton;
 using frameworktest::BoundControl;
 using frameworktest::BoundNode;
 
@@ -286,7 +286,7 @@ TEST_F(WKControlConfigTest, ShowWhenExistsDecidesOverShowWhen)
 
 TEST_F(WKControlConfigTest, SelectedWhenSelectsAButton)
 {
-    BoundButton* button = BoundButton::create();
+    WKButton* button = WKButton::create();
     string(button, "selected when", "id=2");
     button->reloadData(json(R"({"id":"2"})"));
     EXPECT_TRUE(button->isSelected());
@@ -294,17 +294,19 @@ TEST_F(WKControlConfigTest, SelectedWhenSelectsAButton)
     EXPECT_FALSE(button->isSelected());
 }
 
-TEST_F(WKControlConfigTest, SelectedWhenOnALabelHasNoEffect)
+TEST_F(WKControlConfigTest, SelectedWhenOnAnotherControlHasNoEffect)
 {
-    BoundNode* node = BoundNode::create();
-    string(node, "selected when", "id=2");
-    node->reloadData(json(R"({"id":"3"})"));
-    EXPECT_TRUE(node->isVisible());
+    BoundControl* control = BoundControl::create();
+    string(control, "selected when", "id=2");
+    control->reloadData(json(R"({"id":"2","path":"sample.png"})"));
+    EXPECT_FALSE(control->isSelected());
+    EXPECT_EQ(control->getTag(), -1);
+    EXPECT_TRUE(control->isVisible());
 }
 
 TEST_F(WKControlConfigTest, SelectedBackgroundComesOnceFromThePath)
 {
-    BoundButton* button = BoundButton::create();
+    WKButton* button = WKButton::create();
     string(button, "selected when", "id=2");
     button->reloadData(json(R"({"id":"2","path":"pictures/red.png"})"));
     EXPECT_EQ(button->getTag(), 10000);
@@ -318,7 +320,7 @@ TEST_F(WKControlConfigTest, SelectedBackgroundComesOnceFromThePath)
 TEST_F(WKControlConfigTest, SelectedBackgroundOfAPlainName)
 {
     engine::FileUtils::sharedFileUtils()->addSearchPath("pictures");
-    BoundButton* button = BoundButton::create();
+    WKButton* button = WKButton::create();
     string(button, "selected when", "id=2");
     EXPECT_EQ(button->getBackgroundSpriteForState(engine::kControlStateSelected),
               button->getBackgroundSpriteForState(engine::kControlStateNormal));

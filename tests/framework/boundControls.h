@@ -8,7 +8,6 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Node.h"
-#include "engine/ui/ControlButton.h"
 
 namespace frameworktest {
 
@@ -24,12 +23,6 @@ class BoundNode : public engine::Node, public WKControlConfig {
 public:
     static BoundNode* create() { return engine::createAutoreleased<BoundNode>(); }
     const char* getClassName() const override { return "BoundNode"; }
-};
-
-// A data-bound button.
-class BoundButton : public engine::ControlButton, public WKControlConfig {
-public:
-    static BoundButton* create() { return engine::createAutoreleased<BoundButton>(); }
 };
 
 template <class NodeClass>

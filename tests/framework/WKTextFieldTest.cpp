@@ -1,0 +1,160 @@
+#include "framework/WKTextField.h"
+
+#include "framework/WKTextFieldLoader.h"
+#include "framework/boundControls.h"
+#include "support/Harness.h"
+#include "support/LayoutFixture.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/JsonConverter.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/Touch.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TextFieldTTF.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using frameworktest::BoundNode;
+
+engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+
+// A loader derived from the text field's that makes another kind of node.
+class OtherNodeLoader : public WKTextFieldLoader {
+public:
+    static OtherNodeLoader* loader()
+    {
+        auto* made = new OtherNodeLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return BoundNode::create(); }
+};
+
+class WKTextFieldTest : public testing::Test {
+protected:
+    WKTextFieldTest() : layouts_(harness_)
+    {
+        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
+        library->registerNodeLoader("WKTextField", WKTextFieldLoader::loader());
+        library->registerNodeLoader("BoundNode", OtherNodeLoader::loader());
+        EXPECT_TRUE(
+            layouts_.write("form", support::readFile(support::Harness::fixtureRoot() + "framework/text-field.json")));
+        engine::LayoutReader reader(library);
+        form_ = reader.readNodeGraphFromFile("form");
+    }
+
+    WKTextField* field(unsigned index) const
+    {
+        return form_ && index < form_->getChildrenCount() ? dynamic_cast<WKTextField*>(form_->getChildren()[index])
+                                                          : nullptr;
+    }
+    std::string shown(unsigned index) const { return field(index)->getTextField()->getString(); }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_;
+    engine::Ref<engine::Node> form_;
+};
+
+TEST_F(WKTextFieldTest, InnerFieldOfANewControl)
+{
+    WKTextField* control = WKTextField::create();
+    ASSERT_NE(control, nullptr);
+    engine::TextFieldTTF* inner = control->getTextField();
+    ASSERT_NE(inner, nullptr);
+    EXPECT_EQ(inner->getParent(), control);
+    EXPECT_EQ(inner->getPosition(), engine::Point(10, 120));
+    EXPECT_EQ(inner->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(inner->getDimensions(), engine::Size(340, 250));
+    EXPECT_EQ(inner->getFontName(), "Helvetica-Bold");
+    EXPECT_EQ(control->getFormat(), nullptr);
+}
+
+TEST_F(WKTextFieldTest, LoaderSetsTheLimitAndTheFormat)
+{
+    ASSERT_NE(field(0), nullptr);
+    EXPECT_EQ(field(0)->getTextField()->getMaxLength(), 20);
+    ASSERT_NE(field(0)->getFormat(), nullptr);
+    EXPECT_EQ(field(0)->getFormat()->getString(), "公告：&^完");
+    EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getName(), "notice");
+    EXPECT_EQ(field(0)->getKey(), "legion.notice");
+}
+
+TEST_F(WKTextFieldTest, FormatOnAnotherNodeIsDropped)
+{
+    ASSERT_NE(form_, nullptr);
+    ASSERT_NE(dynamic_cast<BoundNode*>(form_->getChildren()[2]), nullptr);
+    EXPECT_FALSE(harness_.logged("\"format\""));
+}
+
+TEST_F(WKTextFieldTest, RebindFillsTheFormatAndKeepsItAsTheValue)
+{
+    ASSERT_NE(field(0), nullptr);
+    field(0)->reloadData(json(R"({"legion":{"notice":"明日攻城"}})"));
+    EXPECT_EQ(shown(0), "公告：明日攻城\n完");
+    EXPECT_EQ(field(0)->getFormat()->getString(), "公告：&^完") << "the format itself stays";
+    EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getStringValue()->getString(), "公告：明日攻城\n完");
+}
+
+TEST_F(WKTextFieldTest, MissingLastStepFillsAnEmptyValue)
+{
+    ASSERT_NE(field(0), nullptr);
+    field(0)->getTextField()->setString("typed");
+    field(0)->reloadData(json(R"({"legion":{"name":"x"}})"));
+    EXPECT_EQ(shown(0), "公告：\n完");
+}
+
+TEST_F(WKTextFieldTest, MissingMiddleStepKeepsTheText)
+{
+    ASSERT_NE(field(0), nullptr);
+    field(0)->getTextField()->setString("typed");
+    field(0)->reloadData(json(R"({"city":"x"})"));
+    EXPECT_EQ(shown(0), "typed");
+    field(0)->reloadData(static_cast<engine::Dictionary*>(nullptr));
+    EXPECT_EQ(shown(0), "typed");
+}
+
+TEST_F(WKTextFieldTest, WithoutFormatARebindOnlyWrapsAtTheControlWidth)
+{
+    ASSERT_NE(field(1), nullptr);
+    field(1)->getTextField()->setString("typed");
+    field(1)->reloadData(json(R"({"legion":{"notice":"x"}})"));
+    EXPECT_EQ(shown(1), "typed");
+    EXPECT_EQ(field(1)->getTextField()->getDimensions(), engine::Size(200, 250));
+}
+
+TEST_F(WKTextFieldTest, ConditionsAreNotApplied)
+{
+    ASSERT_NE(field(0), nullptr);
+    field(0)->reloadData(json(R"({"level":"1"})"));
+    EXPECT_TRUE(field(0)->isVisible());
+}
+
+TEST_F(WKTextFieldTest, TypedTextAndPostedValueAreTwoOperations)
+{
+    ASSERT_NE(field(0), nullptr);
+    field(0)->getTextField()->setString("新的公告");
+    EXPECT_EQ(field(0)->getStringValue()->getString(), "新的公告");
+    EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getStringValue(), nullptr);
+}
+
+TEST_F(WKTextFieldTest, OnlyTheFirstFingerReachesTheField)
+{
+    WKTextField* control = WKTextField::create();
+    control->setContentSize(engine::Size(300, 40));
+    control->setAnchorPoint(engine::Point(0, 0));
+    harness_.scene()->addChild(control);
+    engine::Touch* first = engine::Touch::create();
+    first->setTouchInfo(0, engine::Point(20, 620), engine::Point(20, 20));
+    engine::Touch* second = engine::Touch::create();
+    second->setTouchInfo(1, engine::Point(20, 620), engine::Point(20, 20));
+    EXPECT_NE(control->hitTest(first, nullptr), nullptr);
+    EXPECT_EQ(control->hitTest(second, nullptr), nullptr);
+}
+
+}  // namespace
