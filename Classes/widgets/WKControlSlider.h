@@ -43,8 +43,9 @@ public:
     // the step, never past the maximum, becomes the string value and "num", and "cost" is it
     // times the price. The thumb follows the value itself. When the data allows no choice
     // (maximum 0 or equal to the minimum) the slider disables itself for good and reports "0".
+    // (The binding part's other `setValue` forms stay hidden: an integer count set on the slider
+    // must move it, not only its string value.)
     void setValue(float value) override;
-    using WKControlConfig::setValue;
 
     // The thumb and the cropped fill follow the value, kept inside the control; nothing while
     // disabled or without pictures.

@@ -96,6 +96,17 @@ TEST_F(WKControlSliderTest, ReloadStartsAtTheMinimum)
     EXPECT_EQ(entry(loaded->getDictValue(), "num"), "5");
 }
 
+TEST_F(WKControlSliderTest, IntegerValueMovesTheSlider)
+{
+    WKControlSlider* loaded = slider();
+    ASSERT_NE(loaded, nullptr);
+    loaded->reloadData(json(R"({"min": "0", "max": "100", "price": "1"})"));
+    loaded->setValue(40);
+    EXPECT_EQ(loaded->getValue(), 40);
+    EXPECT_EQ(text(loaded->getStringValue()), "40");
+    EXPECT_EQ(loaded->getThumbSprite()->getPosition().x, 80);
+}
+
 TEST_F(WKControlSliderTest, DragSetsTheCountFromTheFinger)
 {
     WKControlSlider* loaded = slider();
@@ -131,7 +142,7 @@ TEST_F(WKControlSliderTest, DisabledSliderStaysDisabledAndItsThumbStaysPut)
     loaded->reloadData(json(R"({"max": "0"})"));
     const float x = loaded->getThumbSprite()->getPosition().x;
     loaded->reloadData(json(R"({"min": "0", "max": "20"})"));
-    loaded->setValue(15);
+    loaded->setValue(15);  // an integer moves the slider like a drag
     EXPECT_FALSE(loaded->isEnabled());
     EXPECT_EQ(loaded->getThumbSprite()->getPosition().x, x);
 }
