@@ -206,6 +206,28 @@ TEST_F(WKThirdPartyUtilityManagerTest, DeviceIdentifierIsTheMd5OfTheJavaDeviceId
     EXPECT_EQ(bridge()->getDeviceIdentifier(), "");
 }
 
+TEST_F(WKThirdPartyUtilityManagerTest, TextAnswersFallBackWhenJavaThrowsAndLeaveNoPendingException)
+{
+    JniAnswer throws = text("9.9.9");
+    throws.throws = true;
+    recorder_->answerStatic(kBridgeClass, "getVersion", "()Ljava/lang/String;", throws);
+    recorder_->answerStatic(kBridgeClass, "getDeviceID", "()Ljava/lang/String;", throws);
+    EXPECT_EQ(bridge()->getVersion()->getString(), "0");
+    EXPECT_EQ(bridge()->getDeviceIdentifier(), "");
+    EXPECT_FALSE(recorder_->hasPendingException());
+    EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
+}
+
+TEST_F(WKThirdPartyUtilityManagerTest, KeyBackWithoutTheActivityMethodIsSkipped)
+{
+    WKThirdPartyUtilityManager* shared = bridge();
+    harness_.clearLog();
+    shared->keyBackClicked();
+    EXPECT_THAT(methodsCalled(recorder_), ElementsAre("runActivity"));
+    EXPECT_THAT(harness_.logLines(), ElementsAre(HasSubstr("keyBackClicked")));
+    EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
+}
+
 class WKThirdPartyUtilityManagerPurchaseTest : public WKThirdPartyUtilityManagerTest {
 protected:
     WKThirdPartyUtilityManagerPurchaseTest()
@@ -242,6 +264,17 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, AmountPurchaseNoteHasASpaceBefore
     bridge()->purchaseAction(60u);
     EXPECT_EQ(sentNote(), "uid-7#3#jw 60");
     EXPECT_EQ(bridge()->getGoldBought(), 77);
+}
+
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseThatThrowsInJavaLeavesNoPendingException)
+{
+    JniAnswer throws;
+    throws.throws = true;
+    recorder_->answerStatic(kBridgeClass, "purchase", "(Ljava/lang/String;)V", throws);
+    bridge()->purchaseAction();
+    EXPECT_EQ(sentNote(), "uid-7#3#jw#5001#曹操");
+    EXPECT_FALSE(recorder_->hasPendingException());
+    EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
 }
 
 TEST_F(WKThirdPartyUtilityManagerPurchaseTest, NoteLogLineCarriesNoIdentity)
