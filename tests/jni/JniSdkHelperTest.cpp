@@ -25,11 +25,17 @@ class JniSdkHelperTest : public testing::Test {
 protected:
     JNIEnv* env() { return recorder_->getEnv(); }
 
+    // A running main scene whose top layer (tag 103) holds one splash screen only.
     engine::Node* topLayerWithSplash()
     {
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        engine::Layer* top = engine::Layer::create();
-        TarvoMainScene::currentMainScene()->addChild(top, 1, 103);
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        engine::Node* top = main->getChildByTag(103);
+        if (!top) {
+            top = engine::Layer::create();
+            main->addChild(top, 1, 103);
+        }
+        top->removeAllChildren();
         top->addChild(WKSplashView::create(), 1);
         return top;
     }

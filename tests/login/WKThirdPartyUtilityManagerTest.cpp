@@ -63,12 +63,17 @@ protected:
         return answer;
     }
 
-    // A running main scene with a top layer (tag 103) holding `children`, in order.
+    // A running main scene whose top layer (tag 103) holds `children` only, in order.
     engine::Node* topLayerWith(const std::vector<engine::Node*>& children)
     {
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        engine::Layer* top = engine::Layer::create();
-        TarvoMainScene::currentMainScene()->addChild(top, 1, 103);
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        engine::Node* top = main->getChildByTag(103);
+        if (!top) {
+            top = engine::Layer::create();
+            main->addChild(top, 1, 103);
+        }
+        top->removeAllChildren();
         for (engine::Node* child : children) top->addChild(child, 1);
         return top;
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -57,9 +58,9 @@ TEST_F(JvmSdkCallbackTest, PlatformLoginLogoutPauseAndPurchaseRunThroughTheLibra
     EXPECT_EQ(recordedCalls().rfind("initSDK\ngetVersion\n", 0), 0u) << recordedCalls();
     clearCalls();
 
-    // Platform login finished: the splash question is answered by the library.
-    EXPECT_EQ(JniHelper::callStaticBooleanMethod(kSdk, "splashShowing", "()Z"), std::optional<bool>(false));
+    // Platform login finished: no splash screen is left, and the library says so.
     ASSERT_TRUE(sdk("loginFinished", "(Ljava/lang/String;Ljava/lang/String;)V", {"曹孟德😀", "uid-7"}));
+    EXPECT_EQ(JniHelper::callStaticBooleanMethod(kSdk, "splashShowing", "()Z"), std::optional<bool>(false));
     ASSERT_TRUE(sdk("startButton", "(Z)V", {false}));
     ASSERT_TRUE(sdk("gameStarted"));
     ASSERT_TRUE(sdk("loginWanted"));
