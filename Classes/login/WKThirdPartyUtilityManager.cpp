@@ -30,7 +30,6 @@
 #include "shop/WKChongZhiResult.h"
 #include "social/WKChatPanel.h"
 
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
