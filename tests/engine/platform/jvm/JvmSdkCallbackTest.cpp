@@ -68,8 +68,13 @@ TEST_F(JvmSdkCallbackTest, PlatformLoginLogoutPauseAndPurchaseRunThroughTheLibra
     ASSERT_TRUE(sdk("platformScreensLeft"));
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "scriptSdkLogin", "(Z)V", {false}));
     ASSERT_TRUE(sdk("platformScreensLeft"));
+    // A Java exception in the answer is cleared inside the library: the Java caller returns normally.
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "scriptSdkLoginThrows", "(Z)V", {true}));
+    ASSERT_TRUE(sdk("platformScreensLeft"));
+    ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "scriptSdkLoginThrows", "(Z)V", {false}));
     ASSERT_TRUE(sdk("chatWanted"));
-    EXPECT_EQ(recordedCalls(), "showLogin\nrunActivity\nisSdkLogin true\nrunActivity\nisSdkLogin false");
+    EXPECT_EQ(recordedCalls(), "showLogin\nrunActivity\nisSdkLogin true\nrunActivity\nisSdkLogin false\n"
+                               "runActivity\nisSdkLogin throws");
     clearCalls();
 
     // Logout, then the app goes to the background and comes back.

@@ -97,6 +97,11 @@ public class TarvoKX {
         activity.setSdkLogin(loggedIn);
     }
 
+    // Whether asking for the platform login throws from now on.
+    public static void scriptSdkLoginThrows(boolean throwing) {
+        activity.setSdkLoginThrows(throwing);
+    }
+
     // The platform calls so far, one a line.
     public static String recordedCalls() {
         return String.join("\n", calls);
