@@ -13,6 +13,7 @@
 #include "core/WKResourceManager.h"
 #include "core/WKTouchDispatcher.h"
 #include "core/screenScale.h"
+#include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "social/WKChatPanel.h"
 
@@ -41,6 +42,8 @@ const Reminder kReturnReminders[] = {
     {"offline_10", 864000000, "主公，政务堆积，还烦请主公前来定夺啊!"},
     {"offline_15", 1296000000, "百姓感恩主公，争相奉上金银以助军资，请主公查收！"},
 };
+
+constexpr int kTopLayerTag = 103;
 
 const char kMineBattleId[] = "yin_kuang_zhan";
 const char kMineBattleText[] = "我军战鼓震天，誓夺银矿，请大人前往率军参战！";
@@ -114,6 +117,28 @@ engine::Array* TarvoMainScene::getMessageArr() const
 void TarvoMainScene::setMessageArr(engine::Array* messages)
 {
     messageArr_ = messages;
+}
+
+// --- Services of the reply pipeline ---------------------------------------------------------
+
+WKView* TarvoMainScene::getTopLayer() const
+{
+    return dynamic_cast<WKView*>(getChildByTag(kTopLayerTag));
+}
+
+void TarvoMainScene::showFloatingMessages(engine::Array* messages)
+{
+    if (messages) setMessageArr(messages);
+}
+
+void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
+{
+    (void)notice;
+}
+
+void TarvoMainScene::updateMainUIInfo()
+{
+    // NOTE: the main overlay joins with the HUD; until then there is no overlay to refresh.
 }
 
 // --- Start-up -------------------------------------------------------------------------------

@@ -11,8 +11,11 @@
 
 namespace engine {
 class Array;
+class Dictionary;
 class Scene;
 }  // namespace engine
+
+class WKView;
 
 // A reminder delay in milliseconds as the platform bridge takes it (32-bit): a negative one
 // gives -1 (not to be scheduled), one past the 32-bit range is clamped to its largest value.
@@ -50,6 +53,16 @@ public:
     // The silver-mine battle reminder for 20:00 of the day that follows from the game year and
     // season; not scheduled when that moment has passed.
     void setMineBattlePush();
+
+    // The layer above the panels (tag 103) that holds the login screens and the overlays that
+    // block the whole screen; null while the scene has none.
+    virtual WKView* getTopLayer() const;
+    // Takes one batch of `WKFloatingMessageInfo` as the batch being shown; null shows nothing.
+    void showFloatingMessages(engine::Array* messages);
+    // A notice of a reply; the main overlay takes notices and ignores them.
+    void appendUINotice(engine::Dictionary* notice);
+    // Refreshes the main overlay's figures from the player record; nothing while there is no overlay.
+    void updateMainUIInfo();
 
     // The engine's handling first, then the app's activity decides (panels stay open).
     void keyBackClicked() override;

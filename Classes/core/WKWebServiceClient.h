@@ -73,7 +73,8 @@ public:
     void sendResult(ClientProtocol* requester, engine::Dictionary* result, const char* error);
     void sendResult(ClientProtocol* requester, const char* tag, engine::Dictionary* result, const char* error);
 
-    // Starts the login chain with the saved account.
+    // Starts the login chain with the saved account (the protected credential store's "wk acc
+    // name" and "wk password"); nothing when either is empty.
     void reconnectWithSavedLoginInfo();
 
     // Applies the player updates a converted game reply carries.
@@ -93,8 +94,28 @@ private:
     // Removes the request of a reply from `Requests`; hands back its requester, or null when it
     // withdrew.
     ClientProtocol* takeRequest(engine::HttpRequest* request);
+    // The verdict of a converted reply: delivers what reaches the requester and hands back the
+    // error text still to report ("" when none).
+    std::string readVerdict(engine::HttpRequest* request, ClientProtocol* requester, const std::string& tag,
+                            engine::Dictionary* reply);
+    // A refusal that asks for a new login: true when a new login was started for the request.
+    bool startNewLogin(engine::HttpRequest* request, ClientProtocol* requester, const std::string& message);
+    // The error of a failed reply: the requester learns of it; connection trouble also brings up
+    // the network trouble panel (for chat polling only every sixth time).
+    void reportFailure(ClientProtocol* requester, const std::string& tag, const std::string& error);
+    // Sends the remembered request once more, as a pending request again.
+    void resendPreviousRequest();
+    // The new login failed: the remembered request's requester gets the refusal after all.
+    void failPreviousRequest();
+    // True when the URL goes to the game server in force (same scheme, host and port).
+    bool isGameServerURL(const std::string& url) const;
 
     int chatRequestErrorTimes_ = 0;
     engine::Ref<engine::Array> requests_;
     engine::Ref<engine::HttpRequest> previousRequest_;
+    // The refusal that made `PreviousRequest` wait for a new login.
+    std::string previousRefusal_;
+    // Requests sent again after a new login whose replies are still to come: a second refusal
+    // of one of them reaches its requester instead of starting yet another login.
+    engine::Ref<engine::Array> resentRequests_;
 };

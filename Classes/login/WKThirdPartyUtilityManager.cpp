@@ -107,3 +107,10 @@ void WKThirdPartyUtilityManager::playerLevelChanged(int level)
 {
     (void)level;
 }
+
+void WKThirdPartyUtilityManager::reconnectLastGameServer()
+{
+    // NOTE: choosing the stored server and its "pre mix login" and "mix login" requests belong to
+    // the login screens; here only the call.
+    callLog_.push_back("reconnectLastGameServer");
+}

@@ -35,6 +35,9 @@ public:
     void sdkStartPic(engine::Node* node);
     // The app came back: the SDK's pause hook.
     void pause();
+    // Logs in again through the platform on the last chosen game server; its "mix login" reply
+    // on the plain path ends the new login.
+    void reconnectLastGameServer();
     // Hands the device back key to the app's activity.
     void keyBackClicked();
 
