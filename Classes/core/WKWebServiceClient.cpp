@@ -409,8 +409,9 @@ void WKWebServiceClient::responceReceived(engine::Node* sender, engine::HttpResp
         requester->requestDidFinishWithString(tag.c_str(), body, body.empty() ? error.c_str() : nullptr);
     }
     if (tag == "mix login" && previousRequest_) {
-        // Only a platform login that answered sends the refused request again.
-        if (!body.empty()) {
+        // The game server opens the session with an empty 200 reply; anything else is a failed
+        // platform login, after which the refused request is not sent again.
+        if (body.empty() && error.empty()) {
             resendPreviousRequest();
         } else {
             failPreviousRequest();

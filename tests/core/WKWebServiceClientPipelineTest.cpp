@@ -542,30 +542,52 @@ TEST_F(WKWebServiceClientPlatformLoginTest, RefusedRequestWaitsForThePlatformLog
     EXPECT_TRUE(recorder_.calls.empty());
 
     queue("build.action", "processed.xml");
-    platformLoginAnswers(ScriptedReply::ok(R"({"status":1})"));
+    platformLoginAnswers(ScriptedReply::ok(""));
     deliverEach(2, 3);
     EXPECT_EQ(sentURLs().size(), 3u);
     EXPECT_EQ(sentURLs()[2], sentURLs()[0]) << "the same request, time suffix and all";
     EXPECT_THAT(recorder_.calls, ElementsAre(R"(build|{"state":"1","flag":"0","city":"洛阳"}|-)"));
     EXPECT_FALSE(harness_.logged("T-1"));
-    EXPECT_FALSE(harness_.logged(R"(json: {"status":1})")) << "login replies are not logged";
 }
 
-TEST_F(WKWebServiceClientPlatformLoginTest, FailedPlatformLoginSendsNothingAgain)
+struct PlatformFailureCase {
+    const char* name;
+    ScriptedReply (*reply)();
+};
+
+// The game server opens the session with an empty 200 reply only.
+const PlatformFailureCase kPlatformFailures[] = {
+    {"ConnectionFailure", [] { return ScriptedReply::connectionFailure(); }},
+    {"ServerError", [] { return ScriptedReply::httpError(500); }},
+    {"RefusalText", [] { return ScriptedReply::ok("session refused"); }},
+};
+
+void PrintTo(const PlatformFailureCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WKWebServiceClientPlatformFailureTest : public WKWebServiceClientPlatformLoginTest,
+                                              public testing::WithParamInterface<PlatformFailureCase> {};
+
+TEST_P(WKWebServiceClientPlatformFailureTest, FailedPlatformLoginSendsNothingAgain)
 {
     queue("build.action", "refusedAskingForLogin.xml");
     send("build", "build");
     deliver(1);
-    platformLoginAnswers(ScriptedReply::connectionFailure());
+    platformLoginAnswers(GetParam().reply());
     deliver(2);
     EXPECT_FALSE(harness_.http().waitForRequests(3, std::chrono::milliseconds(100)));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
     EXPECT_EQ(client()->getPreviousRequest(), nullptr);
 }
 
+INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientPlatformFailureTest, testing::ValuesIn(kPlatformFailures),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKWebServiceClientPlatformLoginTest, PlatformLoginWithNothingWaitingSendsNothing)
 {
-    platformLoginAnswers(ScriptedReply::ok(R"({"status":1})"));
+    platformLoginAnswers(ScriptedReply::ok(""));
     deliver(1);
     EXPECT_FALSE(harness_.http().waitForRequests(2, std::chrono::milliseconds(100)));
 }
