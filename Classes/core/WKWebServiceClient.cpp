@@ -11,6 +11,7 @@
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideManager.h"
@@ -154,6 +155,7 @@ void clearTopLayer()
 void showAlert(const char* text)
 {
     engine::log("webservice: new login failed (%s)", text);
+    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
 }
 
 std::string textOf(engine::String* text)

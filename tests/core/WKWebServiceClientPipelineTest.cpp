@@ -1,11 +1,13 @@
 #include "core/WKWebServiceClient.h"
 
 #include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "social/WKChatPanel.h"
 #include "support/Harness.h"
@@ -19,7 +21,9 @@
 #include "engine/net/HttpRequest.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/JniRecorder.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -381,7 +385,24 @@ TEST_F(WKWebServiceClientMainSceneTest, PlayerUpdateWithNoticesReachesTheRecord)
 
 class WKWebServiceClientReloginTest : public testing::Test, public PipelineFixture {
 protected:
-    WKWebServiceClientReloginTest() { saveAccount("liubei", "s3cret"); }
+    WKWebServiceClientReloginTest()
+    {
+        saveAccount("liubei", "s3cret");
+        engine::FileUtils::sharedFileUtils()->addSearchPath("prompts");
+        harness_.scene()->addChild(alertLayer_, 1);
+        WKAlertPanel::setAlertLayer(alertLayer_);
+    }
+    ~WKWebServiceClientReloginTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    // The texts of the alerts shown, in order.
+    std::vector<std::string> alerts() const
+    {
+        std::vector<std::string> texts;
+        for (engine::Node* child : alertLayer_->getChildren()) {
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
+        }
+        return texts;
+    }
 
     // The build command is refused once for a new login, then the chain's two replies come.
     void queueChain()
@@ -392,6 +413,7 @@ protected:
     }
 
     const std::string base_ = "http://127.0.0.1:8080/tarvo/root/";
+    WKPanelLayer* alertLayer_ = WKPanelLayer::create(engine::Rect(0, 0, 960, 640));
 };
 
 TEST_F(WKWebServiceClientReloginTest, RefusedRequestIsSentOnceMoreAfterTheNewLogin)
@@ -477,7 +499,7 @@ TEST_F(WKWebServiceClientReloginTest, RefusedLoginEndsTheChainAndTellsTheWaiting
     send("build", "build");
     deliverEach(1, 2);
     ASSERT_FALSE(harness_.http().waitForRequests(3, std::chrono::milliseconds(100)));
-    EXPECT_TRUE(harness_.logged("webservice: new login failed (请重新登录)"));
+    EXPECT_THAT(alerts(), ElementsAre("请重新登录"));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
     EXPECT_EQ(client()->getPreviousRequest(), nullptr);
 }
@@ -488,7 +510,7 @@ TEST_F(WKWebServiceClientReloginTest, LoginThatCannotConnectTellsTheWaitingReque
     harness_.http().queueReply("login.action", ScriptedReply::connectionFailure());
     send("build", "build");
     deliverEach(1, 2);
-    EXPECT_TRUE(harness_.logged(std::string("webservice: new login failed (") + kConnectionFailed + ")"));
+    EXPECT_THAT(alerts(), ElementsAre(kConnectionFailed));
     EXPECT_TRUE(panelShown(0));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
 }
