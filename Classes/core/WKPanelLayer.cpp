@@ -1,6 +1,7 @@
 // The panel stack, its replacement rules and the closing of its panels.
 #include "core/WKPanelLayer.h"
 
+#include "core/WKTimeoutPanel.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 
@@ -139,8 +140,9 @@ void WKPanelLayer::settleIfEmpty()
 // Until the popup classes are linked in, every panel counts as a plain one (which replaces
 // nothing and is never replaced), and an alert is cancelled by closing it.
 
-WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node*) const
+WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
 {
+    if (dynamic_cast<WKTimeoutPanel*>(panel)) return PopupKind::NetworkTrouble;
     return PopupKind::Plain;
 }
 
