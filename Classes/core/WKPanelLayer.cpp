@@ -1,6 +1,7 @@
 // The panel stack, its replacement rules and the closing of its panels.
 #include "core/WKPanelLayer.h"
 
+#include "core/WKTimeoutPanel.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanel.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"
 
-#include <cstring>
 #include <vector>
 
 WKPanelLayer* WKPanelLayer::create(const engine::Rect& rect)
@@ -145,8 +145,7 @@ WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
 {
     if (dynamic_cast<WKInfoPanel*>(panel)) return PopupKind::Info;
     if (dynamic_cast<WKAlertPanel*>(panel)) return PopupKind::Alert;
-    // Known by name: the network trouble panel is a core class built on the panel.
-    if (panel && std::strcmp(panel->getClassName(), "WKTimeoutPanel") == 0) return PopupKind::NetworkTrouble;
+    if (dynamic_cast<WKTimeoutPanel*>(panel)) return PopupKind::NetworkTrouble;
     return PopupKind::Plain;
 }
 

@@ -3,6 +3,7 @@
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKTimeoutPanel.h"
 #include "core/XmlParser.h"
 #include "core/gzip_decoder.h"
 #include "core/serverSettings.h"
@@ -68,12 +69,6 @@ constexpr int kChatFailuresShownAfter = 5;
 constexpr int kRepeatOverlayTag = 1234;
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
-// Styles of the network trouble panel.
-constexpr int kPanelConnectionLost = 0;
-constexpr int kPanelElsewhere = 2;
-constexpr int kPanelTimedOut = 3;
-constexpr int kPanelUnexplained = 4;
-
 bool contains(const std::string& text, const char* part)
 {
     return text.find(part) != std::string::npos;
@@ -137,9 +132,9 @@ std::string replyXml(const std::string& inflated)
     return inflated.substr(start);
 }
 
-void showTimeoutPanel(int style, const std::string& tag)
+void showTimeoutPanel(int style)
 {
-    engine::log("webservice: network trouble (style %d, tag %s)", style, tag.c_str());
+    if (WKTimeoutPanel* panel = WKTimeoutPanel::create(style)) panel->show();
 }
 
 // The overlays that block the screen go with the failure that ends the session.
@@ -477,17 +472,17 @@ std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, Client
             if (WKGuideManager::sharedInstance()->processInGameGuideException(tag.c_str(), exception.c_str())) {
                 return std::string();
             }
-            style = kPanelUnexplained;
+            style = kTimeoutUnknownError;
         } else if (contains(exception, kTimedOut)) {
-            style = kPanelTimedOut;
+            style = kTimeoutTimedOut;
         } else if (contains(exception, kLoggedInElsewhere)) {
-            style = kPanelElsewhere;
+            style = kTimeoutLoggedInElsewhere;
         }
         // Told first, so that the panel replaces whatever alert the requester puts up.
         sendResult(requester, nullptr, exception.c_str());
         if (style < 0) return std::string();
-        showTimeoutPanel(style, tag);
-        if (style == kPanelElsewhere) WKChatPanel::currentChatPanel()->stopGettingChatLog();
+        showTimeoutPanel(style);
+        if (style == kTimeoutLoggedInElsewhere) WKChatPanel::currentChatPanel()->stopGettingChatLog();
         clearTopLayer();
         return std::string();
     }
@@ -542,7 +537,10 @@ bool WKWebServiceClient::startNewLogin(engine::HttpRequest* request, ClientProto
 
     engine::CredentialStore* store = engine::CredentialStore::sharedCredentialStore();
     const bool hasAccount = !store->get(kSavedNameKey).empty() && !store->get(kSavedPasswordKey).empty();
-    const bool hasServer = !engine::UserDefault::sharedUserDefault()->getStringForKey(kServerURLKey).empty();
+    // The platform login runs again on the server the bridge kept; without one it could only
+    // fail, and the refused request would wait for good.
+    const bool hasServer = !engine::UserDefault::sharedUserDefault()->getStringForKey(kServerURLKey).empty() &&
+                           WKThirdPartyUtilityManager::sharedInstance()->getServerURL();
     if (!hasAccount && !hasServer) return false;
 
     // A refusal during a running login takes the place of the one before, which is told now.
@@ -564,9 +562,9 @@ void WKWebServiceClient::reportFailure(ClientProtocol* requester, const std::str
     sendResult(requester, nullptr, error.c_str());
     if (!isConnectionTrouble(error)) return;
     if (tag != "chat") {
-        showTimeoutPanel(kPanelConnectionLost, tag);
+        showTimeoutPanel(kTimeoutConnectionLost);
     } else if (chatRequestErrorTimes_ >= kChatFailuresShownAfter) {
-        showTimeoutPanel(kPanelConnectionLost, tag);
+        showTimeoutPanel(kTimeoutConnectionLost);
         chatRequestErrorTimes_ = 0;
     } else {
         ++chatRequestErrorTimes_;

@@ -20,6 +20,11 @@ bool isSecretName(std::string name)
     for (const char* secret : {"password", "passwd", "pwd", "token", "ticket", "sign", "key", "session"}) {
         if (name.find(secret) != std::string::npos) return true;
     }
+    // Names that carry the platform identity (user id, account, device hash): whole names only,
+    // so a parameter such as "guideid" stays readable.
+    for (const char* identity : {"uid", "userid", "account", "accid", "accname", "udid"}) {
+        if (name == identity) return true;
+    }
     return false;
 }
 

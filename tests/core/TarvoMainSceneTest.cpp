@@ -190,10 +190,12 @@ TEST_F(TarvoMainSceneTest, StartPictureCoversTheSceneForThreeSeconds)
     EXPECT_TRUE(picture->getSwallowsTouches());
     EXPECT_EQ(picture->getPosition(), engine::Point(480, 320));
 
+    engine::WeakRef<engine::Node> shown = picture;
     harness_.stepFrames(88);  // 2.9 s after the first step
     EXPECT_EQ(picture->getParent(), main);
     harness_.stepFrames(4);
-    EXPECT_TRUE(main->getChildren().empty());
+    EXPECT_EQ(shown.get(), nullptr);
+    EXPECT_EQ(main->getChildrenCount(), 4u) << "only the four layers stay";
 }
 
 // Counts the began touches it gets.

@@ -2,6 +2,8 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
+#include "core/WKTimeoutPanel.h"
+#include "hud/WKMainUIView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKView.h"
@@ -39,8 +41,6 @@ namespace {
 using support::ScriptedReply;
 using testing::ElementsAre;
 
-const char kConnectionFailed[] = "连接服务器失败，请检查网络后重试。";
-const char kInflateFailed[] = "数据包解压缩错误，请检查网络后重试。";
 
 // Every callback a requester receives, as "tag|result|error" ("-" for null, the result as
 // compact JSON); the plain path's as "text:tag|body|error".
@@ -60,11 +60,24 @@ public:
     std::vector<std::string> calls;
 };
 
-// Drives the client through the scripted transport: a command goes out, its scripted reply
-// comes back on the next frame.
+// Drives the client through the scripted transport under a running main scene: a command
+// goes out, its scripted reply comes back on the next frame. The main scene's own start-up
+// request (the version query) is answered and left out of every count.
 class PipelineFixture {
 protected:
-    PipelineFixture() = default;
+    PipelineFixture()
+    {
+        jni_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "pushNotification",
+                           "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+        harness_.http().queueReply("version.php", ScriptedReply::ok(""));
+        mainScene_ = TarvoMainScene::scene();
+        main_ = TarvoMainScene::currentMainScene();
+        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+        EXPECT_TRUE(harness_.http().waitForAnswers(kStartupRequests));
+        harness_.stepFrame();
+        harness_.clearLog();
+    }
+    ~PipelineFixture() { WKAlertPanel::setAlertLayer(nullptr); }
 
     WKWebServiceClient* client() { return WKWebServiceClient::sharedInstance(); }
 
@@ -74,10 +87,10 @@ protected:
         client()->sendGameCommandRequest(requester ? requester : &recorder_, "city", command, nullptr, tag, true);
     }
 
-    // Waits until `count` replies in all have reached the client and hands them over.
+    // Waits until `count` replies of the test have reached the client and hands them over.
     void deliver(size_t count)
     {
-        ASSERT_TRUE(harness_.http().waitForAnswers(count));
+        ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + count));
         harness_.stepFrame();
     }
     // Replies `from` to `to` one frame each: every request of a chain leaves on its
@@ -86,6 +99,17 @@ protected:
     {
         for (size_t count = from; count <= to; ++count) deliver(count);
     }
+    bool waitForRequests(size_t count)
+    {
+        return harness_.http().waitForRequests(kStartupRequests + count);
+    }
+    // A short wait, for requests that must not come.
+    bool requestCame(size_t count)
+    {
+        return harness_.http().waitForRequests(kStartupRequests + count, std::chrono::milliseconds(100));
+    }
+    // The held reply of the test's request with that index.
+    bool release(size_t index) { return harness_.http().release(kStartupRequests + index); }
 
     void queue(const std::string& urlPart, const char* fixture)
     {
@@ -96,6 +120,7 @@ protected:
     {
         std::vector<std::string> urls;
         for (const support::RecordedRequest& request : harness_.http().requests()) urls.push_back(request.url);
+        urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), kStartupRequests)));
         return urls;
     }
 
@@ -108,16 +133,24 @@ protected:
         return tags;
     }
 
-    bool panelShown(int style) const
+    // The styles of the network trouble panels on the alert layer.
+    std::vector<int> panels() const
     {
-        return harness_.logged("webservice: network trouble (style " + std::to_string(style));
+        std::vector<int> styles;
+        for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
+            if (auto* panel = dynamic_cast<WKTimeoutPanel*>(child)) styles.push_back(panel->getType());
+        }
+        return styles;
     }
 
-    int panelsShown() const
+    // The texts of the alerts on the alert layer.
+    std::vector<std::string> alerts() const
     {
-        int count = 0;
-        for (const std::string& line : harness_.logLines()) count += line.find("network trouble (style") != std::string::npos;
-        return count;
+        std::vector<std::string> texts;
+        for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
+        }
+        return texts;
     }
 
     void saveAccount(const char* name, const char* password)
@@ -127,8 +160,13 @@ protected:
         ASSERT_TRUE(store->set("wk password", password));
     }
 
+    static constexpr size_t kStartupRequests = 1;
+
     support::Harness harness_;
+    engine::JniRecorder* jni_ = engine::JniRecorder::install();
     Recorder recorder_;
+    engine::Ref<engine::Scene> mainScene_;
+    TarvoMainScene* main_ = nullptr;
 };
 
 class WKWebServiceClientPipelineTest : public testing::Test, public PipelineFixture {};
@@ -213,10 +251,9 @@ TEST_P(WKWebServiceClientVerdictTest, RequesterReceivesOneCallAndThePanelItsStyl
 
     EXPECT_THAT(recorder_.calls, ElementsAre(row.expected));
     if (row.panel >= 0) {
-        EXPECT_TRUE(panelShown(row.panel));
-        EXPECT_EQ(panelsShown(), 1);
+        EXPECT_THAT(panels(), ElementsAre(row.panel));
     } else {
-        EXPECT_EQ(panelsShown(), 0);
+        EXPECT_TRUE(panels().empty());
     }
     EXPECT_TRUE(pendingTags().empty());
     EXPECT_EQ(WKActivityIndicator::sharedIndicator()->getCount(), 0);
@@ -251,7 +288,7 @@ TEST_F(WKWebServiceClientPipelineTest, WithdrawnRequesterOfAFailedRequestHearsNo
     client()->cancelRequestsForTarget(&recorder_);
     deliver(1);
     EXPECT_TRUE(recorder_.calls.empty());
-    EXPECT_TRUE(panelShown(0));
+    EXPECT_THAT(panels(), ElementsAre(0));
 }
 
 TEST_F(WKWebServiceClientPipelineTest, LegionBattleSceneEventIsStoredBeforeTheVerdict)
@@ -284,7 +321,7 @@ TEST_F(WKWebServiceClientPipelineTest, EverySixthChatConnectionFailureShowsThePa
         harness_.http().queueReply("poll.action", ScriptedReply::httpError(404));
         client()->sendGameCommandRequest(&recorder_, "chat", "poll", nullptr, "chat", false);
         deliver(static_cast<size_t>(failure));
-        EXPECT_EQ(panelsShown(), failure >= 6 ? 1 : 0);
+        EXPECT_EQ(panels().size(), failure >= 6 ? 1u : 0u);
     }
     EXPECT_EQ(client()->getChatRequestErrorTimes(), 1);
     EXPECT_EQ(recorder_.calls.size(), 7u) << "the chat poll hears of every failure";
@@ -305,27 +342,22 @@ TEST_F(WKWebServiceClientPipelineTest, ChatServerErrorIsNotCounted)
     client()->sendGameCommandRequest(&recorder_, "chat", "poll", nullptr, "chat", false);
     deliver(1);
     EXPECT_EQ(client()->getChatRequestErrorTimes(), 0);
-    EXPECT_EQ(panelsShown(), 0);
+    EXPECT_TRUE(panels().empty());
 }
 
 // --- With the main scene ----------------------------------------------------------------------
 
 class WKWebServiceClientMainSceneTest : public testing::Test, public PipelineFixture {
 protected:
-    WKWebServiceClientMainSceneTest()
-    {
-        recorder->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "pushNotification",
-                               "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-        mainScene_ = TarvoMainScene::scene();
-        main_ = TarvoMainScene::currentMainScene();
-        topLayer_ = WKView::create();
-        main_->addChild(topLayer_, 1, 103);
-    }
+    WKView* topLayer() const { return main_->getTopLayer(); }
+};
 
-    engine::JniRecorder* recorder = engine::JniRecorder::install();
-    engine::Ref<engine::Scene> mainScene_;
-    TarvoMainScene* main_ = nullptr;
-    WKView* topLayer_ = nullptr;
+// The main overlay, counting its refreshes.
+class CountingHud : public WKMainUIView {
+public:
+    static CountingHud* create() { return engine::createAutoreleased<CountingHud>(); }
+    void updateInfo() override { ++refreshes; }
+    int refreshes = 0;
 };
 
 TEST_F(WKWebServiceClientMainSceneTest, FailedUpgradeFloatsTheReturnedSilverOnce)
@@ -343,66 +375,77 @@ TEST_F(WKWebServiceClientMainSceneTest, FailedUpgradeFloatsTheReturnedSilverOnce
 TEST_F(WKWebServiceClientMainSceneTest, LoggedInElsewhereStopsChatPollingAndClearsTheTopLayer)
 {
     WKChatPanel::currentChatPanel()->setIsScheduleChat(true);
-    topLayer_->setSwallowsTouches(true);
+    topLayer()->setSwallowsTouches(true);
     engine::Node* repeatOverlay = engine::Node::create();
-    topLayer_->addChild(repeatOverlay, 0, 1234);
+    topLayer()->addChild(repeatOverlay, 0, 1234);
     engine::Node* loginScreen = engine::Node::create();
-    topLayer_->addChild(loginScreen, 0, 5);
+    topLayer()->addChild(loginScreen, 0, 5);
 
     queue("build.action", "exceptionElsewhere.xml");
     send("build", "build");
     deliver(1);
 
-    EXPECT_TRUE(panelShown(2));
+    EXPECT_THAT(panels(), ElementsAre(2));
     EXPECT_FALSE(WKChatPanel::currentChatPanel()->getIsScheduleChat());
-    EXPECT_FALSE(topLayer_->getSwallowsTouches());
-    EXPECT_EQ(topLayer_->getChildByTag(1234), nullptr);
-    EXPECT_EQ(topLayer_->getChildByTag(5), loginScreen) << "only the hold-to-repeat overlay goes";
+    EXPECT_FALSE(topLayer()->getSwallowsTouches());
+    EXPECT_EQ(topLayer()->getChildByTag(1234), nullptr);
+    EXPECT_EQ(topLayer()->getChildByTag(5), loginScreen) << "only the hold-to-repeat overlay goes";
 }
 
 TEST_F(WKWebServiceClientMainSceneTest, ConnectionFailureLeavesTheTopLayerAlone)
 {
-    topLayer_->setSwallowsTouches(true);
-    topLayer_->addChild(engine::Node::create(), 0, 1234);
+    topLayer()->setSwallowsTouches(true);
+    topLayer()->addChild(engine::Node::create(), 0, 1234);
     harness_.http().queueReply("build.action", ScriptedReply::connectionFailure());
     send("build", "build");
     deliver(1);
-    EXPECT_TRUE(panelShown(0));
-    EXPECT_TRUE(topLayer_->getSwallowsTouches());
-    EXPECT_NE(topLayer_->getChildByTag(1234), nullptr);
+    EXPECT_THAT(panels(), ElementsAre(0));
+    EXPECT_TRUE(topLayer()->getSwallowsTouches());
+    EXPECT_NE(topLayer()->getChildByTag(1234), nullptr);
 }
 
-TEST_F(WKWebServiceClientMainSceneTest, PlayerUpdateWithNoticesReachesTheRecord)
+TEST_F(WKWebServiceClientMainSceneTest, PlayerUpdateRefreshesTheOverlayOnce)
 {
+    CountingHud* hud = CountingHud::create();
+    main_->getUILayer()->addChild(hud, 0, 10000);
     queue("build.action", "processedWithNotices.xml");
     send("build", "build");
     deliver(1);
     EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getCopper(), 500);
+    EXPECT_EQ(hud->refreshes, 1);
     ASSERT_EQ(recorder_.calls.size(), 1u);
+}
+
+TEST_F(WKWebServiceClientMainSceneTest, ReplyWithoutPlayerUpdateLeavesTheOverlayAlone)
+{
+    CountingHud* hud = CountingHud::create();
+    main_->getUILayer()->addChild(hud, 0, 10000);
+    queue("build.action", "processed.xml");
+    send("build", "build");
+    deliver(1);
+    EXPECT_EQ(hud->refreshes, 0);
+}
+
+TEST_F(WKWebServiceClientMainSceneTest, BusyIndicatorStaysAttachedWhenTheLoginRestarts)
+{
+    harness_.http().queueReply("build.action", ScriptedReply::connectionFailure());
+    send("build", "build");
+    deliver(1);
+    ASSERT_THAT(panels(), ElementsAre(0));
+    auto* panel = static_cast<WKTimeoutPanel*>(main_->getAlertLayer()->getChildren().back());
+    WKActivityIndicator* indicator = WKActivityIndicator::sharedIndicator();
+    panel->acceptButtonTapped(nullptr);
+    EXPECT_EQ(indicator->getParent(), topLayer());
+    indicator->show(false);
+    EXPECT_TRUE(WKActivityIndicator::sharedIndicator()->isShowing());
+    EXPECT_EQ(WKActivityIndicator::sharedIndicator(), indicator);
 }
 
 // --- New login with the saved account ---------------------------------------------------------
 
 class WKWebServiceClientReloginTest : public testing::Test, public PipelineFixture {
 protected:
-    WKWebServiceClientReloginTest()
-    {
-        saveAccount("liubei", "s3cret");
-        engine::FileUtils::sharedFileUtils()->addSearchPath("prompts");
-        harness_.scene()->addChild(alertLayer_, 1);
-        WKAlertPanel::setAlertLayer(alertLayer_);
-    }
-    ~WKWebServiceClientReloginTest() override { WKAlertPanel::setAlertLayer(nullptr); }
-
-    // The texts of the alerts shown, in order.
-    std::vector<std::string> alerts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : alertLayer_->getChildren()) {
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
-        }
-        return texts;
-    }
+    WKWebServiceClientReloginTest() { saveAccount("liubei", "s3cret"); }
 
     // The build command is refused once for a new login, then the chain's two replies come.
     void queueChain()
@@ -413,7 +456,6 @@ protected:
     }
 
     const std::string base_ = "http://127.0.0.1:8080/tarvo/root/";
-    WKPanelLayer* alertLayer_ = WKPanelLayer::create(engine::Rect(0, 0, 960, 640));
 };
 
 TEST_F(WKWebServiceClientReloginTest, RefusedRequestIsSentOnceMoreAfterTheNewLogin)
@@ -453,8 +495,8 @@ TEST_F(WKWebServiceClientReloginTest, ResentRequestIsPendingAgainUntilItsReply)
     harness_.http().setHolding(true);
     send("build", "build");
     for (size_t reply = 0; reply < 3; ++reply) {
-        ASSERT_TRUE(harness_.http().waitForRequests(reply + 1));
-        ASSERT_TRUE(harness_.http().release(reply));
+        ASSERT_TRUE(waitForRequests(reply + 1));
+        ASSERT_TRUE(release(reply));
         deliver(reply + 1);
     }
     EXPECT_EQ(pendingTags(), (std::vector<std::string>{"build"}));
@@ -467,14 +509,14 @@ TEST_F(WKWebServiceClientReloginTest, RequesterThatWithdrawsDuringTheLoginIsNeve
     queue("build.action", "processed.xml");
     harness_.http().setHolding(true);
     send("build", "build");
-    ASSERT_TRUE(harness_.http().waitForRequests(1));
-    ASSERT_TRUE(harness_.http().release(0));
+    ASSERT_TRUE(waitForRequests(1));
+    ASSERT_TRUE(release(0));
     deliver(1);
     ASSERT_NE(client()->getPreviousRequest(), nullptr);
 
     client()->cancelRequestsForTarget(&recorder_);  // the screen goes while the login runs
     harness_.http().setHolding(false);
-    ASSERT_TRUE(harness_.http().waitForRequests(2));
+    ASSERT_TRUE(waitForRequests(2));
     harness_.http().releaseAll();
     deliverEach(2, 4);
     EXPECT_EQ(sentURLs().size(), 4u);
@@ -487,7 +529,7 @@ TEST_F(WKWebServiceClientReloginTest, SecondRefusalOfTheResentRequestReachesTheR
     queue("build.action", "refusedAskingForLogin.xml");
     send("build", "build");
     deliverEach(1, 4);
-    ASSERT_FALSE(harness_.http().waitForRequests(5, std::chrono::milliseconds(100)));
+    ASSERT_FALSE(requestCame(5));
     EXPECT_EQ(sentURLs().size(), 4u) << "one new login per refused request";
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
 }
@@ -498,7 +540,7 @@ TEST_F(WKWebServiceClientReloginTest, RefusedLoginEndsTheChainAndTellsTheWaiting
     queue("login.action", "refusedAskingForLogin.xml");
     send("build", "build");
     deliverEach(1, 2);
-    ASSERT_FALSE(harness_.http().waitForRequests(3, std::chrono::milliseconds(100)));
+    ASSERT_FALSE(requestCame(3));
     EXPECT_THAT(alerts(), ElementsAre("请重新登录"));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
     EXPECT_EQ(client()->getPreviousRequest(), nullptr);
@@ -510,8 +552,8 @@ TEST_F(WKWebServiceClientReloginTest, LoginThatCannotConnectTellsTheWaitingReque
     harness_.http().queueReply("login.action", ScriptedReply::connectionFailure());
     send("build", "build");
     deliverEach(1, 2);
-    EXPECT_THAT(alerts(), ElementsAre(kConnectionFailed));
-    EXPECT_TRUE(panelShown(0));
+    EXPECT_TRUE(alerts().empty()) << "the panel replaced the alert";
+    EXPECT_THAT(panels(), ElementsAre(0));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
 }
 
@@ -520,7 +562,7 @@ TEST_F(WKWebServiceClientReloginTest, RefusalFromAnotherHostSendsNoAccount)
     harness_.http().queueReply("other.example", ScriptedReply::ok(support::gzipReplyFixture("refusedAskingForLogin.xml")));
     client()->sendRequest("http://other.example/tarvo/root/city!build.action?1", &recorder_, true, "build");
     deliver(1);
-    ASSERT_FALSE(harness_.http().waitForRequests(2, std::chrono::milliseconds(100)));
+    ASSERT_FALSE(requestCame(2));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
     EXPECT_TRUE(harness_.logged("webservice: refusal from another host starts no new login (http://other.example)"));
 }
@@ -529,7 +571,7 @@ TEST_F(WKWebServiceClientReloginTest, AccountWithoutPasswordStartsNothing)
 {
     ASSERT_TRUE(engine::CredentialStore::sharedCredentialStore()->remove("wk password"));
     client()->reconnectWithSavedLoginInfo();
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(100)));
+    EXPECT_FALSE(requestCame(1));
     EXPECT_EQ(WKActivityIndicator::sharedIndicator()->getCount(), 0);
 }
 
@@ -540,36 +582,45 @@ protected:
     WKWebServiceClientPlatformLoginTest()
     {
         engine::UserDefault::sharedUserDefault()->setStringForKey("server_url", "http://127.0.0.1:8080/tarvo/");
+        WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+        bridge->setServerID(1);
+        bridge->setServerURL(engine::String::create("http://127.0.0.1:8080/tarvo/"));
+        bridge->setServerName(engine::String::create("一区"));
+        bridge->setPlayerLoginID(engine::String::create("u1"));
     }
 
-    // What the bridge sends when it has logged in again.
-    void platformLoginAnswers(ScriptedReply reply)
+    // The login site registers the player again; the game server answers the session request.
+    void platformLoginAnswers(ScriptedReply session)
     {
-        harness_.http().queueReply("mixlogin.php", reply);
-        client()->sendRequest("http://login.example/mixlogin.php?token=T-1", nullptr, false, "mix login");
+        harness_.http().queueReply("register_jw.php",
+                                   ScriptedReply::ok(support::readFile(support::Harness::fixtureRoot() +
+                                                                       "login/register-accepted.json")));
+        harness_.http().queueReply("start.action", session);
     }
 
-    std::vector<std::string> bridgeCalls()
+    std::vector<std::string> sentTags()
     {
-        return WKThirdPartyUtilityManager::sharedInstance()->getCallLog();
+        std::vector<std::string> tags;
+        for (const support::RecordedRequest& request : harness_.http().requests()) tags.push_back(request.tag);
+        tags.erase(tags.begin(), tags.begin() + static_cast<long>(std::min(tags.size(), kStartupRequests)));
+        return tags;
     }
 };
 
-TEST_F(WKWebServiceClientPlatformLoginTest, RefusedRequestWaitsForThePlatformLogin)
+TEST_F(WKWebServiceClientPlatformLoginTest, RefusedRequestIsSentOnceMoreAfterThePlatformLogin)
 {
     queue("build.action", "refusedAskingForLogin.xml");
-    send("build", "build");
-    deliver(1);
-    EXPECT_THAT(bridgeCalls(), ElementsAre("reconnectLastGameServer"));
-    EXPECT_TRUE(recorder_.calls.empty());
-
-    queue("build.action", "processed.xml");
     platformLoginAnswers(ScriptedReply::ok(""));
-    deliverEach(2, 3);
-    EXPECT_EQ(sentURLs().size(), 3u);
-    EXPECT_EQ(sentURLs()[2], sentURLs()[0]) << "the same request, time suffix and all";
+    queue("getPlayerInfoByUserId.action", "playerInfo.xml");
+    queue("build.action", "processed.xml");
+    send("build", "build");
+    deliverEach(1, 5);
+
+    EXPECT_THAT(sentTags(), ElementsAre("build", "pre mix login", "mix login", "getPlayerInfoByUserId", "build"));
+    EXPECT_EQ(sentURLs()[4], sentURLs()[0]) << "the same request, time suffix and all";
     EXPECT_THAT(recorder_.calls, ElementsAre(R"(build|{"state":"1","flag":"0","city":"洛阳"}|-)"));
-    EXPECT_FALSE(harness_.logged("T-1"));
+    EXPECT_TRUE(harness_.logged("ticket=***"));
+    EXPECT_EQ(client()->getPreviousRequest(), nullptr);
 }
 
 struct PlatformFailureCase {
@@ -595,11 +646,10 @@ class WKWebServiceClientPlatformFailureTest : public WKWebServiceClientPlatformL
 TEST_P(WKWebServiceClientPlatformFailureTest, FailedPlatformLoginSendsNothingAgain)
 {
     queue("build.action", "refusedAskingForLogin.xml");
-    send("build", "build");
-    deliver(1);
     platformLoginAnswers(GetParam().reply());
-    deliver(2);
-    EXPECT_FALSE(harness_.http().waitForRequests(3, std::chrono::milliseconds(100)));
+    send("build", "build");
+    deliverEach(1, 3);
+    EXPECT_FALSE(requestCame(4));
     EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
     EXPECT_EQ(client()->getPreviousRequest(), nullptr);
 }
@@ -607,11 +657,23 @@ TEST_P(WKWebServiceClientPlatformFailureTest, FailedPlatformLoginSendsNothingAga
 INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientPlatformFailureTest, testing::ValuesIn(kPlatformFailures),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WKWebServiceClientPlatformLoginTest, PlatformLoginWithNothingWaitingSendsNothing)
+TEST_F(WKWebServiceClientPlatformLoginTest, PlatformLoginWithNothingWaitingSendsNothingMore)
 {
     platformLoginAnswers(ScriptedReply::ok(""));
+    WKThirdPartyUtilityManager::sharedInstance()->reconnectLastGameServer();
+    deliverEach(1, 2);
+    EXPECT_FALSE(requestCame(4));
+    EXPECT_THAT(sentTags(), ElementsAre("pre mix login", "mix login", "getPlayerInfoByUserId"));
+}
+
+TEST_F(WKWebServiceClientPlatformLoginTest, BridgeWithoutAKeptServerLeavesTheRefusalToTheRequester)
+{
+    WKThirdPartyUtilityManager::sharedInstance()->setServerURL(nullptr);
+    queue("build.action", "refusedAskingForLogin.xml");
+    send("build", "build");
     deliver(1);
-    EXPECT_FALSE(harness_.http().waitForRequests(2, std::chrono::milliseconds(100)));
+    EXPECT_FALSE(requestCame(2));
+    EXPECT_THAT(recorder_.calls, ElementsAre("build|-|请重新登录"));
 }
 
 TEST_F(WKWebServiceClientPlatformLoginTest, SavedAccountGoesFirst)
@@ -620,9 +682,8 @@ TEST_F(WKWebServiceClientPlatformLoginTest, SavedAccountGoesFirst)
     queue("build.action", "refusedAskingForLogin.xml");
     send("build", "build");
     deliver(1);
-    ASSERT_TRUE(harness_.http().waitForRequests(2));
-    EXPECT_THAT(sentURLs()[1], testing::HasSubstr("login.action?userName=liubei"));
-    EXPECT_TRUE(bridgeCalls().empty());
+    ASSERT_TRUE(waitForRequests(2));
+    EXPECT_THAT(sentTags(), ElementsAre("build", "login"));
 }
 
 // --- Plain path -------------------------------------------------------------------------------
@@ -655,7 +716,7 @@ TEST_P(WKWebServiceClientPlainTest, RequesterReceivesTheBodyOrTheError)
     client()->sendRequest("http://login.example/version.php?ver=1", &recorder_, false, "version info");
     deliver(1);
     EXPECT_THAT(recorder_.calls, ElementsAre(GetParam().expected));
-    EXPECT_EQ(panelsShown(), 0);
+    EXPECT_TRUE(panels().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientPlainTest, testing::ValuesIn(kPlainCases),
