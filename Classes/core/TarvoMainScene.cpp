@@ -222,17 +222,17 @@ void TarvoMainScene::makeLayers()
     // All at one z: they are drawn and hit in the order of adding, so the alert layer, added
     // last, lies over the login screens of the top layer.
     setUILayer(WKView::create(rect));
-    addChild(getUILayer(), kLayerZ, kUILayerTag);
     getUILayer()->setSwallowsTouches(false);
+    addChild(getUILayer(), kLayerZ, kUILayerTag);
     setPanelLayer(WKPanelLayer::create(rect));
-    addChild(getPanelLayer(), kLayerZ, kPanelLayerTag);
     getPanelLayer()->setSwallowsTouches(false);
+    addChild(getPanelLayer(), kLayerZ, kPanelLayerTag);
     setTopLayer(WKView::create(rect));
-    addChild(getTopLayer(), kLayerZ, kTopLayerTag);
     getTopLayer()->setSwallowsTouches(false);
+    addChild(getTopLayer(), kLayerZ, kTopLayerTag);
     setAlertLayer(WKPanelLayer::create(rect));
-    addChild(getAlertLayer(), kLayerZ, kAlertLayerTag);
     getAlertLayer()->setSwallowsTouches(false);
+    addChild(getAlertLayer(), kLayerZ, kAlertLayerTag);
 
     // The classes that live on the layers find them from here on.
     WKPanel::setDefaultParent(getPanelLayer());

@@ -12,9 +12,14 @@
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKTouchDispatcher.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "framework/WKView.h"
+#include "login/WKLoginView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "social/WKChatPanel.h"
 
@@ -60,9 +65,9 @@ class TarvoMainSceneTest : public testing::Test, public MainSceneFixture {};
 
 // --- Start-up order --------------------------------------------------------------------------
 
-// Notes, at each moment the start-up reaches back into the scene (the layer's own sizing, the
-// key switch, the start picture arriving) and at its end, the start-up effects that are newly
-// visible then.
+// Notes, at each moment the start-up reaches back into the scene (its own sizing, the key
+// switch, each layer handed over or read back, each child added) and at its end, the start-up
+// effects that are newly visible then. Moments that show nothing new leave no line.
 class TracingMainScene : public TarvoMainScene {
 public:
     using TarvoMainScene::addChild;
@@ -82,22 +87,56 @@ public:
     void addChild(engine::Node* child, int zOrder, int tag) override
     {
         TarvoMainScene::addChild(child, zOrder, tag);
-        if (dynamic_cast<engine::Sprite*>(child)) note("start picture added");
+        note(dynamic_cast<engine::Sprite*>(child) ? "start picture added" : "child added");
+    }
+    WKView* getUILayer() const override
+    {
+        const_cast<TracingMainScene*>(this)->note("UI layer read");
+        return TarvoMainScene::getUILayer();
+    }
+    WKPanelLayer* getPanelLayer() const override
+    {
+        const_cast<TracingMainScene*>(this)->note("panel layer read");
+        return TarvoMainScene::getPanelLayer();
+    }
+    WKView* getTopLayer() const override
+    {
+        const_cast<TracingMainScene*>(this)->note("top layer read");
+        return TarvoMainScene::getTopLayer();
+    }
+    WKPanelLayer* getAlertLayer() const override
+    {
+        const_cast<TracingMainScene*>(this)->note("alert layer read");
+        return TarvoMainScene::getAlertLayer();
     }
     void note(const std::string& moment)
     {
+        if (noting_) return;
+        noting_ = true;
         std::string line = moment + ":";
+        bool any = false;
         for (const std::string& effect : effectsSoFar()) {
             if (std::find(seen_.begin(), seen_.end(), effect) != seen_.end()) continue;
             seen_.push_back(effect);
             line += " " + effect + ",";
+            any = true;
         }
-        trace.push_back(line);
+        noting_ = false;
+        if (any || moment == "end") trace.push_back(line);
     }
 
     std::vector<std::string> trace;
 
 private:
+    // A layer of the scene with its tag, at z 1, letting touches through.
+    bool placed(engine::Node* layer, int tag) const
+    {
+        return layer && layer->getParent() == this && layer->getTag() == tag && layer->getZOrder() == 1 &&
+               !layer->getSwallowsTouches();
+    }
+
+    // In the order the start-up is to run them. The layers' opacity is 0 from their making
+    // already, so setting it leaves nothing new to see.
     std::vector<std::string> effectsSoFar() const
     {
         std::vector<std::string> effects;
@@ -105,41 +144,67 @@ private:
             engine::AudioEngine::sharedEngine()->getEffectsVolume() == 0.7f) {
             effects.push_back("volumes");
         }
-        if (engine::FileUtils::sharedFileUtils()->getSearchPaths().size() == 13) effects.push_back("search paths");
+        // The test's own path first, then the thirteen of the start-up.
+        if (engine::FileUtils::sharedFileUtils()->getSearchPaths().size() == 14) effects.push_back("search paths");
         WKTouchDispatcher* dispatcher = WKTouchDispatcher::currentDispatcher();
         if (dispatcher && dispatcher->getMainScene() == this &&
             engine::Director::getInstance()->getOpenGLView()->getTouchDelegate() == dispatcher) {
             effects.push_back("touch dispatcher");
         }
         if (isKeypadEnabled()) effects.push_back("back key");
+        WKView* ui = TarvoMainScene::getUILayer();
+        WKPanelLayer* panels = TarvoMainScene::getPanelLayer();
+        WKView* top = TarvoMainScene::getTopLayer();
+        WKPanelLayer* alerts = TarvoMainScene::getAlertLayer();
+        if (placed(ui, 100)) effects.push_back("UI layer 100");
+        if (placed(panels, 101)) effects.push_back("panel layer 101");
+        if (placed(top, 103)) effects.push_back("top layer 103");
+        if (placed(alerts, 102)) effects.push_back("alert layer 102");
         // The fixtures hold no such packs, so asking for one shows in the log.
         if (harness_->logged("zhuui/zhuui0Pak.plist")) effects.push_back("pack zhuui0Pak");
         if (harness_->logged("zhuui/zhuui1Pak.plist")) effects.push_back("pack zhuui1Pak");
-        // The chat panel's placement and the reminders both come after the start picture; nothing
-        // reaches back into the scene between them, so only that is seen.
-        if (WKChatPanel::currentChatPanel()->getAnchorPoint() == engine::Point(0, 0.5f)) effects.push_back("chat panel");
+        if (alerts && alerts->getBackground() && alerts->getBackground()->getParent() == alerts) {
+            effects.push_back("alert backdrop");
+        }
+        if (engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader("WKButton")) {
+            effects.push_back("loaders");
+        }
         for (const std::string& call : WKThirdPartyUtilityManager::sharedInstance()->getCallLog()) {
-            effects.push_back(call);
+            if (call.rfind("pushNotification", 0) != 0) effects.push_back(call);
+        }
+        WKChatPanel* chat = WKChatPanel::currentChatPanel();
+        if (panels && chat->getParent() == panels && chat->getAnchorPoint() == engine::Point(0, 0.5f)) {
+            effects.push_back("chat panel");
+        }
+        if (top && WKLoginView::sharedInstance()->getParent() == top) effects.push_back("login view");
+        for (const std::string& call : WKThirdPartyUtilityManager::sharedInstance()->getCallLog()) {
+            if (call.rfind("pushNotification", 0) == 0) effects.push_back(call);
         }
         return effects;
     }
 
     const support::Harness* harness_;
     std::vector<std::string> seen_;
+    bool noting_ = false;
 };
 
 TEST_F(TarvoMainSceneTest, StartUpRunsItsStepsInOrder)
 {
     engine::UserDefault::sharedUserDefault()->setFloatForKey("backgroundMusicVolume value", 30);
     engine::UserDefault::sharedUserDefault()->setFloatForKey("EffectsVolume value", 70);
+    engine::FileUtils::sharedFileUtils()->addSearchPath("core");  // the backdrop picture
     auto* main = new TracingMainScene(&harness_);
     ASSERT_TRUE(main->init());
     main->note("end");
 
     EXPECT_THAT(main->trace,
-                ElementsAre("layer sized:", "keys switched on: volumes, search paths, touch dispatcher, back key,",
-                            "start picture added: pack zhuui0Pak, pack zhuui1Pak, sdkUpdate, sdkStartPic,",
-                            "end: chat panel, pushNotification offline_5, pushNotification offline_10, "
+                ElementsAre("keys switched on: volumes, search paths, touch dispatcher, back key,",
+                            "child added: UI layer 100,", "child added: panel layer 101,",
+                            "child added: top layer 103,", "child added: alert layer 102,",
+                            "alert layer read: pack zhuui0Pak, pack zhuui1Pak,", "panel layer read: alert backdrop,",
+                            "start picture added: loaders, sdkUpdate, sdkStartPic,",
+                            "panel layer read: chat panel,",
+                            "end: login view, pushNotification offline_5, pushNotification offline_10, "
                             "pushNotification offline_15,"));
     main->release();
 }
