@@ -11,6 +11,7 @@
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"
 
+#include <cstring>
 #include <vector>
 
 WKPanelLayer* WKPanelLayer::create(const engine::Rect& rect)
@@ -145,7 +146,11 @@ WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
 {
     if (dynamic_cast<WKInfoPanel*>(panel)) return PopupKind::Info;
     if (dynamic_cast<WKAlertPanel*>(panel)) return PopupKind::Alert;
-    if (dynamic_cast<WKTimeoutPanel*>(panel)) return PopupKind::NetworkTrouble;
+    // Known by name as well: stand-ins of the network trouble panel carry its class name.
+    if (dynamic_cast<WKTimeoutPanel*>(panel) ||
+        (panel && std::strcmp(panel->getClassName(), "WKTimeoutPanel") == 0)) {
+        return PopupKind::NetworkTrouble;
+    }
     return PopupKind::Plain;
 }
 
