@@ -426,20 +426,51 @@ TEST_F(WKWebServiceClientMainSceneTest, ReplyWithoutPlayerUpdateLeavesTheOverlay
     EXPECT_EQ(hud->refreshes, 0);
 }
 
-TEST_F(WKWebServiceClientMainSceneTest, BusyIndicatorStaysAttachedWhenTheLoginRestarts)
+struct RestartCase {
+    const char* name;
+    const char* fixture;  // null: the connection fails
+    int panel;
+};
+
+// The three panels whose button starts the login over; 2 and 3 also make a new indicator.
+const RestartCase kRestartCases[] = {
+    {"ConnectionLost", nullptr, 0},
+    {"LoggedInElsewhere", "exceptionElsewhere.xml", 2},
+    {"TimedOut", "exceptionTimedOut.xml", 3},
+};
+
+void PrintTo(const RestartCase& row, std::ostream* out)
 {
-    harness_.http().queueReply("build.action", ScriptedReply::connectionFailure());
+    *out << row.name;
+}
+
+class WKWebServiceClientRestartTest : public WKWebServiceClientMainSceneTest,
+                                      public testing::WithParamInterface<RestartCase> {};
+
+TEST_P(WKWebServiceClientRestartTest, BusyIndicatorStillWorksOnTheTopLayerAfterTheLoginRestarts)
+{
+    if (GetParam().fixture) {
+        queue("build.action", GetParam().fixture);
+    } else {
+        harness_.http().queueReply("build.action", ScriptedReply::connectionFailure());
+    }
     send("build", "build");
     deliver(1);
-    ASSERT_THAT(panels(), ElementsAre(0));
+    ASSERT_THAT(panels(), ElementsAre(GetParam().panel));
     auto* panel = static_cast<WKTimeoutPanel*>(main_->getAlertLayer()->getChildren().back());
-    WKActivityIndicator* indicator = WKActivityIndicator::sharedIndicator();
     panel->acceptButtonTapped(nullptr);
+
+    WKActivityIndicator* indicator = WKActivityIndicator::sharedIndicator();
     EXPECT_EQ(indicator->getParent(), topLayer());
-    indicator->show(false);
-    EXPECT_TRUE(WKActivityIndicator::sharedIndicator()->isShowing());
-    EXPECT_EQ(WKActivityIndicator::sharedIndicator(), indicator);
+    queue("look.action", "processed.xml");
+    send("look", "look");
+    EXPECT_TRUE(indicator->isShowing());
+    deliver(2);
+    EXPECT_FALSE(WKActivityIndicator::sharedIndicator()->isShowing());
 }
+
+INSTANTIATE_TEST_SUITE_P(Panels, WKWebServiceClientRestartTest, testing::ValuesIn(kRestartCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- New login with the saved account ---------------------------------------------------------
 
