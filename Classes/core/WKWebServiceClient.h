@@ -65,8 +65,17 @@ public:
     // but it is told nothing. Other requests keep their order.
     void cancelRequestsForTarget(ClientProtocol* requester);
 
-    // Replies: the plain path (web scripts) and the game path (compressed XML).
+    // The plain path (web scripts): the body, or an empty body with the error text. A "mix
+    // login" reply ends a platform re-login: the waiting request is sent again only when the
+    // game server opened the session (an empty 200 reply).
     void responceReceived(engine::Node* sender, engine::HttpResponse* response);
+    // The game path (compressed XML): a result comes with the tag, a refusal with the tag and
+    // its message, every failure (transfer, HTTP status, a body that does not inflate or parse,
+    // the server's exception or failure text) as an error without the tag. Connection trouble
+    // and the exceptions that end the session also bring up the network trouble panel, after
+    // the requester was told. A refusal that asks for a new login starts one, at most once per
+    // request and only for the game server in force; the requester hears nothing until the
+    // request, sent again, is answered, or until the new login failed (then: the refusal).
     void gameActionResponceReceived(engine::Node* sender, engine::HttpResponse* response);
 
     // Delivery to a requester that may be null: without the tag, and with it.

@@ -229,6 +229,9 @@ const VerdictCase kVerdictCases[] = {
      "-|-|提示：当前用户已在别处登陆，请确认", 2},
     {"GuideExceptionTheTutorialLeavesShowsStyleFour", "build", "exceptionForTheGuide.xml", nullptr,
      "-|-|E0013 新手引导未完成", 4},
+    {"OtherGuideExceptionAlsoShowsStyleFour", "build", nullptr,
+     [] { return ScriptedReply::ok(support::gzipReply("<results><state>2</state><exception>E0010</exception></results>")); },
+     "-|-|E0010", 4},
 };
 
 void PrintTo(const VerdictCase& row, std::ostream* out)
@@ -651,6 +654,7 @@ TEST_F(WKWebServiceClientPlatformLoginTest, RefusedRequestIsSentOnceMoreAfterThe
     EXPECT_EQ(sentURLs()[4], sentURLs()[0]) << "the same request, time suffix and all";
     EXPECT_THAT(recorder_.calls, ElementsAre(R"(build|{"state":"1","flag":"0","city":"洛阳"}|-)"));
     EXPECT_TRUE(harness_.logged("ticket=***"));
+    EXPECT_FALSE(harness_.logged("rec_succ")) << "login replies stay out of the log";
     EXPECT_EQ(client()->getPreviousRequest(), nullptr);
 }
 
