@@ -531,7 +531,8 @@ bool WKWebServiceClient::startNewLogin(engine::HttpRequest* request, ClientProto
     if (requester == this) return false;
     if (resentRequests_ && resentRequests_->containsObject(request)) return false;
     if (!isGameServerURL(request->getUrl())) {
-        engine::log("webservice: refusal from another host starts no new login (%s)", originOf(request->getUrl()).c_str());
+        engine::log("webservice: refusal from another host starts no new login (%s)",
+                    originOf(request->getUrl()).c_str());
         return false;
     }
 

@@ -212,7 +212,8 @@ const VerdictCase kVerdictCases[] = {
     {"BodyThatIsNotCompressedIsADecompressionError", "build", nullptr,
      [] { return ScriptedReply::ok("<results/>"); }, "-|-|数据包解压缩错误，请检查网络后重试。", -1},
     {"BodyInflatingToThreeBytesIsADecompressionError", "build", nullptr,
-     [] { return ScriptedReply::ok(support::compress("\xEF\xBB\xBF")); }, "-|-|数据包解压缩错误，请检查网络后重试。", -1},
+     [] { return ScriptedReply::ok(support::compress("\xEF\xBB\xBF")); },
+     "-|-|数据包解压缩错误，请检查网络后重试。", -1},
     {"BodyThatIsNotXmlIsADecompressionError", "build", nullptr,
      [] { return ScriptedReply::ok(support::gzipReply("<results><state>1</sta")); },
      "-|-|数据包解压缩错误，请检查网络后重试。", -1},
@@ -230,7 +231,9 @@ const VerdictCase kVerdictCases[] = {
     {"GuideExceptionTheTutorialLeavesShowsStyleFour", "build", "exceptionForTheGuide.xml", nullptr,
      "-|-|E0013 新手引导未完成", 4},
     {"OtherGuideExceptionAlsoShowsStyleFour", "build", nullptr,
-     [] { return ScriptedReply::ok(support::gzipReply("<results><state>2</state><exception>E0010</exception></results>")); },
+     [] {
+         return ScriptedReply::ok(support::gzipReply("<results><state>2</state><exception>E0010</exception></results>"));
+     },
      "-|-|E0010", 4},
 };
 
