@@ -1,7 +1,6 @@
 // The panel stack, its replacement rules and the closing of its panels.
 #include "core/WKPanelLayer.h"
 
-#include "core/WKTimeoutPanel.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanel.h"
@@ -146,11 +145,8 @@ WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
 {
     if (dynamic_cast<WKInfoPanel*>(panel)) return PopupKind::Info;
     if (dynamic_cast<WKAlertPanel*>(panel)) return PopupKind::Alert;
-    // Known by name as well: stand-ins of the network trouble panel carry its class name.
-    if (dynamic_cast<WKTimeoutPanel*>(panel) ||
-        (panel && std::strcmp(panel->getClassName(), "WKTimeoutPanel") == 0)) {
-        return PopupKind::NetworkTrouble;
-    }
+    // Known by name: the network trouble panel is a core class built on the panel.
+    if (panel && std::strcmp(panel->getClassName(), "WKTimeoutPanel") == 0) return PopupKind::NetworkTrouble;
     return PopupKind::Plain;
 }
 

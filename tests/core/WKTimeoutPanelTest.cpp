@@ -1,6 +1,7 @@
 #include "core/WKTimeoutPanel.h"
 
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -175,7 +176,9 @@ TEST_F(WKTimeoutPanelTest, SecondFailureReplacesTheFirstPanel)
 
 TEST_F(WKTimeoutPanelTest, BusyIndicatorGivingUpShowsThePoorConnectionPanel)
 {
-    harness_.stepFrames(10);  // the start-up's own request has had its answer
+    // The start-up's own request has had its answer, so its hide is not taken for this one's.
+    ASSERT_TRUE(harness_.http().waitForAnswers(1));
+    harness_.stepFrame();
     WKActivityIndicator* indicator = WKActivityIndicator::sharedIndicator();
     indicator->show(true);
     harness_.stepFrames(18 * 30 + 2);
