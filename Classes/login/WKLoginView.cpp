@@ -30,6 +30,25 @@ const char* WKLoginView::getClassName() const
     return "WKLoginView";
 }
 
+bool WKLoginView::init()
+{
+    if (!WKView::init()) return false;
+    quyuImg_ = engine::Node::create();
+    if (!quyuImg_) return false;
+    addChild(quyuImg_);
+    return true;
+}
+
+void WKLoginView::enableBtns(bool flag)
+{
+    btnsEnabled_ = flag;
+}
+
+engine::Node* WKLoginView::getQuyuImg() const
+{
+    return quyuImg_;
+}
+
 void WKLoginView::getPlayerInfo()
 {
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", kPlayerInfoCommand, nullptr,

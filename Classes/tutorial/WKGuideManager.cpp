@@ -227,3 +227,10 @@ void WKGuideManager::noActionGuide()
     if (mask.empty()) mask = "0";
     defaults->setStringForKey(key.c_str(), setActionGuideValue(mask, curActionGuideId_));
 }
+
+bool WKGuideManager::processInGameGuideException(const char* tag, const char* exception)
+{
+    (void)tag;
+    (void)exception;
+    return false;
+}

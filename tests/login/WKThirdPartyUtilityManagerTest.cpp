@@ -13,6 +13,7 @@
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "framework/WKView.h"
 #include "login/WKSplashView.h"
 #include "login/WKStartFilmView.h"
 #include "social/WKChatPanel.h"
@@ -67,12 +68,8 @@ protected:
     engine::Node* topLayerWith(const std::vector<engine::Node*>& children)
     {
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        TarvoMainScene* main = TarvoMainScene::currentMainScene();
-        engine::Node* top = main->getChildByTag(103);
-        if (!top) {
-            top = engine::Layer::create();
-            main->addChild(top, 1, 103);
-        }
+        // The main scene's own top layer, cleared of the login screens its start-up put there.
+        engine::Node* top = TarvoMainScene::currentMainScene()->getTopLayer();
         top->removeAllChildren();
         for (engine::Node* child : children) top->addChild(child, 1);
         return top;
