@@ -1,33 +1,8 @@
 #include "widgets/WKValueLabelLoader.h"
 
 #include "engine/base/String.h"
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/valueFormat.h"
-
-#include <cstring>
-
-namespace {
-
-// The player's capacity that a "range" names; false for any other text.
-bool capacityOf(const char* name, int* capacity)
-{
-    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-    if (!player || !name) return false;
-    if (std::strcmp(name, "copper") == 0) {
-        *capacity = player->getMaxCopper();
-    } else if (std::strcmp(name, "food") == 0) {
-        *capacity = player->getMaxFood();
-    } else if (std::strcmp(name, "forces") == 0) {
-        *capacity = player->getMaxForces();
-    } else {
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 WKValueLabelLoader* WKValueLabelLoader::loader()
 {
@@ -53,7 +28,7 @@ void WKValueLabelLoader::onHandlePropTypeString(engine::Node* node, engine::Node
             label->setReplaces(parseValueTables(value));
         } else if (named(propertyName, "replace format")) {
             label->setReplaceFormat(parseValueTables(value));
-        } else if (named(propertyName, "range") && capacityOf(value, &capacity)) {
+        } else if (named(propertyName, "range") && rangeCapacity(value, &capacity)) {
             label->setRange(capacity);
         }
     }

@@ -4,12 +4,15 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/itemColors.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
 #include "widgets/labelColors.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -258,4 +261,22 @@ ValueSchemeResult valueForScheme(int scheme, const std::string& key, engine::Dic
         break;
     }
     return result;
+}
+
+// --- Ranges ---
+
+bool rangeCapacity(const char* name, int* capacity)
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!player || !name) return false;
+    if (std::strcmp(name, "copper") == 0) {
+        *capacity = player->getMaxCopper();
+    } else if (std::strcmp(name, "food") == 0) {
+        *capacity = player->getMaxFood();
+    } else if (std::strcmp(name, "forces") == 0) {
+        *capacity = player->getMaxForces();
+    } else {
+        return false;
+    }
+    return true;
 }

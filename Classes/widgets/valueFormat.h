@@ -1,6 +1,6 @@
 // The text rules of value labels: the replacement-table syntax of layouts, the ten-thousand
 // abbreviation, the dot rule, the data schemes that rewrite and tint a value, and cutting texts
-// only between UTF-8 characters.
+// only between UTF-8 characters; and the player capacities that a layout's "range" names.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -45,3 +45,7 @@ struct ValueSchemeResult {
 // data no scheme tints; the text rules that need no data still apply.
 ValueSchemeResult valueForScheme(int scheme, const std::string& key, engine::Dictionary* data,
                                  const std::string& value);
+
+// The player's copper, food or troop capacity for the "range" names "copper", "food" and
+// "forces"; false (and `capacity` untouched) for any other name.
+bool rangeCapacity(const char* name, int* capacity);
