@@ -4,6 +4,7 @@
 // as declined (no gold is spent unasked), there is no top layer and nothing reloads.
 #pragma once
 
+#include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 
 namespace engine {
+class Dictionary;
 class Node;
 class Object;
 }  // namespace engine
@@ -23,6 +25,9 @@ struct WidgetConfirmation {
     // than a plain confirmation.
     bool gold = false;
     int goldConfirmID = -1;
+    // The data whose values fill the text's "&" places, as a template alert fills them; null
+    // when the text is shown as it is.
+    engine::Ref<engine::Dictionary> templateData;
     engine::WeakRef<engine::Object> target;
     engine::ControlSelector accept = nullptr;
     engine::ControlSelector cancel = nullptr;
