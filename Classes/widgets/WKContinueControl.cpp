@@ -13,7 +13,6 @@
 #include "prompts/WKGoldConfirmManager.h"
 #include "widgets/widgetHooks.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -22,13 +21,6 @@ constexpr float kCountInterval = 0.02f;
 constexpr unsigned kCountCalls = 100;
 constexpr float kNextRequestDelay = 0.2f;
 const engine::Color3B kWhite(255, 255, 255);
-
-std::string format(const char* pattern, const std::string& name)
-{
-    char text[512];
-    std::snprintf(text, sizeof text, pattern, name.c_str());
-    return text;
-}
 
 bool hasText(const char* text)
 {
@@ -78,8 +70,12 @@ void WKContinueControl::setView(WKView* view) { view_ = view; }
 
 std::string WKContinueControl::named(const char* pattern) const
 {
+    // Built without a fixed buffer, so a long action name is never cut inside a character.
     engine::String* name = button_ ? button_->getBtnName() : nullptr;
-    return format(pattern, name ? name->getString() : std::string());
+    std::string text = pattern;
+    const size_t at = text.find("%s");
+    if (at != std::string::npos) text.replace(at, 2, name ? name->getString() : std::string());
+    return text;
 }
 
 // --- Counting ---
@@ -134,11 +130,8 @@ void WKContinueControl::stopCount()
         return;
     }
     times_ = static_cast<int>(count_);
-    char text[512];
-    engine::String* name = button_ ? button_->getBtnName() : nullptr;
-    std::snprintf(text, sizeof text, "您确定要连续%s%d次吗?", name ? name->getCString() : "", times_);
     WidgetConfirmation confirmation;
-    confirmation.text = text;
+    confirmation.text = named("您确定要连续%s") + std::to_string(times_) + "次吗?";
     confirmation.target = this;
     confirmation.accept = engine::selector<engine::ControlSelector>(&WKContinueControl::startDeal);
     confirmation.cancel = engine::selector<engine::ControlSelector>(&WKContinueControl::cancelDeal);

@@ -68,6 +68,7 @@ public:
 private:
     // Ends the run with an alert and the page's reload; the overlay may be freed.
     void finish(const std::string& message, bool reloadPage);
+    // The pattern with its "%s" replaced by the button's action name.
     std::string named(const char* pattern) const;
 
     float count_ = 0;
