@@ -1,9 +1,6 @@
-// The hold-to-repeat overlay: brought up on the top layer by a button held for a second, it
-// shows the button's repeat picture and a counter that climbs while the finger stays down. On
-// release it asks how many times; on confirmation it asks the button's own confirmation and the
-// gold confirmation where the button has them, then sends the button's command that many times,
-// one request after the other, 0.2 s after each reply, and ends with a summary alert or at the
-// first failure that stops it.
+// The hold-to-repeat overlay a button held for a second brings up on the top layer: a climbing
+// counter, then, once the player confirms the count (and the button's own and gold
+// confirmations), the button's command sent that many times, one request after the other.
 #pragma once
 
 #include "engine/base/Ref.h"

@@ -1,7 +1,6 @@
-// A remaining time from the server shown as a countdown that the shared one-second ticker
-// counts down; at zero it shows its end text in green and can fire its configured command. With
-// a clearing command pair it shows a clear button: the price query, the gold confirmation and
-// the clearing command.
+// A server's remaining time as a countdown on the shared one-second ticker: green end text and an
+// optional zero event at the end, and with a clearing command pair a clear button that runs the
+// price query, the gold confirmation and the clearing command.
 #pragma once
 
 #include "engine/base/Ref.h"

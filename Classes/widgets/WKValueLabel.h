@@ -1,7 +1,6 @@
-// The label through which pages show server and player values: bound to a data key (or a list
-// of keys), it looks the value up in the data and then in the player record, rewrites and
-// tints it by its data scheme, maps it through its replacement tables, fills it into its format
-// and shows it. It can abbreviate large numbers, draw a range bar and forward taps.
+// The label through which pages show server and player values: a data key's value (from the
+// data, else the player record) rewritten by its data scheme and replacement tables and filled
+// into its format; with large-number abbreviation, a range bar and a tap handler.
 #pragma once
 
 #include "engine/base/Ref.h"

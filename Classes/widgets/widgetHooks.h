@@ -1,7 +1,6 @@
-// What the widgets ask of the screens around them: alerts, confirmations (plain and before
-// spending gold), the main scene's top layer and reloading the open tab pages. The main scene
-// installs the hooks at start-up; until it does, an alert is only logged, a confirmation counts
-// as declined (no gold is spent unasked), there is no top layer and nothing reloads.
+// What the widgets ask of the screens around them (alerts, confirmations, the top layer, tab page
+// reloads), installed by the main scene. Until then an alert is only logged, a confirmation
+// counts as declined (no gold is spent unasked), there is no top layer and nothing reloads.
 #pragma once
 
 #include "engine/base/Dictionary.h"
