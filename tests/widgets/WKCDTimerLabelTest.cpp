@@ -192,6 +192,16 @@ TEST_F(WKCDTimerLabelTest, TapOnARowWithoutPictureAsksThePrice)
     EXPECT_EQ(harness_.http().requests()[0].tag, "pre clear");
 }
 
+TEST_F(WKCDTimerLabelTest, StopPictureThatDoesNotLoadLeavesOnlyTheGap)
+{
+    WKCDTimerLabel* label = row("cdLabels/missing.png");
+    EXPECT_EQ(label->getStopPic(), nullptr);
+    EXPECT_EQ(label->getLayoutX(), 5 + 50 + 5);
+    label->startTimer(3000, 0);
+    EXPECT_EQ(label->getChildByTag(WKCDTimerLabel::kStopPicTag), nullptr);
+    EXPECT_NE(label->getChildByTag(WKCDTimerLabel::kStopButtonTag), nullptr);
+}
+
 TEST_F(WKCDTimerLabelTest, LogoMovesTheTextOn)
 {
     WKCDTimerLabel* label = WKCDTimerLabel::create();

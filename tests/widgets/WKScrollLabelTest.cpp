@@ -107,6 +107,15 @@ TEST_F(WKScrollLabelTest, WithoutFontSizeThereIsNoViewAndTheLabelStillReloads)
     EXPECT_EQ(label->getLabel()->getString(), "公告");
 }
 
+TEST_F(WKScrollLabelTest, FontColourKeepsTheLowEightBitsOfEachNumber)
+{
+    WKScrollLabel* label = child(0);
+    ASSERT_NE(label, nullptr);
+    engine::Ref<WKScrollLabelLoader> loader(WKScrollLabelLoader::loader());
+    loader->onHandlePropTypeString(label, nullptr, "font color", "300,128.9,-1", nullptr);
+    EXPECT_EQ(label->getLabel()->getColor(), engine::Color3B(44, 128, 255));
+}
+
 TEST_F(WKScrollLabelTest, ReadingFontSizeAgainBuildsOneNewView)
 {
     WKScrollLabel* label = child(0);

@@ -399,6 +399,16 @@ TEST_F(WKTimerLabelClearTest, KindThatNeedsNoConfirmationClearsAtOnce)
     EXPECT_EQ(hooks_.confirmations[0].goldConfirmID, 5);
 }
 
+TEST_F(WKTimerLabelClearTest, CommandWithoutModuleIsSentWithoutOne)
+{
+    WKTimerLabel* label = clearable();
+    label->setPreClear(engine::String::create("preFastC"));
+    label->stopBtnClick();
+    ASSERT_EQ(sent(1).size(), 1u);
+    EXPECT_NE(sent(1)[0].find("root/preFastC.action?type=1&cId=12&"), std::string::npos) << sent(1)[0];
+    EXPECT_EQ(harness_.http().requests()[0].tag, "pre clear");
+}
+
 TEST_F(WKTimerLabelClearTest, FreePriceOrNoMessageEndsTheFlowSilently)
 {
     WKTimerLabel* label = clearable();

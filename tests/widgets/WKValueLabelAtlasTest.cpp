@@ -100,6 +100,20 @@ TEST_F(WKValueLabelAtlasTest, NewLabelShowsZeroAndAnEmptyBar)
     EXPECT_EQ(bar->getTextureRect(), engine::Rect(0, 0, 0, 0));
 }
 
+TEST(WKValueLabelAtlasWithoutPicturesTest, MissingDigitPictureLeavesAUsableControl)
+{
+    support::Harness harness;  // no search path to the pictures
+    WKValueLabelAtlas* label = WKValueLabelAtlas::create();
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getLabel(), nullptr);
+    EXPECT_EQ(label->getChildByTag(WKValueLabelAtlas::kRangeBarTag), nullptr);
+    label->setRange(10);
+    label->setKey("copper");
+    label->reloadData(json(R"({"copper":"7"})"));
+    label->setString("12:30");
+    EXPECT_EQ(label->getLabel(), nullptr);
+}
+
 TEST_F(WKValueLabelAtlasTest, CharactersWithoutAGlyphDrawNothing)
 {
     WKValueLabelAtlas* label = WKValueLabelAtlas::create();
