@@ -146,7 +146,8 @@ void WKValueLabel::show(const std::string& text)
 
 void WKValueLabel::showFilledFormat(const std::string& text)
 {
-    std::string pattern = format_ ? format_->getString() : "&";
+    if (!format_) return;
+    std::string pattern = format_->getString();
     replaceNextFormat(pattern, text);
     show(pattern);
 }
@@ -222,7 +223,8 @@ void WKValueLabel::reloadData(engine::Dictionary* data)
 
 void WKValueLabel::reloadData(engine::Array* values)
 {
-    std::string pattern = format_ ? format_->getString() : "&";
+    if (!format_) return;
+    std::string pattern = format_->getString();
     if (values) {
         for (engine::Object* value : *values) {
             if (auto* text = dynamic_cast<engine::String*>(value)) replaceNextFormat(pattern, text->getString());

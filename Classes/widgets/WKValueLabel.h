@@ -77,7 +77,8 @@ public:
     // Successive "&" places filled with the array's strings, in order.
     void reloadData(engine::Array* values) override;
     // The format's first "&" filled with the text ("%f" of a float, "%d" of an integer); a null
-    // text changes nothing. No data scheme, table or dot rule applies.
+    // text, or a label without a format, changes nothing (so a control that hands its label a
+    // number only to refit itself keeps the text). No data scheme, table or dot rule applies.
     void reloadData(const char* text) override;
     void reloadData(float value) override;
     void reloadData(int value) override;

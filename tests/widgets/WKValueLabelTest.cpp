@@ -320,6 +320,16 @@ TEST_F(WKValueLabelTest, DirectFormsFillTheFormatWithoutRules)
     EXPECT_EQ(label->getString(), "第4关\n共9关");
 }
 
+TEST_F(WKValueLabelTest, DirectFormsWithoutAFormatChangeNothing)
+{
+    WKValueLabel* label = WKValueLabel::create("军功", "Helvetica", 18);
+    label->reloadData(7);
+    label->reloadData(1.5f);
+    label->reloadData("x");
+    label->reloadData(componentsOfString("4,9", ","));
+    EXPECT_EQ(label->getString(), "军功");
+}
+
 TEST_F(WKValueLabelTest, TextThatDoesNotRenderIsHalvedBetweenCharacters)
 {
     WKValueLabel* label = WKValueLabel::create();
