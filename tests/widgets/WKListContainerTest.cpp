@@ -1,0 +1,505 @@
+#include "widgets/WKListContainer.h"
+
+#include "framework/WKSubView.h"
+#include "support/Harness.h"
+#include "support/ReplyBuilder.h"
+#include "widgets/WKListContainerCell.h"
+#include "widgets/listTestSupport.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/TableView.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using engine::Point;
+using engine::Size;
+using liststest::EventRecorder;
+using testing::ElementsAre;
+
+// The page of list-page.json: a 400 x 300 list at (0, 0) with rows of 100 from rows.row, each
+// in row-a. Its table lies from y 0 to 300 on the screen: row 0 from 200 to 300 at the start.
+class WKListContainerTest : public testing::Test {
+protected:
+    WKListContainerTest() : layouts_(harness_), events_(EventRecorder::create())
+    {
+        layouts_.install("row-a");
+        layouts_.install("row-b");
+        layouts_.install("row-plain");
+        page_ = dynamic_cast<WKSubView*>(layouts_.read("list-page"));
+        if (!page_) return;
+        harness_.scene()->addChild(page_);
+        list_ = dynamic_cast<WKListContainer*>(page_->getControls()->objectForKey("rows"));
+        if (list_) list_->addTargetWithActionForControlEvents(events_, EventRecorder::action(),
+                                                              engine::kControlEventValueChanged);
+    }
+
+    void reload(const char* reply = "rows-reply.xml") { page_->reloadControls(liststest::replyFixture(reply)); }
+
+    WKListContainerCell* row(unsigned int index) const
+    {
+        return dynamic_cast<WKListContainerCell*>(list_->getTable()->cellAtIndex(index));
+    }
+    // The "id" of the row a built row's content is bound to; "" when the row is not built.
+    std::string boundId(unsigned int index) const
+    {
+        WKListContainerCell* cell = row(index);
+        if (!cell || !cell->getContent() || !cell->getContent()->getDictValue()) return "";
+        return cell->getContent()->getDictValue()->valueForKey("id")->getString();
+    }
+    std::string valueId() const
+    {
+        return list_->getDictValue() ? list_->getDictValue()->valueForKey("id")->getString() : "none";
+    }
+    void tap(float x, float y)
+    {
+        harness_.touchBegan(0, x, y);
+        harness_.touchEnded(0, x, y);
+    }
+    void drag(float fromY, float toY)
+    {
+        harness_.touchBegan(0, 100, fromY);
+        harness_.touchMoved(0, 100, toY);
+        harness_.touchEnded(0, 100, toY);
+    }
+    std::vector<std::string> effects() const
+    {
+        std::vector<std::string> files;
+        for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects()) files.push_back(play.file);
+        return files;
+    }
+
+    support::Harness harness_;
+    liststest::ListLayouts layouts_;
+    engine::Ref<EventRecorder> events_;
+    WKSubView* page_ = nullptr;
+    WKListContainer* list_ = nullptr;
+};
+
+// --- Layout and creation ---
+
+TEST_F(WKListContainerTest, LoaderReadsEveryListProperty)
+{
+    auto* list = dynamic_cast<WKListContainer*>(layouts_.read("list-properties"));
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getTypeKey(), "layout");
+    EXPECT_EQ(list->getDetailCcb(), "row-detail");
+    EXPECT_EQ(support::compactJson(list->getSortButtons()), R"(["score","name"])");
+    EXPECT_EQ(support::compactJson(list->getSortKeys()), R"(["score","name"])");
+    EXPECT_EQ(list->getSortPath(), "ui/sort/");
+    EXPECT_EQ(list->getSortDefaultKey(), "Score");
+    EXPECT_EQ(list->getCellHeight(), 80);
+    EXPECT_EQ(list->getButtonHeight(), 40);
+    EXPECT_EQ(list->getScheme(), 3);
+    EXPECT_EQ(list->getDefaultIdx(), 2);
+    EXPECT_TRUE(list->getSelectPic());
+    EXPECT_EQ(list->getDetailShowToParent(), 1);
+    EXPECT_TRUE(list->getIsAlwayScroll());
+    EXPECT_EQ(list->getcolumnCount(), 2u);
+    EXPECT_EQ(list->getKey(), "rows.row");
+    EXPECT_EQ(list->getContentSize(), Size(400, 300));
+    EXPECT_FALSE(harness_.logged("was not taken"));
+}
+
+TEST_F(WKListContainerTest, CreatedListHasTheDefaults)
+{
+    WKListContainer* list = WKListContainer::create();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->getCellHeight(), 166);
+    EXPECT_EQ(list->getcolumnCount(), 1u);
+    EXPECT_EQ(list->getDefaultIdx(), -1);
+    EXPECT_EQ(list->getAnchorPoint(), Point(0, 0));
+    EXPECT_EQ(list->getColor(), engine::Color3B(100, 100, 100));
+    EXPECT_EQ(list->getTable(), nullptr);
+}
+
+TEST_F(WKListContainerTest, ColumnCountZeroIsOneColumn)
+{
+    WKListContainer* list = WKListContainer::create();
+    list->setcolumnCount(0);
+    EXPECT_EQ(list->getcolumnCount(), 1u);
+}
+
+// --- Rows ---
+
+TEST_F(WKListContainerTest, ReloadBindsEachVisibleRowToItsItem)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+
+    engine::TableView* table = list_->getTable();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->getViewSize(), Size(400, 300));
+    EXPECT_EQ(table->getPosition(), Point(-5, 300));
+    EXPECT_EQ(table->getAnchorPoint(), Point(0, 1));
+    EXPECT_EQ(list_->getItems()->count(), 8u);
+    EXPECT_EQ(table->getContentSize(), Size(400, 800));
+    EXPECT_EQ(boundId(0), "1");
+    EXPECT_EQ(boundId(2), "3");
+    EXPECT_EQ(row(2)->getTag(), 2);
+    EXPECT_EQ(row(0)->getCcb(), "row-a");
+    EXPECT_EQ(row(0)->getContent()->getTag(), WKListContainerCell::kContentTag);
+    EXPECT_EQ(row(0)->getContent()->getRootDict(), row(0)->getItem());
+    EXPECT_EQ(list_->getOrgDict()->objectForKey("rows") != nullptr, true);
+}
+
+TEST_F(WKListContainerTest, CellsAreReusedWithTheirLayoutAfterScrollingOutAndBack)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    engine::Ref<WKSubView> first = row(0)->getContent();
+    engine::Ref<WKSubView> second = row(1)->getContent();
+
+    drag(60, 260);  // content up by 200: rows 2 to 4
+    ASSERT_EQ(list_->getTable()->getContentOffset(), Point(0, -300));
+    EXPECT_EQ(row(0), nullptr);
+    EXPECT_EQ(row(3)->getContent(), first.get()) << "the layout is not read again";
+    EXPECT_EQ(row(4)->getContent(), second.get());
+    EXPECT_EQ(boundId(3), "4");
+    EXPECT_EQ(boundId(4), "5");
+
+    drag(260, 60);  // and back: rows 0 to 2
+    EXPECT_EQ(row(0)->getContent(), first.get());
+    EXPECT_EQ(boundId(0), "1");
+    EXPECT_EQ(boundId(1), "2");
+}
+
+TEST_F(WKListContainerTest, EmptyOrMissingRowsGiveNoRows)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    page_->reloadControls(liststest::dictFromJson(R"({"other": "1"})"));
+    EXPECT_EQ(list_->getItems(), nullptr);
+    EXPECT_EQ(list_->numberOfCellsInTableView(list_->getTable()), 0u);
+    EXPECT_EQ(row(0), nullptr);
+}
+
+TEST_F(WKListContainerTest, ListWithoutKeyKeepsItsRows)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    list_->setKey("");
+    list_->reloadData(liststest::dictFromJson(R"({"rows": {"row": {"id": "9"}}})"));
+    EXPECT_EQ(list_->getItems()->count(), 8u);
+    EXPECT_FALSE(list_->getWaitingForData());
+}
+
+TEST_F(WKListContainerTest, LoneRowBecomesAOneRowList)
+{
+    ASSERT_NE(list_, nullptr);
+    page_->reloadControls(liststest::dictFromJson(R"({"rows": {"row": {"id": "9"}}})"));
+    EXPECT_EQ(list_->numberOfCellsInTableView(list_->getTable()), 1u);
+    EXPECT_EQ(boundId(0), "9");
+}
+
+// --- Row layouts ---
+
+TEST_F(WKListContainerTest, RowNamesItsLayoutUnderTheTypeKey)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setTypeKey("layout");
+    page_->reloadControls(liststest::dictFromJson(
+        R"({"rows": {"row": [{"id": "1", "layout": "row-b"}, {"id": "2", "layout": "row-a"}, {"id": "3"}]}})"));
+
+    EXPECT_EQ(row(0)->getCcb(), "row-b");
+    EXPECT_EQ(row(1)->getCcb(), "row-a");
+    // Without a name of its own the row takes the type key itself, and no "ui/layout" exists.
+    EXPECT_EQ(row(2)->getContent(), nullptr);
+    EXPECT_TRUE(harness_.logged("ui/layout"));
+}
+
+TEST_F(WKListContainerTest, ReusedCellWithAnotherLayoutNameReplacesItsContent)
+{
+    WKListContainerCell* cell = WKListContainerCell::create();
+    cell->setLoaderLibrary(layouts_.library());
+    engine::Dictionary* item = liststest::dictFromJson(R"({"id": "1"})");
+    cell->setItem(item, "row-a");
+    engine::Ref<WKSubView> kept = cell->getContent();
+    ASSERT_NE(kept, nullptr);
+
+    cell->setItem(liststest::dictFromJson(R"({"id": "2"})"), "row-a");
+    EXPECT_EQ(cell->getContent(), kept.get());
+    EXPECT_EQ(cell->getContent()->getDictValue()->valueForKey("id")->getString(), "2");
+
+    cell->setItem(item, "row-b");
+    ASSERT_NE(cell->getContent(), nullptr);
+    EXPECT_NE(cell->getContent(), kept.get());
+    EXPECT_EQ(kept->getParent(), nullptr);
+    EXPECT_EQ(cell->getCcb(), "row-b");
+    EXPECT_EQ(cell->getChildrenCount(), 1u);
+}
+
+TEST_F(WKListContainerTest, LayoutWhoseRootIsNotASubViewLeavesTheCellEmpty)
+{
+    WKListContainerCell* cell = WKListContainerCell::create();
+    cell->setLoaderLibrary(layouts_.library());
+    cell->setItem(liststest::dictFromJson(R"({"id": "1"})"), "row-plain");
+    EXPECT_EQ(cell->getContent(), nullptr);
+    EXPECT_EQ(cell->getCcb(), "");
+    EXPECT_TRUE(harness_.logged("row-plain"));
+}
+
+struct UnsafeNameCase {
+    const char* name;
+    const char* layout;
+};
+
+const UnsafeNameCase kUnsafeNames[] = {
+    {"ParentFolder", "../row-a"},
+    {"SubFolder", "ui/row-a"},
+    {"DoubleDot", "row..a"},
+    {"Percent", "row%2Fa"},
+    {"Space", "row a"},
+    {"ControlCharacter", "row\x01" "a"},
+    {"Backslash", "row\\\\a"},
+    {"TooLong", "row-aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"},
+};
+
+class WKListContainerUnsafeLayoutTest : public WKListContainerTest,
+                                        public testing::WithParamInterface<UnsafeNameCase> {};
+
+TEST_P(WKListContainerUnsafeLayoutTest, RowLayoutNamedByTheReplyMustBeAPlainName)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setTypeKey("layout");
+    engine::Dictionary* data = liststest::dictFromJson(R"({"rows": {"row": {"id": "1"}}})");
+    auto* item = dynamic_cast<engine::Dictionary*>(dynamic_cast<engine::Dictionary*>(data->objectForKey("rows"))
+                                                       ->objectForKey("row"));
+    item->setObject(engine::String::create(GetParam().layout), "layout");
+
+    page_->reloadControls(data);
+
+    ASSERT_NE(row(0), nullptr);
+    EXPECT_EQ(row(0)->getContent(), nullptr);
+    EXPECT_TRUE(harness_.logged("list: row layout is not a plain name"));
+    EXPECT_FALSE(harness_.logged("not found"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, WKListContainerUnsafeLayoutTest, testing::ValuesIn(kUnsafeNames),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Several columns ---
+
+struct ColumnCase {
+    const char* name;
+    unsigned int columns;
+    unsigned int items;
+    unsigned int rows;
+    std::vector<float> firstRowX;  // the column cells of row 0, in order
+    unsigned int lastRowCells;
+};
+
+const ColumnCase kColumnCases[] = {
+    {"TwoColumnsFillTheRowInHalves", 2, 5, 3, {0, 200}, 1},
+    {"ThreeColumnsStayInsideTheRow", 3, 5, 2, {0, 133.333336f, 266.666672f}, 2},
+    {"FourColumnsOfEightItems", 4, 8, 2, {0, 100, 200, 300}, 4},
+};
+
+class WKListContainerColumnsTest : public WKListContainerTest, public testing::WithParamInterface<ColumnCase> {};
+
+TEST_P(WKListContainerColumnsTest, ColumnCellsSitSideBySideInTheirRow)
+{
+    ASSERT_NE(list_, nullptr);
+    const ColumnCase& c = GetParam();
+    list_->setcolumnCount(c.columns);
+    list_->setTypeKey("row-b");
+    std::string json = R"({"rows": {"row": [)";
+    for (unsigned int i = 0; i < c.items; ++i) json += (i ? "," : "") + std::string(R"({"id": ")") + std::to_string(i) + "\"}";
+    page_->reloadControls(liststest::dictFromJson(json + "]}}"));
+
+    EXPECT_EQ(list_->numberOfCellsInTableView(list_->getTable()), c.rows);
+    engine::TableViewCell* first = list_->getTable()->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    std::vector<float> xs;
+    for (engine::Node* child : first->getChildren()) xs.push_back(child->getPosition().x);
+    EXPECT_THAT(xs, testing::Pointwise(testing::FloatEq(), c.firstRowX));
+    auto* second = dynamic_cast<WKListContainerCell*>(first->getChildren()[1]);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getTag(), 1);
+    EXPECT_EQ(second->getContentSize(), Size(200, 100));
+    engine::TableViewCell* last = list_->getTable()->cellAtIndex(c.rows - 1);
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->getChildrenCount(), c.lastRowCells);
+}
+
+INSTANTIATE_TEST_SUITE_P(Columns, WKListContainerColumnsTest, testing::ValuesIn(kColumnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKListContainerTest, TapsOnAListOfSeveralColumnsDoNothing)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setcolumnCount(2);
+    reload();
+    tap(100, 250);
+    EXPECT_TRUE(events_->events.empty());
+    EXPECT_EQ(list_->getDictValue(), nullptr);
+    EXPECT_TRUE(effects().empty());
+}
+
+// --- Touches ---
+
+TEST_F(WKListContainerTest, TapMakesTheRowTheValueAndFiresValueChanged)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    tap(100, 150);  // row 1
+
+    EXPECT_EQ(valueId(), "2");
+    EXPECT_THAT(events_->events, ElementsAre(engine::kControlEventValueChanged));
+    EXPECT_THAT(effects(), ElementsAre("music/anniu.mp3"));
+}
+
+TEST_F(WKListContainerTest, ScrollIsNoTap)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    drag(60, 160);
+    EXPECT_TRUE(events_->events.empty());
+    EXPECT_EQ(list_->getDictValue(), nullptr);
+}
+
+TEST_F(WKListContainerTest, OnlyTheLastTappedRowShowsItsSelectionPicture)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setSelectPic(true);
+    reload();
+    tap(100, 50);  // row 2
+    drag(60, 260);  // rows 2 to 4: row 4 lies from y 0 to 100
+    tap(100, 50);  // row 4
+
+    auto pictureShown = [this](unsigned int index) {
+        return row(index)->getContent()->getChildByTag(WKListContainer::kSelectionPictureTag)->isVisible();
+    };
+    EXPECT_FALSE(pictureShown(2));
+    EXPECT_FALSE(pictureShown(3));
+    EXPECT_TRUE(pictureShown(4));
+    EXPECT_EQ(list_->getSelectCell(), row(4));
+    EXPECT_EQ(valueId(), "5");
+}
+
+TEST_F(WKListContainerTest, SchemeThreeFiresValueChangedThreeTenthsOfASecondAfterTheTap)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setScheme(3);
+    reload();
+    tap(100, 250);
+    EXPECT_EQ(valueId(), "1");
+    EXPECT_TRUE(events_->events.empty());
+    harness_.stepFrame(0.2f);
+    EXPECT_TRUE(events_->events.empty());
+    harness_.stepFrame(0.15f);
+    EXPECT_THAT(events_->events, ElementsAre(engine::kControlEventValueChanged));
+    harness_.stepFrame(1);
+    EXPECT_EQ(events_->events.size(), 1u);
+}
+
+TEST_F(WKListContainerTest, TouchReportWithoutACellChangesNothing)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    list_->tableCellTouched(list_->getTable(), nullptr);
+    EXPECT_TRUE(events_->events.empty());
+    EXPECT_TRUE(effects().empty());
+}
+
+TEST_F(WKListContainerTest, ListRemovedByItsValueChangedHandlerFinishesTheTap)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    // The page lets go of the list when it hears of the tap, as a screen that closes does.
+    struct Remover : engine::Object {
+        void onEvent(engine::Object* sender, unsigned) { static_cast<engine::Node*>(sender)->removeFromParent(); }
+    };
+    engine::Ref<Remover> remover = new Remover();
+    remover->release();
+    list_->addTargetWithActionForControlEvents(
+        remover, engine::selector<engine::ControlSelector>(&Remover::onEvent), engine::kControlEventValueChanged);
+
+    tap(100, 250);
+    harness_.drain();
+    EXPECT_EQ(page_->getChildrenCount(), 0u);
+}
+
+// --- Hint ---
+
+TEST_F(WKListContainerTest, HintShowsWhileRowsLieBelowTheVisiblePart)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setScheme(1);
+    reload();
+    engine::Scale9Sprite* hint = list_->getJiantou();
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->getParent(), list_);
+    EXPECT_EQ(hint->getContentSize(), Size(420, 400.0f / 870 * 98));
+    EXPECT_EQ(hint->getPosition(), Point(-10, -4));
+    EXPECT_TRUE(hint->isVisible());
+
+    list_->getTable()->setContentOffset(Point(0, 0));  // scrolled to the end
+    EXPECT_FALSE(hint->isVisible());
+    list_->getTable()->setContentOffset(Point(0, -100));
+    EXPECT_TRUE(hint->isVisible());
+}
+
+TEST_F(WKListContainerTest, HintOnlyForSchemesThatHaveOne)
+{
+    for (int scheme : {0, 1, 2, 3, 4, 7}) {
+        SCOPED_TRACE(scheme);
+        WKListContainer* list = WKListContainer::create();
+        list->setContentSize(Size(400, 300));
+        list->setScheme(scheme);
+        list->cellSizeForTable(nullptr);
+        EXPECT_EQ(list->getJiantou() != nullptr, scheme != 0 && scheme != 2);
+    }
+}
+
+// --- Tutorial lookup ---
+
+TEST_F(WKListContainerTest, LookupBeforeTheDataIsAnsweredOnlyAfterTheReload)
+{
+    ASSERT_NE(list_, nullptr);
+    EXPECT_EQ(list_->getChildByIndex(1), nullptr);
+    EXPECT_TRUE(list_->getWaitingForData());
+    reload();
+    EXPECT_FALSE(list_->getWaitingForData());
+    EXPECT_EQ(list_->getChildByIndex(1), row(1)->getContent());
+    EXPECT_EQ(list_->getChildByIndex(7), nullptr) << "not built";
+    EXPECT_EQ(list_->getChildByIndex(-1), nullptr);
+}
+
+// --- VIP privileges ---
+
+TEST_F(WKListContainerTest, SchemeTwoShowsThePrivilegesOfTheFirstVipLevelOnly)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setScheme(2);
+    list_->setKey("rows.row");
+    page_->reloadControls(liststest::dictFromJson(R"({"nextvip": "2"})"));
+    ASSERT_EQ(list_->getItems()->count(), 2u);
+    EXPECT_EQ(boundId(0), "21");
+    EXPECT_EQ(list_->getDictValue()->valueForKey("nextvip")->getString(), "2");
+
+    page_->reloadControls(liststest::dictFromJson(R"({"nextvip": "1"})"));
+    EXPECT_EQ(list_->getItems()->count(), 2u) << "the level is read once";
+    EXPECT_EQ(boundId(0), "21");
+}
+
+TEST_F(WKListContainerTest, SchemeTwoWithoutAnEntryForTheLevelTakesTheRowsOfTheData)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setScheme(2);
+    page_->reloadControls(liststest::dictFromJson(R"({"nextvip": "9", "rows": {"row": {"id": "5"}}})"));
+    ASSERT_EQ(list_->getItems()->count(), 1u);
+    EXPECT_EQ(boundId(0), "5");
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "widgets/listTestSupport.h"
+
+#include "core/XmlParser.h"
+#include "framework/WKButtonLoader.h"
+#include "framework/WKSubViewLoader.h"
+#include "framework/WKViewLoader.h"
+#include "widgets/WKListContainerLoader.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/JsonConverter.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/FileUtils.h"
+
+namespace liststest {
+
+namespace {
+const char* const kFolder = "widgets/lists/";
+}
+
+engine::Dictionary* replyFixture(const std::string& name)
+{
+    XmlParser parser;
+    if (!parser.parse(support::readFile(support::Harness::fixtureRoot() + kFolder + name))) return nullptr;
+    return parser.getDictionary();
+}
+
+engine::Dictionary* dictFromJson(const std::string& json)
+{
+    return engine::JsonConverter::sharedConverter()->dictionaryFrom(json);
+}
+
+ListLayouts::ListLayouts(const support::Harness& harness)
+    : files_(harness), library_(engine::NodeLoaderLibrary::library())
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("widgets/lists");
+    library_->registerDefaultNodeLoaders();
+    library_->registerNodeLoader("WKView", WKViewLoader::loader());
+    library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
+    library_->registerNodeLoader("WKButton", WKButtonLoader::loader());
+    library_->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());
+    reader_ = new engine::LayoutReader(library_);
+    reader_->release();  // the Ref holds the only count
+}
+
+ListLayouts::~ListLayouts() = default;
+
+bool ListLayouts::install(const std::string& fixture)
+{
+    std::string json = support::readFile(support::Harness::fixtureRoot() + kFolder + fixture + ".json");
+    return !json.empty() && files_.write("ui/" + fixture, json);
+}
+
+engine::Node* ListLayouts::read(const std::string& fixture)
+{
+    if (!install(fixture)) return nullptr;
+    return reader_->readNodeGraphFromFile("ui/" + fixture);
+}
+
+EventRecorder* EventRecorder::create()
+{
+    return engine::createAutoreleased<EventRecorder>();
+}
+
+void EventRecorder::onEvent(engine::Object* sender, unsigned event)
+{
+    senders.push_back(sender);
+    events.push_back(event);
+}
+
+engine::ControlSelector EventRecorder::action()
+{
+    return engine::selector<engine::ControlSelector>(&EventRecorder::onEvent);
+}
+
+}  // namespace liststest
