@@ -1,9 +1,11 @@
 #include "widgets/WKListContainer.h"
 
+#include "core/WKPlayerDataManager.h"
 #include "framework/WKSubView.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "widgets/WKListContainerCell.h"
+#include "widgets/listSorting.h"
 #include "widgets/listTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -12,6 +14,8 @@
 #include "engine/base/String.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/ui/TableView.h"
 
 #include <gmock/gmock.h>
@@ -500,6 +504,161 @@ TEST_F(WKListContainerTest, SchemeTwoWithoutAnEntryForTheLevelTakesTheRowsOfTheD
     page_->reloadControls(liststest::dictFromJson(R"({"nextvip": "9", "rows": {"row": {"id": "5"}}})"));
     ASSERT_EQ(list_->getItems()->count(), 1u);
     EXPECT_EQ(boundId(0), "5");
+}
+
+}  // namespace
+
+namespace {
+
+// --- Sorting ---
+
+// The page of sorted-page.json: the list of list-page.json 40 higher, with three sort buttons
+// along its top (score 80 wide at x 55, name 60 wide at x 205, level 50 wide at x 335, all
+// centred at y 320); only the first two have a sort key.
+class WKListContainerSortTest : public testing::Test {
+protected:
+    WKListContainerSortTest() : layouts_(harness_)
+    {
+        layouts_.install("row-a");
+        page_ = dynamic_cast<WKSubView*>(layouts_.read("sorted-page"));
+        if (!page_) return;
+        harness_.scene()->addChild(page_);
+        list_ = dynamic_cast<WKListContainer*>(page_->getControls()->objectForKey("rows"));
+    }
+
+    void reload() { page_->reloadControls(liststest::replyFixture("rows-reply.xml")); }
+    void tap(float x, float y)
+    {
+        harness_.touchBegan(0, x, y);
+        harness_.touchEnded(0, x, y);
+    }
+    // The "id"s of the rows in their order.
+    std::string order() const
+    {
+        std::string ids;
+        for (engine::Object* object : *list_->getItems()) {
+            ids += (ids.empty() ? "" : ",") + static_cast<engine::Dictionary*>(object)->valueForKey("id")->getString();
+        }
+        return ids;
+    }
+    engine::Node* button(int index) const { return list_->getChildByTag(WKListContainer::kSortButtonTag + index); }
+
+    support::Harness harness_;
+    liststest::ListLayouts layouts_;
+    WKSubView* page_ = nullptr;
+    WKListContainer* list_ = nullptr;
+};
+
+TEST_F(WKListContainerSortTest, ReloadBuildsTheStripOfSortButtons)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    ASSERT_NE(button(0), nullptr);
+    EXPECT_EQ(button(0)->getPosition(), Point(55, 320));
+    EXPECT_EQ(button(0)->getContentSize(), Size(80, 40));
+    EXPECT_EQ(button(0)->getAnchorPoint(), Point(0, 0.5f));
+    EXPECT_EQ(button(1)->getPosition(), Point(205, 320));
+    EXPECT_EQ(button(2)->getPosition(), Point(335, 320));
+    EXPECT_EQ(list_->getTable()->getViewSize(), Size(400, 300));
+    ASSERT_NE(list_->getSortIcon(), nullptr);
+    EXPECT_EQ(list_->getSortIcon()->getOpacity(), 0);
+    EXPECT_EQ(order(), "1,2,3,4,5,6,7,8") << "no sort before a tap";
+
+    reload();
+    EXPECT_EQ(list_->getChildrenCount(), 5u) << "table, three buttons and the arrow, made once";
+}
+
+TEST_F(WKListContainerSortTest, SecondTapReversesAndAnotherButtonStartsDescending)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+
+    tap(95, 320);
+    EXPECT_EQ(order(), "2,5,8,1,6,4,3,7") << "100, 55, 42, 20, 8, 7, 3, 1: as numbers";
+    EXPECT_EQ(_currentSortKey, "score");
+    tap(95, 320);
+    EXPECT_EQ(order(), "7,3,4,6,1,8,5,2");
+    tap(235, 320);
+    EXPECT_EQ(order(), "7,8,5,6,2,4,1,3") << "h to a: byte-wise";
+    auto* row = dynamic_cast<WKListContainerCell*>(list_->getTable()->cellAtIndex(0));
+    EXPECT_EQ(row->getContent()->getDictValue()->valueForKey("id")->getString(), "7") << "the table reloads";
+}
+
+TEST_F(WKListContainerSortTest, ArrowShowsTheOrderBesideTheChosenButton)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    engine::Sprite* arrow = list_->getSortIcon();
+    ASSERT_NE(arrow, nullptr);
+    engine::TextureCache* cache = engine::TextureCache::sharedTextureCache();
+
+    tap(235, 320);
+    EXPECT_EQ(arrow->getOpacity(), 255);
+    EXPECT_EQ(arrow->getPosition(), Point(265, 300));
+    EXPECT_EQ(arrow->getAnchorPoint(), Point(1, 0));
+    EXPECT_EQ(arrow->getTexture(), cache->addImage("ui/ccbResources/wujiangmokuai/wujiang_pic_xiangxia.png"));
+    tap(235, 320);
+    EXPECT_EQ(arrow->getTexture(), cache->addImage("ui/ccbResources/wujiangmokuai/wujiang_pic_xiangshang.png"));
+}
+
+TEST_F(WKListContainerSortTest, ButtonWithoutASortKeyDoesNothing)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    tap(360, 320);
+    EXPECT_EQ(order(), "1,2,3,4,5,6,7,8");
+    EXPECT_EQ(list_->getSortIcon()->getOpacity(), 0);
+    EXPECT_EQ(engine::AudioEngine::sharedEngine()->getPlayedEffects().size(), 1u) << "the tap still sounds";
+}
+
+TEST_F(WKListContainerSortTest, DefaultKeyTapsItsButtonOnTheFirstReloadOnly)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setSortDefaultKey("SCORE");
+    reload();
+    EXPECT_EQ(order(), "2,5,8,1,6,4,3,7");
+    EXPECT_EQ(list_->getSortIcon()->getOpacity(), 255);
+    reload();
+    EXPECT_EQ(order(), "1,2,3,4,5,6,7,8") << "later replies keep their own order";
+}
+
+TEST_F(WKListContainerSortTest, DefaultKeyWithoutButtonsSortsDescendingOnEveryReload)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setSortButtons(nullptr);
+    list_->setSortDefaultKey("score");
+    reload();
+    EXPECT_EQ(order(), "2,5,8,1,6,4,3,7");
+    reload();
+    EXPECT_EQ(order(), "2,5,8,1,6,4,3,7");
+}
+
+TEST_F(WKListContainerSortTest, GeneralRowsTakeTheirStaticValuesBeforeASort)
+{
+    ASSERT_NE(list_, nullptr);
+    WKPlayerDataManager::sharedInstance()->setGeneralInfo(liststest::dictFromJson(
+        R"({"general1": {"wujiangid": "1", "wujiangming": "关羽", "zhaomujiage": "500"},
+            "general2": {"wujiangid": "2", "wujiangming": "张飞", "zhaomujiage": "300"}})"));
+    list_->setScheme(1);
+    list_->setSortButtons(nullptr);
+    list_->setSortDefaultKey("zhaomujiage");
+    page_->reloadControls(liststest::dictFromJson(
+        R"({"rows": {"row": [{"id": "2"}, {"id": "1"}, {"id": "3", "zhaomujiage": "400"}]}})"));
+
+    EXPECT_EQ(order(), "1,3,2");
+    auto* first = static_cast<engine::Dictionary*>(list_->getItems()->objectAtIndex(0));
+    EXPECT_EQ(first->valueForKey("generalid")->getString(), "1");
+    EXPECT_EQ(first->valueForKey("wujiangming")->getString(), "关羽");
+    EXPECT_NE(first->objectForKey("bingzhong"), nullptr) << "a key the entry lacks comes as an empty text";
+    auto* kept = static_cast<engine::Dictionary*>(list_->getItems()->objectAtIndex(1));
+    EXPECT_EQ(kept->objectForKey("wujiangming"), nullptr) << "a row with its own price is left alone";
+}
+
+TEST_F(WKListContainerSortTest, TutorialReachesTheSortButtonsByTag)
+{
+    ASSERT_NE(list_, nullptr);
+    reload();
+    EXPECT_EQ(list_->getChildByIndex(1001), button(1));
 }
 
 }  // namespace
