@@ -2,12 +2,15 @@
 // more-rows hint, the tutorial's lookup by index and the sort strip.
 #include "widgets/WKListContainer.h"
 
+#include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
+#include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
 #include "framework/plainNames.h"
+#include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKListContainerCell.h"
 #include "widgets/listSorting.h"
@@ -120,6 +123,8 @@ engine::Array* WKListContainer::getSortButtons() const { return sortButtons_; }
 void WKListContainer::setSortButtons(engine::Array* names) { sortButtons_ = names; }
 engine::Sprite* WKListContainer::getSortIcon() const { return sortIcon_; }
 void WKListContainer::setSortIcon(engine::Sprite* icon) { sortIcon_ = icon; }
+WKDetailPanel* WKListContainer::getDetailPanel() const { return detailPanel_; }
+void WKListContainer::setDetailPanel(WKDetailPanel* panel) { detailPanel_ = panel; }
 engine::Scale9Sprite* WKListContainer::getJiantou() const { return jiantou_; }
 void WKListContainer::setJiantou(engine::Scale9Sprite* hint) { jiantou_ = hint; }
 WKListContainerCell* WKListContainer::getSelectCell() const { return selectCell_; }
@@ -303,8 +308,24 @@ void WKListContainer::markSelectionPicture(WKListContainerCell* cell)
 
 void WKListContainer::openDetail(WKListContainerCell* cell)
 {
+    if (detailPanel_) detailPanel_->close();
+    WKDetailPanel* panel = WKDetailPanel::create("ui/" + detailCcb_, cell->getItem());
+    if (panel) {
+        auto* view = dynamic_cast<WKView*>(getParent());
+        panel->show(detailShowToParent_ == 1 && view ? view : nullptr);
+    }
     setDictValue(cell->getItem());
     sendActionsForControlEvents(engine::kControlEventValueChanged);
+    if (!panel) return;
+    detailPanel_ = panel;
+    panel->setTarget(this);
+    panel->setFinishAction(engine::selector<engine::CallFuncSelector>(&WKListContainer::detailDidClose));
+    panel->setActivityAction(engine::selector<WKDetailActivitySelector>(&WKListContainer::detailActivity));
+}
+
+void WKListContainer::detailActivity(engine::Dictionary*)
+{
+    detailDidFinishAction();
 }
 
 void WKListContainer::autoScheduleTick(float)
@@ -317,11 +338,30 @@ void WKListContainer::autoSchedule()
     sendActionsForControlEvents(engine::kControlEventValueChanged);
 }
 
-void WKListContainer::detailDidFinishAction() {}
+void WKListContainer::detailDidFinishAction()
+{
+    if (!detailPanel_) return;
+    // Kept apart from the popup: closing it may end its life and the page's reload this list's.
+    engine::Ref<WKListContainer> keepAlive(this);
+    engine::Ref<engine::Dictionary> reply = detailPanel_->getDict();
+    // A popup closed after a success reports its close itself (`detailDidClose`): the page is
+    // asked for its data once, not twice.
+    const bool reportsClose = detailPanel_->hasChanged;
+    detailPanel_->close();
+    if (!reportsClose) detailDidClose();
+    auto* report = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("battlereport")) : nullptr;
+    // A legion battle ("pinfo") is replayed by the legion-battle view, which keeps its own record.
+    if (!report || !report->valueForKey("pinfo")->getString().empty()) return;
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    store->setSingleBattleXmlInfo(WKSingleBattleXmlInfo::create(reply));
+    if (engine::Dictionary* temp = store->getTempInfo()) {
+        temp->setObject(engine::String::create("singleBattle_n"), "battleType");
+    }
+}
 
 void WKListContainer::detailDidClose()
 {
-    if (auto* view = dynamic_cast<WKView*>(getParent())) view->loadPageData();
+    if (auto* page = dynamic_cast<WKPanelPage*>(getParent())) page->loadPageData();
 }
 
 void WKListContainer::tableCellHighlight(engine::TableView*, engine::TableViewCell*) {}

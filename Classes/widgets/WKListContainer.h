@@ -20,6 +20,7 @@ class Sprite;
 class TableView;
 }  // namespace engine
 
+class WKDetailPanel;
 class WKListContainerCell;
 
 // Schemes: 0 plain rows; 1 general cards (rows completed from the generals table before a sort,
@@ -91,6 +92,9 @@ public:
     // The more-rows hint, made by the first row-size query of a scheme that has one.
     virtual engine::Scale9Sprite* getJiantou() const;
     virtual void setJiantou(engine::Scale9Sprite* hint);
+    // The popup opened last; it reports to the list (not retained there).
+    virtual WKDetailPanel* getDetailPanel() const;
+    virtual void setDetailPanel(WKDetailPanel* panel);
     // 1 shows the popup inside the list's parent view.
     virtual int getDetailShowToParent() const { return detailShowToParent_; }
     virtual void setDetailShowToParent(int flag) { detailShowToParent_ = flag; }
@@ -114,6 +118,8 @@ public:
     void reloadData(engine::Dictionary* data) override;
     // The rows of a reply under the list's scheme; null when there are none.
     virtual engine::Array* ajustArrayWithScheme(engine::Dictionary* data);
+    // After a successful action of the popup: the popup closes, the page reloads, and a battle
+    // in the popup's reply is kept for its replay.
     virtual void detailDidFinishAction();
     // The page the list lies on loads its data again.
     virtual void detailDidClose();
@@ -154,6 +160,7 @@ private:
     void markSelectionPicture(WKListContainerCell* cell);
     void openDetail(WKListContainerCell* cell);
     void sortButtonEvent(engine::Object* sender, unsigned controlEvents);
+    void detailActivity(engine::Dictionary* reply);
     void autoScheduleTick(float dt);
 
     engine::Ref<engine::Dictionary> ccbDict_;
@@ -172,6 +179,7 @@ private:
     std::string sortDefaultKey_;
     std::string detailCcb_;
     engine::Ref<engine::Scale9Sprite> jiantou_;
+    engine::Ref<WKDetailPanel> detailPanel_;
     int detailShowToParent_ = 0;
     engine::Ref<WKListContainerCell> selectCell_;
     bool selectPic_ = false;

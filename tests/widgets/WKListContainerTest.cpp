@@ -1,8 +1,11 @@
 #include "widgets/WKListContainer.h"
 
+#include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
+#include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"
 #include "support/Harness.h"
+#include "prompts/WKDetailPanel.h"
 #include "support/ReplyBuilder.h"
 #include "widgets/WKListContainerCell.h"
 #include "widgets/listSorting.h"
@@ -12,6 +15,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -659,6 +664,126 @@ TEST_F(WKListContainerSortTest, TutorialReachesTheSortButtonsByTag)
     ASSERT_NE(list_, nullptr);
     reload();
     EXPECT_EQ(list_->getChildByIndex(1001), button(1));
+}
+
+}  // namespace
+
+namespace {
+
+// --- Detail popups ---
+
+// The page of detail-page.json: the list of list-page.json on a page that counts its data
+// loads, its rows opening the popup of row-detail.json; a panel layer stands in for the main
+// scene's.
+class WKListContainerDetailTest : public testing::Test {
+protected:
+    WKListContainerDetailTest()
+        : layouts_(harness_), panelLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640))),
+          events_(EventRecorder::create())
+    {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("framework");  // the panels' pictures
+        // Popups read their layout with the shared loaders.
+        engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->registerNodeLoader("WKInfoPanelPage",
+                                                                                 WKInfoPanelPageLoader::loader());
+        layouts_.install("row-a");
+        layouts_.install("row-detail");
+        harness_.scene()->addChild(panelLayer_, 1);
+        WKPanel::setDefaultParent(panelLayer_);
+        page_ = dynamic_cast<liststest::ProbePage*>(layouts_.read("detail-page"));
+        if (!page_) return;
+        harness_.scene()->addChild(page_);
+        list_ = dynamic_cast<WKListContainer*>(page_->getControls()->objectForKey("rows"));
+        if (!list_) return;
+        list_->addTargetWithActionForControlEvents(events_, EventRecorder::action(), engine::kControlEventValueChanged);
+        page_->reloadControls(liststest::replyFixture("rows-reply.xml"));
+    }
+    ~WKListContainerDetailTest() override { WKPanel::setDefaultParent(nullptr); }
+
+    void tap(float x, float y)
+    {
+        harness_.touchBegan(0, x, y);
+        harness_.touchEnded(0, x, y);
+    }
+
+    support::Harness harness_;
+    liststest::ListLayouts layouts_;
+    WKPanelLayer* panelLayer_;
+    engine::Ref<EventRecorder> events_;
+    liststest::ProbePage* page_ = nullptr;
+    WKListContainer* list_ = nullptr;
+};
+
+TEST_F(WKListContainerDetailTest, TapOpensThePopupOfTheRowOnThePanelLayer)
+{
+    ASSERT_NE(list_, nullptr);
+    tap(100, 150);  // row 1
+
+    WKDetailPanel* panel = list_->getDetailPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getParent(), panelLayer_);
+    EXPECT_EQ(panel->getInfo()->valueForKey("id")->getString(), "2");
+    EXPECT_EQ(panel->getTarget(), list_);
+    EXPECT_EQ(list_->getDictValue()->valueForKey("id")->getString(), "2");
+    EXPECT_THAT(events_->events, ElementsAre(engine::kControlEventValueChanged));
+}
+
+TEST_F(WKListContainerDetailTest, NextTapClosesTheOpenPopup)
+{
+    ASSERT_NE(list_, nullptr);
+    tap(100, 250);
+    engine::Ref<WKDetailPanel> first = list_->getDetailPanel();
+    // The popup's touch block covers the screen: the next tap comes once it is closed by hand.
+    list_->tableCellTouched(list_->getTable(), list_->getTable()->cellAtIndex(1));
+
+    EXPECT_EQ(first->getParent(), nullptr);
+    ASSERT_NE(list_->getDetailPanel(), nullptr);
+    EXPECT_NE(list_->getDetailPanel(), first.get());
+    EXPECT_EQ(list_->getDetailPanel()->getInfo()->valueForKey("id")->getString(), "2");
+    EXPECT_EQ(page_->loads, 0) << "nothing changed in the first popup";
+}
+
+TEST_F(WKListContainerDetailTest, PopupShowsInsideThePageWhenAsked)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setDetailShowToParent(1);
+    tap(100, 250);
+    ASSERT_NE(list_->getDetailPanel(), nullptr);
+    EXPECT_EQ(list_->getDetailPanel()->getParent(), page_);
+}
+
+TEST_F(WKListContainerDetailTest, SuccessfulActionClosesThePopupAndReloadsThePageOnce)
+{
+    ASSERT_NE(list_, nullptr);
+    tap(100, 250);
+    engine::Ref<WKDetailPanel> panel = list_->getDetailPanel();
+    ASSERT_NE(panel, nullptr);
+
+    panel->__requestDidFinish("buy", liststest::replyFixture("rows-reply.xml"), nullptr);
+
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_EQ(page_->loads, 1);
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo(), nullptr);
+}
+
+TEST_F(WKListContainerDetailTest, BattleInTheActionReplyIsKeptForItsReplay)
+{
+    ASSERT_NE(list_, nullptr);
+    tap(100, 250);
+    ASSERT_NE(list_->getDetailPanel(), nullptr);
+
+    list_->getDetailPanel()->__requestDidFinish("fight", liststest::replyFixture("battle-reply.xml"), nullptr);
+
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    EXPECT_NE(store->getSingleBattleXmlInfo(), nullptr);
+    EXPECT_EQ(store->getTempInfo()->valueForKey("battleType")->getString(), "singleBattle_n");
+}
+
+TEST_F(WKListContainerDetailTest, ClosingAnUnchangedPopupDoesNotReloadThePage)
+{
+    ASSERT_NE(list_, nullptr);
+    tap(100, 250);
+    list_->getDetailPanel()->close();
+    EXPECT_EQ(page_->loads, 0);
 }
 
 }  // namespace

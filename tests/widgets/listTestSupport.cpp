@@ -15,7 +15,25 @@
 namespace liststest {
 
 namespace {
+
 const char* const kFolder = "widgets/lists/";
+
+class ProbePageLoader : public WKViewLoader {
+public:
+    static ProbePageLoader* loader()
+    {
+        auto* made = new ProbePageLoader();
+        made->autorelease();
+        return made;
+    }
+    engine::Node* createCCNode(engine::Node*, engine::LayoutReader*) override { return ProbePage::create(); }
+};
+
+}  // namespace
+
+ProbePage* ProbePage::create()
+{
+    return engine::createAutoreleased<ProbePage>();
 }
 
 engine::Dictionary* replyFixture(const std::string& name)
@@ -39,6 +57,7 @@ ListLayouts::ListLayouts(const support::Harness& harness)
     library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
     library_->registerNodeLoader("WKButton", WKButtonLoader::loader());
     library_->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());
+    library_->registerNodeLoader("ProbePage", ProbePageLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
 }

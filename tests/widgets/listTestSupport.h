@@ -2,6 +2,7 @@
 // read by the real layout reader and reply parser, and a recorder of control events.
 #pragma once
 
+#include "framework/WKPanelPage.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 
@@ -55,6 +56,19 @@ public:
 
     std::vector<engine::Object*> senders;
     std::vector<unsigned> events;
+};
+
+}  // namespace liststest
+
+namespace liststest {
+
+// A page that counts the times it is asked to load its data; layouts name it "ProbePage".
+class ProbePage : public WKPanelPage {
+public:
+    static ProbePage* create();
+    const char* getClassName() const override { return "ProbePage"; }
+    void loadPageData() override { ++loads; }
+    int loads = 0;
 };
 
 }  // namespace liststest
