@@ -3,10 +3,10 @@
 #include "widgets/WKListContainerCell.h"
 
 #include "framework/WKSubView.h"
+#include "widgets/layoutNodes.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 
 WKListContainerCell* WKListContainerCell::create()
@@ -59,10 +59,7 @@ void WKListContainerCell::setItem(engine::Dictionary* item, const std::string& l
         ccb_.clear();
     }
     if (!layoutName.empty() && !content_) {
-        engine::Ref<engine::LayoutReader> reader = new engine::LayoutReader(
-            library_ ? library_.get() : engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
-        reader->release();  // the Ref holds the only count
-        engine::Node* root = reader->readNodeGraphFromFile("ui/" + layoutName);
+        engine::Node* root = nodeFromCcb(layoutName, library_);
         if (auto* subView = dynamic_cast<WKSubView*>(root)) {
             content_ = subView;
             addChild(subView, 0, kContentTag);

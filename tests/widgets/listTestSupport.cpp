@@ -4,6 +4,7 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
+#include "widgets/WKHorizontalListContainerLoader.h"
 #include "widgets/WKListContainerLoader.h"
 
 #include "engine/base/Dictionary.h"
@@ -57,6 +58,7 @@ ListLayouts::ListLayouts(const support::Harness& harness)
     library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
     library_->registerNodeLoader("WKButton", WKButtonLoader::loader());
     library_->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());
+    library_->registerNodeLoader("WKHorizontalListContainer", WKHorizontalListContainerLoader::loader());
     library_->registerNodeLoader("ProbePage", ProbePageLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
