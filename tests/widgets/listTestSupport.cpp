@@ -5,6 +5,7 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
 #include "widgets/WKHorizontalListContainerLoader.h"
+#include "widgets/WKItemCellViewLoader.h"
 #include "widgets/WKItemPicControlLoader.h"
 #include "widgets/WKListContainerLoader.h"
 
@@ -61,6 +62,7 @@ ListLayouts::ListLayouts(const support::Harness& harness)
     library_->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());
     library_->registerNodeLoader("WKHorizontalListContainer", WKHorizontalListContainerLoader::loader());
     library_->registerNodeLoader("WKItemPicControl", WKItemPicControlLoader::loader());
+    library_->registerNodeLoader("WKItemCellView", WKItemCellViewLoader::loader());
     library_->registerNodeLoader("ProbePage", ProbePageLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
