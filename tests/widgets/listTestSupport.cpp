@@ -8,6 +8,7 @@
 #include "widgets/WKItemCellViewLoader.h"
 #include "widgets/WKItemPicControlLoader.h"
 #include "widgets/WKListContainerLoader.h"
+#include "widgets/WKListControlLoader.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -63,6 +64,7 @@ ListLayouts::ListLayouts(const support::Harness& harness)
     library_->registerNodeLoader("WKHorizontalListContainer", WKHorizontalListContainerLoader::loader());
     library_->registerNodeLoader("WKItemPicControl", WKItemPicControlLoader::loader());
     library_->registerNodeLoader("WKItemCellView", WKItemCellViewLoader::loader());
+    library_->registerNodeLoader("WKListControl", WKListControlLoader::loader());
     library_->registerNodeLoader("ProbePage", ProbePageLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count

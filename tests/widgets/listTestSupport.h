@@ -9,6 +9,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
+#include "engine/scene/Node.h"
 
 #include <string>
 #include <vector>
@@ -70,5 +71,20 @@ public:
     void loadPageData() override { ++loads; }
     int loads = 0;
 };
+
+}  // namespace liststest
+
+namespace liststest {
+
+// The children of `parent` that are a `T`.
+template <class T>
+unsigned int countOf(engine::Node* parent)
+{
+    unsigned int count = 0;
+    for (engine::Node* child : parent->getChildren()) {
+        if (dynamic_cast<T*>(child)) ++count;
+    }
+    return count;
+}
 
 }  // namespace liststest
