@@ -11,14 +11,21 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TextFieldTTF.h"
 #include "core/textHelpers.h"
+#include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
+#include "framework/WKView.h"
+#include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKContinueControl.h"
+#include "widgets/WKLabel.h"
+#include "widgets/widgetHooks.h"
 
 #include <vector>
 
 namespace {
 
 constexpr float kTitleSize = 15;
+constexpr float kHoldStartDelay = 1.0f;
 
 struct SchemeInputs {
     int scheme;
@@ -139,14 +146,16 @@ bool WKButton::init()
 
 const char* WKButton::getClassName() const { return "WKButton"; }
 
-engine::LabelTTF* WKButton::getStrokedTitleLabel() const { return strokedTitleLabel_; }
-void WKButton::setStrokedTitleLabel(engine::LabelTTF* label) { strokedTitleLabel_ = label; }
+WKLabel* WKButton::getStrokedTitleLabel() const { return strokedTitleLabel_; }
+void WKButton::setStrokedTitleLabel(WKLabel* label) { strokedTitleLabel_ = label; }
 engine::String* WKButton::getBtnImageFile() const { return btnImageFile_; }
 void WKButton::setBtnImageFile(engine::String* file) { btnImageFile_ = file; }
 engine::String* WKButton::getBtnName() const { return btnName_; }
 void WKButton::setBtnName(engine::String* name) { btnName_ = name; }
 engine::Array* WKButton::getContinueKeepExArray() const { return continueKeepExArray_; }
 void WKButton::setContinueKeepExArray(engine::Array* texts) { continueKeepExArray_ = texts; }
+WKContinueControl* WKButton::getContinueControl() const { return continueControl_.get(); }
+void WKButton::setContinueControl(WKContinueControl* control) { continueControl_ = control; }
 
 // --- Binding ---
 
@@ -202,6 +211,7 @@ bool WKButton::dealScheme()
     for (const std::string& typed : texts) {
         if (typed.empty()) {
             engine::log("button: an input of scheme %d is blank (%s)", btnScheme_, inputs->message);
+            if (WKAlertPanel* alert = WKAlertPanel::create(inputs->message, false)) alert->show();
             return false;
         }
     }
@@ -209,6 +219,16 @@ bool WKButton::dealScheme()
         if (WKControlConfig* config = configOf(nodes[i])) config->setStringValue(engine::String::create(texts[i]));
     }
     return true;
+}
+
+void WKButton::needsLayout()
+{
+    ControlButton::needsLayout();
+    auto* title = dynamic_cast<WKLabel*>(getTitleLabelForState(engine::kControlStateNormal));
+    const engine::Size size = getContentSize();
+    if (!title || size.width <= 0 || size.height <= 0) return;
+    title->setAnchorPoint(engine::Point(0, 0));
+    title->setPosition(engine::Point((size.width - title->getContentSize().width) / 2, size.height / 2));
 }
 
 void WKButton::sendActionsForControlEvents(engine::ControlEvent events)
@@ -225,10 +245,22 @@ void WKButton::sendActionsForControlEvents(engine::ControlEvent events)
 void WKButton::sendOne(engine::ControlEvent event)
 {
     WKGuideManager* guide = WKGuideManager::sharedInstance();
+    const engine::ScheduleSelector holdStart = engine::selector<engine::ScheduleSelector>(&WKButton::beStartCount);
+    if (event != engine::kControlEventTouchDown && event != engine::kControlEventTouchDragInside) {
+        if (enableDoing_) {
+            // The hold has started: lifting or leaving the button ends it, and no tap follows.
+            beDoingSth();
+            return;
+        }
+        if (continue_ == 1) unschedule(holdStart);
+    }
     switch (event) {
     case engine::kControlEventTouchDown:
         // In hold-to-repeat mode a press only starts the hold; the tap comes with the release.
-        if (continue_ == 1 && !guide->isGuideRun()) return;
+        if (continue_ == 1 && !guide->isGuideRun()) {
+            scheduleOnce(holdStart, kHoldStartDelay);
+            return;
+        }
         break;
     case engine::kControlEventTouchDragInside:
         return;
@@ -251,4 +283,36 @@ void WKButton::sendOne(engine::ControlEvent event)
         break;
     }
     ControlButton::sendActionsForControlEvents(event);
+}
+
+// --- Hold to repeat ---
+
+void WKButton::beStartCount(float)
+{
+    engine::Node* topLayer = widgetTopLayer();
+    if (!topLayer) {
+        engine::log("button: no top layer to show the hold-to-repeat overlay on (%s)", WKControlConfig::getName().c_str());
+        return;
+    }
+    WKContinueControl* overlay = WKContinueControl::create(topLayer->getContentSize());
+    if (!overlay) return;
+    enableDoing_ = true;
+    continueControl_ = overlay;
+    overlay->setAnchorPoint(engine::Point(0, 0));
+    overlay->setPosition(engine::Point(0, 0));
+    topLayer->addChild(overlay, WKContinueControl::kOverlayZ, WKContinueControl::kOverlayTag);
+    topLayer->setSwallowsTouches(true);
+    overlay->setOpButton(this);
+    // The page that owns the button: sub-views (rows, cells) only hold it.
+    WKView* view = nullptr;
+    for (engine::Node* parent = getParent(); parent && !view; parent = parent->getParent()) {
+        if (!dynamic_cast<WKSubView*>(parent)) view = dynamic_cast<WKView*>(parent);
+    }
+    overlay->setView(view);
+}
+
+void WKButton::beDoingSth()
+{
+    enableDoing_ = false;
+    if (WKContinueControl* overlay = continueControl_.get()) overlay->stopCount();
 }

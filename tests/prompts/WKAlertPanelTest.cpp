@@ -135,12 +135,13 @@ struct TemplateCase {
     const char* expected;
 };
 
-// The dictionary holds cost 50; the player record holds cost 70 and gold 900.
+// The dictionary holds cost 50; the player record holds cost 70 and bag.gold 900.
 const TemplateCase kTemplateCases[] = {
     {"ValueAndLineBreak", "花费&金币^确定吗,cost", true, "花费50金币\n确定吗"},
     {"MissingKeyLeavesEmptyText", "花费&金币^确定吗,price", true, "花费金币\n确定吗"},
     {"NullDictionaryAsksThePlayerRecord", "花费&金币^确定吗,cost", false, "花费70金币\n确定吗"},
-    {"BrokenPathAsksThePlayerRecord", "余&金,missing.gold", true, "余金"},
+    {"BrokenPathAsksThePlayerRecord", "余&金,bag.gold", true, "余900金"},
+    {"NullInBothLeavesTheSigns", "余&金^,none.gold", true, "余&金^"},
     {"FullWidthCommaIsText", "花费&，确定吗,cost", true, "花费50，确定吗"},
     {"SurplusValueStillBreaksALine", "花费&^再^次,cost,cost", true, "花费50\n再\n次"},
     {"OnePieceIsTheWholeMessage", "花费&金币^确定吗", true, "花费&金币^确定吗"},
@@ -152,6 +153,9 @@ protected:
     {
         engine::Dictionary* player = engine::Dictionary::create();
         player->setObject(engine::String::create("70"), "cost");
+        engine::Dictionary* bag = engine::Dictionary::create();
+        bag->setObject(engine::String::create("900"), "gold");
+        player->setObject(bag, "bag");
         engine::Dictionary* reply = engine::Dictionary::create();
         reply->setObject(player, "player");
         WKPlayerInfo* info = WKPlayerInfo::create();

@@ -1,9 +1,13 @@
 #include "prompts/promptsTestSupport.h"
 
+#include "core/XmlParser.h"
+#include "framework/WKButtonLoader.h"
+#include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scene.h"
 
@@ -34,8 +38,16 @@ void Opener::acted(engine::Dictionary* reply)
     lastReply = reply;
 }
 
+engine::Dictionary* replyFixture(const std::string& name)
+{
+    XmlParser parser;
+    if (!parser.parse(support::readFile(support::Harness::fixtureRoot() + "prompts/" + name))) return nullptr;
+    return parser.getDictionary();
+}
+
 Layers::Layers(support::Harness& harness)
-    : panelLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640))),
+    : files_(harness),
+      panelLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640))),
       topLayer_(engine::Node::create()),
       alertLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640)))
 {
@@ -48,6 +60,15 @@ Layers::Layers(support::Harness& harness)
     WKPanel::setDefaultParent(panelLayer_);
     WKAlertPanel::setAlertLayer(alertLayer_);
     WKAlertPanel::setTopLayer(topLayer_);
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
+    library->registerNodeLoader("WKButton", WKButtonLoader::loader());
+}
+
+bool Layers::install(const std::string& fixture)
+{
+    std::string json = support::readFile(support::Harness::fixtureRoot() + "prompts/layouts/" + fixture + ".json");
+    return !json.empty() && files_.write("ui/" + fixture, json);
 }
 
 Layers::~Layers()
