@@ -10,6 +10,7 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
 #include "framework/plainNames.h"
+#include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKListContainerCell.h"
@@ -237,6 +238,16 @@ engine::TableViewCell* WKListContainer::tableCellAtIndex(engine::TableView* tabl
     auto* item = items_ ? dynamic_cast<engine::Dictionary*>(items_->objectAtIndex(idx)) : nullptr;
     if (item && !typeKey_.empty()) {
         cell->setItem(item, layoutNameFor(item));
+        if (scheme_ == 1) {
+            if (auto* card = dynamic_cast<WKGeneralInfoCell*>(cell->getContent())) {
+                if (static_cast<int>(idx) == defaultIdx_) {
+                    card->showSelect();
+                    setDictValue(cell->getItem());
+                } else {
+                    card->hideSelect();
+                }
+            }
+        }
     }
     cell->setTag(static_cast<int>(idx));
     return cell;
@@ -283,6 +294,7 @@ void WKListContainer::tableCellTouched(engine::TableView*, engine::TableViewCell
         openDetail(cell);
     } else {
         setDictValue(cell->getItem());
+        if (scheme_ == 1 || scheme_ == 3 || scheme_ == 4) markGeneralCard(cell);
         if (scheme_ == 3) {
             scheduleOnce(engine::selector<engine::ScheduleSelector>(&WKListContainer::autoScheduleTick),
                          kAutoScheduleDelay);
@@ -304,6 +316,20 @@ void WKListContainer::markSelectionPicture(WKListContainerCell* cell)
         if (engine::Node* picture = cell->getContent()->getChildByTag(kSelectionPictureTag)) picture->setVisible(true);
     }
     selectCell_ = cell;
+}
+
+void WKListContainer::markGeneralCard(WKListContainerCell* cell)
+{
+    auto* card = dynamic_cast<WKGeneralInfoCell*>(cell->getContent());
+    if (!card) return;
+    if (defaultIdx_ >= 0 && defaultIdx_ != cell->getTag() && cell->getParent()) {
+        auto* previous = dynamic_cast<WKListContainerCell*>(cell->getParent()->getChildByTag(defaultIdx_));
+        if (auto* previousCard = previous ? dynamic_cast<WKGeneralInfoCell*>(previous->getContent()) : nullptr) {
+            previousCard->hideSelect();
+        }
+    }
+    card->showSelect();
+    defaultIdx_ = cell->getTag();
 }
 
 void WKListContainer::openDetail(WKListContainerCell* cell)

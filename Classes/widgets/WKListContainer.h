@@ -158,6 +158,7 @@ private:
     void makeHint();
     void applyDefaultSort();
     void markSelectionPicture(WKListContainerCell* cell);
+    void markGeneralCard(WKListContainerCell* cell);
     void openDetail(WKListContainerCell* cell);
     void sortButtonEvent(engine::Object* sender, unsigned controlEvents);
     void detailActivity(engine::Dictionary* reply);

@@ -4,6 +4,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"
+#include "generals/WKGeneralInfoCell.h"
 #include "support/Harness.h"
 #include "prompts/WKDetailPanel.h"
 #include "support/ReplyBuilder.h"
@@ -784,6 +785,64 @@ TEST_F(WKListContainerDetailTest, ClosingAnUnchangedPopupDoesNotReloadThePage)
     tap(100, 250);
     list_->getDetailPanel()->close();
     EXPECT_EQ(page_->loads, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// --- General cards ---
+
+class WKListContainerCardTest : public WKListContainerTest {
+protected:
+    WKListContainerCardTest()
+    {
+        layouts_.install("general-card");
+        if (list_) list_->setTypeKey("general-card");
+    }
+    bool cardShown(unsigned int index) const
+    {
+        auto* card = dynamic_cast<WKGeneralInfoCell*>(row(index)->getContent());
+        return card && card->isSelectShown();
+    }
+};
+
+TEST_F(WKListContainerCardTest, SchemeOneShowsTheCardAtTheDefaultIndex)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setScheme(1);
+    list_->setDefaultIdx(1);
+    reload();
+    EXPECT_FALSE(cardShown(0));
+    EXPECT_TRUE(cardShown(1));
+    EXPECT_EQ(valueId(), "2");
+}
+
+TEST_F(WKListContainerCardTest, TapMovesTheCardSelection)
+{
+    for (int scheme : {1, 3, 4}) {
+        SCOPED_TRACE(scheme);
+        list_->setScheme(scheme);
+        list_->setDefaultIdx(0);
+        reload();
+        tap(100, 50);  // row 2
+        EXPECT_FALSE(cardShown(0));
+        EXPECT_TRUE(cardShown(2));
+        EXPECT_EQ(list_->getDefaultIdx(), 2);
+        harness_.stepFrame(0.5f);
+    }
+}
+
+TEST_F(WKListContainerCardTest, RowsThatAreNoCardsKeepTheDefaultIndex)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setTypeKey("row-a");
+    list_->setScheme(4);
+    list_->setDefaultIdx(0);
+    reload();
+    tap(100, 50);
+    EXPECT_EQ(list_->getDefaultIdx(), 0);
+    EXPECT_EQ(valueId(), "3");
 }
 
 }  // namespace

@@ -541,3 +541,50 @@ TEST_F(WKListControlActionTest, DestroyedListIsDetachedFromItsRequests)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WKListControlTest, RefilledPictureCellsKeepOnePictureAndTheirOwnSeparator)
+{
+    ASSERT_NE(grid_, nullptr);
+    grid_->setScheme(2);
+    grid_->setcolumnCount(3);
+    grid_->setCellSize(Size(100, 100));
+    engine::FileUtils::sharedFileUtils()->addSearchPath("widgets/lists");
+    reload(itemsJson(3, R"(, "pic": "1001", "generalname": "关羽")"));
+    grid_->reloadData();
+    grid_->reloadData();
+
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(column);
+        WKListCell* cell = cellOf(0, column);
+        int pictures = 0;
+        int separators = 0;
+        for (engine::Node* child : cell->getChildren()) {
+            pictures += child->getTag() == WKListCell::kPictureTag;
+            separators += child->getTag() == WKListCell::kSeparatorTag;
+        }
+        EXPECT_EQ(pictures, 1);
+        EXPECT_EQ(separators, column == 1 ? 1 : 0);
+    }
+    EXPECT_EQ(cellOf(0, 1)->getPosition(), Point(147, 5)) << "(100 + 12) x 1 + 35";
+}
+
+TEST_F(WKListControlTest, SchemeThreeShowsTheSelectionInTheControlsBesideIt)
+{
+    ASSERT_NE(grid_, nullptr);
+    grid_->setScheme(3);
+    auto* detail = dynamic_cast<WKSubView*>(layouts_.read("strip-cell"));
+    ASSERT_NE(detail, nullptr);
+    page_->addChild(detail, 0, 104);
+    auto* outside = dynamic_cast<WKSubView*>(layouts_.read("strip-cell"));
+    page_->addChild(outside, 0, 108);
+
+    grid_->dealActions(liststest::dictFromJson(R"({"id": "9"})"));
+
+    ASSERT_NE(detail->getRootDict(), nullptr);
+    EXPECT_EQ(detail->getRootDict()->valueForKey("id")->getString(), "9");
+    EXPECT_EQ(outside->getRootDict(), nullptr);
+}
+
+}  // namespace

@@ -4,6 +4,7 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKGeneralInfoCell.h"
 #include "widgets/WKHorizontalListContainerLoader.h"
 #include "widgets/WKItemCellViewLoader.h"
 #include "widgets/WKItemPicControlLoader.h"
@@ -65,6 +66,7 @@ ListLayouts::ListLayouts(const support::Harness& harness)
     library_->registerNodeLoader("WKItemPicControl", WKItemPicControlLoader::loader());
     library_->registerNodeLoader("WKItemCellView", WKItemCellViewLoader::loader());
     library_->registerNodeLoader("WKListControl", WKListControlLoader::loader());
+    library_->registerNodeLoader("WKGeneralInfoCell", WKGeneralInfoCellLoader::loader());
     library_->registerNodeLoader("ProbePage", ProbePageLoader::loader());
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
