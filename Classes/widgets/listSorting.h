@@ -15,3 +15,10 @@ extern std::string _currentSortKey;
 
 int WKListContainerCompSmall2Big(const void* a, const void* b);
 int WKListContainerCompBig2Small(const void* a, const void* b);
+
+// The grid list's comparators: the same rule over item dictionaries by `_currentListSortKey`,
+// numbers in steps of 0.001.
+extern std::string _currentListSortKey;
+
+int WKListCompSmall2Big(const void* a, const void* b);
+int WKListCompBig2Small(const void* a, const void* b);
