@@ -3,6 +3,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singletons.h"
 #include "engine/ui/Control.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKView.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
 
 #include <utility>
 
@@ -37,13 +41,19 @@ const WidgetHooks& widgetHooks()
     return hooks();
 }
 
+// Without installed hooks the game's own alert panels answer; tests install recorders.
 void showWidgetAlert(const std::string& text, int style)
 {
     if (hooks().showAlert) {
         hooks().showAlert(text, style);
         return;
     }
-    engine::log("widgets: no alert panel to show a text (%s)", text.c_str());
+    WKAlertPanel* alert = WKAlertPanel::create(static_cast<WKAlertPanelStyle>(style), text, false, nullptr, nullptr);
+    if (!alert) {
+        engine::log("widgets: the alert could not be made (%s)", text.c_str());
+        return;
+    }
+    alert->show();
 }
 
 void askWidgetConfirmation(const WidgetConfirmation& confirmation)
@@ -52,13 +62,37 @@ void askWidgetConfirmation(const WidgetConfirmation& confirmation)
         hooks().confirm(confirmation);
         return;
     }
-    engine::log("widgets: no confirmation panel, taken as declined (%s)", confirmation.text.c_str());
-    answerConfirmation(confirmation, false);
+    engine::Object* target = confirmation.target.get();
+    WKAlertPanel* panel = nullptr;
+    if (!WKAlertPanel::getAlertLayer()) {
+        // No main scene to ask on: nothing is spent unasked.
+        engine::log("widgets: no alert layer for a confirmation, taken as declined (%s)", confirmation.text.c_str());
+        answerConfirmation(confirmation, false);
+        return;
+    }
+    if (confirmation.gold) {
+        panel = WKConsumptionConfirmPanel::create(confirmation.text, target, confirmation.accept, confirmation.cancel,
+                                                  confirmation.templateData, confirmation.goldConfirmID);
+    } else if (confirmation.templateData) {
+        panel = WKAlertPanel::create(confirmation.text, target, confirmation.accept, confirmation.cancel,
+                                     confirmation.templateData);
+    } else {
+        panel = WKAlertPanel::create(confirmation.text, target, confirmation.accept, confirmation.cancel);
+    }
+    if (!panel) {
+        // Nothing to ask with: nothing is spent unasked.
+        engine::log("widgets: the confirmation could not be made, taken as declined (%s)", confirmation.text.c_str());
+        answerConfirmation(confirmation, false);
+        return;
+    }
+    panel->show();
 }
 
 engine::Node* widgetTopLayer()
 {
-    return hooks().topLayer ? hooks().topLayer() : nullptr;
+    if (hooks().topLayer) return hooks().topLayer();
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? main->getTopLayer() : nullptr;
 }
 
 void reloadOpenTabPages()

@@ -1,6 +1,6 @@
 // What the widgets ask of the screens around them (alerts, confirmations, the top layer, tab page
-// reloads), installed by the main scene. Until then an alert is only logged, a confirmation
-// counts as declined (no gold is spent unasked), there is no top layer and nothing reloads.
+// reloads). Without installed hooks the game's alert and gold-spending panels and the main
+// scene's top layer answer; tests install recorders in their place.
 #pragma once
 
 #include "engine/base/Dictionary.h"

@@ -358,7 +358,7 @@ TEST_F(WKContinueControlTest, WithoutATopLayerTheHoldIsATap)
     EXPECT_EQ(listener_->events, (std::vector<unsigned>{engine::kControlEventTouchUpInside}));
 }
 
-TEST_F(WKContinueControlTest, WithoutAConfirmationPanelTheRunIsDeclined)
+TEST_F(WKContinueControlTest, WithoutAnAlertLayerTheRunIsDeclined)
 {
     widgettest::HooksRecorder onlyTopLayer(topLayer_);
     WidgetHooks hooks = widgetHooks();

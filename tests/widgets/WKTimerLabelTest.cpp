@@ -448,13 +448,13 @@ TEST_F(WKTimerLabelClearTest, OwnerThatClosesTheLabelOnTheStopActionIsSafe)
     harness_.drain();
 }
 
-TEST_F(WKTimerLabelTest, WithoutAConfirmationPanelTheClearIsDeclined)
+TEST_F(WKTimerLabelTest, WithoutAnAlertLayerTheClearIsDeclined)
 {
     WKTimerLabel* label = running();
     label->setClear(engine::String::create("mainCity!fastC"));
     label->setAlertMsg(engine::String::create("花费&金币？"));
     label->requestDidFinish("pre clear", reply("cd-price.xml"), nullptr);
-    EXPECT_TRUE(harness_.logged("widgets: no confirmation panel, taken as declined (花费50金币？)"));
+    EXPECT_TRUE(harness_.logged("widgets: no alert layer for a confirmation, taken as declined (花费50金币？)"));
     EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(50)));
 }
 

@@ -1,0 +1,85 @@
+// Without installed hooks, the widgets ask through the game's own alert panels.
+#include "widgets/widgetHooks.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Scene.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Answers : public engine::Object {
+public:
+    bool init() { return true; }
+    void accepted(engine::Object*, unsigned) { ++accepts; }
+    void cancelled(engine::Object*, unsigned) { ++cancels; }
+    int accepts = 0;
+    int cancels = 0;
+};
+
+class widgetHooksTest : public testing::Test {
+protected:
+    widgetHooksTest()
+    {
+        harness_.scene()->addChild(alertLayer_);
+        WKAlertPanel::setAlertLayer(alertLayer_);
+    }
+    ~widgetHooksTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    WidgetConfirmation question(bool gold)
+    {
+        WidgetConfirmation confirmation;
+        confirmation.text = "您确定要连续征收3次吗?";
+        confirmation.gold = gold;
+        confirmation.goldConfirmID = gold ? 83 : -1;
+        confirmation.target = answers_.get();
+        confirmation.accept = static_cast<engine::ControlSelector>(&Answers::accepted);
+        confirmation.cancel = static_cast<engine::ControlSelector>(&Answers::cancelled);
+        return confirmation;
+    }
+
+    support::Harness harness_;
+    engine::Ref<engine::Layer> alertLayer_{engine::Layer::create()};
+    engine::Ref<Answers> answers_{engine::createAutoreleased<Answers>()};
+};
+
+TEST_F(widgetHooksTest, AlertShowsAnAlertPanelOnTheAlertLayer)
+{
+    showWidgetAlert("连续征收完成!");
+    ASSERT_EQ(alertLayer_->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<WKAlertPanel*>(alertLayer_->getChildren()[0]), nullptr);
+}
+
+TEST_F(widgetHooksTest, GoldQuestionOpensTheGoldSpendingConfirmationAndWaitsForTheAnswer)
+{
+    askWidgetConfirmation(question(true));
+    ASSERT_EQ(alertLayer_->getChildrenCount(), 1u);
+    EXPECT_NE(dynamic_cast<WKConsumptionConfirmPanel*>(alertLayer_->getChildren()[0]), nullptr);
+    EXPECT_EQ(answers_->accepts + answers_->cancels, 0);
+}
+
+TEST_F(widgetHooksTest, PlainQuestionOpensATwoButtonAlert)
+{
+    askWidgetConfirmation(question(false));
+    ASSERT_EQ(alertLayer_->getChildrenCount(), 1u);
+    auto* alert = dynamic_cast<WKAlertPanel*>(alertLayer_->getChildren()[0]);
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(dynamic_cast<WKConsumptionConfirmPanel*>(alert), nullptr);
+    EXPECT_NE(alert->getChildByTag(WKAlertPanel::kCancelTag), nullptr);
+}
+
+TEST_F(widgetHooksTest, WithoutAnAlertLayerTheQuestionIsDeclined)
+{
+    WKAlertPanel::setAlertLayer(nullptr);
+    askWidgetConfirmation(question(true));
+    EXPECT_EQ(answers_->cancels, 1);
+    EXPECT_EQ(answers_->accepts, 0);
+    EXPECT_EQ(alertLayer_->getChildrenCount(), 0u);
+}
+
+}  // namespace
