@@ -7,6 +7,8 @@
 
 #include "battle/WKSingleBattleArmy.h"
 #include "battle/WKSingleBattleEffect.h"
+#include "battle/WKSingleBattleReport.h"
+#include "battle/WKSingleBattleTopLayer.h"
 #include "battle/WKSingleBattleView.h"
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
@@ -19,6 +21,8 @@
 #include "engine/runtime/Scheduler.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 
 #include <gtest/gtest.h>
 
@@ -127,6 +131,9 @@ protected:
         // The number fonts: ten glyphs and the two signs of 40 x 56 each.
         folder_.writePicture("../hurt_num_r.png", 480, 56);
         folder_.writePicture("../hurt_num_g.png", 480, 56);
+        // Word pictures of the pop-ups.
+        for (const char* word : {"critical", "fightback", "morale_up", "morale_down", "evade", "block"})
+            folder_.writePicture(std::string(word) + ".png", 60, 30);
     }
 
     ~BattleViewFixture() override
@@ -174,6 +181,22 @@ protected:
     }
 
     WKSingleBattleArmy* army(int index) const { return view_->getArmyByIndex(index); }
+
+    // Tactic rounds then play without their splash, which would hold the armies' delays.
+    void skipSplashes()
+    {
+        for (const auto& round : view_->getReport()->getRounds()) round->setSplashShown(true);
+    }
+
+    // The sprites of the view layer whose picture file contains `part`.
+    int picturesShown(const std::string& part) const
+    {
+        int count = 0;
+        for (engine::Node* child : view_->getViewLayer()->getChildren())
+            if (auto* sprite = dynamic_cast<engine::Sprite*>(child))
+                if (sprite->getTexture() && sprite->getTexture()->getPath().find(part) != std::string::npos) ++count;
+        return count;
+    }
 
     // The effects of that name among the logic layer's children.
     std::vector<WKSingleBattleEffect*> effectsNamed(const std::string& name) const
