@@ -22,6 +22,7 @@
 #include "core/screenScale.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapInfo.h"
+#include "widgets/WKLabelCommonTimer.h"
 
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/CallFunc.h"
@@ -90,16 +91,28 @@ void dropScreenEffects()
 // replaced view leaving after its replay began does not slow the new one down.
 WKSingleBattleView* speedOwner = nullptr;
 
+// The speed scales every timer of the app; the countdowns' shared ticker counts seconds of the
+// clock, so its interval is scaled with it and the countdowns elsewhere stay right.
+void keepCountdownsOnTheClock(float factor)
+{
+    WKLabelCommonTimer::sharedInstance()->schedule(
+        engine::selector<engine::ScheduleSelector>(&WKLabelCommonTimer::timerDidStrike), factor);
+}
+
 void applyTimeScale(WKSingleBattleView* view, float factor)
 {
-    engine::Director::getInstance()->getScheduler()->setTimeScale(factor);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (scheduler->getTimeScale() != factor || factor != 1) keepCountdownsOnTheClock(factor);
+    scheduler->setTimeScale(factor);
     speedOwner = view;
 }
 
 void restoreTimeScale(WKSingleBattleView* view)
 {
     if (speedOwner != view) return;
-    engine::Director::getInstance()->getScheduler()->setTimeScale(1);
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    if (scheduler->getTimeScale() != 1) keepCountdownsOnTheClock(1);
+    scheduler->setTimeScale(1);
     speedOwner = nullptr;
 }
 

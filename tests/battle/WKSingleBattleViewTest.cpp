@@ -2,6 +2,8 @@
 
 #include "battle/WKSingleBattleResultView.h"
 #include "battleViewFixture.h"
+#include "widgets/WKCommonTimerObserver.h"
+#include "widgets/WKLabelCommonTimer.h"
 
 #include "engine/base/Array.h"
 #include "engine/runtime/UserDefault.h"
@@ -312,6 +314,38 @@ TEST_F(WKSingleBattleViewTest, BackgroundKeyGivesItsPicture)
         SCOPED_TRACE(row.key);
         EXPECT_EQ(WKSingleBattleView::backgroundOfKey(row.key), row.picture);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A countdown that counts the ticker's strikes.
+class StrikeCounter : public engine::Object, public WKCommonTimerObserver {
+public:
+    void update() override { ++strikes; }
+    int strikes = 0;
+};
+
+engine::Node* runningScene()
+{
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+TEST_F(WKSingleBattleViewTest, CountdownsElsewhereKeepCountingSecondsOfTheClock)
+{
+    WKLabelCommonTimer::setParentSource(&runningScene);
+    engine::Ref<StrikeCounter> countdown(new StrikeCounter());
+    countdown->release();
+    WKLabelCommonTimer::sharedInstance()->addLabel(countdown.get());
+    storeSpeed(4);
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    ASSERT_FLOAT_EQ(timeScale(), 2);
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);  // one second of the clock
+    EXPECT_EQ(countdown->strikes, 1);
+    view_->removeFromParent();
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);
+    EXPECT_EQ(countdown->strikes, 2);
 }
 
 }  // namespace
