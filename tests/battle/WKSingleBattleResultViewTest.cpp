@@ -7,6 +7,7 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "warmap/WKVWarMapScene.h"
+#include "warmap/WKWarMapInfo.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -210,6 +211,52 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainWithoutAWarMapLeavesTheBat
 
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
     EXPECT_EQ(screen->getPressButtonIndex(), -1);
+    EXPECT_EQ(battleOnTop(), nullptr);
+}
+
+TEST_F(WKSingleBattleResultViewTest, FightAgainPlaysTheNewRecordWithTheSameMerit)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<WKSingleBattleResultView> keep(screen);
+    view_->setJunGong(9);
+    view_->setArmyId(77);
+    WKSingleBattleXmlInfo* before = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
+    screen->again(nullptr);
+
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(battletest::battleReply("攻击|12|21|普通|21|伤害|5;")));
+    screen->requestDidFinish("battleArmy", parser.getDictionary(), nullptr);
+    EXPECT_EQ(screen->getPressButtonIndex(), -1);
+    WKSingleBattleXmlInfo* after = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(after->getReport()->getRounds().size(), 1u);
+    WKSingleBattleView* fresh = battleOnTop();
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, view_.get());
+    EXPECT_EQ(fresh->getJunGong(), 9);
+    EXPECT_EQ(fresh->getArmyId(), 77);
+    fresh->removeFromParent();
+}
+
+TEST_F(WKSingleBattleResultViewTest, HelpButtonLeavesWithItsChoiceAfterAnEarlyDefeat)
+{
+    WKWarMapInfo* warMap = WKWarMapInfo::create();
+    warMap->setCurPowerId(3);
+    WKPlayerDataManager::sharedInstance()->setWarMapInfo(warMap);
+    WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle"), "battleType");
+    WKSingleBattleResultView* screen =
+        finish(battletest::battleReply("", battletest::defaultAttackers(), battletest::defaultDefenders(), 2));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<WKSingleBattleResultView> keep(screen);
+    engine::Node* help = screen->getChildByTag(12);
+    ASSERT_NE(help, nullptr);
+    screen->failHelp(help);
+    auto* index = dynamic_cast<engine::String*>(
+        WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey("failHelpIndex"));
+    ASSERT_NE(index, nullptr);
+    EXPECT_STREQ(index->getCString(), "12");
+    EXPECT_EQ(screen->getPressButtonIndex(), 2);
     EXPECT_EQ(battleOnTop(), nullptr);
 }
 

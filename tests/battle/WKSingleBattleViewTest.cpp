@@ -1,5 +1,6 @@
 #include "battle/WKSingleBattleView.h"
 
+#include "battle/CWTexture2DCache.h"
 #include "battle/WKSingleBattleResultView.h"
 #include "battleViewFixture.h"
 #include "widgets/WKCommonTimerObserver.h"
@@ -346,6 +347,23 @@ TEST_F(WKSingleBattleViewTest, CountdownsElsewhereKeepCountingSecondsOfTheClock)
     view_->removeFromParent();
     for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);
     EXPECT_EQ(countdown->strikes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WKSingleBattleViewTest, PreloadsTheAnimationsItsReportNames)
+{
+    playRounds("Init|21|守护|产生;攻击|12|21|普通|21|伤害|1;战法|15|22|2|22|伤害|1;攻击|12|21|治疗|21|士兵|1;");
+    CWTexture2DCache* cache = view_->getCache();
+    for (const char* name : {"shouhu", "attack", "zhanfa", "heal", "1302_gongji", "1302_shouji", "1302_daiji",
+                             "1202_gongji", "2101_daiji"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(cache->isAni2DExist(name));
+    }
+    EXPECT_TRUE(cache->isTex2DExist("1302.png"));
+    EXPECT_FALSE(cache->isAni2DExist("stun"));  // no confusion in this report
 }
 
 }  // namespace
