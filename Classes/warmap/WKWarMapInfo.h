@@ -11,4 +11,11 @@ public:
     WKWarMapInfo();
     ~WKWarMapInfo() override;
     bool init();
+
+    // The id of the power the war map shows; 0 while none is chosen.
+    virtual int getCurPowerId() const { return curPowerId_; }
+    virtual void setCurPowerId(int id) { curPowerId_ = id; }
+
+private:
+    int curPowerId_ = 0;
 };

@@ -1,0 +1,369 @@
+#include "battle/WKSingleBattleView.h"
+
+#include "battle/CWTexture2DCache.h"
+#include "battle/WKSingleBattleResultView.h"
+#include "battleViewFixture.h"
+#include "widgets/WKCommonTimerObserver.h"
+#include "widgets/WKLabelCommonTimer.h"
+
+#include "engine/base/Array.h"
+#include "engine/runtime/UserDefault.h"
+#include "engine/ui/ControlButton.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class WKSingleBattleViewTest : public battletest::BattleViewFixture {
+protected:
+    std::vector<int> armyOrder() const
+    {
+        std::vector<int> order;
+        for (engine::Object* object : *view_->getArmyArray())
+            order.push_back(static_cast<WKSingleBattleArmy*>(object)->getIndex());
+        return order;
+    }
+
+    int resultScreens() const
+    {
+        int count = 0;
+        for (engine::Node* child : view_->getChildren())
+            if (dynamic_cast<WKSingleBattleResultView*>(child)) {
+                EXPECT_EQ(child->getZOrder(), 3);
+                ++count;
+            }
+        return count;
+    }
+
+    static void storeSpeed(int speed) { engine::UserDefault::sharedUserDefault()->setIntegerForKey("singlebattle_speed", speed); }
+
+    // Ticks until the round index moves past `index` (at most `limit`); the count of ticks.
+    int ticksUntilRound(int index, int limit = 200)
+    {
+        for (int tick = 1; tick <= limit; ++tick) {
+            ticks(1);
+            if (view_->getRoundIndex() > index) return tick;
+        }
+        return -1;
+    }
+};
+
+TEST_F(WKSingleBattleViewTest, BattleIsLaidOutOnItsOwnDesignWhateverTheCallerPasses)
+{
+    playRounds("");
+    EXPECT_EQ(view_->getDesignSize(), engine::Size(1380, 768));
+    EXPECT_EQ(view_->getRenderLayer()->getContentSize(), engine::Size(1380, 768));
+    EXPECT_EQ(view_->getUiLayer()->getParent(), view_.get());
+    EXPECT_EQ(view_->getUiLayer()->getZOrder(), 2);
+    EXPECT_EQ(view_->getOpacity(), 255);
+    EXPECT_FLOAT_EQ(view_->get_update_interval(), 0.04f);
+}
+
+TEST_F(WKSingleBattleViewTest, ArmiesAreSortedUpperRowsFirstAttackersBeforeDefenders)
+{
+    const struct {
+        const char* name;
+        std::vector<int> attackerSlots;
+        std::vector<int> defenderSlots;
+        std::vector<int> order;
+    } cases[] = {
+        {"AttackerColumn", {0, 3, 6}, {}, {17, 14, 11}},
+        {"AttackerDiagonal", {0, 4, 8}, {}, {11, 15, 19}},
+        {"DefenderRow", {}, {0, 3}, {21, 24}},
+        {"BothSides", {8, 0}, {3, 0}, {11, 19, 21, 24}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        std::vector<battletest::SlotRecord> attackers;
+        std::vector<battletest::SlotRecord> defenders;
+        for (int slot : row.attackerSlots) attackers.push_back({slot, "关羽", 1302, 900, 900, "guanyu"});
+        for (int slot : row.defenderSlots) defenders.push_back({slot, "曹操", 1302, 600, 500, "caocao"});
+        ASSERT_NE(play(battletest::battleReply("", attackers, defenders)), nullptr);
+        EXPECT_EQ(armyOrder(), row.order);
+        EXPECT_EQ(view_->getmaxplayertotalhp(), 900 * static_cast<int>(row.attackerSlots.size()));
+        EXPECT_EQ(view_->getmaxothertotalhp(), 600 * static_cast<int>(row.defenderSlots.size()));
+    }
+}
+
+TEST_F(WKSingleBattleViewTest, SideWithoutArmiesShowsAnEmptyBar)
+{
+    ASSERT_NE(play(battletest::battleReply("", battletest::defaultAttackers(), {})), nullptr);
+    ticks(1);
+    EXPECT_FLOAT_EQ(view_->getothercao()->getChildByTag(1)->getScaleX(), 0);
+    EXPECT_FLOAT_EQ(view_->getplayercao()->getChildByTag(1)->getScaleX(), 1);
+}
+
+TEST_F(WKSingleBattleViewTest, BarsFollowTheSoldiersLeft)
+{
+    playRounds("");
+    army(21)->setHp(450);
+    ticks(1);
+    EXPECT_EQ(view_->getnowothertotalhp(), 450 + 1600 + 900);
+    EXPECT_FLOAT_EQ(view_->getothercao()->getChildByTag(1)->getScaleX(), -2950.0f / 3400);
+}
+
+struct SpeedCase {
+    const char* name;
+    int speed;
+    float factor;
+    int ticksToFirstRound;
+};
+
+// The counter grows by 0.16 times the factor each tick and plays a round at 7.
+const SpeedCase kSpeedCases[] = {
+    {"Speed1", 1, 1.0f, 44},
+    {"Speed2", 2, 1.25f, 35},
+    {"Speed3", 3, 1.75f, 25},
+    {"Speed4", 4, 2.0f, 22},
+};
+
+class WKSingleBattleViewSpeedTest : public WKSingleBattleViewTest, public testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(WKSingleBattleViewSpeedTest, FirstRoundIsPlayedOnItsTick)
+{
+    storeSpeed(GetParam().speed);
+    playRounds("攻击|12|21|普通|21|伤害|1;攻击|21|12|普通|12|伤害|1;");
+    EXPECT_EQ(view_->getSpeed(), GetParam().speed);
+    EXPECT_FLOAT_EQ(timeScale(), GetParam().factor);
+    EXPECT_EQ(ticksUntilRound(0), GetParam().ticksToFirstRound);
+    EXPECT_EQ(ticksUntilRound(1), GetParam().ticksToFirstRound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, WKSingleBattleViewSpeedTest, testing::ValuesIn(kSpeedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKSingleBattleViewTest, RoundAfterARallyWaitsLonger)
+{
+    storeSpeed(1);
+    playRounds("攻击|12|21|鼓舞|21|伤害|1;攻击|21|12|普通|12|伤害|1;");
+    EXPECT_EQ(ticksUntilRound(0), 44);
+    EXPECT_EQ(ticksUntilRound(1), 57);
+}
+
+TEST_F(WKSingleBattleViewTest, ActingArmyHasTheTurn)
+{
+    storeSpeed(1);
+    playRounds("攻击|21|12|普通|12|伤害|1;");
+    ticksUntilRound(0);
+    EXPECT_TRUE(army(21)->getHasTurn());
+    EXPECT_FALSE(army(12)->getHasTurn());
+    EXPECT_TRUE(army(21)->getCircle()->isVisible());
+}
+
+TEST_F(WKSingleBattleViewTest, ClosingDelayOpensTheResultScreenAndPutsTheSpeedBack)
+{
+    const struct {
+        const char* name;
+        int speed;
+        float delay;  // scheduler seconds: 0.16 times the factor, plus 2
+    } cases[] = {{"Speed1", 1, 2.16f}, {"Speed4", 4, 2.32f}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        storeSpeed(row.speed);
+        playRounds("");
+        ticks(1);
+        EXPECT_TRUE(view_->hasEnded());
+        schedulerSeconds(row.delay - 0.05f);
+        EXPECT_EQ(resultScreens(), 0);
+        schedulerSeconds(0.06f);
+        EXPECT_EQ(resultScreens(), 1);
+        EXPECT_FLOAT_EQ(timeScale(), 1);
+        EXPECT_FALSE(view_->isScheduled(engine::selector<engine::ScheduleSelector>(&WKSingleBattleView::mainLine)));
+    }
+}
+
+TEST_F(WKSingleBattleViewTest, TacticSplashFreezesTheBattleForOneSecond)
+{
+    storeSpeed(1);
+    playRounds("战法|15|22|2|22|伤害|100;");
+    EXPECT_EQ(ticksUntilRound(0, 44), -1);
+    ASSERT_NE(view_->getChildByTag(777), nullptr);
+    EXPECT_EQ(view_->getRoundIndex(), 0);
+    std::vector<engine::Node*> frame = view_->getRenderLayer()->getChildren();
+    std::vector<engine::Point> places;
+    for (engine::Node* sprite : frame) places.push_back(sprite->getPosition());
+
+    schedulerSeconds(0.95f);
+    EXPECT_EQ(view_->getRenderLayer()->getChildren(), frame);
+    for (size_t i = 0; i < frame.size(); ++i) EXPECT_EQ(frame[i]->getPosition(), places[i]);
+    EXPECT_EQ(view_->getRoundIndex(), 0);
+    ASSERT_NE(view_->getChildByTag(777), nullptr);
+
+    schedulerSeconds(0.06f);
+    EXPECT_EQ(view_->getChildByTag(777), nullptr);
+    EXPECT_EQ(ticksUntilRound(0, 1), 1);
+}
+
+TEST_F(WKSingleBattleViewTest, SplashOfAnUnnamedGeneralIsTransparentWithAPlateInsideTheScreen)
+{
+    storeSpeed(1);
+    playRounds("战法|22|15|2|15|伤害|100;");
+    ticksUntilRound(0, 44);
+    auto* splash = dynamic_cast<engine::LayerColor*>(view_->getChildByTag(777));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->getOpacity(), 0);
+    ASSERT_EQ(splash->getChildrenCount(), 1u);
+    engine::Node* plate = splash->getChildren()[0];
+    EXPECT_GE(plate->getPositionX(), 0);
+    EXPECT_LE(plate->getPositionX() + plate->getContentSize().width * plate->getScaleX(),
+              splash->getContentSize().width);
+    // The plate stands over its army: the army's point turned to the screen's upward y, 150 higher.
+    EXPECT_FLOAT_EQ(plate->getPositionY(), 768 - army(22)->getPos().y + 150);
+}
+
+TEST_F(WKSingleBattleViewTest, SplashOfANamedGeneralDarkensTheScreen)
+{
+    storeSpeed(1);
+    ASSERT_NE(play(battletest::battleReply("战法|11|21|2|21|伤害|100;", {{0, "关羽", 1302, 900, 900, "guanyu"}},
+                                           battletest::defaultDefenders())),
+              nullptr);
+    ticksUntilRound(0, 44);
+    auto* splash = dynamic_cast<engine::LayerColor*>(view_->getChildByTag(777));
+    ASSERT_NE(splash, nullptr);
+    EXPECT_EQ(splash->getOpacity(), 128);
+    EXPECT_EQ(splash->getChildrenCount(), 2u);  // the general's picture and the banner
+}
+
+TEST_F(WKSingleBattleViewTest, SplashIsShownOncePerPlayback)
+{
+    storeSpeed(1);
+    playRounds("战法|15|22|2|22|伤害|100;");
+    ticksUntilRound(0, 44);
+    EXPECT_TRUE(view_->getReport()->getRounds()[0]->getSplashShown());
+    schedulerSeconds(1.01f);
+    ticks(1);
+    EXPECT_EQ(view_->getRoundIndex(), 1);
+    EXPECT_EQ(view_->getChildByTag(777), nullptr);
+}
+
+TEST_F(WKSingleBattleViewTest, SpeedButtonCyclesAndIsRemembered)
+{
+    playRounds("");
+    EXPECT_EQ(view_->getSpeed(), 2);  // never stored
+    const struct {
+        int speed;
+        float factor;
+    } steps[] = {{3, 1.75f}, {4, 2.0f}, {1, 1.0f}, {2, 1.25f}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.speed);
+        view_->speed(view_->getSpeedBtn());
+        EXPECT_EQ(view_->getSpeed(), step.speed);
+        EXPECT_FLOAT_EQ(timeScale(), step.factor);
+        EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getIntegerForKey("singlebattle_speed"), step.speed);
+    }
+    view_->speed(view_->getSpeedBtn());
+    playRounds("");
+    EXPECT_EQ(view_->getSpeed(), 3);
+}
+
+TEST_F(WKSingleBattleViewTest, StoredSpeedOutsideOneToFourIsIgnored)
+{
+    storeSpeed(7);
+    playRounds("");
+    EXPECT_EQ(view_->getSpeed(), 1);
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+TEST_F(WKSingleBattleViewTest, SkipOpensTheResultOnceAndDisablesItself)
+{
+    playRounds("");
+    engine::ControlButton* skip = view_->getResultBtn();
+    ASSERT_NE(skip, nullptr);
+    view_->end(skip);
+    EXPECT_EQ(resultScreens(), 1);
+    EXPECT_FALSE(skip->isEnabled());
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    ticks(1);
+    schedulerSeconds(2.5f);
+    view_->end(nullptr);
+    EXPECT_EQ(resultScreens(), 1);
+}
+
+TEST_F(WKSingleBattleViewTest, RemovingTheViewPutsTheSpeedBack)
+{
+    storeSpeed(4);
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    EXPECT_FLOAT_EQ(timeScale(), 2);
+    view_->removeFromParent();
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+TEST_F(WKSingleBattleViewTest, OldViewLeavingAfterItsReplayKeepsTheNewSpeed)
+{
+    storeSpeed(3);
+    playRounds("");
+    engine::Ref<WKSingleBattleView> old = view_;
+    WKSingleBattleView* fresh = WKSingleBattleView::create(engine::Size(1380, 768), engine::Size(1024, 768));
+    ASSERT_NE(fresh, nullptr);
+    harness_.scene()->addChild(fresh);
+    old->removeFromParent();
+    EXPECT_FLOAT_EQ(timeScale(), 1.75f);
+    fresh->removeFromParent();
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+}
+
+TEST_F(WKSingleBattleViewTest, BackgroundKeyGivesItsPicture)
+{
+    const struct {
+        const char* key;
+        const char* picture;
+    } cases[] = {
+        {"s1", "p5"},  {"s2", "c1"},   {"s4", "s9"},   {"s13", "s8"}, {"s21", "p3"},  {"s27", "s27"},
+        {"s33", "s30"}, {"s50", "s35"}, {"s51", "s51"}, {"n2", "n2"},  {"y1", "y1"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.key);
+        EXPECT_EQ(WKSingleBattleView::backgroundOfKey(row.key), row.picture);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A countdown that counts the ticker's strikes.
+class StrikeCounter : public engine::Object, public WKCommonTimerObserver {
+public:
+    void update() override { ++strikes; }
+    int strikes = 0;
+};
+
+engine::Node* runningScene()
+{
+    return engine::Director::getInstance()->getRunningScene();
+}
+
+TEST_F(WKSingleBattleViewTest, CountdownsElsewhereKeepCountingSecondsOfTheClock)
+{
+    WKLabelCommonTimer::setParentSource(&runningScene);
+    engine::Ref<StrikeCounter> countdown(new StrikeCounter());
+    countdown->release();
+    WKLabelCommonTimer::sharedInstance()->addLabel(countdown.get());
+    storeSpeed(4);
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    ASSERT_FLOAT_EQ(timeScale(), 2);
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);  // one second of the clock
+    EXPECT_EQ(countdown->strikes, 1);
+    view_->removeFromParent();
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);
+    EXPECT_EQ(countdown->strikes, 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WKSingleBattleViewTest, PreloadsTheAnimationsItsReportNames)
+{
+    playRounds("Init|21|守护|产生;攻击|12|21|普通|21|伤害|1;战法|15|22|2|22|伤害|1;攻击|12|21|治疗|21|士兵|1;");
+    CWTexture2DCache* cache = view_->getCache();
+    for (const char* name : {"shouhu", "attack", "zhanfa", "heal", "1302_gongji", "1302_shouji", "1302_daiji",
+                             "1202_gongji", "2101_daiji"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(cache->isAni2DExist(name));
+    }
+    EXPECT_TRUE(cache->isTex2DExist("1302.png"));
+    EXPECT_FALSE(cache->isAni2DExist("stun"));  // no confusion in this report
+}
+
+}  // namespace
