@@ -37,7 +37,6 @@
 
 namespace {
 
-constexpr int kTopLayerTag = 103;
 const char* const kPacks[] = {"battle/singlebattle/singlebattlePak.plist", "battleAll/battleAllPak.plist"};
 
 std::string tempText(const char* key)
@@ -388,7 +387,7 @@ void WKSingleBattleResultView::showNewBattleView(int merit, int armyId, engine::
     fresh->setBattleBackTarget(backTarget);
     fresh->setBattleBackHandler(handler);
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    engine::Node* top = main ? main->getChildByTag(kTopLayerTag) : nullptr;
+    engine::Node* top = main ? main->getTopLayer() : nullptr;
     if (top) top->addChild(fresh);
     else engine::log("battle result: no top layer to show the new battle on");
 }

@@ -75,8 +75,12 @@ protected:
     WKSingleBattleResultViewTest()
     {
         scene_ = TarvoMainScene::scene();
-        top_ = engine::Layer::create();
-        TarvoMainScene::currentMainScene()->addChild(top_.get(), 1, 103);
+        // The main scene's own top layer, cleared of the login screens its start-up put there.
+        top_ = TarvoMainScene::currentMainScene()->getTopLayer();
+        top_->removeAllChildren();
+        // The start-up asks the login site for the newest version: the screens' requests follow it.
+        harness_.http().waitForRequests(1);
+        startRequests_ = harness_.http().requests().size();
     }
 
     ~WKSingleBattleResultViewTest() override
@@ -124,6 +128,7 @@ protected:
 
     engine::Ref<engine::Scene> scene_;
     engine::Ref<engine::Layer> top_;
+    size_t startRequests_ = 0;
 };
 
 TEST_F(WKSingleBattleResultViewTest, ScreenShowsNamesLossesAndRewards)
@@ -190,7 +195,7 @@ TEST_F(WKSingleBattleResultViewTest, FightAgainWithoutABattleViewLeavesTheButton
     ASSERT_NE(screen, nullptr);
     screen->again(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), -1);
-    EXPECT_TRUE(harness_.http().requests().empty());
+    EXPECT_EQ(harness_.http().requests().size(), startRequests_);
     screen->back(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), 2);
 }
@@ -203,11 +208,11 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainWithoutAWarMapLeavesTheBat
     view_->setArmyId(77);
     screen->again(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), 3);
-    ASSERT_TRUE(harness_.http().waitForRequests(1));
-    ASSERT_EQ(harness_.http().requests().size(), 1u);
-    EXPECT_NE(harness_.http().requests()[0].url.find("battle!battleArmy.action?armyId=77&"), std::string::npos);
+    ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 1));
+    ASSERT_EQ(harness_.http().requests().size(), startRequests_ + 1);
+    EXPECT_NE(harness_.http().requests()[startRequests_].url.find("battle!battleArmy.action?armyId=77&"), std::string::npos);
     screen->again(nullptr);
-    EXPECT_FALSE(harness_.http().waitForRequests(2, std::chrono::milliseconds(50)));  // waiting: taps only click
+    EXPECT_FALSE(harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(50)));  // waiting: taps only click
 
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
     EXPECT_EQ(screen->getPressButtonIndex(), -1);
