@@ -406,6 +406,21 @@ TEST_F(CairoRendererTest, NineSliceStretchesItsPictureOverItsWholeBox)
     EXPECT_EQ(at(91, 40), kBlack);
 }
 
+TEST_F(CairoRendererTest, NineSliceWhosePictureDoesNotDecodeShowsAsABoxOfItsWholeSize)
+{
+    engine::Scale9Sprite* panel = engine::Scale9Sprite::create("pictures/sample.jpg");
+    ASSERT_NE(panel, nullptr);
+    panel->setPreferredSize(Size(60, 30));
+    panel->setAnchorPoint(Point(0, 0));
+    panel->setPosition(20, 20);  // x 20..80, y 20..50
+    add(panel);
+    draw();
+    EXPECT_EQ(at(22, 22), Color4B(128, 128, 128, 255));
+    EXPECT_EQ(at(78, 48), Color4B(128, 128, 128, 255));
+    EXPECT_EQ(at(81, 35), kBlack);
+    EXPECT_EQ(at(50, 51), kBlack);
+}
+
 TEST_F(CairoRendererTest, NineSliceOpacityAppliesToEverySlice)
 {
     engine::Scale9Sprite* panel = engine::Scale9Sprite::create(kCorners, Rect(0, 0, 40, 20), Rect(5, 5, 30, 10));
