@@ -2,11 +2,15 @@
 #include "core/WKPanelLayer.h"
 
 #include "framework/WKButton.h"
+#include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanel.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"
 
+#include <cstring>
 #include <vector>
 
 WKPanelLayer* WKPanelLayer::create(const engine::Rect& rect)
@@ -136,25 +140,34 @@ void WKPanelLayer::settleIfEmpty()
 }
 
 // --- Popup classes ---
-// Until the popup classes are linked in, every panel counts as a plain one (which replaces
-// nothing and is never replaced), and an alert is cancelled by closing it.
 
-WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node*) const
+WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
 {
+    if (dynamic_cast<WKInfoPanel*>(panel)) return PopupKind::Info;
+    if (dynamic_cast<WKAlertPanel*>(panel)) return PopupKind::Alert;
+    // Known by name: the network trouble panel is a core class built on the panel.
+    if (panel && std::strcmp(panel->getClassName(), "WKTimeoutPanel") == 0) return PopupKind::NetworkTrouble;
     return PopupKind::Plain;
 }
 
-bool WKPanelLayer::isExclusive(engine::Node*) const
+bool WKPanelLayer::isExclusive(engine::Node* panel) const
 {
-    return false;
+    auto* popup = dynamic_cast<WKInfoPanel*>(panel);
+    return popup && popup->getIsMutex();
 }
 
-std::string WKPanelLayer::contentLayoutOf(engine::Node*) const
+std::string WKPanelLayer::contentLayoutOf(engine::Node* panel) const
 {
-    return std::string();
+    auto* popup = dynamic_cast<WKInfoPanel*>(panel);
+    WKInfoPanelPage* page = popup ? popup->getContentView() : nullptr;
+    return page ? page->getCcbFile() : std::string();
 }
 
 void WKPanelLayer::cancelAlert(WKPanel* alert)
 {
-    alert->close();
+    if (auto* panel = dynamic_cast<WKAlertPanel*>(alert)) {
+        panel->cancelButtonTapped(nullptr);
+    } else {
+        alert->close();
+    }
 }

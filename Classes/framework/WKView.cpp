@@ -6,7 +6,13 @@
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
+#include "prompts/WKFloatingMessageManager.h"
+#include "prompts/WKGoldConfirmManager.h"
+#include "prompts/WKPromptMessageManager.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKLabel.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RemoveSelf.h"
@@ -17,7 +23,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/runtime/TouchDispatcher.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
 
@@ -388,28 +393,63 @@ void WKView::registerWithTouchDispatcher()
 
 // --- Prompts and widgets ---
 // Each call into the alert, confirmation, floating-message and label classes goes through one
-// of these. Until those classes are linked in, a confirmation leaves its control disabled and
-// nothing is shown.
+// of these.
 
-void WKView::showAlert(const std::string&) {}
-
-void WKView::showConfirmation(const std::string&, engine::Dictionary*) {}
-
-void WKView::showGoldConfirmation(const std::string&, engine::Dictionary*, int) {}
-
-bool WKView::goldNeedsConfirm(int)
+void WKView::confirmationAccepted(engine::Object* sender, unsigned)
 {
-    // An id the table does not know, or a table not loaded yet, must still ask.
-    return true;
+    finishControlAction(sender);
 }
 
-void WKView::takeFloatingSnapshot(engine::Node*) {}
+void WKView::confirmationCancelled(engine::Object* sender, unsigned)
+{
+    cancelControlAction(sender);
+}
 
-void WKView::showFloatingMessages(engine::Dictionary*, int) {}
+void WKView::showAlert(const std::string& text)
+{
+    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+}
 
-void WKView::showPromptMessages(engine::Dictionary*, int, const std::string&, bool) {}
+void WKView::showConfirmation(const std::string& text, engine::Dictionary* templateData)
+{
+    WKAlertPanel* alert =
+        WKAlertPanel::create(text, this, engine::selector<engine::ControlSelector>(&WKView::confirmationAccepted),
+                             engine::selector<engine::ControlSelector>(&WKView::confirmationCancelled), templateData);
+    if (alert) alert->show();
+}
+
+void WKView::showGoldConfirmation(const std::string& text, engine::Dictionary* templateData, int confirmID)
+{
+    WKConsumptionConfirmPanel* panel = WKConsumptionConfirmPanel::create(
+        text, this, engine::selector<engine::ControlSelector>(&WKView::confirmationAccepted),
+        engine::selector<engine::ControlSelector>(&WKView::confirmationCancelled), templateData, confirmID);
+    if (panel) panel->show();
+}
+
+bool WKView::goldNeedsConfirm(int confirmID)
+{
+    // The table answers true before it is loaded and for an id it does not know.
+    return WKGoldConfirmManager::sharedInstance()->needsConfirm(confirmID);
+}
+
+void WKView::takeFloatingSnapshot(engine::Node* sender)
+{
+    WKFloatingMessageManager::sharedInstance()->createSnapshot(sender);
+}
+
+void WKView::showFloatingMessages(engine::Dictionary* data, int scheme)
+{
+    WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithDict(data, scheme,
+                                                                             engine::Color3B(255, 255, 255));
+}
+
+void WKView::showPromptMessages(engine::Dictionary* data, int scheme, const std::string& animation, bool flag)
+{
+    WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(
+        data, scheme, animation.empty() ? nullptr : animation.c_str(), flag);
+}
 
 engine::Node* WKView::createTipLabel(const std::string& tip)
 {
-    return engine::LabelTTF::create(tip, "Helvetica", 20);
+    return WKLabel::create(tip, "Helvetica", 20);
 }

@@ -104,7 +104,10 @@ private:
     void reloadRelatedControls(WKControlConfig* config);
     void showReplyMessages(WKControlConfig* config, engine::Dictionary* data);
 
-    // The calls into the prompt and widget classes, one each.
+    // The calls into the prompt and widget classes, one each; the confirmations answer through
+    // the two adapters.
+    void confirmationAccepted(engine::Object* sender, unsigned controlEvents);
+    void confirmationCancelled(engine::Object* sender, unsigned controlEvents);
     void showAlert(const std::string& text);
     void showConfirmation(const std::string& text, engine::Dictionary* templateData);
     void showGoldConfirmation(const std::string& text, engine::Dictionary* templateData, int confirmID);

@@ -94,6 +94,12 @@ void WKThirdPartyUtilityManager::pause()
     engine::JniHelper::callStaticVoidMethod(kBridgeClass, "pause", "()V");
 }
 
+void WKThirdPartyUtilityManager::cancelAutoLogin()
+{
+    callLog_.push_back("cancelAutoLogin");
+    engine::JniHelper::callStaticVoidMethod(kBridgeClass, "cancelAutoLogin", "()V");
+}
+
 void WKThirdPartyUtilityManager::keyBackClicked()
 {
     callLog_.push_back("keyBackClicked");

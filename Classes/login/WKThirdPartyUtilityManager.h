@@ -37,6 +37,8 @@ public:
     void pause();
     // Hands the device back key to the app's activity.
     void keyBackClicked();
+    // Stops the platform's automatic login; nothing when the bridge class lacks the method.
+    void cancelAutoLogin();
 
     // The bridge calls made so far, in order, each as its name ("pushNotification" with the id
     // after a space), so the start-up and life-cycle order can be checked.

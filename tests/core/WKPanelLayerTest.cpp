@@ -1,16 +1,24 @@
 #include "core/WKPanelLayer.h"
 
 #include "framework/WKButton.h"
+#include "framework/WKButtonLoader.h"
+#include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKPanel.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKInfoPanel.h"
 #include "support/Harness.h"
+#include "support/LayoutFixture.h"
 
 #include "engine/base/Array.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,7 +28,9 @@ namespace {
 class Opener : public engine::Object {
 public:
     void panelClosed() { ++closed; }
+    void cancelled(engine::Object*, unsigned) { ++cancels; }
     int closed = 0;
+    int cancels = 0;
 };
 
 class WKPanelLayerTest : public testing::Test {
@@ -160,6 +170,134 @@ TEST_F(WKPanelLayerTest, EmptyLayerOperationsOnlySettleIt)
     layer_->setSwallowsTouches(true);
     layer_->removeAllPanels();
     EXPECT_FALSE(layer_->getSwallowsTouches());
+}
+
+}  // namespace
+
+// --- Replacement rules among popups ---
+
+namespace {
+
+// The network trouble panel as the layer knows it: by its class name.
+class TroublePanel : public WKPanel {
+public:
+    static TroublePanel* create() { return engine::createAutoreleased<TroublePanel>(engine::Rect(0, 0, 400, 300)); }
+    const char* getClassName() const override { return "WKTimeoutPanel"; }
+};
+
+enum class Kind { Plain, Exclusive, Shared, Alert, Trouble };
+
+struct ReplaceCase {
+    const char* name;
+    Kind older;
+    const char* olderLayout;
+    Kind newer;
+    const char* newerLayout;
+    bool olderStays;
+};
+
+void PrintTo(const ReplaceCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+// Popups read "ui/shop-popup" or "ui/notice-popup"; "Shared" popups are not exclusive.
+const ReplaceCase kReplaceCases[] = {
+    {"ExclusivePopupGoesForAnotherLayout", Kind::Exclusive, "shop-popup", Kind::Shared, "notice-popup", false},
+    {"SharedPopupsOfOtherLayoutsStay", Kind::Shared, "shop-popup", Kind::Shared, "notice-popup", true},
+    {"SharedPopupOfTheSameLayoutGoes", Kind::Shared, "shop-popup", Kind::Exclusive, "shop-popup", false},
+    {"PlainPanelStaysUnderAPopup", Kind::Plain, "", Kind::Exclusive, "shop-popup", true},
+    {"PopupStaysUnderAPlainPanel", Kind::Exclusive, "shop-popup", Kind::Plain, "", true},
+    {"AlertGoesForAnAlert", Kind::Alert, "", Kind::Alert, "", false},
+    {"TroublePanelGoesForAnAlert", Kind::Trouble, "", Kind::Alert, "", false},
+    {"AlertGoesForATroublePanel", Kind::Alert, "", Kind::Trouble, "", false},
+    {"SharedPopupStaysUnderAnAlert", Kind::Shared, "shop-popup", Kind::Alert, "", true},
+};
+
+class WKPanelLayerReplaceTest : public testing::TestWithParam<ReplaceCase> {
+protected:
+    WKPanelLayerReplaceTest() : files_(harness_), layer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640)))
+    {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("framework");
+        harness_.scene()->addChild(layer_);
+        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
+        library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
+        library->registerNodeLoader("WKButton", WKButtonLoader::loader());
+        for (const char* layout : {"shop-popup", "notice-popup"}) {
+            const std::string json =
+                support::readFile(support::Harness::fixtureRoot() + "prompts/layouts/" + layout + ".json");
+            EXPECT_TRUE(files_.write(std::string("ui/") + layout, json));
+        }
+        WKAlertPanel::setAlertLayer(layer_);
+    }
+    ~WKPanelLayerReplaceTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    WKPanel* open(Kind kind, const char* layout)
+    {
+        WKPanel* panel = nullptr;
+        switch (kind) {
+        case Kind::Plain: panel = WKPanel::create(engine::Rect(0, 0, 600, 400)); break;
+        case Kind::Exclusive:
+        case Kind::Shared: {
+            WKInfoPanel* popup = WKInfoPanel::create(std::string("ui/") + layout, nullptr, nullptr);
+            if (popup) popup->setIsMutex(kind == Kind::Exclusive);
+            panel = popup;
+            break;
+        }
+        case Kind::Alert: {
+            WKAlertPanel* alert = WKAlertPanel::create("兵力不足", false);
+            alert->show();
+            return alert;
+        }
+        case Kind::Trouble: panel = TroublePanel::create(); break;
+        }
+        if (panel) panel->show(layer_);
+        return panel;
+    }
+
+    support::Harness harness_;
+    support::LayoutFixture files_;
+    WKPanelLayer* layer_;
+    Opener opener_;
+};
+
+TEST_P(WKPanelLayerReplaceTest, NewerPanelTakesAwayOnlyWhatItReplaces)
+{
+    WKPanel* older = open(GetParam().older, GetParam().olderLayout);
+    ASSERT_NE(older, nullptr);
+    older->setPanelCloseTarget(&opener_);
+    older->setPanelCloseHandler(static_cast<engine::CallFuncSelector>(&Opener::panelClosed));
+    WKPanel* newer = open(GetParam().newer, GetParam().newerLayout);
+    ASSERT_NE(newer, nullptr);
+
+    std::vector<engine::Node*> expected;
+    if (GetParam().olderStays) expected.push_back(older);
+    expected.push_back(newer);
+    std::vector<engine::Node*> shown;
+    for (engine::Node* child : layer_->getChildren()) {
+        if (dynamic_cast<WKPanel*>(child)) shown.push_back(child);
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(layer_->getPanels()->count(), expected.size());
+    // A replaced panel is closed the way the player would close it, so its opener hears of it.
+    EXPECT_EQ(opener_.closed, GetParam().olderStays ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Popups, WKPanelLayerReplaceTest, testing::ValuesIn(kReplaceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKPanelLayerTest, BackKeyCancelsTheTopAlertThroughItsCancelAction)
+{
+    WKAlertPanel::setAlertLayer(layer_);
+    WKAlertPanel* alert = WKAlertPanel::create("确定出征？", &opener_, nullptr,
+                                               engine::selector<engine::ControlSelector>(&Opener::cancelled));
+    alert->show();
+    layer_->removeLastPanel();
+    WKAlertPanel::setAlertLayer(nullptr);
+
+    EXPECT_EQ(opener_.cancels, 1);
+    EXPECT_EQ(alert->getParent(), nullptr);
+    EXPECT_EQ(stacked(), 0u);
 }
 
 }  // namespace

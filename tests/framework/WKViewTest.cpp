@@ -1,13 +1,22 @@
 #include "framework/WKView.h"
 
+#include "core/WKPanelLayer.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
+#include "core/XmlParser.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "framework/frameworkTestSupport.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
+#include "prompts/WKFloatingMessageManager.h"
+#include "prompts/WKGoldConfirmManager.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -18,6 +27,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Control.h"
 #include "engine/ui/MenuItem.h"
 
 #include <gtest/gtest.h>
@@ -465,6 +475,186 @@ TEST_F(WKViewTest, ReloadControlsRebindsInOrderAndSetsOpposites)
     view_->reloadControls(nullptr);
     EXPECT_EQ(view_->getRootDict(), reply);
     EXPECT_EQ(first->rebinds().size(), 1u);
+}
+
+// --- Prompts the view opens ---
+
+// The alert layer the view's dialogs open on.
+class WKViewPromptTest : public WKViewTest {
+protected:
+    WKViewPromptTest() : alertLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640)))
+    {
+        harness_.scene()->addChild(alertLayer_, 1);
+        WKAlertPanel::setAlertLayer(alertLayer_);
+    }
+    ~WKViewPromptTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    // The one dialog open on the alert layer, or null.
+    WKAlertPanel* openAlert() const
+    {
+        WKAlertPanel* found = nullptr;
+        int count = 0;
+        for (engine::Node* child : alertLayer_->getChildren()) {
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) {
+                found = alert;
+                ++count;
+            }
+        }
+        return count == 1 ? found : nullptr;
+    }
+    static void tap(engine::Node* button)
+    {
+        static_cast<engine::Control*>(button)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    }
+    std::vector<std::string> sounds() const
+    {
+        std::vector<std::string> files;
+        for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects()) files.push_back(play.file);
+        return files;
+    }
+
+    WKPanelLayer* alertLayer_;
+};
+
+TEST_F(WKViewPromptTest, ErrorReplyIsShownInAMessageAlert)
+{
+    view_->requestDidFinish("buy", nullptr, "银两不足");
+    WKAlertPanel* alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getTextLabel()->getString(), "银两不足");
+    EXPECT_EQ(alert->getChildByName("0", 0), nullptr);
+}
+
+TEST_F(WKViewPromptTest, ConfirmationAlertIsFilledFromThePageDataAndSendsOnAccept)
+{
+    view_->setRootDict(frameworktest::dictFromJson(R"({"item": {"price": "300"}})"));
+    ProbeControl* sell = addControl("sell");
+    sell->setCommandSubmodule("sell");
+    sell->setAlertText("出售可得&银两,item.price");
+
+    view_->controlAction(sell);
+    WKAlertPanel* alert = openAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getTextLabel()->getString(), "出售可得300银两");
+    EXPECT_EQ(harness_.http().requests().size(), 0u);
+
+    tap(alert->getChildByName("1", 0));
+    EXPECT_EQ(onlyQuery(), "sell.action?");
+    EXPECT_EQ(openAlert(), nullptr);
+}
+
+TEST_F(WKViewPromptTest, CancelledConfirmationAlertEnablesTheControl)
+{
+    ProbeControl* sell = addControl("sell");
+    sell->setCommandSubmodule("sell");
+    sell->setAlertText("确定出售吗?");
+    view_->controlAction(sell);
+    ASSERT_NE(openAlert(), nullptr);
+
+    tap(openAlert()->getChildByName("0", 0));
+    EXPECT_TRUE(sell->isEnabled());
+    EXPECT_EQ(harness_.http().requests().size(), 0u);
+}
+
+struct GoldCase {
+    const char* name;
+    bool tableLoaded;
+    int id;
+    bool asks;
+};
+
+// The table of the extra-info fixture: id 5 asks, id 7 was switched off.
+const GoldCase kGoldCases[] = {
+    {"SwitchedOffKindGoesAhead", true, 7, false},
+    {"KindThatAsksOpensTheConfirmation", true, 5, true},
+    {"UnknownKindAsks", true, 99, true},
+    {"BeforeTheTableIsLoadedEveryKindAsks", false, 7, true},
+    {"NoConfirmationIdAsks", true, -1, true},
+};
+
+class WKViewGoldTest : public WKViewPromptTest, public testing::WithParamInterface<GoldCase> {};
+
+TEST_P(WKViewGoldTest, GoldSpendingAsksUnlessTheTableWaivesIt)
+{
+    if (GetParam().tableLoaded) WKGoldConfirmManager::sharedInstance()->loadData(dictFromXml("prompts/goldConfirm/extraInfo.xml"));
+    ProbeControl* speedUp = addControl("speedUp");
+    speedUp->setCommandSubmodule("speedUp");
+    speedUp->setGoldAlertText("花费&金币加速?,cost");
+    speedUp->setGoldConfirmID(GetParam().id);
+
+    view_->controlAction(speedUp);
+
+    WKAlertPanel* alert = openAlert();
+    if (GetParam().asks) {
+        ASSERT_NE(dynamic_cast<WKConsumptionConfirmPanel*>(alert), nullptr);
+        EXPECT_EQ(harness_.http().requests().size(), 0u);
+        tap(alert->getChildByName("1", 0));
+    } else {
+        EXPECT_EQ(alert, nullptr);
+    }
+    EXPECT_EQ(onlyQuery(), "speedUp.action?");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, WKViewGoldTest, testing::ValuesIn(kGoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKViewPromptTest, ControlWithAMessageSchemeTakesASnapshotBeforeItsCommand)
+{
+    WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
+    ProbeControl* levy = addControl("levy");
+    levy->setCommandSubmodule("levy");
+    levy->setFloatingMessageScheme(4);
+    EXPECT_EQ(WKFloatingMessageManager::sharedInstance()->getPlayerInfoSnapshot(), nullptr);
+
+    view_->controlAction(levy);
+    EXPECT_NE(WKFloatingMessageManager::sharedInstance()->getPlayerInfoSnapshot(), nullptr);
+}
+
+struct AnnounceCase {
+    const char* name;
+    int type;
+    int scheme;
+    const char* sound;
+};
+
+// Each scheme announces itself with its own sound, which shows which manager got the reply.
+const AnnounceCase kAnnounceCases[] = {
+    {"FloatingMessages", 0, 4, "music/liangshi.mp3"},
+    {"SwallowingPrompt", 1, 23, "music/zhengbing.mp3"},
+    {"PassingPrompt", 2, 23, "music/zhengbing.mp3"},
+};
+
+class WKViewAnnounceTest : public WKViewPromptTest, public testing::WithParamInterface<AnnounceCase> {};
+
+TEST_P(WKViewAnnounceTest, ReplyToTheCurrentControlIsAnnouncedByItsType)
+{
+    ProbeControl* levy = addControl("levy");
+    levy->setCommandSubmodule("levy");
+    levy->setFloatingMessageScheme(GetParam().scheme);
+    levy->setFloatingMessageType(GetParam().type);
+    view_->controlAction(levy);
+
+    view_->requestDidFinish("levy", frameworktest::replyFixture("buy-reply.xml"), nullptr);
+    std::vector<std::string> played = sounds();
+    ASSERT_FALSE(played.empty());
+    EXPECT_EQ(played.back(), GetParam().sound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WKViewAnnounceTest, testing::ValuesIn(kAnnounceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKViewTest, TipTextIsAGameLabel)
+{
+    ProbeControl* help = addControl("help");
+    help->setTip("每日可领取一次");
+    view_->controlAction(help);
+    engine::Node* bubble = view_->getChildByTag(WKView::kTipTag);
+    ASSERT_NE(bubble, nullptr);
+    ASSERT_EQ(bubble->getChildren().size(), 1u);
+    auto* label = dynamic_cast<WKLabel*>(bubble->getChildren()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "每日可领取一次");
+    EXPECT_EQ(label->getFontSize(), 20);
 }
 
 }  // namespace

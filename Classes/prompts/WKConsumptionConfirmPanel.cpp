@@ -1,0 +1,69 @@
+// The gold-spending confirmation: its switch and its show for the tutorial.
+#include "prompts/WKConsumptionConfirmPanel.h"
+
+#include "core/WKWebServiceClient.h"
+#include "prompts/WKGoldConfirmInfo.h"
+#include "prompts/WKGoldConfirmManager.h"
+#include "tutorial/WKGuideManager.h"
+
+#include "engine/base/String.h"
+
+namespace {
+constexpr const char* kSwitchText = "一直提醒。";
+constexpr const char* kTutorialCommand = "markConsumptionAlertPanel";
+}  // namespace
+
+WKConsumptionConfirmPanel* WKConsumptionConfirmPanel::create(const std::string& textTemplate, engine::Object* target,
+                                                             engine::ControlSelector acceptAction,
+                                                             engine::ControlSelector cancelAction,
+                                                             engine::Dictionary* dictionary, int gcID)
+{
+    auto* panel = new WKConsumptionConfirmPanel();
+    if (!panel->init(WKAlertPanelStyleDefault, textTemplate, true, target, acceptAction, cancelAction, dictionary,
+                     gcID)) {
+        panel->release();
+        return nullptr;
+    }
+    panel->autorelease();
+    return panel;
+}
+
+WKConsumptionConfirmPanel::WKConsumptionConfirmPanel() = default;
+
+WKConsumptionConfirmPanel::~WKConsumptionConfirmPanel()
+{
+    WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
+}
+
+const char* WKConsumptionConfirmPanel::getClassName() const
+{
+    return "WKConsumptionConfirmPanel";
+}
+
+bool WKConsumptionConfirmPanel::init(WKAlertPanelStyle style, const std::string& textTemplate, bool twoButtons,
+                                     engine::Object* target, engine::ControlSelector acceptAction,
+                                     engine::ControlSelector cancelAction, engine::Dictionary* dictionary, int gcID)
+{
+    if (!WKAlertPanel::init(style, textTemplate, twoButtons, target, acceptAction, cancelAction, dictionary)) {
+        return false;
+    }
+    setGcID(gcID);
+    WKGoldConfirmInfo* entry = WKGoldConfirmManager::sharedInstance()->getGoldConfirmInfoByID(gcID);
+    if (!entry) return true;
+    entry->setName(engine::String::create(kSwitchText));
+    return true;
+}
+
+void WKConsumptionConfirmPanel::show()
+{
+    WKAlertPanel::show();
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    engine::String* command = guide->getCurFunc();
+    if (command && command->getString() == kTutorialCommand) guide->runCurGuide();
+}
+
+void WKConsumptionConfirmPanel::requestDidFinish(const char*, engine::Dictionary*, const char* error)
+{
+    if (!error || !*error) return;
+    if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+}
