@@ -5,9 +5,10 @@
 #include "core/WKWebServiceClient.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKControlConfig.h"
-#include "framework/WKPanel.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
+#include "prompts/WKDetailPanel.h"
+#include "prompts/WKInfoPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -50,14 +51,6 @@ engine::Node* controlIn(engine::Dictionary* controls, const std::string& name)
     return controls ? dynamic_cast<engine::Node*>(controls->objectForKey(name)) : nullptr;
 }
 
-// The popup that holds a popup content page. Every panel that holds a page as its direct child
-// is either a tab panel or a popup.
-WKPanel* popupPanelOf(engine::Node* node)
-{
-    if (!node || dynamic_cast<WKTabPanel*>(node)) return nullptr;
-    return dynamic_cast<WKPanel*>(node);
-}
-
 }  // namespace
 
 // --- Life cycle ---
@@ -86,7 +79,11 @@ WKPanelPage::WKPanelPage() = default;
 WKPanelPage::~WKPanelPage()
 {
     destroying_ = true;
-    if (detailPanel_) detailPanel_->close();
+    if (detailPanel_) {
+        // Its close must not call back into a page that is going.
+        detailPanel_->setTarget(nullptr);
+        detailPanel_->close();
+    }
     requestModule_.reset();
     requestCommand_.reset();
     postKeyValues_.reset();
@@ -114,8 +111,8 @@ engine::Dictionary* WKPanelPage::getOtherPosts() const { return otherPosts_; }
 void WKPanelPage::setOtherPosts(engine::Dictionary* pairs) { otherPosts_ = pairs; }
 engine::Array* WKPanelPage::getSubviews() const { return subviews_; }
 void WKPanelPage::setSubviews(engine::Array* subviews) { subviews_ = subviews; }
-WKPanel* WKPanelPage::getDetailPanel() const { return detailPanel_; }
-void WKPanelPage::setDetailPanel(WKPanel* panel) { detailPanel_ = panel; }
+WKDetailPanel* WKPanelPage::getDetailPanel() const { return detailPanel_; }
+void WKPanelPage::setDetailPanel(WKDetailPanel* panel) { detailPanel_ = panel; }
 engine::String* WKPanelPage::getHelpImagePath() const { return helpImagePath_; }
 void WKPanelPage::setHelpImagePath(engine::String* path) { helpImagePath_ = path; }
 
@@ -248,7 +245,7 @@ void WKPanelPage::close()
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
     if (auto* tabPanel = dynamic_cast<WKTabPanel*>(getParent())) {
         tabPanel->close();
-    } else if (WKPanel* popup = popupPanelOf(getParent())) {
+    } else if (auto* popup = dynamic_cast<WKInfoPanel*>(getParent())) {
         popup->close();
     }
 }
@@ -262,10 +259,16 @@ void WKPanelPage::showPanel(engine::Object* sender)
 
     if (target.find("ui/") != std::string::npos) {
         if (detailPanel_) detailPanel_->close();
-        WKPanel* panel = makeDetailPanel(target, config->getDictValue());
+        // NOTE: "ui/youjian_xiexin" opens the write-mail panel once the mail screens exist; until
+        // then it opens as a plain detail panel of that layout.
+        WKDetailPanel* panel = WKDetailPanel::create(target, config->getDictValue());
         if (!panel) return;
         panel->show(nullptr);
         setDetailPanel(panel);
+        panel->setTarget(this);
+        panel->setFinishAction(engine::selector<engine::CallFuncSelector>(&WKPanelPage::detailDidClose));
+        panel->setActivityAction(
+            engine::selector<WKDetailActivitySelector>(&WKPanelPage::detailDidFinishActionWithReply));
         return;
     }
 
@@ -274,13 +277,9 @@ void WKPanelPage::showPanel(engine::Object* sender)
     if (auto* own = dynamic_cast<WKTabPanel*>(getParent())) own->close();
 }
 
-WKPanel* WKPanelPage::makeDetailPanel(const std::string& layout, engine::Dictionary*)
+void WKPanelPage::detailDidFinishActionWithReply(engine::Dictionary*)
 {
-    // NOTE: the detail panel and the write-mail panel ("ui/youjian_xiexin") are made here, with
-    // this page as their target and `detailDidClose` / `detailDidFinishAction` as callbacks,
-    // once the popup classes are part of the game.
-    engine::log("page: no detail panel can be made for \"%s\"", layout.c_str());
-    return nullptr;
+    detailDidFinishAction();
 }
 
 void WKPanelPage::detailDidFinishAction()

@@ -15,7 +15,7 @@ class Node;
 class String;
 }  // namespace engine
 
-class WKPanel;
+class WKDetailPanel;
 
 // Children added directly to the page register with it (named controls, the reload list and
 // the sub-views); a control inside a sub-view registers with that sub-view.
@@ -52,8 +52,8 @@ public:
     virtual engine::Array* getSubviews() const;
     virtual void setSubviews(engine::Array* subviews);
     // The detail panel last opened by `showPanel`; kept until replaced or the page goes.
-    virtual WKPanel* getDetailPanel() const;
-    virtual void setDetailPanel(WKPanel* panel);
+    virtual WKDetailPanel* getDetailPanel() const;
+    virtual void setDetailPanel(WKDetailPanel* panel);
     virtual engine::String* getHelpImagePath() const;
     virtual void setHelpImagePath(engine::String* path);
 
@@ -92,8 +92,8 @@ private:
     void showPanelForEvents(engine::Object* sender, unsigned controlEvents);
     void closeFromMenu(engine::Object* sender);
     void showPanelFromMenu(engine::Object* sender);
-    // The detail panel of a layout, or null while the popup classes cannot make one.
-    WKPanel* makeDetailPanel(const std::string& layout, engine::Dictionary* data);
+    // The activity callback form of `detailDidFinishAction`.
+    void detailDidFinishActionWithReply(engine::Dictionary* reply);
 
     engine::Ref<engine::String> requestModule_;
     engine::Ref<engine::String> requestCommand_;
@@ -101,9 +101,9 @@ private:
     engine::Ref<engine::Dictionary> postKeyValues_;
     engine::Ref<engine::Dictionary> otherPosts_;
     engine::Ref<engine::Array> subviews_;
-    engine::Ref<WKPanel> detailPanel_;
+    engine::Ref<WKDetailPanel> detailPanel_;
     engine::Ref<engine::String> helpImagePath_;
     std::string ccbFile_;
-    // Set while the page is destroyed: a detail panel closed then must not call back into it.
+    // Set while the page is destroyed: nothing may send a request for it any more.
     bool destroying_ = false;
 };

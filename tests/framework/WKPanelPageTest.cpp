@@ -4,6 +4,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"
+#include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
@@ -11,6 +12,8 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -544,8 +547,18 @@ protected:
     {
         harness_.scene()->addChild(layer_);
         WKPanel::setDefaultParent(layer_);
+        layouts_.install("popup-shop");
     }
     ~WKPanelPagePanelTest() override { WKPanel::setDefaultParent(nullptr); }
+
+    // The levy page's mail button, turned into a button that opens the shop popup's layout.
+    WKButton* detailButton(WKPanelPage* page)
+    {
+        WKButton* opener = button(page, "openMail");
+        opener->setCommandSubmodule("ui/popup-shop");
+        opener->setDictValue(dictFromJson(R"({"vip":"4"})"));
+        return opener;
+    }
 
     std::vector<WKTabPanel*> tabPanelsShown()
     {
@@ -637,6 +650,75 @@ TEST_F(WKPanelPagePanelTest, CloseOfAPageOutsideAnyPanelOnlySounds)
     page->close();
     EXPECT_EQ(page->getParent(), harness_.scene());
     EXPECT_EQ(engine::AudioEngine::sharedEngine()->getPlayedEffects().size(), 1u);
+}
+
+TEST_F(WKPanelPagePanelTest, LayoutTargetOpensADetailPanelWithTheSendersData)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    WKButton* opener = detailButton(page);
+
+    page->showPanel(opener);
+
+    WKDetailPanel* detail = page->getDetailPanel();
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->getParent(), layer_);
+    EXPECT_EQ(detail->getInfo(), opener->getDictValue());
+    EXPECT_EQ(detail->getTarget(), page);
+    ASSERT_NE(detail->getContentView(), nullptr);
+    EXPECT_EQ(detail->getContentView()->getCcbFile(), "popup-shop");
+
+    page->showPanel(opener);
+    EXPECT_NE(page->getDetailPanel(), detail);
+    EXPECT_EQ(detail->getParent(), nullptr) << "the earlier detail panel closed";
+    page->getDetailPanel()->close();
+    harness_.stepFrame();
+}
+
+TEST_F(WKPanelPagePanelTest, ActionInTheDetailPanelClosesItAndReloadsThePageOnce)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    page->showPanel(detailButton(page));
+    WKDetailPanel* detail = page->getDetailPanel();
+    ASSERT_NE(detail, nullptr);
+
+    detail->__requestDidFinish("buy", replyFixture("page-reply.xml"), nullptr);
+
+    EXPECT_EQ(detail->getParent(), nullptr);
+    EXPECT_EQ(queriesAfter(1), std::vector<std::string>{"city!levy.action?areaId=3&type=1&"});
+    EXPECT_TRUE(noRequestBeyond(1));
+    harness_.stepFrame();
+}
+
+TEST_F(WKPanelPagePanelTest, ChangedDetailPanelClosedByThePlayerReloadsThePage)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    page->showPanel(detailButton(page));
+    WKDetailPanel* detail = page->getDetailPanel();
+    detail->hasChanged = true;
+
+    detail->closeButtonAction();
+
+    EXPECT_EQ(queriesAfter(1), std::vector<std::string>{"city!levy.action?areaId=3&type=1&"});
+    harness_.stepFrame();
+}
+
+TEST_F(WKPanelPagePanelTest, PageThatGoesClosesItsDetailPanelWithoutCallBack)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    page->showPanel(detailButton(page));
+    engine::WeakRef<WKDetailPanel> detail = page->getDetailPanel();
+    detail->hasChanged = true;
+
+    page->removeFromParent();
+    harness_.drain();
+
+    EXPECT_EQ(detail.get() ? detail->getParent() : nullptr, nullptr);
+    EXPECT_TRUE(noRequestBeyond(0)) << "no page data for a page that is gone";
+    harness_.stepFrame();
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include "core/XmlParser.h"
 #include "framework/WKArrayControl.h"
+#include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
+#include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
@@ -52,6 +54,8 @@ void registerFrameworkLoaders(engine::NodeLoaderLibrary* library)
     library->registerNodeLoader("WKArrayControl", WKArrayControlLoader::loader());
     library->registerNodeLoader("WKButton", WKButtonLoader::loader());
     library->registerNodeLoader("WKPanelPage", WKPanelPageLoader::loader());
+    library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
+    library->registerNodeLoader("WKAsideControl", WKAsideControlLoader::loader());
 }
 
 FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
