@@ -5,6 +5,7 @@
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"
+#include "framework/WKObjectPickButton.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
@@ -56,6 +57,7 @@ void registerFrameworkLoaders(engine::NodeLoaderLibrary* library)
     library->registerNodeLoader("WKPanelPage", WKPanelPageLoader::loader());
     library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
     library->registerNodeLoader("WKAsideControl", WKAsideControlLoader::loader());
+    library->registerNodeLoader("WKObjectPickButton", WKObjectPickButtonLoader::loader());
 }
 
 FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
