@@ -34,9 +34,10 @@ WKObjectPickButton::WKObjectPickButton() = default;
 WKObjectPickButton::~WKObjectPickButton()
 {
     if (picker_) {
-        // The picker's closing notice must not reach a button that is going.
+        // The picker's closing notice must not reach a button that is going; a picker off the
+        // screen has nothing to close.
         picker_->setDelegate(nullptr);
-        picker_->close();
+        if (picker_->getParent()) picker_->close();
     }
     picker_.reset();
     pickerCcb_.reset();
