@@ -6,6 +6,7 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKObjectPickButton.h"
+#include "framework/WKRadioOptionControl.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
@@ -58,6 +59,7 @@ void registerFrameworkLoaders(engine::NodeLoaderLibrary* library)
     library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
     library->registerNodeLoader("WKAsideControl", WKAsideControlLoader::loader());
     library->registerNodeLoader("WKObjectPickButton", WKObjectPickButtonLoader::loader());
+    library->registerNodeLoader("WKRadioOptionControl", WKRadioOptionControlLoader::loader());
 }
 
 FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
