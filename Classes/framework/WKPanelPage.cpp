@@ -4,6 +4,7 @@
 
 #include "core/WKWebServiceClient.h"
 #include "framework/WKArrayControl.h"
+#include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
@@ -18,6 +19,7 @@
 #include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Scale9Sprite.h"
 
 #include <cstring>
 
@@ -25,6 +27,7 @@ namespace {
 
 constexpr const char* kButtonSound = "music/anniu.mp3";
 constexpr int kHelpTag = 10;
+constexpr int kHelpButtonZ = 11;
 // Help topics the tutorial offers instead of an alert, until the player has answered them.
 constexpr const char* kNoSilverText = "没有足够的银币";
 constexpr int kNoSilverTopic = 2;
@@ -293,4 +296,35 @@ void WKPanelPage::detailDidClose()
 {
     if (destroying_) return;
     loadPageData();
+}
+
+// --- Help ---
+
+void WKPanelPage::showHelp()
+{
+    if (!helpImagePath_) return;
+    engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (!ccbFile_.empty() && !guide->isCcbHelpSet(ccbFile_)) {
+        guide->closeDetailPanel();
+        guide->processCcbHelpSet(ccbFile_);
+        return;
+    }
+    engine::Scale9Sprite* picture = engine::Scale9Sprite::create(helpImagePath_->getString());
+    if (!picture) return;  // the texture cache has said why
+    WKButton* button = WKButton::create();
+    if (!button) return;
+    button->setPreferredSize(picture->getContentSize());
+    button->setBackgroundSpriteForState(picture, engine::kControlStateNormal);
+    button->setAnchorPoint(engine::Point(0, 0));
+    button->setPosition(engine::Point(-58, 2));
+    button->addTargetWithActionForControlEvents(this, engine::selector<engine::ControlSelector>(&WKPanelPage::helpTapped),
+                                                engine::kControlEventTouchUpInside);
+    addChild(button, kHelpButtonZ, 0);
+    guide->processNode(button);
+}
+
+void WKPanelPage::helpTapped(engine::Object* sender, unsigned)
+{
+    if (auto* button = dynamic_cast<engine::Node*>(sender)) button->removeFromParent();
 }

@@ -67,6 +67,10 @@ public:
     // data; anything else is a tab-group key whose tab panel replaces the page's own.
     virtual void showPanel(engine::Object* sender);
 
+    // With a help picture: the tutorial's explanation of this layout while it was never given,
+    // else the picture as a button beside the page that a tap takes away.
+    void showHelp();
+
     // The layout name without its first folder ("ui/a/b" keeps "a/b").
     void setCcbFile(const std::string& path);
     std::string getCcbFile() const { return ccbFile_; }
@@ -92,6 +96,7 @@ private:
     void showPanelForEvents(engine::Object* sender, unsigned controlEvents);
     void closeFromMenu(engine::Object* sender);
     void showPanelFromMenu(engine::Object* sender);
+    void helpTapped(engine::Object* sender, unsigned controlEvents);
     // The activity callback form of `detailDidFinishAction`.
     void detailDidFinishActionWithReply(engine::Dictionary* reply);
 

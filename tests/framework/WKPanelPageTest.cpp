@@ -21,6 +21,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/UserDefault.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -719,6 +721,73 @@ TEST_F(WKPanelPagePanelTest, PageThatGoesClosesItsDetailPanelWithoutCallBack)
     EXPECT_EQ(detail.get() ? detail->getParent() : nullptr, nullptr);
     EXPECT_TRUE(noRequestBeyond(0)) << "no page data for a page that is gone";
     harness_.stepFrame();
+}
+
+// --- Help ---
+
+class WKPanelPageHelpTest : public WKPanelPagePanelTest {
+protected:
+    WKPanelPageHelpTest() : alertLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640)))
+    {
+        harness_.scene()->addChild(alertLayer_);
+        WKAlertPanel::setAlertLayer(alertLayer_);
+    }
+    ~WKPanelPageHelpTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    WKAlertPanel* alertShown()
+    {
+        for (engine::Node* child : alertLayer_->getChildren()) {
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) return alert;
+        }
+        return nullptr;
+    }
+
+    WKPanelLayer* alertLayer_;
+};
+
+TEST_F(WKPanelPageHelpTest, UnexplainedLayoutOffersTheTutorialsExplanation)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    page->showHelp();
+
+    WKAlertPanel* question = alertShown();
+    ASSERT_NE(question, nullptr);
+    EXPECT_EQ(question->getTextLabel()->getString(), "主公，您需要妾身为您讲解征收功能吗？");
+    EXPECT_EQ(page->getChildByTag(0), nullptr) << "no help picture meanwhile";
+
+    question->acceptButtonTapped(nullptr);
+    EXPECT_TRUE(WKGuideManager::sharedInstance()->isCcbHelpSet("page-levy"));
+    EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("ccb_help_page-levy"), "1");
+    harness_.stepFrame();
+}
+
+TEST_F(WKPanelPageHelpTest, ExplainedLayoutShowsTheHelpPictureUntilTapped)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("ccb_help_page-levy", "1");
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    page->showHelp();
+
+    EXPECT_EQ(alertShown(), nullptr);
+    auto* help = dynamic_cast<WKButton*>(page->getChildByTag(0));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->getZOrder(), 11);
+    EXPECT_EQ(help->getPosition(), engine::Point(-58, 2));
+    EXPECT_EQ(help->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(help->getContentSize(), engine::Size(30, 40));
+    EXPECT_EQ(engine::AudioEngine::sharedEngine()->getPlayedEffects().size(), 1u);
+
+    help->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    EXPECT_EQ(page->getChildByTag(0), nullptr);
+}
+
+TEST_F(WKPanelPageHelpTest, PageWithoutHelpPictureShowsNothing)
+{
+    WKPanelPage* page = WKPanelPage::create();
+    page->showHelp();
+    EXPECT_TRUE(engine::AudioEngine::sharedEngine()->getPlayedEffects().empty());
+    EXPECT_EQ(alertShown(), nullptr);
 }
 
 }  // namespace
