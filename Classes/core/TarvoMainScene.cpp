@@ -1,20 +1,49 @@
 #include "core/TarvoMainScene.h"
 
+#include "engine/actions/CallFuncN.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Singletons.h"
+#include "engine/base/String.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "core/WKBaseScene.h"
+#include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/WKTouchDispatcher.h"
+#include "core/loaderRegistration.h"
 #include "core/screenScale.h"
+#include "framework/WKPanel.h"
+#include "framework/WKView.h"
+#include "hud/WKMainUIView.h"
+#include "login/WKLoginView.h"
+#include "login/WKSplashView.h"
+#include "login/WKStartFilmView.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "login/WKWaitFilmView.h"
+#include "prompts/WKActivityIndicator.h"
+#include "prompts/WKFloatingMessageInfo.h"
 #include "social/WKChatPanel.h"
+#include "tutorial/WKGuideFilmView.h"
+#include "tutorial/WKGuideManager.h"
+#include "widgets/WKLabelCommonTimer.h"
 
 #include <limits>
 
@@ -47,6 +76,40 @@ const char kMineBattleText[] = "我军战鼓震天，誓夺银矿，请大人前
 constexpr int kLastGameYear = 186;
 constexpr int64_t kDaySeconds = 86400;
 constexpr int64_t kBattleTimeOfDay = 72000;  // 20:00
+
+const char kAlertBackdropPicture[] = "ui/ccbResources/tongyong/tongyong_pic_tishidi.png";
+constexpr int kUILayerTag = 100;
+constexpr int kPanelLayerTag = 101;
+constexpr int kAlertLayerTag = 102;
+constexpr int kTopLayerTag = 103;
+constexpr int kLayerZ = 1;
+
+const char kCityMusic[] = "music/city_bgm.mp3";
+const char kBattleMusic[] = "music/battleground_bgm.mp3";
+// Scenes over which the city music goes on rather than starting anew.
+const char* const kCityMusicScenes[] = {"WKCityScene", "WKRegionScene", "WKWorldScene"};
+
+const char kShouqiLayout[] = "ui/shouqi";
+constexpr int kShouqiZ = 2;
+constexpr int kWaitFilmZ = 100;
+
+const char kBannerPicture[] = "ui/ccbResources/tongyong/tongyong_pic_piaozidi_new.png";
+const char kBannerIconFolder[] = "ui/ccbResources/tongyong/";
+constexpr int kBannerZ = 10;
+constexpr float kBannerFontSize = 21;
+constexpr float kBannerDelay = 0.1f;
+
+// The layers' sources for the classes that live on them.
+engine::Node* topLayerOfMainScene()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? main->getTopLayer() : nullptr;
+}
+
+engine::Node* mainSceneNode()
+{
+    return TarvoMainScene::currentMainScene();
+}
 
 // A stored volume of 0 or less means it was never set.
 float storedVolume(const char* key)
@@ -101,6 +164,15 @@ TarvoMainScene::~TarvoMainScene()
     if (gCurrent == this) gCurrent = nullptr;
 }
 
+WKView* TarvoMainScene::getUILayer() const { return uiLayer_; }
+void TarvoMainScene::setUILayer(WKView* layer) { uiLayer_ = layer; }
+WKPanelLayer* TarvoMainScene::getPanelLayer() const { return panelLayer_; }
+void TarvoMainScene::setPanelLayer(WKPanelLayer* layer) { panelLayer_ = layer; }
+WKPanelLayer* TarvoMainScene::getAlertLayer() const { return alertLayer_; }
+void TarvoMainScene::setAlertLayer(WKPanelLayer* layer) { alertLayer_ = layer; }
+WKView* TarvoMainScene::getTopLayer() const { return topLayer_; }
+void TarvoMainScene::setTopLayer(WKView* layer) { topLayer_ = layer; }
+
 const char* TarvoMainScene::getClassName() const
 {
     return "TarvoMainScene";
@@ -126,13 +198,59 @@ bool TarvoMainScene::init()
     // The game's own dispatch replaces the engine's from here on; the back key reaches this layer.
     WKTouchDispatcher::registerTouchDispatcher(this);
     setKeypadEnabled(true);
+    makeLayers();
     loadSpritePacks();
+    makeAlertBackdrop();
+    // The views draw nothing themselves: only what they hold shows.
+    getPanelLayer()->setOpacity(0);
+    getAlertLayer()->setOpacity(0);
+    getTopLayer()->setOpacity(0);
+    registerLayoutLoaders();
     WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
     bridge->sdkUpdate();
     bridge->sdkStartPic(this);
     addChatPanel();
+    showLoginView(true);
     pushReturnReminders();
     return true;
+}
+
+void TarvoMainScene::makeLayers()
+{
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Rect rect(0, 0, window.width, window.height);
+    // All at one z: they are drawn and hit in the order of adding, so the alert layer, added
+    // last, lies over the login screens of the top layer.
+    setUILayer(WKView::create(rect));
+    getUILayer()->setSwallowsTouches(false);
+    addChild(getUILayer(), kLayerZ, kUILayerTag);
+    setPanelLayer(WKPanelLayer::create(rect));
+    getPanelLayer()->setSwallowsTouches(false);
+    addChild(getPanelLayer(), kLayerZ, kPanelLayerTag);
+    setTopLayer(WKView::create(rect));
+    getTopLayer()->setSwallowsTouches(false);
+    addChild(getTopLayer(), kLayerZ, kTopLayerTag);
+    setAlertLayer(WKPanelLayer::create(rect));
+    getAlertLayer()->setSwallowsTouches(false);
+    addChild(getAlertLayer(), kLayerZ, kAlertLayerTag);
+
+    // The classes that live on the layers find them from here on.
+    WKPanel::setDefaultParent(getPanelLayer());
+    WKActivityIndicator::setParentSource(&topLayerOfMainScene);
+    WKLabelCommonTimer::setParentSource(&mainSceneNode);
+}
+
+void TarvoMainScene::makeAlertBackdrop()
+{
+    WKPanelLayer* alerts = getAlertLayer();
+    engine::Scale9Sprite* backdrop = engine::Scale9Sprite::create(kAlertBackdropPicture);
+    if (!backdrop) return;  // the sprite says which picture failed
+    alerts->setBackground(backdrop);
+    backdrop->setAnchorPoint(engine::Point(0, 0));
+    backdrop->setPosition(engine::Point(0, 0));
+    backdrop->setVisible(false);
+    backdrop->setContentSize(alerts->getContentSize());
+    alerts->addChild(backdrop);
 }
 
 void TarvoMainScene::loadVolumes()
@@ -180,6 +298,7 @@ void TarvoMainScene::addChatPanel()
     chat->setScale(getChatScale());
     chat->setPosition(0, getContentSize().height / 2);
     chat->hidePanel();
+    getPanelLayer()->addChild(chat, 1);
 }
 
 void TarvoMainScene::setMineBattlePush()
@@ -209,4 +328,304 @@ void TarvoMainScene::keyBackClicked()
 {
     engine::Layer::keyBackClicked();
     WKThirdPartyUtilityManager::sharedInstance()->keyBackClicked();
+}
+
+// --- Scenes ---------------------------------------------------------------------------------
+
+WKBaseScene* TarvoMainScene::getCurrentScene() const
+{
+    WKBaseScene* scene = currentScene_.get();
+    return scene && scene->getParent() == this ? scene : nullptr;
+}
+
+void TarvoMainScene::showScene(WKBaseScene* scene)
+{
+    if (!scene) return;
+    addChild(scene, 0);
+    if (WKBaseScene* old = getCurrentScene()) {
+        if (old != scene) {
+            // Kept to the end of the frame step: its own code may be what asked for the switch.
+            old->retain();
+            old->removeFromParent();
+            old->autorelease();
+        }
+    }
+    currentScene_ = scene;
+}
+
+void TarvoMainScene::playSceneSound(int type)
+{
+    engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
+    if (type == 0 || type == 5 || type == 6) {
+        if (audio->isBackgroundMusicPlaying()) {
+            WKBaseScene* current = getCurrentScene();
+            const std::string kind = current ? current->getClassName() : "";
+            for (const char* keeps : kCityMusicScenes) {
+                if (kind == keeps) return;
+            }
+        }
+        audio->playBackgroundMusic(kCityMusic, true);
+    } else if (type == 8) {
+        audio->playBackgroundMusic(kBattleMusic, true);
+    }
+}
+
+// --- Main HUD -------------------------------------------------------------------------------
+
+WKMainUIView* TarvoMainScene::getMainUIView() const
+{
+    WKView* ui = getUILayer();
+    return ui ? dynamic_cast<WKMainUIView*>(ui->getChildByTag(kMainUIViewTag)) : nullptr;
+}
+
+void TarvoMainScene::showMainUIView()
+{
+    WKMainUIView* hud = getMainUIView();
+    if (!hud) {
+        hud = WKMainUIView::create();
+        if (!hud) return;
+        getUILayer()->addChild(hud);
+    }
+    hud->updateInfo();
+}
+
+void TarvoMainScene::removeMainUIView()
+{
+    if (WKMainUIView* hud = getMainUIView()) hud->removeFromParent();
+}
+
+void TarvoMainScene::updateMainUIInfo()
+{
+    if (WKMainUIView* hud = getMainUIView()) hud->updateInfo();
+}
+
+void TarvoMainScene::updateUICDlabels()
+{
+    if (WKMainUIView* hud = getMainUIView()) hud->updateCDLables();
+}
+
+void TarvoMainScene::closeUIMilitaryView()
+{
+    if (WKMainUIView* hud = getMainUIView()) hud->closeBtnView();
+}
+
+void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
+{
+    (void)notice;
+}
+
+// --- Top-layer screens ----------------------------------------------------------------------
+
+void TarvoMainScene::showLoginView(bool)
+{
+    WKChatPanel::currentChatPanel()->stopGettingChatLog();
+    getPanelLayer()->removeAllPanels();
+    removeMainUIView();
+    removeStartFilmView();
+
+    WKView* top = getTopLayer();
+    WKLoginView* login = WKLoginView::sharedInstance();
+    // Kept through the move: the old parent may hold the only count.
+    engine::Ref<WKLoginView> keep = login;
+    login->removeFromParent();
+    top->addChild(login, 1);
+    login->enableBtns(true);
+    // Later children at the same z lie over the login screen, the splash uppermost.
+    if (WKStartFilmView* start = WKStartFilmView::create()) top->addChild(start, 1);
+    if (WKSplashView* splash = WKSplashView::create()) top->addChild(splash, 1);
+    if (engine::Node* region = login->getQuyuImg()) region->setVisible(false);
+}
+
+void TarvoMainScene::removeStartFilmView()
+{
+    std::vector<engine::Node*> starts;
+    for (engine::Node* child : getTopLayer()->getChildren()) {
+        if (dynamic_cast<WKStartFilmView*>(child)) starts.push_back(child);
+    }
+    for (engine::Node* start : starts) start->removeFromParent();
+}
+
+void TarvoMainScene::showWaitFilmView()
+{
+    WKWaitFilmView* wait = WKWaitFilmView::create();
+    if (!wait) return;
+    wait->setTag(kWaitFilmViewTag);
+    getTopLayer()->addChild(wait, kWaitFilmZ);
+}
+
+void TarvoMainScene::removeWaitFileView()
+{
+    auto* wait = dynamic_cast<WKWaitFilmView*>(getTopLayer()->getChildByTag(kWaitFilmViewTag));
+    if (!wait) return;
+    wait->stopAllActions();
+    wait->unscheduleAllSelectors();
+    wait->removeFromParent();
+}
+
+void TarvoMainScene::showShouqiView()
+{
+    engine::Ref<engine::LayoutReader> reader =
+        new engine::LayoutReader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
+    reader->release();  // the Ref holds the only count
+    engine::Node* view = reader->readNodeGraphFromFile(kShouqiLayout);
+    if (!view) return;  // the reader says why
+
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const engine::Size own = view->getContentSize();
+    view->setScale(getPanelWinScaleSize());
+    view->setPosition(engine::Point((window.width - own.width) / 2, (window.height - own.height) / 2));
+    WKView* top = getTopLayer();
+    top->addChild(view, kShouqiZ);
+    top->setSwallowsTouches(true);
+    // The view closes itself; the layer must not go on taking every touch after it.
+    swallowingScreen_ = view;
+    schedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::watchTopLayerScreen));
+}
+
+void TarvoMainScene::watchTopLayerScreen(float)
+{
+    engine::Node* screen = swallowingScreen_.get();
+    if (screen && screen->getParent() == getTopLayer()) return;
+    swallowingScreen_ = nullptr;
+    getTopLayer()->setSwallowsTouches(false);
+    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::watchTopLayerScreen));
+}
+
+// --- Leaving --------------------------------------------------------------------------------
+
+void TarvoMainScene::clearInGameThings()
+{
+    WKActivityIndicator::killInstance();
+    WKGuideManager::sharedInstance()->clearGuide();
+    WKChatPanel::currentChatPanel()->stopGettingChatLog();
+    WKGuideFilmView::setState(0);
+    getPanelLayer()->removeAllPanels();
+    showScene(WKBaseScene::create());
+
+    // Nothing of the player who left may reach the next account: the record and blackboard,
+    // and also the battle records, stage marks, lists and flags kept beside them. The general
+    // table and the local names are static data and stay.
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    store->setTempInfo(engine::Dictionary::create());
+    store->setPlayerInfo(WKPlayerInfo::create());
+    store->setWarMapInfo(nullptr);
+    store->setSingleBattleXmlInfo(nullptr);
+    store->setLegioBattleXmlInfo(nullptr);
+    store->setLegioBattleTeamXmlInfo(nullptr);
+    store->setCampaignBattleXmlInfo(nullptr);
+    store->setSilverBattleXmlInfo(nullptr);
+    store->setPowerLists(nullptr);
+    store->setBuildings(nullptr);
+    store->setOutCityBuildings(nullptr);
+    // The values a new store starts with.
+    store->setNextMainStageID(0);
+    store->setMaxStageID(0);
+    store->setMapStageLimit(16);
+    store->setCurCantGoStageID(0);
+    store->setQueueStageID(0);
+    store->setShouldShowVipInfo(false);
+    store->setchongji(false);
+    store->setGotoLianhua(false);
+}
+
+void TarvoMainScene::leaveGame()
+{
+    TarvoMainScene* main = currentMainScene();
+    if (!main) main = this;
+    main->clearInGameThings();
+    main->showLoginView(true);
+}
+
+// --- Floating messages ----------------------------------------------------------------------
+
+void TarvoMainScene::showFloatingMessages(engine::Array* messages)
+{
+    if (!messages) return;
+    pushUpBanners();
+    if (batchPending_ && getMessageArr()) {
+        // A batch still waiting to be drawn is drawn with this one: no message is lost.
+        engine::Array* joined = engine::Array::create();
+        joined->addObjectsFromArray(getMessageArr());
+        joined->addObjectsFromArray(messages);
+        setMessageArr(joined);
+    } else {
+        setMessageArr(messages);
+    }
+    batchPending_ = true;
+    const engine::ScheduleSelector draw = engine::selector<engine::ScheduleSelector>(&TarvoMainScene::startAct);
+    unschedule(draw);
+    scheduleOnce(draw, kBannerDelay);
+}
+
+void TarvoMainScene::pushUpBanners()
+{
+    const float s = getPanelWinScaleSize();
+    for (int tag = kBannerTag;; ++tag) {
+        engine::Node* banner = getChildByTag(tag);
+        if (!banner) break;
+        banner->stopAllActions();
+        banner->runAction(engine::Sequence::create(
+            engine::MoveBy::create(0.2f, engine::Point(0, 240 * s)), engine::FadeOut::create(0.2f),
+            engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(&TarvoMainScene::actDone)),
+            nullptr));
+        banner->setTag(-1);
+    }
+}
+
+void TarvoMainScene::startAct(float)
+{
+    batchPending_ = false;
+    engine::Array* messages = getMessageArr();
+    if (!messages) return;
+    for (unsigned i = 0; i < messages->count(); ++i) drawBanner(messages->objectAtIndex(i), static_cast<int>(i));
+}
+
+void TarvoMainScene::drawBanner(engine::Object* object, int index)
+{
+    auto* message = dynamic_cast<WKFloatingMessageInfo*>(object);
+    if (!message) return;
+    engine::Sprite* backdrop = engine::Sprite::create(kBannerPicture);
+    if (!backdrop) return;  // the sprite says which picture failed
+
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const float s = getPanelWinScaleSize();
+    backdrop->setPosition(engine::Point(window.width / 2, window.height * 9 / 20 + getWinScaleY() * 85 * index));
+    backdrop->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    backdrop->setOpacity(0);
+    backdrop->setScale(s);
+    addChild(backdrop, kBannerZ, kBannerTag + index);
+
+    engine::String* text = message->getMessage();
+    engine::LabelTTF* label = engine::LabelTTF::create(text ? text->getCString() : "", "", kBannerFontSize);
+    const engine::Size area = backdrop->getContentSize();
+    label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    label->setPosition(engine::Point(area.width / 2, area.height / 2));
+    label->setHorizontalAlignment(engine::TextAlignment::Center);
+    label->setVerticalAlignment(engine::VerticalTextAlignment::Center);
+    label->setColor(message->getTextColor());
+    backdrop->addChild(label);
+
+    engine::String* icon = message->getIcon();
+    if (icon && icon->length() > 0) {
+        if (engine::Sprite* picture = engine::Sprite::create(kBannerIconFolder + std::string(icon->getCString()))) {
+            picture->setAnchorPoint(engine::Point(1, 0.5f));
+            picture->setPosition(engine::Point(0, label->getContentSize().height / 2));
+            picture->setScale(1);
+            label->addChild(picture);
+        }
+    }
+
+    const engine::CallFuncNSelector done = engine::selector<engine::CallFuncNSelector>(&TarvoMainScene::actDone);
+    backdrop->runAction(engine::Sequence::create(
+        engine::FadeIn::create(0.13f), engine::ScaleTo::create(0.13f, 1.3f * s),
+        engine::MoveBy::create(0.2f, engine::Point(0, 0)), engine::ScaleTo::create(0.13f, s),
+        engine::MoveBy::create(0.75f, engine::Point(0, 176 * s)), engine::FadeOut::create(0.8f),
+        engine::CallFuncN::create(this, done), nullptr));
+    label->runAction(engine::Sequence::create(engine::MoveBy::create(1.12f, engine::Point(0, 0)),
+                                              engine::FadeOut::create(0.8f), nullptr));
+}
+
+void TarvoMainScene::actDone(engine::Node* node)
+{
+    if (node) node->removeFromParent();
 }

@@ -11,8 +11,15 @@
 
 namespace engine {
 class Array;
+class Dictionary;
+class Node;
 class Scene;
 }  // namespace engine
+
+class WKBaseScene;
+class WKMainUIView;
+class WKPanelLayer;
+class WKView;
 
 // A reminder delay in milliseconds as the platform bridge takes it (32-bit): a negative one
 // gives -1 (not to be scheduled), one past the 32-bit range is clamped to its largest value.
@@ -36,6 +43,18 @@ public:
     // The start-up sequence; false when the engine layer's own initialisation fails.
     bool init() override;
 
+    // The four full-window layers, made by the start-up and kept for the whole run: UI (tag 100,
+    // the HUD), panel (101, panels and the chat panel), top (103, login screens and the busy
+    // indicator) and alert (102, alerts and the network trouble panel, over all the others).
+    virtual WKView* getUILayer() const;
+    virtual void setUILayer(WKView* layer);
+    virtual WKPanelLayer* getPanelLayer() const;
+    virtual void setPanelLayer(WKPanelLayer* layer);
+    virtual WKPanelLayer* getAlertLayer() const;
+    virtual void setAlertLayer(WKPanelLayer* layer);
+    virtual WKView* getTopLayer() const;
+    virtual void setTopLayer(WKView* layer);
+
     // The batch of floating messages being shown; an empty array from construction on.
     virtual engine::Array* getMessageArr() const;
     virtual void setMessageArr(engine::Array* messages);
@@ -54,14 +73,91 @@ public:
     // The engine's handling first, then the app's activity decides (panels stay open).
     void keyBackClicked() override;
 
+    // --- Scenes ---
+    // The full-screen scene at z 0 under the layers; null before the first one (or once it left
+    // the main scene some other way).
+    WKBaseScene* getCurrentScene() const;
+    // Adds `scene` at z 0, then lets the old one go at the end of the frame step, so code of the
+    // old scene still running when the switch happens does not run on a freed object.
+    void showScene(WKBaseScene* scene);
+    // Music for a scene type: 0, 5 and 6 the city music (left running over a city, region or
+    // old-world scene), 8 the battle music; others nothing.
+    void playSceneSound(int type);
+
+    // --- Main HUD ---
+    // The UI layer's child with tag 10000 when it is the HUD, else null.
+    WKMainUIView* getMainUIView() const;
+    // Makes the HUD when there is none, then refreshes it.
+    void showMainUIView();
+    void removeMainUIView();
+    // Each passes to the HUD; nothing without one.
+    void updateMainUIInfo();
+    void updateUICDlabels();
+    void closeUIMilitaryView();
+    // A notice a reply carries; the HUD takes notices and ignores them.
+    void appendUINotice(engine::Dictionary* notice);
+
+    // --- Top-layer screens ---
+    // Back to the login screens: chat polling stopped, every panel of the panel layer closed
+    // (alerts stay), the HUD and the start screens taken away, then the login, start and splash
+    // screens on the top layer, the splash uppermost. The argument is not used.
+    void showLoginView(bool flag);
+    void removeStartFilmView();
+    // The wait screen on the top layer (tag 30000, z 100); taken away with its actions and timers.
+    void showWaitFilmView();
+    void removeWaitFileView();
+    // The daily-reward view read from "ui/shouqi", centred on the top layer at z 2. The top layer
+    // takes every touch while the view is on it, and lets them through again once it has gone.
+    // Nothing when the layout cannot be read.
+    void showShouqiView();
+
+    // --- Leaving ---
+    // Forgets everything of the player who was logged in: the busy indicator, the tutorial, the
+    // chat polling, the intro film state, every panel, the scene, and the player's record,
+    // lists, battle records and flags in the player data store. The alert layer, the music and
+    // the static data stay.
+    void clearInGameThings();
+    // `clearInGameThings`, then the login screens.
+    void leaveGame();
+
+    // --- Messages ---
+    // Shows the floating messages of the array (`WKFloatingMessageInfo`) as one batch: banners
+    // still up from an earlier batch are pushed up and fade; the batch is drawn 0.1 s later.
+    // Batches handed over within those 0.1 s are drawn together, in the order they came. Null
+    // does nothing.
+    void showFloatingMessages(engine::Array* messages);
+    // Draws the pending batch (run by the scheduler, 0.1 s after `showFloatingMessages`).
+    void startAct(float dt = 0);
+    // End of a banner's animation: the node leaves its parent; null does nothing.
+    void actDone(engine::Node* node);
+
+    // Tags of the banners of the batch on screen (20000 + index); a pushed-up banner has -1.
+    static constexpr int kBannerTag = 20000;
+    static constexpr int kMainUIViewTag = 10000;
+    static constexpr int kWaitFilmViewTag = 30000;
+
 private:
+    void makeLayers();
+    void makeAlertBackdrop();
+    void pushUpBanners();
+    void drawBanner(engine::Object* message, int index);
+    void watchTopLayerScreen(float dt);
     void loadVolumes();
     void addSearchPaths();
     void loadSpritePacks();
     void pushReturnReminders();
     void pushReminder(const std::string& id, int64_t delayMs, const std::string& text);
 
+    engine::WeakRef<WKBaseScene> currentScene_;  // not owned: the main scene's children hold it
+    engine::Ref<WKView> uiLayer_;
+    engine::Ref<WKPanelLayer> panelLayer_;
+    engine::Ref<WKPanelLayer> alertLayer_;
+    engine::Ref<WKView> topLayer_;
     engine::Ref<engine::Array> messageArr_;
+    // A batch handed over whose banners are not drawn yet.
+    bool batchPending_ = false;
+    // The screen that made the top layer take every touch.
+    engine::WeakRef<engine::Node> swallowingScreen_;
     int markCount_ = 0;
     int markAct_ = 0;
 };

@@ -1,10 +1,21 @@
 #include "core/WKWebServiceClient.h"
 
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/WKTimeoutPanel.h"
+#include "core/XmlParser.h"
+#include "core/gzip_decoder.h"
 #include "core/serverSettings.h"
 #include "core/urlParameters.h"
+#include "framework/WKView.h"
+#include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKFloatingMessageInfo.h"
+#include "social/WKChatPanel.h"
+#include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -14,7 +25,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
+#include "engine/platform/CredentialStore.h"
 #include "engine/runtime/Clock.h"
+#include "engine/runtime/UserDefault.h"
 
 #include <algorithm>
 #include <cctype>
@@ -30,6 +43,115 @@ WKWebServiceClient* gClient = nullptr;
 // Both set again before every send: they belong to the whole HTTP client.
 constexpr int kConnectTimeoutSeconds = 15;
 constexpr int kReadTimeoutSeconds = 15;
+
+// Texts of the verdict, as the player reads them.
+const char kConnectionFailed[] = "连接服务器失败，请检查网络后重试。";
+const char kHttpErrorStart[] = "网络请求发生错误(代码: ";
+const char kHttpErrorRest[] = "%d)，请检查网络后重试。";
+const char kNotFound[] = "网络请求发生错误(代码: 404)";
+const char kInflateFailed[] = "数据包解压缩错误，请检查网络后重试。";
+const char kFailed[] = "失败。";
+const char kUpgradeFailed[] = "强化失败，返还%d银币。";
+const char kSilverIcon[] = "tongyong_pic_piaoyinbi.png";
+const char kTimedOut[] = "你的连接已超时";
+const char kLoggedInElsewhere[] = "当前用户已在别处登陆";
+const char* const kLoginWords[] = {"登陆", "登录"};
+const char* const kGuideExceptions[] = {"E0010", "E0013"};
+
+const char kSavedNameKey[] = "wk acc name";
+const char kSavedPasswordKey[] = "wk password";
+const char kServerURLKey[] = "server_url";
+
+constexpr unsigned kInflateChunkSize = 1024;
+// Every sixth connection failure of chat polling shows the panel.
+constexpr int kChatFailuresShownAfter = 5;
+// The hold-to-repeat overlay a data-bound button puts on the top layer.
+constexpr int kRepeatOverlayTag = 1234;
+const char kUtf8Mark[] = "\xEF\xBB\xBF";
+
+bool contains(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+// A missing entry, or one that is not a string, reads as empty text.
+std::string entryText(engine::Dictionary* reply, const char* key)
+{
+    auto* text = dynamic_cast<engine::String*>(reply->objectForKey(key));
+    return text ? text->getString() : std::string();
+}
+
+int entryInteger(engine::Dictionary* reply, const char* key)
+{
+    auto* text = dynamic_cast<engine::String*>(reply->objectForKey(key));
+    return text ? text->intValue() : 0;
+}
+
+// What a failed transfer says to the player: the transport's own text when the status came,
+// the fixed texts otherwise.
+std::string transferErrorText(engine::HttpResponse* response)
+{
+    const int status = response->getResponseCode();
+    if (status == 200) {
+        // A transfer that broke off without a word of its own still must not pass for success.
+        const std::string error = response->getErrorBuffer();
+        return error.empty() ? std::string(kConnectionFailed) : error;
+    }
+    if (status == -1) return kConnectionFailed;
+    char rest[96];
+    std::snprintf(rest, sizeof rest, kHttpErrorRest, status);
+    return std::string(kHttpErrorStart) + rest;
+}
+
+bool isConnectionTrouble(const std::string& error)
+{
+    return contains(error, kConnectionFailed) || contains(error, kNotFound);
+}
+
+// "scheme://host:port" of a URL, lower-cased; "" when it has none.
+std::string originOf(const std::string& url)
+{
+    const size_t scheme = url.find("://");
+    if (scheme == std::string::npos) return std::string();
+    size_t end = url.find_first_of("/?#", scheme + 3);
+    if (end == std::string::npos) end = url.size();
+    std::string origin = url.substr(0, end);
+    std::transform(origin.begin(), origin.end(), origin.begin(), [](unsigned char c) {
+        return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    });
+    return origin;
+}
+
+// The XML of an inflated reply: after the server's UTF-8 byte-order mark, and past anything
+// else before the first element, but never into the XML itself.
+std::string replyXml(const std::string& inflated)
+{
+    size_t start = inflated.compare(0, 3, kUtf8Mark) == 0 ? 3 : 0;
+    const size_t firstTag = inflated.find('<', start);
+    if (firstTag != std::string::npos) start = firstTag;
+    return inflated.substr(start);
+}
+
+void showTimeoutPanel(int style)
+{
+    if (WKTimeoutPanel* panel = WKTimeoutPanel::create(style)) panel->show();
+}
+
+// The overlays that block the screen go with the failure that ends the session.
+void clearTopLayer()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKView* top = main ? main->getTopLayer() : nullptr;
+    if (!top) return;
+    if (top->getSwallowsTouches()) top->setSwallowsTouches(false);
+    top->removeChildByTag(kRepeatOverlayTag, true);
+}
+
+void showAlert(const char* text)
+{
+    engine::log("webservice: new login failed (%s)", text);
+    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+}
 
 std::string textOf(engine::String* text)
 {
@@ -236,6 +358,10 @@ void WKWebServiceClient::cancelRequestsForTarget(ClientProtocol* requester)
         }
     }
     for (engine::HttpRequest* request : withdrawn) requests_->removeObject(request);
+    // The request waiting for a new login is sent again later: it must not call a requester gone by then.
+    if (previousRequest_ && previousRequest_->getUserData() == static_cast<void*>(requester)) {
+        previousRequest_->setUserData(nullptr);
+    }
 }
 
 bool WKWebServiceClient::mayLogReplyBody(const char* tag)
@@ -262,7 +388,32 @@ void WKWebServiceClient::responceReceived(engine::Node* sender, engine::HttpResp
     (void)sender;
     WKActivityIndicator::sharedIndicator()->hide();
     if (!response) return;
-    takeRequest(response->getHttpRequest());
+    engine::Ref<engine::HttpRequest> request = response->getHttpRequest();
+    const std::string tag = request ? request->getTag() : "";
+
+    std::string body;
+    std::string error;
+    if (response->getResponseCode() == 200 && response->isSucceed()) {
+        const std::vector<char>* data = response->getResponseData();
+        body.assign(data->begin(), data->end());
+    } else {
+        error = transferErrorText(response);
+    }
+    ClientProtocol* requester = takeRequest(request);
+    if (mayLogReplyBody(tag.c_str())) engine::log("json: %s", body.c_str());
+
+    if (requester) {
+        requester->requestDidFinishWithString(tag.c_str(), body, body.empty() ? error.c_str() : nullptr);
+    }
+    if (tag == "mix login" && previousRequest_) {
+        // The game server opens the session with an empty 200 reply; anything else is a failed
+        // platform login, after which the refused request is not sent again.
+        if (body.empty() && error.empty()) {
+            resendPreviousRequest();
+        } else {
+            failPreviousRequest();
+        }
+    }
 }
 
 void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine::HttpResponse* response)
@@ -272,10 +423,153 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
         WKActivityIndicator::sharedIndicator()->hide();
         return;
     }
-    engine::HttpRequest* request = response->getHttpRequest();
-    takeRequest(request);
+    engine::Ref<engine::HttpRequest> request = response->getHttpRequest();
+    const std::string tag = request ? request->getTag() : "";
+    ClientProtocol* requester = takeRequest(request);
+    const bool resent = request && resentRequests_ && resentRequests_->containsObject(request);
     // Chat polling never showed the indicator, so its replies do not hide it.
-    if (!request || std::strcmp(request->getTag(), "chat") != 0) WKActivityIndicator::sharedIndicator()->hide();
+    if (tag != "chat") WKActivityIndicator::sharedIndicator()->hide();
+
+    std::string error;
+    if (response->getResponseCode() != 200 || !response->isSucceed()) {
+        error = transferErrorText(response);
+    } else {
+        std::string inflated;
+        const std::vector<char>* data = response->getResponseData();
+        gzip_decoder decoder(kInflateChunkSize);
+        decoder.ungzip(data->data(), data->size(), inflated);
+        if (inflated.size() <= 3) {
+            error = kInflateFailed;
+        } else {
+            const std::string xml = replyXml(inflated);
+            if (mayLogReplyBody(tag.c_str())) engine::log("xml = %s", xml.c_str());
+            XmlParser parser;
+            if (!parser.parse(xml)) {
+                // The requester must hear of it, or its control waits for good.
+                error = kInflateFailed;
+            } else {
+                engine::Dictionary* reply = tag == "getQuestion2" ? parser.getDictionaryNew() : parser.getDictionary();
+                if (tag == "chat") chatRequestErrorTimes_ = 0;
+                if (reply->objectForKey("sceneevent")) WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply);
+                updatePlayerInfo(reply, xml);
+                error = readVerdict(request, requester, tag, reply);
+            }
+        }
+    }
+    // Counted as sent again until its verdict was read: a second refusal logs in no more.
+    if (resent) resentRequests_->removeObject(request);
+    if (!error.empty()) reportFailure(requester, tag, error);
+}
+
+std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, ClientProtocol* requester,
+                                            const std::string& tag, engine::Dictionary* reply)
+{
+    const int state = entryInteger(reply, "state");
+    if (state == 2) {
+        const std::string exception = entryText(reply, "exception");
+        int style = -1;
+        if (contains(exception, kGuideExceptions[0]) || contains(exception, kGuideExceptions[1])) {
+            if (WKGuideManager::sharedInstance()->processInGameGuideException(tag.c_str(), exception.c_str())) {
+                return std::string();
+            }
+            style = kTimeoutUnknownError;
+        } else if (contains(exception, kTimedOut)) {
+            style = kTimeoutTimedOut;
+        } else if (contains(exception, kLoggedInElsewhere)) {
+            style = kTimeoutLoggedInElsewhere;
+        }
+        // Told first, so that the panel replaces whatever alert the requester puts up.
+        sendResult(requester, nullptr, exception.c_str());
+        if (style < 0) return std::string();
+        showTimeoutPanel(style);
+        if (style == kTimeoutLoggedInElsewhere) WKChatPanel::currentChatPanel()->stopGettingChatLog();
+        clearTopLayer();
+        return std::string();
+    }
+
+    if (state != 0) {
+        const int flag = entryInteger(reply, "flag");
+        if (flag == 2) {
+            const std::string message = entryText(reply, "msg");
+            if (!message.empty()) return message;
+            if (tag == "enchant") {
+                sendResult(requester, tag.c_str(), reply, nullptr);
+                return std::string();
+            }
+            return kFailed;
+        }
+        if (flag == 3 && tag == "upgradeMyEquip") {
+            char text[128];
+            std::snprintf(text, sizeof text, kUpgradeFailed, entryInteger(reply, "copper"));
+            if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) {
+                engine::Array* messages = engine::Array::create();
+                messages->addObject(WKFloatingMessageInfo::create(kSilverIcon, text));
+                main->showFloatingMessages(messages);
+            }
+            return text;
+        }
+        if (flag == 3 && tag != "enchant") return kFailed;
+        sendResult(requester, tag.c_str(), reply, nullptr);
+        return std::string();
+    }
+
+    const std::string message = entryText(reply, "message");
+    const bool asksForLogin = contains(message, kLoginWords[0]) || contains(message, kLoginWords[1]);
+    if (!asksForLogin || !startNewLogin(request, requester, message)) {
+        sendResult(requester, tag.c_str(), nullptr, message.c_str());
+    }
+    return std::string();
+}
+
+bool WKWebServiceClient::startNewLogin(engine::HttpRequest* request, ClientProtocol* requester,
+                                       const std::string& message)
+{
+    if (!request) return false;
+    // The chain's own commands, a request already sent again after a new login, and a reply of
+    // another host never start one: at most one new login per refused request, and the saved
+    // account goes to the game server in force only.
+    if (requester == this) return false;
+    if (resentRequests_ && resentRequests_->containsObject(request)) return false;
+    if (!isGameServerURL(request->getUrl())) {
+        engine::log("webservice: refusal from another host starts no new login (%s)",
+                    originOf(request->getUrl()).c_str());
+        return false;
+    }
+
+    engine::CredentialStore* store = engine::CredentialStore::sharedCredentialStore();
+    const bool hasAccount = !store->get(kSavedNameKey).empty() && !store->get(kSavedPasswordKey).empty();
+    // The platform login runs again on the server the bridge kept; without one it could only
+    // fail, and the refused request would wait for good.
+    const bool hasServer = !engine::UserDefault::sharedUserDefault()->getStringForKey(kServerURLKey).empty() &&
+                           WKThirdPartyUtilityManager::sharedInstance()->getServerURL();
+    if (!hasAccount && !hasServer) return false;
+
+    // A refusal during a running login takes the place of the one before, which is told now.
+    if (previousRequest_ && previousRequest_ != request) failPreviousRequest();
+    setPreviousRequest(request);
+    previousRefusal_ = message;
+    if (hasAccount) {
+        reconnectWithSavedLoginInfo();
+    } else {
+        WKThirdPartyUtilityManager::sharedInstance()->reconnectLastGameServer();
+    }
+    return true;
+}
+
+void WKWebServiceClient::reportFailure(ClientProtocol* requester, const std::string& tag, const std::string& error)
+{
+    // The requester hears of every failure, so that its control is enabled again; the panel
+    // comes after, replacing the alert it may have put up.
+    sendResult(requester, nullptr, error.c_str());
+    if (!isConnectionTrouble(error)) return;
+    if (tag != "chat") {
+        showTimeoutPanel(kTimeoutConnectionLost);
+    } else if (chatRequestErrorTimes_ >= kChatFailuresShownAfter) {
+        showTimeoutPanel(kTimeoutConnectionLost);
+        chatRequestErrorTimes_ = 0;
+    } else {
+        ++chatRequestErrorTimes_;
+    }
 }
 
 void WKWebServiceClient::sendResult(ClientProtocol* requester, engine::Dictionary* result, const char* error)
@@ -289,15 +583,63 @@ void WKWebServiceClient::sendResult(ClientProtocol* requester, const char* tag, 
     if (requester) requester->requestDidFinish(tag, result, error);
 }
 
-void WKWebServiceClient::requestDidFinish(const char* tag, engine::Dictionary* result, const char* error)
+// --- New login ------------------------------------------------------------------------------
+
+bool WKWebServiceClient::isGameServerURL(const std::string& url) const
 {
-    // NOTE: the re-login chain that drives this callback is not wired yet.
-    (void)tag;
-    (void)result;
-    (void)error;
+    const std::string origin = originOf(url);
+    return !origin.empty() && origin == originOf(gameCommandURL("", "", nullptr));
 }
 
 void WKWebServiceClient::reconnectWithSavedLoginInfo()
 {
-    // NOTE: the re-login chain is not wired yet; nothing is sent.
+    engine::CredentialStore* store = engine::CredentialStore::sharedCredentialStore();
+    const std::string name = store->get(kSavedNameKey);
+    const std::string password = store->get(kSavedPasswordKey);
+    if (name.empty() || password.empty()) return;
+
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(name), "userName");
+    parameters->setObject(engine::String::create(password), "password");
+    sendGameCommandRequest(this, "", "login", parameters, "login", true);
+}
+
+void WKWebServiceClient::requestDidFinish(const char* tag, engine::Dictionary* result, const char* error)
+{
+    if (error) {
+        showAlert(error);
+        failPreviousRequest();
+        return;
+    }
+    const std::string name = tag ? tag : "";
+    if (name == "login") {
+        sendGameCommandRequest(this, "server", "getPlayerInfoByUserId", nullptr, "getPlayerInfoByUserId", true);
+    } else if (name == "getPlayerInfoByUserId") {
+        if (WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) player->setDict(result);
+        resendPreviousRequest();
+    }
+}
+
+void WKWebServiceClient::resendPreviousRequest()
+{
+    engine::Ref<engine::HttpRequest> request = previousRequest_;
+    setPreviousRequest(nullptr);
+    previousRefusal_.clear();
+    if (!request) return;
+    // Pending again, so that a requester that withdraws meanwhile is never called.
+    if (!requests_) requests_ = engine::Array::create();
+    requests_->addObject(request);
+    if (!resentRequests_) resentRequests_ = engine::Array::create();
+    resentRequests_->addObject(request);
+    engine::HttpClient::getInstance()->send(request);
+}
+
+void WKWebServiceClient::failPreviousRequest()
+{
+    engine::Ref<engine::HttpRequest> request = previousRequest_;
+    const std::string refusal = previousRefusal_;
+    setPreviousRequest(nullptr);
+    previousRefusal_.clear();
+    if (!request) return;
+    sendResult(static_cast<ClientProtocol*>(request->getUserData()), request->getTag(), nullptr, refusal.c_str());
 }

@@ -65,15 +65,25 @@ public:
     // but it is told nothing. Other requests keep their order.
     void cancelRequestsForTarget(ClientProtocol* requester);
 
-    // Replies: the plain path (web scripts) and the game path (compressed XML).
+    // The plain path (web scripts): the body, or an empty body with the error text. A "mix
+    // login" reply ends a platform re-login: the waiting request is sent again only when the
+    // game server opened the session (an empty 200 reply).
     void responceReceived(engine::Node* sender, engine::HttpResponse* response);
+    // The game path (compressed XML): a result comes with the tag, a refusal with the tag and
+    // its message, every failure (transfer, HTTP status, a body that does not inflate or parse,
+    // the server's exception or failure text) as an error without the tag. Connection trouble
+    // and the exceptions that end the session also bring up the network trouble panel, after
+    // the requester was told. A refusal that asks for a new login starts one, at most once per
+    // request and only for the game server in force; the requester hears nothing until the
+    // request, sent again, is answered, or until the new login failed (then: the refusal).
     void gameActionResponceReceived(engine::Node* sender, engine::HttpResponse* response);
 
     // Delivery to a requester that may be null: without the tag, and with it.
     void sendResult(ClientProtocol* requester, engine::Dictionary* result, const char* error);
     void sendResult(ClientProtocol* requester, const char* tag, engine::Dictionary* result, const char* error);
 
-    // Starts the login chain with the saved account.
+    // Starts the login chain with the saved account (the protected credential store's "wk acc
+    // name" and "wk password"); nothing when either is empty.
     void reconnectWithSavedLoginInfo();
 
     // Applies the player updates a converted game reply carries.
@@ -93,8 +103,28 @@ private:
     // Removes the request of a reply from `Requests`; hands back its requester, or null when it
     // withdrew.
     ClientProtocol* takeRequest(engine::HttpRequest* request);
+    // The verdict of a converted reply: delivers what reaches the requester and hands back the
+    // error text still to report ("" when none).
+    std::string readVerdict(engine::HttpRequest* request, ClientProtocol* requester, const std::string& tag,
+                            engine::Dictionary* reply);
+    // A refusal that asks for a new login: true when a new login was started for the request.
+    bool startNewLogin(engine::HttpRequest* request, ClientProtocol* requester, const std::string& message);
+    // The error of a failed reply: the requester learns of it; connection trouble also brings up
+    // the network trouble panel (for chat polling only every sixth time).
+    void reportFailure(ClientProtocol* requester, const std::string& tag, const std::string& error);
+    // Sends the remembered request once more, as a pending request again.
+    void resendPreviousRequest();
+    // The new login failed: the remembered request's requester gets the refusal after all.
+    void failPreviousRequest();
+    // True when the URL goes to the game server in force (same scheme, host and port).
+    bool isGameServerURL(const std::string& url) const;
 
     int chatRequestErrorTimes_ = 0;
     engine::Ref<engine::Array> requests_;
     engine::Ref<engine::HttpRequest> previousRequest_;
+    // The refusal that made `PreviousRequest` wait for a new login.
+    std::string previousRefusal_;
+    // Requests sent again after a new login whose replies are still to come: a second refusal
+    // of one of them reaches its requester instead of starting yet another login.
+    engine::Ref<engine::Array> resentRequests_;
 };

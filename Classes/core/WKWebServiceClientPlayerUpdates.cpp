@@ -6,6 +6,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "campaign/WKCampaignBattleXmlInfo.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerBattleInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -143,21 +144,41 @@ engine::Dictionary* liftedPlayerUpdate(const std::string& xml)
     return lifted;
 }
 
+// Notices go to the main overlay, one dictionary at a time.
+void appendNotices(TarvoMainScene* main, engine::Dictionary* update)
+{
+    auto* notice = dynamic_cast<engine::Dictionary*>(update->objectForKey("notice"));
+    if (!notice) return;
+    engine::Object* property = notice->objectForKey("property");
+    if (auto* one = dynamic_cast<engine::Dictionary*>(property)) {
+        main->appendUINotice(one);
+    } else if (auto* list = dynamic_cast<engine::Array*>(property)) {
+        for (engine::Object* entry : *list) {
+            if (auto* each = dynamic_cast<engine::Dictionary*>(entry)) main->appendUINotice(each);
+        }
+    }
+}
+
 void applyPlayerUpdate(engine::Dictionary* update)
 {
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    WKCampaignBattleXmlInfo* campaign = store->getCampaignBattleXmlInfo();
     engine::Object* campaignResult = update->objectForKey("campaignresult");
-    if (!campaignResult) {
-        WKPlayerInfo* player = store->getPlayerInfo();
-        if (player) {
-            applyUpdates(player, update);
-            if (update->objectForKey("newmail")) player->setHasNewMail(true);
-        }
-    } else if (WKCampaignBattleXmlInfo* campaign = store->getCampaignBattleXmlInfo()) {
+    if (campaignResult && campaign) {
         // A campaign battle just ended: its values wait until the battle has been played back.
         auto* text = dynamic_cast<engine::String*>(campaignResult);
         campaign->setCampaignresult(text ? text : engine::String::create(""));
         campaign->setPlayerBattleInfo(WKPlayerBattleInfo::create(update));
+    } else {
+        // Without a campaign battle to hold them, the values apply at once rather than being lost.
+        WKPlayerInfo* player = store->getPlayerInfo();
+        if (player) {
+            applyUpdates(player, update);
+        }
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        if (main) appendNotices(main, update);
+        if (player && update->objectForKey("newmail")) player->setHasNewMail(true);
+        if (main) main->updateMainUIInfo();
     }
     store->updatePlayerBattleInfo(update);
 }

@@ -15,3 +15,12 @@ constexpr const char* kImageHostURL = "http://127.0.0.1:8080/tarvo/static/";
 // The most an inflated reply may grow to. Real replies stay under a megabyte; a body that
 // inflates past this is refused rather than allowed to exhaust memory.
 constexpr size_t kMaxInflatedReplyBytes = 64u * 1024 * 1024;
+
+// The login and activity web site: its base URL (ending in "/") and the channel tag that most
+// of its scripts and the purchase notes carry.
+constexpr const char* kLoginSiteURL = "http://127.0.0.1:8080/tarvo/site/";
+constexpr const char* kChannelTag = "jw";
+
+// The 40-character salt of the game-server session ticket. The game server checks the ticket
+// against the same salt; it never goes into a log.
+constexpr const char* kTicketSalt = "b3f1c7a92e5d4806af1b9c3e7d2a5f8014c6e9b7";

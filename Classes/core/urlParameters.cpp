@@ -17,8 +17,13 @@ bool isSecretName(std::string name)
     std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) {
         return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     });
-    for (const char* secret : {"password", "ticket", "sign", "key", "session"}) {
+    for (const char* secret : {"password", "passwd", "pwd", "token", "ticket", "sign", "key", "session"}) {
         if (name.find(secret) != std::string::npos) return true;
+    }
+    // Names that carry the platform identity (user id, account, device hash): whole names only,
+    // so a parameter such as "guideid" stays readable.
+    for (const char* identity : {"uid", "userid", "account", "accid", "accname", "udid"}) {
+        if (name == identity) return true;
     }
     return false;
 }

@@ -7,6 +7,7 @@
 // "~") written as "%XX" (upper-case hex), so UTF-8 text travels byte by byte.
 std::string percentEncode(const std::string& text);
 
-// The URL with the value of every secret query parameter (a name holding "password",
-// "ticket", "sign", "key" or "session", in any case) replaced by "***", for logging.
+// The URL with the value of every secret query parameter (a name holding "password", "passwd",
+// "pwd", "token", "ticket", "sign", "key" or "session", in any case, and the identity names
+// "uid", "userid", "account", "accid", "accname" and "udid") replaced by "***", for logging.
 std::string maskSecretParameters(const std::string& url);

@@ -12,7 +12,9 @@
 #include "engine/ui/TextFieldTTF.h"
 #include "core/textHelpers.h"
 #include "framework/WKTextField.h"
+#include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKLabel.h"
 
 #include <vector>
 
@@ -139,8 +141,8 @@ bool WKButton::init()
 
 const char* WKButton::getClassName() const { return "WKButton"; }
 
-engine::LabelTTF* WKButton::getStrokedTitleLabel() const { return strokedTitleLabel_; }
-void WKButton::setStrokedTitleLabel(engine::LabelTTF* label) { strokedTitleLabel_ = label; }
+WKLabel* WKButton::getStrokedTitleLabel() const { return strokedTitleLabel_; }
+void WKButton::setStrokedTitleLabel(WKLabel* label) { strokedTitleLabel_ = label; }
 engine::String* WKButton::getBtnImageFile() const { return btnImageFile_; }
 void WKButton::setBtnImageFile(engine::String* file) { btnImageFile_ = file; }
 engine::String* WKButton::getBtnName() const { return btnName_; }
@@ -202,6 +204,7 @@ bool WKButton::dealScheme()
     for (const std::string& typed : texts) {
         if (typed.empty()) {
             engine::log("button: an input of scheme %d is blank (%s)", btnScheme_, inputs->message);
+            if (WKAlertPanel* alert = WKAlertPanel::create(inputs->message, false)) alert->show();
             return false;
         }
     }
@@ -209,6 +212,16 @@ bool WKButton::dealScheme()
         if (WKControlConfig* config = configOf(nodes[i])) config->setStringValue(engine::String::create(texts[i]));
     }
     return true;
+}
+
+void WKButton::needsLayout()
+{
+    ControlButton::needsLayout();
+    auto* title = dynamic_cast<WKLabel*>(getTitleLabelForState(engine::kControlStateNormal));
+    const engine::Size size = getContentSize();
+    if (!title || size.width <= 0 || size.height <= 0) return;
+    title->setAnchorPoint(engine::Point(0, 0));
+    title->setPosition(engine::Point((size.width - title->getContentSize().width) / 2, size.height / 2));
 }
 
 void WKButton::sendActionsForControlEvents(engine::ControlEvent events)

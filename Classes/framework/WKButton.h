@@ -9,7 +9,6 @@
 namespace engine {
 class Array;
 class Dictionary;
-class LabelTTF;
 class String;
 }  // namespace engine
 
@@ -22,6 +21,8 @@ enum WKButtonScheme {
     WKButtonSchemeLegionDeclaration = 103,  // text field tagged 100
     WKButtonSchemeLegionMessage = 104,      // text field tagged 100
 };
+
+class WKLabel;
 
 class WKButton : public engine::ControlButton, public WKControlConfig {
 public:
@@ -43,8 +44,8 @@ public:
     virtual int getBtnScheme() const { return btnScheme_; }
     virtual void setBtnScheme(int scheme) { btnScheme_ = scheme; }
     // Kept for screens that set one; the button neither makes nor draws it.
-    virtual engine::LabelTTF* getStrokedTitleLabel() const;
-    virtual void setStrokedTitleLabel(engine::LabelTTF* label);
+    virtual WKLabel* getStrokedTitleLabel() const;
+    virtual void setStrokedTitleLabel(WKLabel* label);
 
     // The binding part's conditions, then the data becomes the button's `DictValue`.
     void reloadData(engine::Dictionary* data) override;
@@ -71,19 +72,22 @@ public:
 
     // True when the tap may go on: every input of the scheme holds text once trimmed, and each
     // trimmed text is then the string value of its input's binding part. A missing parent or
-    // input passes.
+    // input passes. A blank input shows the scheme's message in an alert.
     bool dealScheme();
 
     // Every control event passes through here: drag inside never reaches the targets; a tap
     // (touch up inside) runs the scheme check, then the targets, then tells the tutorial; a
     // touch cancel while the tutorial waits for a tap reaches the targets as a tap.
     void sendActionsForControlEvents(engine::ControlEvent events) override;
+    // The engine's layout; then a game label as the normal title stands with its lower-left
+    // corner at the horizontal centre less half its width and half the button's height.
+    void needsLayout() override;
 
 private:
     void sendOne(engine::ControlEvent event);
 
     int btnScheme_ = WKButtonSchemeNone;
-    engine::Ref<engine::LabelTTF> strokedTitleLabel_;
+    engine::Ref<WKLabel> strokedTitleLabel_;
     int continue_ = 0;
     engine::Ref<engine::String> btnImageFile_;
     engine::Ref<engine::String> btnName_;

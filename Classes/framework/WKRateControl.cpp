@@ -4,9 +4,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "core/keyPaths.h"
+#include "widgets/WKLabel.h"
 
 namespace {
 
@@ -23,8 +23,8 @@ const char* WKRateControl::getClassName() const { return "WKRateControl"; }
 
 engine::Array* WKRateControl::getStars() const { return stars_; }
 void WKRateControl::setStars(engine::Array* stars) { stars_ = stars; }
-engine::LabelTTF* WKRateControl::getLabel() const { return label_; }
-void WKRateControl::setLabel(engine::LabelTTF* label) { label_ = label; }
+WKLabel* WKRateControl::getLabel() const { return label_; }
+void WKRateControl::setLabel(WKLabel* label) { label_ = label; }
 
 void WKRateControl::setRating(int rating)
 {
@@ -50,7 +50,7 @@ void WKRateControl::setRating(int rating)
     }
 
     if (!label_) {
-        setLabel(engine::LabelTTF::create(" ", "Helvetica-Bold", 24));
+        setLabel(WKLabel::create(" ", "Helvetica-Bold", 24));
         if (!label_) return;
         label_->setAnchorPoint(engine::Point(0, 0));
         addChild(label_);

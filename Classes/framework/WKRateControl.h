@@ -8,8 +8,9 @@
 namespace engine {
 class Array;
 class Dictionary;
-class LabelTTF;
 }  // namespace engine
+
+class WKLabel;
 
 class WKRateControl : public WKControl, public WKControlConfig {
 public:
@@ -27,8 +28,8 @@ public:
     virtual engine::Array* getStars() const;
     virtual void setStars(engine::Array* stars);
     // The count label, made on the first rating.
-    virtual engine::LabelTTF* getLabel() const;
-    virtual void setLabel(engine::LabelTTF* label);
+    virtual WKLabel* getLabel() const;
+    virtual void setLabel(WKLabel* label);
     // Stars 30 points apart from x = 16, the first on top, and the label after the last one.
     virtual void setRating(int rating);
     int getRating() const { return rating_; }
@@ -41,5 +42,5 @@ public:
 private:
     int rating_ = 0;
     engine::Ref<engine::Array> stars_;
-    engine::Ref<engine::LabelTTF> label_;
+    engine::Ref<WKLabel> label_;
 };

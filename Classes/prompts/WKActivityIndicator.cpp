@@ -1,5 +1,6 @@
 #include "prompts/WKActivityIndicator.h"
 
+#include "core/WKTimeoutPanel.h"
 #include "core/screenScale.h"
 #include "prompts/WKAnimationManager.h"
 
@@ -121,4 +122,5 @@ void WKActivityIndicator::showTimeoutMessage(float)
         ++lateHides_;
     }
     if (indicatorRetainCount_ == 0) goIdle();
+    if (WKTimeoutPanel* panel = WKTimeoutPanel::create(kTimeoutPoorConnection)) panel->show();
 }

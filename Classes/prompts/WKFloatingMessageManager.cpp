@@ -1,5 +1,6 @@
 #include "prompts/WKFloatingMessageManager.h"
 
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
@@ -482,7 +483,6 @@ void WKFloatingMessageManager::showFloatingMessagesWithIcon(const char* icon, co
 
 void WKFloatingMessageManager::present(engine::Array* batch)
 {
-    // NOTE: the main scene draws every batch (`TarvoMainScene::showFloatingMessages`); the
-    // hand-over joins here when the main scene exists.
-    (void)batch;
+    // The main scene draws every batch; before there is one, nothing can be shown.
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showFloatingMessages(batch);
 }

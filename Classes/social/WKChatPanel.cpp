@@ -63,6 +63,12 @@ void WKChatPanel::hidePanel()
     setPosition(-getContentSize().width * getScaleX(), getPositionY());
 }
 
+void WKChatPanel::startGettingChatLog()
+{
+    // NOTE: the poll request itself comes with the chat panel; here only its state.
+    isScheduleChat_ = true;
+}
+
 void WKChatPanel::stopGettingChatLog()
 {
     isScheduleChat_ = false;

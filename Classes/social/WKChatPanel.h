@@ -27,6 +27,8 @@ public:
 
     // Slides the panel out to the left: x becomes minus its width times its scale, y is kept.
     virtual void hidePanel();
+    // Starts the chat-log polling.
+    virtual void startGettingChatLog();
     // Ends the chat-log polling and empties the list.
     virtual void stopGettingChatLog();
     // Appends one channel's batch of row dictionaries (each carrying its "channel"), dropping

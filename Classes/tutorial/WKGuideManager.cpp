@@ -233,6 +233,13 @@ void WKGuideManager::noActionGuide()
     defaults->setStringForKey(key.c_str(), setActionGuideValue(mask, curActionGuideId_));
 }
 
+bool WKGuideManager::processInGameGuideException(const char* tag, const char* exception)
+{
+    (void)tag;
+    (void)exception;
+    return false;
+}
+
 // --- Layout explanations ---
 
 bool WKGuideManager::isCcbHelpSet(const std::string& layout) const

@@ -72,6 +72,11 @@ public:
     // awaited: found runs the current line, not found abandons the tutorial.
     void asyFindNodeCallBack(bool found);
 
+    // A failed request's exception ("E0010", "E0013") offered to the tutorial: true when the
+    // tutorial dealt with it. The login resume chain that takes the "in_" tags comes with the
+    // tutorial's login steps; until then every tag is left to the caller.
+    bool processInGameGuideException(const char* tag, const char* exception);
+
     // The name of the current line's first command; null past the end or on an empty line.
     engine::String* getCurFunc() const;
 

@@ -250,11 +250,12 @@ TEST_F(WKWebServiceClientPlayerUpdatesTest, LoneCampaignResultReachesTheBattleRe
     EXPECT_EQ(campaign->getCampaignresult()->getString(), "失败");
 }
 
-TEST_F(WKWebServiceClientPlayerUpdatesTest, CampaignResultWithoutABattleRecordAppliesNothing)
+TEST_F(WKWebServiceClientPlayerUpdatesTest, CampaignResultWithoutABattleRecordStillUpdatesThePlayer)
 {
     apply("<results><state>1</state><playerupdateinfo><campaignresult>胜利</campaignresult><copper>300</copper>"
-          "</playerupdateinfo></results>");
-    EXPECT_EQ(player()->getCopper(), 0);
+          "<newmail>1</newmail></playerupdateinfo></results>");
+    EXPECT_EQ(player()->getCopper(), 300);
+    EXPECT_TRUE(player()->getHasNewMail());
     EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getCampaignBattleXmlInfo(), nullptr);
 }
 

@@ -318,6 +318,13 @@ TEST_F(WKWebServiceClientTest, SecretParametersAreMaskedInTheLog)
     EXPECT_NE(sent[0].url.find("password=s3cret&ticket=T-77&"), std::string::npos);
 }
 
+TEST_F(WKWebServiceClientTest, WebScriptURLsAreMaskedInTheLogToo)
+{
+    client()->sendRequest("http://web.example/s.php?name=a&pwd=p1&passwd=p2&token=t3", &requester_, false, "web");
+    EXPECT_TRUE(harness_.logged("webservice: request http://web.example/s.php?name=a&pwd=***&passwd=***&token=***"));
+    for (const char* secret : {"p1", "p2", "t3"}) EXPECT_FALSE(harness_.logged(secret)) << secret;
+}
+
 struct KnowsId : ClientProtocol {
     engine::Object* valueForKey(engine::String* key) override
     {

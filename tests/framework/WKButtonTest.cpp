@@ -1,11 +1,14 @@
 #include "framework/WKButton.h"
 
+#include "core/WKPanelLayer.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKTextField.h"
 #include "framework/WKTextFieldLoader.h"
+#include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -14,6 +17,7 @@
 #include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TextFieldTTF.h"
 
@@ -235,6 +239,49 @@ TEST_P(WKButtonSchemeTest, BlankInputsOfTheSchemeFailTheCheck)
 
 INSTANTIATE_TEST_SUITE_P(Schemes, WKButtonSchemeTest, testing::ValuesIn(kSchemeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKButtonTest, BlankInputShowsTheSchemeMessageInAnAlert)
+{
+    WKPanelLayer* alertLayer = WKPanelLayer::create(engine::Rect(0, 0, 960, 640));
+    harness_.scene()->addChild(alertLayer, 1);
+    WKAlertPanel::setAlertLayer(alertLayer);
+    engine::Node* parent = engine::Node::create();
+    WKButton* button = WKButton::create();
+    button->setBtnScheme(102);
+    parent->addChild(WKTextField::create(), 0, 100);
+    parent->addChild(button);
+
+    EXPECT_FALSE(button->dealScheme());
+    WKAlertPanel::setAlertLayer(nullptr);
+
+    ASSERT_EQ(alertLayer->getChildrenCount(), 2u) << "the alert and the layer's own button";
+    auto* alert = dynamic_cast<WKAlertPanel*>(alertLayer->getChildren().back());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->getTextLabel()->getString(), "请输入申请信息。");
+}
+
+TEST_F(WKButtonTest, GameLabelTitleStandsOnTheMiddleLine)
+{
+    WKButton* button = WKButton::create();
+    button->setTitleLabelForState(WKLabel::create("征收", "Helvetica", 20), engine::kControlStateNormal);
+    button->setTitleForState("征收", engine::kControlStateNormal);
+    button->setPreferredSize(engine::Size(100, 50));
+    button->needsLayout();
+
+    engine::Node* title = button->getTitleLabelForState(engine::kControlStateNormal);
+    EXPECT_EQ(title->getAnchorPoint(), engine::Point(0, 0));
+    // Two wide glyphs of size 20 measure 40: (100 - 40) / 2 from the left, half the height up.
+    EXPECT_EQ(title->getPosition(), engine::Point(30, 25));
+}
+
+TEST_F(WKButtonTest, EngineLabelTitleKeepsTheEnginePlacement)
+{
+    WKButton* button = WKButton::create();
+    button->setTitleForState("征收", engine::kControlStateNormal);
+    button->setPreferredSize(engine::Size(100, 50));
+    button->needsLayout();
+    EXPECT_EQ(button->getTitleLabelForState(engine::kControlStateNormal)->getPosition(), engine::Point(50, 25));
+}
 
 TEST_F(WKButtonTest, SchemeWithoutParentPasses)
 {

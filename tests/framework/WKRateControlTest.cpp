@@ -11,6 +11,7 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
+#include "widgets/WKLabel.h"
 #include "engine/scene/Sprite.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,56 @@
+#include "core/loaderRegistration.h"
+
+#include "engine/layout/NodeLoader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "framework/WKArrayControl.h"
+#include "framework/WKButtonLoader.h"
+#include "framework/WKNationSignLoader.h"
+#include "framework/WKRateControlLoader.h"
+#include "framework/WKSubViewLoader.h"
+#include "framework/WKTextFieldLoader.h"
+#include "framework/WKViewLoader.h"
+#include "widgets/WKLabelLoader.h"
+
+namespace {
+
+struct LoaderEntry {
+    const char* className;
+    engine::NodeLoader* (*makeLoader)();
+};
+
+template <typename Loader>
+engine::NodeLoader* make()
+{
+    return Loader::loader();
+}
+
+// One entry per class; a class joins here when it is built.
+const LoaderEntry kLoaders[] = {
+    // View and panel framework
+    {"WKView", &make<WKViewLoader>},
+    {"WKButton", &make<WKButtonLoader>},
+    {"WKSubView", &make<WKSubViewLoader>},
+    {"WKRateControl", &make<WKRateControlLoader>},
+    {"WKNationSign", &make<WKNationSignLoader>},
+    {"WKTextField", &make<WKTextFieldLoader>},
+    {"WKArrayControl", &make<WKArrayControlLoader>},
+    // The binding base creates nothing itself: a layout node of it is a plain node.
+    {"WKControl", &make<engine::NodeLoader>},
+    // Widgets
+    {"WKLabel", &make<WKLabelLoader>},
+};
+
+}  // namespace
+
+void registerLayoutLoaders(engine::NodeLoaderLibrary* library)
+{
+    if (!library) library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    for (const LoaderEntry& entry : kLoaders) library->registerNodeLoader(entry.className, entry.makeLoader());
+}
+
+std::vector<std::string> layoutLoaderNames()
+{
+    std::vector<std::string> names;
+    for (const LoaderEntry& entry : kLoaders) names.push_back(entry.className);
+    return names;
+}

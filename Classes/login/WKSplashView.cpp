@@ -1,0 +1,11 @@
+#include "login/WKSplashView.h"
+
+WKSplashView* WKSplashView::create()
+{
+    return engine::createAutoreleased<WKSplashView>();
+}
+
+const char* WKSplashView::getClassName() const
+{
+    return "WKSplashView";
+}

@@ -1,0 +1,88 @@
+#include "core/loaderRegistration.h"
+
+#include "support/Harness.h"
+#include "support/LayoutFixture.h"
+
+#include "engine/base/Ref.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/Node.h"
+#include "framework/WKArrayControl.h"
+#include "framework/WKButton.h"
+#include "framework/WKControl.h"
+#include "framework/WKNationSign.h"
+#include "framework/WKRateControl.h"
+#include "framework/WKSubView.h"
+#include "framework/WKTextField.h"
+#include "framework/WKView.h"
+#include "widgets/WKLabel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+namespace {
+
+class LoaderRegistrationTest : public testing::Test {
+protected:
+    LoaderRegistrationTest()
+    {
+        registerLayoutLoaders();
+        EXPECT_TRUE(layouts_.write("every-game-class",
+                                   support::readFile(support::Harness::fixtureRoot() + "core/every-game-class.json")));
+    }
+
+    engine::Node* read(const std::string& name)
+    {
+        reader_ = new engine::LayoutReader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
+        reader_->release();  // the Ref holds the only count
+        return reader_->readNodeGraphFromFile(name);
+    }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_{harness_};
+    engine::Ref<engine::LayoutReader> reader_;
+};
+
+TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
+{
+    const std::vector<std::string> names = layoutLoaderNames();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
+    EXPECT_THAT(names, testing::ElementsAre("WKView", "WKButton", "WKSubView", "WKRateControl", "WKNationSign",
+                                            "WKTextField", "WKArrayControl", "WKControl", "WKLabel"));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
+    }
+}
+
+TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
+{
+    engine::Node* root = read("every-game-class");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
+    const std::vector<engine::Node*>& nodes = root->getChildren();
+    ASSERT_EQ(nodes.size(), 8u);
+    EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
+    EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
+    EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
+    EXPECT_NE(dynamic_cast<WKNationSign*>(nodes[3]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTextField*>(nodes[4]), nullptr);
+    EXPECT_NE(dynamic_cast<WKArrayControl*>(nodes[5]), nullptr);
+    // The binding base makes nothing of its own: a plain node with the standard properties.
+    EXPECT_EQ(typeid(*nodes[6]), typeid(engine::Node));
+    EXPECT_EQ(nodes[6]->getContentSize(), engine::Size(30, 30));
+    EXPECT_NE(dynamic_cast<WKLabel*>(nodes[7]), nullptr);
+}
+
+TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
+{
+    ASSERT_TRUE(layouts_.write("unknown", R"({"class": "WKNoSuchPage", "properties": []})"));
+    EXPECT_EQ(read("unknown"), nullptr);
+}
+
+}  // namespace
