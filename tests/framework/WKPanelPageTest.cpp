@@ -317,6 +317,87 @@ TEST_F(WKPanelPageTest, FailedPageDataKeepsTheControlsBoundToThePreviousData)
     EXPECT_TRUE(button(page, "vipOnly")->isVisible());
 }
 
+// --- Through the game-command client ---
+
+// The page's requests go through the client and the scripted transport; the compressed
+// fixture replies come back through the reply pipeline on the next frame.
+class WKPanelPageRoundTripTest : public WKPanelPageTest {
+protected:
+    WKPanelPageRoundTripTest() : alertLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640)))
+    {
+        harness_.scene()->addChild(alertLayer_);
+        WKAlertPanel::setAlertLayer(alertLayer_);
+    }
+    ~WKPanelPageRoundTripTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    void answer(const std::string& urlPart, const std::string& fixture)
+    {
+        std::string xml = support::readFile(support::Harness::fixtureRoot() + "framework/" + fixture);
+        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
+    }
+
+    // Waits until `count` replies have reached the client and hands them over.
+    void deliver(size_t count)
+    {
+        ASSERT_TRUE(harness_.http().waitForAnswers(count));
+        harness_.stepFrame();
+    }
+
+    WKPanelLayer* alertLayer_;
+};
+
+TEST_F(WKPanelPageRoundTripTest, PageDataReplyRebindsTheConditionsWithThePlayerRecordAsFallback)
+{
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(dictFromJson(R"({"player":{"vip":"5"}})"));
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    WKButton* vipOnly = button(page, "vipOnly");
+    answer("levy.action", "page-poor-reply.xml");
+
+    page->loadPageData();
+    deliver(1);
+
+    ASSERT_NE(page->getRootDict(), nullptr);
+    EXPECT_EQ(support::compactJson(page->getRootDict()), R"({"state":"1","silver":"20"})");
+    EXPECT_TRUE(vipOnly->isVisible()) << "vip 5 of the player record";
+    EXPECT_FALSE(vipOnly->isEnabled()) << "silver 20 of the reply";
+    EXPECT_FALSE(vipOnly->isSelected());
+}
+
+TEST_F(WKPanelPageRoundTripTest, ActionThenPageDataBringTheControlBack)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    WKButton* collect = button(page, "collect");
+    answer("collect.action", "page-reply.xml");
+    answer("levy.action", "page-poor-reply.xml");
+
+    page->controlAction(collect);
+    deliver(1);
+    EXPECT_FALSE(collect->isEnabled()) << "waits for the page data";
+    deliver(2);
+
+    EXPECT_TRUE(collect->isEnabled());
+    EXPECT_EQ(queries(), (std::vector<std::string>{"city!collect.action?", "city!levy.action?areaId=3&type=1&"}));
+    EXPECT_EQ(page->getRootDict()->valueForKey("silver")->getString(), "20");
+}
+
+TEST_F(WKPanelPageRoundTripTest, RefusedActionReEnablesTheControlAndStartsTheSilverHelp)
+{
+    WKPanelPage* page = levyPage();
+    ASSERT_NE(page, nullptr);
+    WKButton* collect = button(page, "collect");
+    answer("collect.action", "page-refused-reply.xml");
+
+    page->controlAction(collect);
+    deliver(1);
+
+    EXPECT_TRUE(collect->isEnabled());
+    EXPECT_TRUE(noRequestBeyond(1));
+    WKGuideManager::sharedInstance()->noActionGuide();
+    EXPECT_TRUE(WKGuideManager::sharedInstance()->isActionGuideSet(2)) << "help topic 2 was offered";
+}
+
 // --- After a control's action ---
 
 struct ActionCase {
