@@ -114,6 +114,21 @@ TEST_F(WKTabPanelTest, EntriesAboveThePlayersLevelGetNoTab)
     EXPECT_EQ(panel->getContentView(), nullptr);
 }
 
+TEST_F(WKTabPanelTest, PanelMadeWithoutPagesSelectsItsFirstPageOnceItHasOne)
+{
+    WKTabPanel* panel = WKTabPanel::create();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getContentSize(), engine::Size(0, 0));
+    EXPECT_EQ(panel->getCurrentPage(), -1) << "no index is kept before there are pages";
+    panel->setCurrentPage(0);
+    EXPECT_EQ(panel->getCurrentPage(), -1);
+
+    panel->appendPages(items({item("ui/page-levy", 0)}));
+    panel->setCurrentPage(0);
+    EXPECT_EQ(panel->getCurrentPage(), 0);
+    EXPECT_NE(panel->getContentView(), nullptr);
+}
+
 TEST_F(WKTabPanelTest, TabsHangDownTheStripEarlierOnesInFront)
 {
     WKTabPanel* panel = threeTabs();
