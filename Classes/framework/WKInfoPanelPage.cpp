@@ -1,5 +1,7 @@
-// Popup pages: where their control actions and replies go.
+// Popup pages: where their control actions, name lookups and replies go.
 #include "framework/WKInfoPanelPage.h"
+
+#include "prompts/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 
@@ -13,29 +15,30 @@ const char* WKInfoPanelPage::getClassName() const
     return "WKInfoPanelPage";
 }
 
-WKView* WKInfoPanelPage::parentView() const
-{
-    return dynamic_cast<WKView*>(getParent());
-}
-
 void WKInfoPanelPage::controlAction(engine::Object* sender)
 {
-    WKView* parent = proceedControlActionBySelf_ ? nullptr : parentView();
-    if (parent) {
-        parent->controlAction(sender);
-    } else {
+    if (proceedControlActionBySelf_) {
         WKView::controlAction(sender);
+    } else if (auto* popup = dynamic_cast<WKInfoPanel*>(getParent())) {
+        popup->controlAction(sender);
     }
+}
+
+WKControlConfig* WKInfoPanelPage::findControlWithName(engine::Node* control, const std::string& name)
+{
+    if (WKControlConfig* found = WKPanelPage::findControlWithName(control, name)) return found;
+    auto* parent = dynamic_cast<WKView*>(getParent());
+    return parent ? parent->findControlWithName(control, name) : nullptr;
 }
 
 void WKInfoPanelPage::__requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
-    if (proceedReloadingBySelf_) {
-        WKView::__requestDidFinish(tag, data, error);
-        return;
-    }
     // The popup may close (and let go of this page) while it handles the reply.
     engine::Ref<WKInfoPanelPage> keep(this);
     setCurrentControlEnabled(true);
-    if (WKView* parent = parentView()) parent->__requestDidFinish(tag, data, error);
+    if (proceedReloadingBySelf_) {
+        WKPanelPage::__requestDidFinish(tag, data, error);
+    } else if (auto* popup = dynamic_cast<WKInfoPanel*>(getParent())) {
+        popup->__requestDidFinish(tag, data, error);
+    }
 }

@@ -3,8 +3,6 @@
 
 #include "framework/WKInfoPanelPage.h"
 
-#include <cstring>
-
 WKInfoPanelPageLoader* WKInfoPanelPageLoader::loader()
 {
     auto* made = new WKInfoPanelPageLoader();
@@ -20,10 +18,9 @@ engine::Node* WKInfoPanelPageLoader::createCCNode(engine::Node*, engine::LayoutR
 void WKInfoPanelPageLoader::onHandlePropTypeCheck(engine::Node* node, engine::Node* parent, const char* propertyName,
                                                   bool flag, engine::LayoutReader* reader)
 {
-    auto* page = dynamic_cast<WKInfoPanelPage*>(node);
-    if (page && propertyName && std::strcmp(propertyName, "ShowClose") == 0) {
-        page->setShowClose(flag);
+    if (named(propertyName, "show close")) {
+        if (auto* page = dynamic_cast<WKInfoPanelPage*>(node)) page->setShowClose(flag);
         return;
     }
-    WKViewLoader::onHandlePropTypeCheck(node, parent, propertyName, flag, reader);
+    WKPanelPageLoader::onHandlePropTypeCheck(node, parent, propertyName, flag, reader);
 }

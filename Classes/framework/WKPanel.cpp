@@ -19,7 +19,6 @@ namespace {
 constexpr const char* kCloseButtonPicture = "ui/ccbResources/tongyong/zhengshou_btn_guanbi.png";
 constexpr const char* kShadowPicture = "general/shadow.png";
 constexpr const char* kButtonSound = "music/anniu.mp3";
-constexpr int kZoomActionTag = 0x5a00;
 
 engine::WeakRef<engine::Node>& defaultParent()
 {

@@ -20,6 +20,8 @@ class WKPanel : public WKView {
 public:
     // Length of the zoom-in, in seconds of the engine clock.
     static constexpr float kZoomSeconds = 0.2f;
+    // The tag of the zoom-in action; panels that zoom in their own way use it too.
+    static constexpr int kZoomActionTag = 0x5a00;
 
     static WKPanel* create(const engine::Rect& rect);
 

@@ -1,13 +1,18 @@
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/Singletons.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "core/WKPlayerDataManager.h"
+#include "core/WKPanelLayer.h"
 #include "core/WKPlayerInfo.h"
+#include "framework/WKPanel.h"
+#include "prompts/WKAlertPanel.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -233,4 +238,39 @@ bool WKGuideManager::processInGameGuideException(const char* tag, const char* ex
     (void)tag;
     (void)exception;
     return false;
+}
+
+// --- Layout explanations ---
+
+bool WKGuideManager::isCcbHelpSet(const std::string& layout) const
+{
+    return !engine::UserDefault::sharedUserDefault()->getStringForKey(("ccb_help_" + layout).c_str()).empty();
+}
+
+void WKGuideManager::processCcbHelpSet(const std::string& layout)
+{
+    ccbHelpLayout_ = layout;
+    if (!ccbHelpNames_) {
+        ccbHelpNames_ = engine::Dictionary::createWithContentsOfFile("datafiles/ccbHelp.plist");
+        if (!ccbHelpNames_) ccbHelpNames_ = engine::Dictionary::create();
+    }
+    auto* name = dynamic_cast<engine::String*>(ccbHelpNames_->objectForKey(layout));
+    if (!name || name->getString().empty()) return;
+    engine::String* question = engine::String::createWithFormat("主公，您需要妾身为您讲解%s功能吗？", name->getCString());
+    WKAlertPanel* alert = WKAlertPanel::create(
+        question->getString(), this, engine::selector<engine::ControlSelector>(&WKGuideManager::ccbHelpAccepted), nullptr);
+    if (alert) alert->show();
+}
+
+void WKGuideManager::ccbHelpAccepted(engine::Object*, unsigned)
+{
+    const std::string layout = ccbHelpLayout_;
+    if (layout.empty()) return;
+    engine::UserDefault::sharedUserDefault()->setStringForKey(("ccb_help_" + layout).c_str(), "1");
+    runScriptFile(("help_" + layout).c_str());
+}
+
+void WKGuideManager::closeDetailPanel()
+{
+    if (auto* layer = dynamic_cast<WKPanelLayer*>(WKPanel::getDefaultParent())) layer->removeLastPanel();
 }

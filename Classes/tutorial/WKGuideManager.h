@@ -10,6 +10,7 @@
 
 namespace engine {
 class Array;
+class Dictionary;
 class String;
 }  // namespace engine
 
@@ -87,7 +88,17 @@ public:
     // Records the current topic as answered.
     void noActionGuide();
 
+    // True when the layout's feature was explained before ("ccb_help_<layout>" holds a text).
+    bool isCcbHelpSet(const std::string& layout) const;
+    // Offers to explain the layout's feature when "datafiles/ccbHelp.plist" names one: yes runs
+    // the script "help_<layout>" and records the layout as explained; no asks again next time.
+    void processCcbHelpSet(const std::string& layout);
+    // Closes the topmost panel of the panel layer, when there is one.
+    void closeDetailPanel();
+
 private:
+    void ccbHelpAccepted(engine::Object* sender, unsigned controlEvents);
+
     engine::Ref<engine::Array> commandList_;
     engine::Ref<engine::Node> guideView_;
     engine::Ref<engine::Array> curGuideNodes_;
@@ -97,4 +108,6 @@ private:
     int curLineIndex_ = 0;
     bool isGuideRun_ = false;
     int curActionGuideId_ = 0;
+    engine::Ref<engine::Dictionary> ccbHelpNames_;
+    std::string ccbHelpLayout_;
 };

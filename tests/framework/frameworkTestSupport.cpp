@@ -2,7 +2,12 @@
 
 #include "core/XmlParser.h"
 #include "framework/WKArrayControl.h"
+#include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
+#include "framework/WKInfoPanelPageLoader.h"
+#include "framework/WKObjectPickButton.h"
+#include "framework/WKRadioOptionControl.h"
+#include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
 
@@ -44,16 +49,26 @@ engine::Dictionary* replyFixture(const std::string& name)
     return parser.getDictionary();
 }
 
+void registerFrameworkLoaders(engine::NodeLoaderLibrary* library)
+{
+    library->registerNodeLoader("WKView", WKViewLoader::loader());
+    library->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
+    library->registerNodeLoader("WKArrayControl", WKArrayControlLoader::loader());
+    library->registerNodeLoader("WKButton", WKButtonLoader::loader());
+    library->registerNodeLoader("WKPanelPage", WKPanelPageLoader::loader());
+    library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
+    library->registerNodeLoader("WKAsideControl", WKAsideControlLoader::loader());
+    library->registerNodeLoader("WKObjectPickButton", WKObjectPickButtonLoader::loader());
+    library->registerNodeLoader("WKRadioOptionControl", WKRadioOptionControlLoader::loader());
+}
+
 FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
     : files_(harness), library_(engine::NodeLoaderLibrary::library())
 {
     // Pictures the framework draws (bubbles, shadows, placeholders) live beside the layouts.
     engine::FileUtils::sharedFileUtils()->addSearchPath("framework");
     library_->registerDefaultNodeLoaders();
-    library_->registerNodeLoader("WKView", WKViewLoader::loader());
-    library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
-    library_->registerNodeLoader("WKArrayControl", WKArrayControlLoader::loader());
-    library_->registerNodeLoader("WKButton", WKButtonLoader::loader());
+    registerFrameworkLoaders(library_);
     reader_ = new engine::LayoutReader(library_);
     reader_->release();  // the Ref holds the only count
 }

@@ -45,6 +45,10 @@ engine::Dictionary* dictFromJson(const std::string& json);
 // tests/fixtures/framework/<name> converted as the reply pipeline converts a reply's XML.
 engine::Dictionary* replyFixture(const std::string& name);
 
+// The framework's loaders, registered next to whatever the library holds. Code that reads its
+// layouts with the shared library (pages, tab panels) is tested with them registered there.
+void registerFrameworkLoaders(engine::NodeLoaderLibrary* library);
+
 // Layout files of tests/fixtures/framework, compiled and read with the framework's loaders
 // registered next to the engine's.
 class FrameworkLayouts {

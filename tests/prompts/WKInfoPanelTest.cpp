@@ -67,7 +67,7 @@ TEST_F(WKInfoPanelTest, PopupTakesItsPageAndSizeFromTheLayout)
     WKInfoPanelPage* page = panel->getContentView();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getParent(), panel);
-    EXPECT_EQ(page->getCcbFile(), "ui/shop-popup");
+    EXPECT_EQ(page->getCcbFile(), "shop-popup") << "the page keeps the name without its folder";
     EXPECT_EQ(page->getAnchorPoint(), engine::Point(0, 1));
     EXPECT_EQ(page->getPosition(), engine::Point(0, 0));
     EXPECT_EQ(page->getRootDict(), data);
