@@ -4,6 +4,10 @@
 #include "engine/base/Singletons.h"
 #include "engine/ui/Control.h"
 #include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "engine/base/Array.h"
+#include "framework/WKPanelPage.h"
+#include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
@@ -97,7 +101,21 @@ engine::Node* widgetTopLayer()
 
 void reloadOpenTabPages()
 {
-    if (hooks().reloadOpenTabPages) hooks().reloadOpenTabPages();
+    if (hooks().reloadOpenTabPages) {
+        hooks().reloadOpenTabPages();
+        return;
+    }
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKPanelLayer* layer = main ? main->getPanelLayer() : nullptr;
+    engine::Array* panels = layer ? layer->getPanels() : nullptr;
+    if (!panels) return;
+    // A copy: a page's reload may open or close panels.
+    engine::Ref<engine::Array> open = engine::Array::createWithArray(panels);
+    for (unsigned i = open->count(); i-- > 0;) {
+        auto* tabs = dynamic_cast<WKTabPanel*>(open->objectAtIndex(i));
+        WKPanelPage* page = tabs ? tabs->getContentView() : nullptr;
+        if (page) page->loadPageData();
+    }
 }
 
 void answerConfirmation(const WidgetConfirmation& confirmation, bool accepted)

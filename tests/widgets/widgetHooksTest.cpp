@@ -2,6 +2,11 @@
 #include "widgets/widgetHooks.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/runtime/Director.h"
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "framework/WKPanelPage.h"
+#include "framework/WKTabPanel.h"
 #include "engine/base/String.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Scene.h"
@@ -80,6 +85,37 @@ TEST_F(widgetHooksTest, WithoutAnAlertLayerTheQuestionIsDeclined)
     EXPECT_EQ(answers_->cancels, 1);
     EXPECT_EQ(answers_->accepts, 0);
     EXPECT_EQ(alertLayer_->getChildrenCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class CountingPage : public WKPanelPage {
+public:
+    static CountingPage* create() { return engine::createAutoreleased<CountingPage>(); }
+    void loadPageData() override { ++loads; }
+    int loads = 0;
+};
+
+TEST(widgetHooksTabPagesTest, EveryOpenTabPanelsPageLoadsItsDataAgain)
+{
+    support::Harness harness;
+    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+    WKPanelLayer* panels = TarvoMainScene::currentMainScene()->getPanelLayer();
+    engine::Ref<CountingPage> pages[2] = {CountingPage::create(), CountingPage::create()};
+    for (CountingPage* page : pages) {
+        WKTabPanel* tabs = WKTabPanel::create(engine::Rect(0, 0, 898, 510));
+        ASSERT_NE(tabs, nullptr);
+        tabs->addChild(page);
+        tabs->setContentView(page);
+        panels->addPanel(tabs);
+        panels->addChild(tabs, 1);
+    }
+    reloadOpenTabPages();
+    EXPECT_EQ(pages[0]->loads, 1);
+    EXPECT_EQ(pages[1]->loads, 1);
+    panels->removeAllPanels();
 }
 
 }  // namespace
