@@ -40,6 +40,7 @@
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKFloatingMessageInfo.h"
+#include "prompts/WKPromptMessage.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
@@ -618,6 +619,16 @@ void TarvoMainScene::drawBanner(engine::Object* object, int index)
         engine::CallFuncN::create(this, done), nullptr));
     label->runAction(engine::Sequence::create(engine::MoveBy::create(1.12f, engine::Point(0, 0)),
                                               engine::FadeOut::create(0.8f), nullptr));
+}
+
+void TarvoMainScene::showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
+                                       bool swallowsTouches)
+{
+    WKPromptMessage* prompt = WKPromptMessage::create(background, frames, texts, swallowsTouches);
+    if (!prompt) return;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    prompt->setPosition(engine::Point(window.width / 2, window.height / 2));
+    prompt->show();
 }
 
 void TarvoMainScene::actDone(engine::Node* node)

@@ -14,6 +14,7 @@ class Array;
 class Dictionary;
 class Node;
 class Scene;
+class String;
 }  // namespace engine
 
 class WKBaseScene;
@@ -128,6 +129,11 @@ public:
     void startAct(float dt = 0);
     // End of a banner's animation: the node leaves its parent; null does nothing.
     void actDone(engine::Node* node);
+
+    // The picture prompt over the screen (on the panel layer, replacing nothing); nothing when
+    // it cannot be made, as for an empty background name.
+    void showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
+                           bool swallowsTouches);
 
     // Tags of the banners of the batch on screen (20000 + index); a pushed-up banner has -1.
     static constexpr int kBannerTag = 20000;

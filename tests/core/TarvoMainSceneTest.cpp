@@ -32,6 +32,8 @@
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKFloatingMessageManager.h"
+#include "prompts/WKPromptMessage.h"
+#include "prompts/WKPromptMessageManager.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
@@ -912,6 +914,53 @@ TEST_F(TarvoMainSceneMessagesTest, FloatingMessageManagerHandsItsBatchToTheMainS
     engine::LabelTTF* text = textOf(banners()[0]);
     EXPECT_EQ(text->getString(), "铜币+8");
     EXPECT_EQ(text->getColor(), engine::Color3B(0, 255, 0));
+}
+
+// --- Prompt messages ------------------------------------------------------------------------
+
+class TarvoMainScenePromptTest : public testing::Test, public RunningMainScene {
+protected:
+    static engine::Array* strings(std::initializer_list<const char*> texts)
+    {
+        engine::Array* list = engine::Array::create();
+        for (const char* text : texts) list->addObject(engine::String::create(text));
+        return list;
+    }
+
+    std::vector<WKPromptMessage*> prompts() const
+    {
+        std::vector<WKPromptMessage*> found;
+        for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+            if (auto* prompt = dynamic_cast<WKPromptMessage*>(child)) found.push_back(prompt);
+        }
+        return found;
+    }
+};
+
+TEST_F(TarvoMainScenePromptTest, PicturePromptOpensOnThePanelLayerBesideAnOpenPanel)
+{
+    WKPanel* panel = WKPanel::create(engine::Rect(0, 0, 300, 200));
+    panel->show(nullptr);
+    main_->showPromptMessage(engine::String::create("pictures/panel.png"), strings({"pictures/sample.png"}),
+                             strings({"征兵成功"}), true);
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_TRUE(prompts()[0]->getSwallowsTouches());
+    EXPECT_EQ(panel->getParent(), main_->getPanelLayer()) << "a prompt replaces nothing";
+}
+
+TEST_F(TarvoMainScenePromptTest, PromptWithoutABackgroundShowsNothing)
+{
+    main_->showPromptMessage(engine::String::create(""), strings({"pictures/sample.png"}), strings({"x"}), true);
+    EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(TarvoMainScenePromptTest, PromptManagerHandsAPicturePromptToTheMainScene)
+{
+    // Conscription: its sound, then the picture prompt of its frames and line.
+    WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(engine::Dictionary::create(), 23, nullptr,
+                                                                         false);
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_FALSE(prompts()[0]->getSwallowsTouches());
 }
 
 }  // namespace
