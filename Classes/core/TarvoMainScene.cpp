@@ -39,6 +39,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKPromptMessage.h"
 #include "social/WKChatPanel.h"
@@ -237,6 +238,8 @@ void TarvoMainScene::makeLayers()
 
     // The classes that live on the layers find them from here on.
     WKPanel::setDefaultParent(getPanelLayer());
+    WKAlertPanel::setAlertLayer(getAlertLayer());
+    WKAlertPanel::setTopLayer(getTopLayer());
     WKActivityIndicator::setParentSource(&topLayerOfMainScene);
     WKLabelCommonTimer::setParentSource(&mainSceneNode);
 }
@@ -369,6 +372,21 @@ void TarvoMainScene::playSceneSound(int type)
     } else if (type == 8) {
         audio->playBackgroundMusic(kBattleMusic, true);
     }
+}
+
+void TarvoMainScene::updateCity()
+{
+    // NOTE: the city scene reloads here once it exists; no scene of that kind can be shown yet.
+}
+
+void TarvoMainScene::updateOutCity()
+{
+    // NOTE: the outer city scene reloads here once it exists.
+}
+
+void TarvoMainScene::updateNewWorld(bool)
+{
+    // NOTE: the new world map reloads (or plays its transfer) here once it exists.
 }
 
 // --- Main HUD -------------------------------------------------------------------------------

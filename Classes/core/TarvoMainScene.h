@@ -85,6 +85,12 @@ public:
     // old-world scene), 8 the battle music; others nothing.
     void playSceneSound(int type);
 
+    // Refreshes of the scene shown, after a reply or a setting changed its data; each acts only
+    // when the current scene is of the named kind (city, outer city, new world).
+    void updateCity();
+    void updateOutCity();
+    void updateNewWorld(bool transfer);
+
     // --- Main HUD ---
     // The UI layer's child with tag 10000 when it is the HUD, else null.
     WKMainUIView* getMainUIView() const;

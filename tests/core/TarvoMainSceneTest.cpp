@@ -30,6 +30,7 @@
 #include "login/WKLoginView.h"
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "prompts/WKPromptMessage.h"
@@ -521,6 +522,15 @@ TEST_F(TarvoMainSceneLayersTest, PanelShownWithoutAViewOpensOnThePanelLayer)
     EXPECT_EQ(panel->getParent(), main_->getPanelLayer());
     ASSERT_NE(main_->getPanelLayer()->getPanels(), nullptr);
     EXPECT_EQ(main_->getPanelLayer()->getPanels()->count(), 1u);
+}
+
+TEST_F(TarvoMainSceneLayersTest, AlertOpensOnTheAlertLayerWithItsBackdrop)
+{
+    WKAlertPanel* alert = WKAlertPanel::create("网络繁忙", false);
+    ASSERT_NE(alert, nullptr);
+    alert->show();
+    EXPECT_EQ(alert->getParent(), main_->getAlertLayer());
+    EXPECT_TRUE(main_->getAlertLayer()->getBackground()->isVisible());
 }
 
 TEST_F(TarvoMainSceneLayersTest, BusyIndicatorLivesOnTheTopLayerAtZ201)
