@@ -41,6 +41,7 @@
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
+#include "prompts/WKInfoPanel.h"
 #include "prompts/WKPromptMessage.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
@@ -332,6 +333,19 @@ void TarvoMainScene::keyBackClicked()
 {
     engine::Layer::keyBackClicked();
     WKThirdPartyUtilityManager::sharedInstance()->keyBackClicked();
+}
+
+void TarvoMainScene::chkScreenPanel()
+{
+    engine::Array* panels = getPanelLayer()->getPanels();
+    if (!panels) return;
+    // Each close takes its panel out of the list, so the walk works on a copy, top first.
+    engine::Ref<engine::Array> walk = engine::Array::create();
+    walk->addObjectsFromArray(panels);
+    for (unsigned i = walk->count(); i > 0; --i) {
+        // NOTE: tab panels close here too once the tab panel exists.
+        if (auto* popup = dynamic_cast<WKInfoPanel*>(walk->objectAtIndex(i - 1))) popup->close();
+    }
 }
 
 // --- Scenes ---------------------------------------------------------------------------------

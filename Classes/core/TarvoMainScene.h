@@ -74,6 +74,10 @@ public:
     // The engine's handling first, then the app's activity decides (panels stay open).
     void keyBackClicked() override;
 
+    // Closes the popups (and tab panels) of the panel layer, top first, before a screen of its
+    // own opens; plain panels stay.
+    void chkScreenPanel();
+
     // --- Scenes ---
     // The full-screen scene at z 0 under the layers; null before the first one (or once it left
     // the main scene some other way).

@@ -33,6 +33,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKFloatingMessageManager.h"
+#include "prompts/WKInfoPanel.h"
 #include "prompts/WKPromptMessage.h"
 #include "prompts/WKPromptMessageManager.h"
 #include "login/WKThirdPartyUtilityManager.h"
@@ -616,6 +617,27 @@ TEST_F(TarvoMainSceneScreensTest, MissingDailyRewardLayoutShowsNothing)
     main_->showShouqiView();
     EXPECT_EQ(main_->getTopLayer()->getChildrenCount(), before);
     EXPECT_FALSE(main_->getTopLayer()->getSwallowsTouches());
+}
+
+TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndLeavesPlainPanels)
+{
+    main_->chkScreenPanel();  // no panel list yet: nothing happens
+    support::LayoutFixture layouts(harness_);
+    ASSERT_TRUE(layouts.write("ui/kaifazhemingdan",
+                              support::readFile(support::Harness::fixtureRoot() + "core/kaifazhemingdan.json")));
+    WKPanel* plain = WKPanel::create(engine::Rect(0, 0, 300, 200));
+    plain->show(nullptr);
+    WKInfoPanel* popup = WKInfoPanel::create("ui/kaifazhemingdan", nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    popup->show(nullptr);
+    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 2u);
+
+    main_->chkScreenPanel();
+
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(plain->getParent(), main_->getPanelLayer());
+    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 1u);
+    EXPECT_EQ(main_->getPanelLayer()->getPanels()->objectAtIndex(0), plain);
 }
 
 // --- HUD ------------------------------------------------------------------------------------
