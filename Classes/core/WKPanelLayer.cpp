@@ -5,6 +5,7 @@
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
@@ -143,6 +144,7 @@ void WKPanelLayer::settleIfEmpty()
 
 WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
 {
+    if (dynamic_cast<WKAnimationInfoPanel*>(panel)) return PopupKind::AnimatedInfo;
     if (dynamic_cast<WKInfoPanel*>(panel)) return PopupKind::Info;
     if (dynamic_cast<WKAlertPanel*>(panel)) return PopupKind::Alert;
     // Known by name: the network trouble panel is a core class built on the panel.

@@ -11,16 +11,21 @@
 #include "engine/ui/EditBox.h"
 #include "engine/ui/TextFieldTTF.h"
 #include "core/textHelpers.h"
+#include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
+#include "framework/WKView.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKContinueControl.h"
 #include "widgets/WKLabel.h"
+#include "widgets/widgetHooks.h"
 
 #include <vector>
 
 namespace {
 
 constexpr float kTitleSize = 15;
+constexpr float kHoldStartDelay = 1.0f;
 
 struct SchemeInputs {
     int scheme;
@@ -149,6 +154,8 @@ engine::String* WKButton::getBtnName() const { return btnName_; }
 void WKButton::setBtnName(engine::String* name) { btnName_ = name; }
 engine::Array* WKButton::getContinueKeepExArray() const { return continueKeepExArray_; }
 void WKButton::setContinueKeepExArray(engine::Array* texts) { continueKeepExArray_ = texts; }
+WKContinueControl* WKButton::getContinueControl() const { return continueControl_.get(); }
+void WKButton::setContinueControl(WKContinueControl* control) { continueControl_ = control; }
 
 // --- Binding ---
 
@@ -238,10 +245,22 @@ void WKButton::sendActionsForControlEvents(engine::ControlEvent events)
 void WKButton::sendOne(engine::ControlEvent event)
 {
     WKGuideManager* guide = WKGuideManager::sharedInstance();
+    const engine::ScheduleSelector holdStart = engine::selector<engine::ScheduleSelector>(&WKButton::beStartCount);
+    if (event != engine::kControlEventTouchDown && event != engine::kControlEventTouchDragInside) {
+        if (enableDoing_) {
+            // The hold has started: lifting or leaving the button ends it, and no tap follows.
+            beDoingSth();
+            return;
+        }
+        if (continue_ == 1) unschedule(holdStart);
+    }
     switch (event) {
     case engine::kControlEventTouchDown:
         // In hold-to-repeat mode a press only starts the hold; the tap comes with the release.
-        if (continue_ == 1 && !guide->isGuideRun()) return;
+        if (continue_ == 1 && !guide->isGuideRun()) {
+            scheduleOnce(holdStart, kHoldStartDelay);
+            return;
+        }
         break;
     case engine::kControlEventTouchDragInside:
         return;
@@ -264,4 +283,36 @@ void WKButton::sendOne(engine::ControlEvent event)
         break;
     }
     ControlButton::sendActionsForControlEvents(event);
+}
+
+// --- Hold to repeat ---
+
+void WKButton::beStartCount(float)
+{
+    engine::Node* topLayer = widgetTopLayer();
+    if (!topLayer) {
+        engine::log("button: no top layer to show the hold-to-repeat overlay on (%s)", WKControlConfig::getName().c_str());
+        return;
+    }
+    WKContinueControl* overlay = WKContinueControl::create(topLayer->getContentSize());
+    if (!overlay) return;
+    enableDoing_ = true;
+    continueControl_ = overlay;
+    overlay->setAnchorPoint(engine::Point(0, 0));
+    overlay->setPosition(engine::Point(0, 0));
+    topLayer->addChild(overlay, WKContinueControl::kOverlayZ, WKContinueControl::kOverlayTag);
+    topLayer->setSwallowsTouches(true);
+    overlay->setOpButton(this);
+    // The page that owns the button: sub-views (rows, cells) only hold it.
+    WKView* view = nullptr;
+    for (engine::Node* parent = getParent(); parent && !view; parent = parent->getParent()) {
+        if (!dynamic_cast<WKSubView*>(parent)) view = dynamic_cast<WKView*>(parent);
+    }
+    overlay->setView(view);
+}
+
+void WKButton::beDoingSth()
+{
+    enableDoing_ = false;
+    if (WKContinueControl* overlay = continueControl_.get()) overlay->stopCount();
 }

@@ -22,6 +22,7 @@ enum WKButtonScheme {
     WKButtonSchemeLegionMessage = 104,      // text field tagged 100
 };
 
+class WKContinueControl;
 class WKLabel;
 
 class WKButton : public engine::ControlButton, public WKControlConfig {
@@ -69,6 +70,15 @@ public:
     // True while the repeat overlay counts.
     virtual bool getEnableDoing() const { return enableDoing_; }
     virtual void setEnableDoing(bool counting) { enableDoing_ = counting; }
+    // The overlay of the hold in progress; not retained (the top layer holds it), null once gone.
+    virtual WKContinueControl* getContinueControl() const;
+    virtual void setContinueControl(WKContinueControl* control);
+
+    // A second after a press in hold-to-repeat mode: the repeat overlay over the whole top layer
+    // (z 2, tag 1234), which then takes every touch. Nothing without a top layer (logged).
+    void beStartCount(float elapsed = 0);
+    // The end of the hold: the overlay's count stops and it asks how many times.
+    void beDoingSth();
 
     // True when the tap may go on: every input of the scheme holds text once trimmed, and each
     // trimmed text is then the string value of its input's binding part. A missing parent or
@@ -77,7 +87,10 @@ public:
 
     // Every control event passes through here: drag inside never reaches the targets; a tap
     // (touch up inside) runs the scheme check, then the targets, then tells the tutorial; a
-    // touch cancel while the tutorial waits for a tap reaches the targets as a tap.
+    // touch cancel while the tutorial waits for a tap reaches the targets as a tap. In
+    // hold-to-repeat mode (no tutorial running) a press starts the hold a second later instead of
+    // reaching the targets; the next event other than drag inside ends a started hold (and goes
+    // no further) or cancels the pending start (and is dispatched as usual).
     void sendActionsForControlEvents(engine::ControlEvent events) override;
     // The engine's layout; then a game label as the normal title stands with its lower-left
     // corner at the horizontal centre less half its width and half the button's height.
@@ -94,4 +107,5 @@ private:
     int continueKeep_ = 0;
     engine::Ref<engine::Array> continueKeepExArray_;
     bool enableDoing_ = false;
+    engine::WeakRef<WKContinueControl> continueControl_;
 };

@@ -4,6 +4,7 @@
 #include "core/WKWebServiceClient.h"
 #include "prompts/WKGoldConfirmInfo.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "prompts/WKGoldConfirmSwitch.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/String.h"
@@ -32,6 +33,7 @@ WKConsumptionConfirmPanel::WKConsumptionConfirmPanel() = default;
 
 WKConsumptionConfirmPanel::~WKConsumptionConfirmPanel()
 {
+    checkBox_.reset();
     WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
 }
 
@@ -51,8 +53,17 @@ bool WKConsumptionConfirmPanel::init(WKAlertPanelStyle style, const std::string&
     WKGoldConfirmInfo* entry = WKGoldConfirmManager::sharedInstance()->getGoldConfirmInfoByID(gcID);
     if (!entry) return true;
     entry->setName(engine::String::create(kSwitchText));
+    if (WKGoldConfirmSwitch* box = WKGoldConfirmSwitch::create(entry)) {
+        box->setAnchorPoint(engine::Point(0, 0));
+        box->setPosition(engine::Point(kWidth / 2 - 85, 260));
+        addChild(box, 2);
+        setCheckBox(box);
+    }
     return true;
 }
+
+WKGoldConfirmSwitch* WKConsumptionConfirmPanel::getCheckBox() const { return checkBox_; }
+void WKConsumptionConfirmPanel::setCheckBox(WKGoldConfirmSwitch* checkBox) { checkBox_ = checkBox; }
 
 void WKConsumptionConfirmPanel::show()
 {

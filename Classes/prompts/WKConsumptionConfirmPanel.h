@@ -6,6 +6,8 @@
 
 #include "engine/base/Ref.h"
 
+class WKGoldConfirmSwitch;
+
 class WKConsumptionConfirmPanel : public WKAlertPanel {
 public:
     // Style 0, two buttons; null when the alert does not initialise.
@@ -24,6 +26,9 @@ public:
                       engine::Object* target, engine::ControlSelector acceptAction,
                       engine::ControlSelector cancelAction, engine::Dictionary* dictionary, int gcID);
     using WKAlertPanel::init;
+    // The switch, when the kind has an entry.
+    virtual WKGoldConfirmSwitch* getCheckBox() const;
+    virtual void setCheckBox(WKGoldConfirmSwitch* checkBox);
     virtual int getGcID() const { return gcID_; }
     virtual void setGcID(int id) { gcID_ = id; }
 
@@ -34,5 +39,6 @@ public:
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 
 private:
+    engine::Ref<WKGoldConfirmSwitch> checkBox_;
     int gcID_ = 0;
 };

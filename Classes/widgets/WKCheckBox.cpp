@@ -160,9 +160,9 @@ void WKCheckBox::setText(engine::String* text)
 
 void WKCheckBox::reloadData(engine::Dictionary* data) { WKControlConfig::reloadData(data); }
 
-void WKCheckBox::reloadData(int value)
+void WKCheckBox::reloadData(int)
 {
-    if (contentLabel_) contentLabel_->reloadData(value);
+    // The number is not the box's to show: the value label would write it over the text.
     fitLabelButton();
 }
 

@@ -3,9 +3,11 @@
 #include "core/XmlParser.h"
 #include "prompts/WKGoldConfirmInfo.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "prompts/WKGoldConfirmSwitch.h"
 #include "prompts/promptsTestSupport.h"
 #include "support/Harness.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -71,12 +73,33 @@ TEST_F(WKConsumptionConfirmPanelTest, IsATwoButtonTemplateAlertOnTheAlertLayer)
     EXPECT_EQ(panel->getParent(), nullptr);
 }
 
-TEST_F(WKConsumptionConfirmPanelTest, KindWithAnEntryLabelsItsSharedEntry)
+TEST_F(WKConsumptionConfirmPanelTest, KindWithAnEntryOffersATickedSwitch)
 {
-    create(5);
+    WKConsumptionConfirmPanel* panel = create(5);
     WKGoldConfirmInfo* entry = WKGoldConfirmManager::sharedInstance()->getGoldConfirmInfoByID(5);
     ASSERT_NE(entry->getName(), nullptr);
     EXPECT_EQ(entry->getName()->getString(), "一直提醒。");
+
+    WKGoldConfirmSwitch* box = panel->getCheckBox();
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->getParent(), panel);
+    EXPECT_EQ(box->getZOrder(), 2);
+    EXPECT_EQ(box->getPosition(), engine::Point(361.5f, 260));
+    EXPECT_EQ(box->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(box->getContentLabel()->getString(), "一直提醒。");
+}
+
+TEST_F(WKConsumptionConfirmPanelTest, UntickingThenCancellingSwitchesTheKindOffAndSpendsNothing)
+{
+    WKConsumptionConfirmPanel* panel = create(5);
+    panel->show();
+    panel->getCheckBox()->checkButtonTapped(nullptr, 1);
+    panel->getCheckBox()->requestDidFinish("goldConfirmShowChange", engine::Dictionary::create(), nullptr);
+    panel->cancelButtonTapped(nullptr);
+
+    EXPECT_FALSE(WKGoldConfirmManager::sharedInstance()->needsConfirm(5));
+    EXPECT_THAT(opener_.calls, ElementsAre("cancel"));
 }
 
 TEST_F(WKConsumptionConfirmPanelTest, KindWithoutAnEntryIsAPlainConfirmation)
@@ -84,6 +107,7 @@ TEST_F(WKConsumptionConfirmPanelTest, KindWithoutAnEntryIsAPlainConfirmation)
     WKConsumptionConfirmPanel* panel = create(-1);
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->getGcID(), -1);
+    EXPECT_EQ(panel->getCheckBox(), nullptr);
     EXPECT_EQ(WKGoldConfirmManager::sharedInstance()->getGoldConfirmInfoByID(7)->getName()->getString(), "刷新任务");
 }
 

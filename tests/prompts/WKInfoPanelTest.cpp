@@ -145,6 +145,22 @@ TEST_F(WKInfoPanelTest, TheTapOfAPageControlSendsItsCommandWithThePanelAsTarget)
     EXPECT_FALSE(buy->isEnabled());
 }
 
+TEST_F(WKInfoPanelTest, ReplyToADestroyedPopupReachesNobody)
+{
+    harness_.http().setHolding(true);
+    {
+        engine::Ref<WKInfoPanel> panel(WKInfoPanel::create("ui/shop-popup", itemData(), nullptr));
+        static_cast<WKButton*>(panel->getChildByName("buy", -1))
+            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        ASSERT_TRUE(harness_.http().waitForRequests(1));
+        harness_.drain();
+    }
+    harness_.drain();
+    harness_.http().releaseAll();
+    harness_.stepFrames(3);  // the reply is handed over and dropped; the sanitizer watches
+    EXPECT_EQ(harness_.http().requests().size(), 1u);
+}
+
 // The resource manager's count of users of a sheet (0 when it keeps none).
 int sheetUsers(const char* sheet)
 {
