@@ -40,6 +40,7 @@
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKInfoPanel.h"
 #include "prompts/WKPromptMessage.h"
@@ -661,6 +662,14 @@ void TarvoMainScene::showPromptMessage(engine::String* background, engine::Array
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     prompt->setPosition(engine::Point(window.width / 2, window.height / 2));
     prompt->show();
+}
+
+void TarvoMainScene::showPromptMessage(const std::string& layoutFile, engine::Dictionary* data, bool swallowsTouches)
+{
+    WKAnimationInfoPanel* panel = WKAnimationInfoPanel::create(layoutFile, data);
+    if (!panel) return;
+    panel->setSwallowsTouches(swallowsTouches);
+    panel->show();
 }
 
 void TarvoMainScene::actDone(engine::Node* node)

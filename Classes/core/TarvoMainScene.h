@@ -145,6 +145,10 @@ public:
     void showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
                            bool swallowsTouches);
 
+    // The animated popup of the layout over the screen (on the panel layer, over any popup
+    // there); nothing when it cannot be made.
+    void showPromptMessage(const std::string& layoutFile, engine::Dictionary* data, bool swallowsTouches);
+
     // Tags of the banners of the batch on screen (20000 + index); a pushed-up banner has -1.
     static constexpr int kBannerTag = 20000;
     static constexpr int kMainUIViewTag = 10000;

@@ -10,13 +10,20 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "prompts/WKAnimationBlockLoader.h"
+#include "prompts/WKAnimationTextLoader.h"
+#include "prompts/WKGoldPromptPageLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
 #include "widgets/WKEditBoxLoader.h"
 #include "widgets/WKLabelLoader.h"
 #include "widgets/WKScale9SpriteLoader.h"
+#include "widgets/WKScrollLabelLoader.h"
 #include "widgets/WKSpriteLoader.h"
+#include "widgets/WKTimerLabelLoader.h"
+#include "widgets/WKValueLabelAtlasLoader.h"
+#include "widgets/WKValueLabelLoader.h"
 
 namespace {
 
@@ -52,6 +59,14 @@ const LoaderEntry kLoaders[] = {
     {"WKCommonProgressBar", &make<WKCommonProgressBarLoader>},
     {"WKEditBox", &make<WKEditBoxLoader>},
     {"WKCheckButton", &make<WKCheckButtonLoader>},
+    {"WKValueLabel", &make<WKValueLabelLoader>},
+    {"WKValueLabelAtlas", &make<WKValueLabelAtlasLoader>},
+    {"WKTimerLabel", &make<WKTimerLabelLoader>},
+    {"WKScrollLabel", &make<WKScrollLabelLoader>},
+    // Prompts
+    {"WKGoldPromptPage", &make<WKGoldPromptPageLoader>},
+    {"WKAnimationBlock", &make<WKAnimationBlockLoader>},
+    {"WKAnimationText", &make<WKAnimationTextLoader>},
 };
 
 }  // namespace

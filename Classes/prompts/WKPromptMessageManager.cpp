@@ -270,8 +270,7 @@ void WKPromptMessageManager::showPromptMessagesWithDict(engine::Dictionary* repl
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     if (!main) return;
     if (!prompt.panelLayout.empty()) {
-        // NOTE: the animated info panel for a layout opens through the main scene once that
-        // panel exists; until then a layout prompt shows nothing.
+        main->showPromptMessage(prompt.panelLayout, reply, swallowsTouches);
         return;
     }
     if (prompt.background.empty()) return;

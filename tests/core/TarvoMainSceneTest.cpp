@@ -31,6 +31,7 @@
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "prompts/WKInfoPanel.h"
@@ -993,6 +994,45 @@ TEST_F(TarvoMainScenePromptTest, PromptManagerHandsAPicturePromptToTheMainScene)
                                                                          false);
     ASSERT_EQ(prompts().size(), 1u);
     EXPECT_FALSE(prompts()[0]->getSwallowsTouches());
+}
+
+TEST_F(TarvoMainScenePromptTest, LayoutPromptOpensOverAnOpenPopupWithoutReplacingIt)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("prompts");  // the blocks' pictures
+    support::LayoutFixture layouts(harness_);
+    const std::string animated = support::readFile(support::Harness::fixtureRoot() + "prompts/layouts/animated-popup.json");
+    ASSERT_TRUE(layouts.write("ui/animation_fangzhi", animated));
+    ASSERT_TRUE(layouts.write("ui/kaifazhemingdan",
+                              support::readFile(support::Harness::fixtureRoot() + "core/kaifazhemingdan.json")));
+    WKInfoPanel* popup = WKInfoPanel::create("ui/kaifazhemingdan", nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    popup->show(nullptr);
+
+    main_->showPromptMessage("ui/animation_fangzhi", nullptr, true);
+
+    std::vector<WKAnimationInfoPanel*> animations;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (auto* panel = dynamic_cast<WKAnimationInfoPanel*>(child)) animations.push_back(panel);
+    }
+    ASSERT_EQ(animations.size(), 1u);
+    EXPECT_TRUE(animations[0]->getSwallowsTouches());
+    EXPECT_EQ(popup->getParent(), main_->getPanelLayer());
+
+    // The weaving prompt of the prompt manager opens the same popup through the main scene.
+    WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(engine::Dictionary::create(), 30, nullptr,
+                                                                         false);
+    size_t count = 0;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (dynamic_cast<WKAnimationInfoPanel*>(child)) ++count;
+    }
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(TarvoMainScenePromptTest, LayoutPromptThatCannotBeReadShowsNothing)
+{
+    const unsigned before = main_->getPanelLayer()->getChildrenCount();
+    main_->showPromptMessage("ui/no-such-animation", nullptr, true);
+    EXPECT_EQ(main_->getPanelLayer()->getChildrenCount(), before);
 }
 
 }  // namespace

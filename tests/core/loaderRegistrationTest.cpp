@@ -17,13 +17,20 @@
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
+#include "prompts/WKAnimationBlock.h"
+#include "prompts/WKAnimationText.h"
+#include "prompts/WKGoldPromptPage.h"
 #include "widgets/WKCheckButton.h"
 #include "widgets/WKCommonProgressBar.h"
 #include "widgets/WKControlSlider.h"
 #include "widgets/WKEditBox.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKScale9Sprite.h"
+#include "widgets/WKScrollLabel.h"
 #include "widgets/WKSprite.h"
+#include "widgets/WKTimerLabel.h"
+#include "widgets/WKValueLabel.h"
+#include "widgets/WKValueLabelAtlas.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -64,7 +71,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
     EXPECT_THAT(names, testing::ElementsAre("WKView", "WKButton", "WKSubView", "WKRateControl", "WKNationSign",
                                             "WKTextField", "WKInfoPanelPage", "WKArrayControl", "WKControl",
                                             "WKLabel", "WKControlSlider", "WKSprite", "WKScale9Sprite",
-                                            "WKCommonProgressBar", "WKEditBox", "WKCheckButton"));
+                                            "WKCommonProgressBar", "WKEditBox", "WKCheckButton", "WKValueLabel",
+                                            "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel",
+                                            "WKGoldPromptPage", "WKAnimationBlock", "WKAnimationText"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -77,7 +86,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 15u);
+    ASSERT_EQ(nodes.size(), 22u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -95,6 +104,13 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKCommonProgressBar*>(nodes[12]), nullptr);
     EXPECT_NE(dynamic_cast<WKEditBox*>(nodes[13]), nullptr);
     EXPECT_NE(dynamic_cast<WKCheckButton*>(nodes[14]), nullptr);
+    EXPECT_NE(dynamic_cast<WKValueLabel*>(nodes[15]), nullptr);
+    EXPECT_NE(dynamic_cast<WKValueLabelAtlas*>(nodes[16]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTimerLabel*>(nodes[17]), nullptr);
+    EXPECT_NE(dynamic_cast<WKScrollLabel*>(nodes[18]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGoldPromptPage*>(nodes[19]), nullptr);
+    EXPECT_NE(dynamic_cast<WKAnimationBlock*>(nodes[20]), nullptr);
+    EXPECT_NE(dynamic_cast<WKAnimationText*>(nodes[21]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
