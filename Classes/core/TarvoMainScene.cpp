@@ -404,6 +404,16 @@ void TarvoMainScene::updateNewWorld(bool)
     // NOTE: the new world map reloads (or plays its transfer) here once it exists.
 }
 
+void TarvoMainScene::showBattleField() {}
+
+void TarvoMainScene::showFarmland() {}
+
+void TarvoMainScene::appendUIChatLog(const std::string&, int, float) {}
+
+void TarvoMainScene::appendUINotice(engine::Dictionary*) {}
+
+void TarvoMainScene::menuCloseCallback(engine::Object*) {}
+
 // --- Main HUD -------------------------------------------------------------------------------
 
 WKMainUIView* TarvoMainScene::getMainUIView() const

@@ -95,6 +95,13 @@ public:
     void updateOutCity();
     void updateNewWorld(bool transfer);
 
+    // Kept for the class's interface: they take their arguments and change nothing.
+    void showBattleField();
+    void showFarmland();
+    void appendUIChatLog(const std::string& text, int channel, float delay);
+    void appendUINotice(engine::Dictionary* notice);
+    void menuCloseCallback(engine::Object* sender);
+
     // --- Main HUD ---
     // The UI layer's child with tag 10000 when it is the HUD, else null.
     WKMainUIView* getMainUIView() const;
