@@ -1,6 +1,7 @@
 #include "core/TarvoMainScene.h"
 
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -467,6 +468,8 @@ protected:
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        // Whatever the answer to the start-up's own request does is done before the test.
+        EXPECT_TRUE(harness_.http().waitForAnswers(1));
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
     }

@@ -1,6 +1,7 @@
 #include "core/WKConfigPanel.h"
 
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -44,6 +45,8 @@ protected:
                                        support::readFile(support::Harness::fixtureRoot() + "core/" + layout + ".json")));
         }
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        // Whatever the answer to the start-up's own request does is done before the test.
+        EXPECT_TRUE(harness_.http().waitForAnswers(1));
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
     }

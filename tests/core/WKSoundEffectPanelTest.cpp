@@ -1,6 +1,7 @@
 #include "core/WKSoundEffectPanel.h"
 
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -33,6 +34,8 @@ protected:
         EXPECT_TRUE(layouts_.write("ui/yinliangshezhi",
                                    support::readFile(support::Harness::fixtureRoot() + "core/yinliangshezhi.json")));
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        // Whatever the answer to the start-up's own request does is done before the test.
+        EXPECT_TRUE(harness_.http().waitForAnswers(1));
         harness_.stepFrame();
         audio_->setBackgroundMusicVolume(0.35f);
         audio_->setEffectsVolume(0.7f);

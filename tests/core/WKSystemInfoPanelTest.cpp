@@ -1,6 +1,7 @@
 #include "core/WKSystemInfoPanel.h"
 
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -37,6 +38,8 @@ protected:
         EXPECT_TRUE(layouts_.write("ui/xitongshezhi_jiemian",
                                    support::readFile(support::Harness::fixtureRoot() + "core/xitongshezhi_jiemian.json")));
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        // Whatever the answer to the start-up's own request does is done before the test.
+        EXPECT_TRUE(harness_.http().waitForAnswers(1));
         harness_.stepFrame();
     }
 
