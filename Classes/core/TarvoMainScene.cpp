@@ -410,8 +410,6 @@ void TarvoMainScene::showFarmland() {}
 
 void TarvoMainScene::appendUIChatLog(const std::string&, int, float) {}
 
-void TarvoMainScene::appendUINotice(engine::Dictionary*) {}
-
 void TarvoMainScene::menuCloseCallback(engine::Object*) {}
 
 // --- Main HUD -------------------------------------------------------------------------------
@@ -451,6 +449,11 @@ void TarvoMainScene::updateUICDlabels()
 void TarvoMainScene::closeUIMilitaryView()
 {
     if (WKMainUIView* hud = getMainUIView()) hud->closeBtnView();
+}
+
+void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
+{
+    (void)notice;
 }
 
 // --- Top-layer screens ----------------------------------------------------------------------

@@ -99,7 +99,6 @@ public:
     void showBattleField();
     void showFarmland();
     void appendUIChatLog(const std::string& text, int channel, float delay);
-    void appendUINotice(engine::Dictionary* notice);
     void menuCloseCallback(engine::Object* sender);
 
     // --- Main HUD ---
@@ -112,6 +111,8 @@ public:
     void updateMainUIInfo();
     void updateUICDlabels();
     void closeUIMilitaryView();
+    // A notice a reply carries; the HUD takes notices and ignores them.
+    void appendUINotice(engine::Dictionary* notice);
 
     // --- Top-layer screens ---
     // Back to the login screens: chat polling stopped, every panel of the panel layer closed
