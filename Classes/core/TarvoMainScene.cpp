@@ -39,7 +39,11 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
+#include "prompts/WKInfoPanel.h"
+#include "prompts/WKPromptMessage.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
@@ -236,6 +240,8 @@ void TarvoMainScene::makeLayers()
 
     // The classes that live on the layers find them from here on.
     WKPanel::setDefaultParent(getPanelLayer());
+    WKAlertPanel::setAlertLayer(getAlertLayer());
+    WKAlertPanel::setTopLayer(getTopLayer());
     WKActivityIndicator::setParentSource(&topLayerOfMainScene);
     WKLabelCommonTimer::setParentSource(&mainSceneNode);
 }
@@ -330,6 +336,19 @@ void TarvoMainScene::keyBackClicked()
     WKThirdPartyUtilityManager::sharedInstance()->keyBackClicked();
 }
 
+void TarvoMainScene::chkScreenPanel()
+{
+    engine::Array* panels = getPanelLayer()->getPanels();
+    if (!panels) return;
+    // Each close takes its panel out of the list, so the walk works on a copy, top first.
+    engine::Ref<engine::Array> walk = engine::Array::create();
+    walk->addObjectsFromArray(panels);
+    for (unsigned i = walk->count(); i > 0; --i) {
+        // NOTE: tab panels close here too once the tab panel exists.
+        if (auto* popup = dynamic_cast<WKInfoPanel*>(walk->objectAtIndex(i - 1))) popup->close();
+    }
+}
+
 // --- Scenes ---------------------------------------------------------------------------------
 
 WKBaseScene* TarvoMainScene::getCurrentScene() const
@@ -369,6 +388,29 @@ void TarvoMainScene::playSceneSound(int type)
         audio->playBackgroundMusic(kBattleMusic, true);
     }
 }
+
+void TarvoMainScene::updateCity()
+{
+    // NOTE: the city scene reloads here once it exists; no scene of that kind can be shown yet.
+}
+
+void TarvoMainScene::updateOutCity()
+{
+    // NOTE: the outer city scene reloads here once it exists.
+}
+
+void TarvoMainScene::updateNewWorld(bool)
+{
+    // NOTE: the new world map reloads (or plays its transfer) here once it exists.
+}
+
+void TarvoMainScene::showBattleField() {}
+
+void TarvoMainScene::showFarmland() {}
+
+void TarvoMainScene::appendUIChatLog(const std::string&, int, float) {}
+
+void TarvoMainScene::menuCloseCallback(engine::Object*) {}
 
 // --- Main HUD -------------------------------------------------------------------------------
 
@@ -623,6 +665,24 @@ void TarvoMainScene::drawBanner(engine::Object* object, int index)
         engine::CallFuncN::create(this, done), nullptr));
     label->runAction(engine::Sequence::create(engine::MoveBy::create(1.12f, engine::Point(0, 0)),
                                               engine::FadeOut::create(0.8f), nullptr));
+}
+
+void TarvoMainScene::showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
+                                       bool swallowsTouches)
+{
+    WKPromptMessage* prompt = WKPromptMessage::create(background, frames, texts, swallowsTouches);
+    if (!prompt) return;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    prompt->setPosition(engine::Point(window.width / 2, window.height / 2));
+    prompt->show();
+}
+
+void TarvoMainScene::showPromptMessage(const std::string& layoutFile, engine::Dictionary* data, bool swallowsTouches)
+{
+    WKAnimationInfoPanel* panel = WKAnimationInfoPanel::create(layoutFile, data);
+    if (!panel) return;
+    panel->setSwallowsTouches(swallowsTouches);
+    panel->show();
 }
 
 void TarvoMainScene::actDone(engine::Node* node)

@@ -14,6 +14,7 @@ class Array;
 class Dictionary;
 class Node;
 class Scene;
+class String;
 }  // namespace engine
 
 class WKBaseScene;
@@ -73,6 +74,10 @@ public:
     // The engine's handling first, then the app's activity decides (panels stay open).
     void keyBackClicked() override;
 
+    // Closes the popups (and tab panels) of the panel layer, top first, before a screen of its
+    // own opens; plain panels stay.
+    void chkScreenPanel();
+
     // --- Scenes ---
     // The full-screen scene at z 0 under the layers; null before the first one (or once it left
     // the main scene some other way).
@@ -83,6 +88,18 @@ public:
     // Music for a scene type: 0, 5 and 6 the city music (left running over a city, region or
     // old-world scene), 8 the battle music; others nothing.
     void playSceneSound(int type);
+
+    // Refreshes of the scene shown, after a reply or a setting changed its data; each acts only
+    // when the current scene is of the named kind (city, outer city, new world).
+    void updateCity();
+    void updateOutCity();
+    void updateNewWorld(bool transfer);
+
+    // Kept for the class's interface: they take their arguments and change nothing.
+    void showBattleField();
+    void showFarmland();
+    void appendUIChatLog(const std::string& text, int channel, float delay);
+    void menuCloseCallback(engine::Object* sender);
 
     // --- Main HUD ---
     // The UI layer's child with tag 10000 when it is the HUD, else null.
@@ -130,6 +147,15 @@ public:
     void startAct(float dt = 0);
     // End of a banner's animation: the node leaves its parent; null does nothing.
     void actDone(engine::Node* node);
+
+    // The picture prompt over the screen (on the panel layer, replacing nothing); nothing when
+    // it cannot be made, as for an empty background name.
+    void showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
+                           bool swallowsTouches);
+
+    // The animated popup of the layout over the screen (on the panel layer, over any popup
+    // there); nothing when it cannot be made.
+    void showPromptMessage(const std::string& layoutFile, engine::Dictionary* data, bool swallowsTouches);
 
     // Tags of the banners of the batch on screen (20000 + index); a pushed-up banner has -1.
     static constexpr int kBannerTag = 20000;

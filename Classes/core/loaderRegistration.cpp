@@ -4,12 +4,26 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKButtonLoader.h"
+#include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKNationSignLoader.h"
 #include "framework/WKRateControlLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "prompts/WKAnimationBlockLoader.h"
+#include "prompts/WKAnimationTextLoader.h"
+#include "prompts/WKGoldPromptPageLoader.h"
+#include "widgets/WKCheckButtonLoader.h"
+#include "widgets/WKCommonProgressBarLoader.h"
+#include "widgets/WKControlSliderLoader.h"
+#include "widgets/WKEditBoxLoader.h"
 #include "widgets/WKLabelLoader.h"
+#include "widgets/WKScale9SpriteLoader.h"
+#include "widgets/WKScrollLabelLoader.h"
+#include "widgets/WKSpriteLoader.h"
+#include "widgets/WKTimerLabelLoader.h"
+#include "widgets/WKValueLabelAtlasLoader.h"
+#include "widgets/WKValueLabelLoader.h"
 
 namespace {
 
@@ -33,11 +47,26 @@ const LoaderEntry kLoaders[] = {
     {"WKRateControl", &make<WKRateControlLoader>},
     {"WKNationSign", &make<WKNationSignLoader>},
     {"WKTextField", &make<WKTextFieldLoader>},
+    {"WKInfoPanelPage", &make<WKInfoPanelPageLoader>},
     {"WKArrayControl", &make<WKArrayControlLoader>},
     // The binding base creates nothing itself: a layout node of it is a plain node.
     {"WKControl", &make<engine::NodeLoader>},
     // Widgets
     {"WKLabel", &make<WKLabelLoader>},
+    {"WKControlSlider", &make<WKControlSliderLoader>},
+    {"WKSprite", &make<WKSpriteLoader>},
+    {"WKScale9Sprite", &make<WKScale9SpriteLoader>},
+    {"WKCommonProgressBar", &make<WKCommonProgressBarLoader>},
+    {"WKEditBox", &make<WKEditBoxLoader>},
+    {"WKCheckButton", &make<WKCheckButtonLoader>},
+    {"WKValueLabel", &make<WKValueLabelLoader>},
+    {"WKValueLabelAtlas", &make<WKValueLabelAtlasLoader>},
+    {"WKTimerLabel", &make<WKTimerLabelLoader>},
+    {"WKScrollLabel", &make<WKScrollLabelLoader>},
+    // Prompts
+    {"WKGoldPromptPage", &make<WKGoldPromptPageLoader>},
+    {"WKAnimationBlock", &make<WKAnimationBlockLoader>},
+    {"WKAnimationText", &make<WKAnimationTextLoader>},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "prompts/WKPromptMessageManager.h"
+#include "core/TarvoMainScene.h"
 
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
@@ -266,8 +267,16 @@ void WKPromptMessageManager::showPromptMessagesWithDict(engine::Dictionary* repl
         WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(prompt.floatingText.c_str(),
                                                                                    engine::Color3B(255, 255, 255));
     }
-    // NOTE: the main scene opens both prompts (`TarvoMainScene::showPromptMessage`: the animated
-    // info panel for a layout, else the picture prompt when there is a background); the
-    // hand-over joins here when the main scene exists.
-    (void)swallowsTouches;
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return;
+    if (!prompt.panelLayout.empty()) {
+        main->showPromptMessage(prompt.panelLayout, reply, swallowsTouches);
+        return;
+    }
+    if (prompt.background.empty()) return;
+    engine::Array* frames = engine::Array::create();
+    for (const std::string& frame : prompt.frames) frames->addObject(engine::String::create(frame));
+    engine::Array* texts = engine::Array::create();
+    for (const std::string& text : prompt.texts) texts->addObject(engine::String::create(text));
+    main->showPromptMessage(engine::String::create(prompt.background), frames, texts, swallowsTouches);
 }

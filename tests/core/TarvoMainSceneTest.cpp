@@ -1,6 +1,7 @@
 #include "core/TarvoMainScene.h"
 
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -30,8 +31,13 @@
 #include "login/WKLoginView.h"
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKFloatingMessageManager.h"
+#include "prompts/WKInfoPanel.h"
+#include "prompts/WKPromptMessage.h"
+#include "prompts/WKPromptMessageManager.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
@@ -462,6 +468,8 @@ protected:
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        // Whatever the answer to the start-up's own request does is done before the test.
+        EXPECT_TRUE(harness_.http().waitForAnswers(1));
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
     }
@@ -519,6 +527,15 @@ TEST_F(TarvoMainSceneLayersTest, PanelShownWithoutAViewOpensOnThePanelLayer)
     EXPECT_EQ(panel->getParent(), main_->getPanelLayer());
     ASSERT_NE(main_->getPanelLayer()->getPanels(), nullptr);
     EXPECT_EQ(main_->getPanelLayer()->getPanels()->count(), 1u);
+}
+
+TEST_F(TarvoMainSceneLayersTest, AlertOpensOnTheAlertLayerWithItsBackdrop)
+{
+    WKAlertPanel* alert = WKAlertPanel::create("网络繁忙", false);
+    ASSERT_NE(alert, nullptr);
+    alert->show();
+    EXPECT_EQ(alert->getParent(), main_->getAlertLayer());
+    EXPECT_TRUE(main_->getAlertLayer()->getBackground()->isVisible());
 }
 
 TEST_F(TarvoMainSceneLayersTest, BusyIndicatorLivesOnTheTopLayerAtZ201)
@@ -604,6 +621,27 @@ TEST_F(TarvoMainSceneScreensTest, MissingDailyRewardLayoutShowsNothing)
     main_->showShouqiView();
     EXPECT_EQ(main_->getTopLayer()->getChildrenCount(), before);
     EXPECT_FALSE(main_->getTopLayer()->getSwallowsTouches());
+}
+
+TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndLeavesPlainPanels)
+{
+    main_->chkScreenPanel();  // no panel list yet: nothing happens
+    support::LayoutFixture layouts(harness_);
+    ASSERT_TRUE(layouts.write("ui/kaifazhemingdan",
+                              support::readFile(support::Harness::fixtureRoot() + "core/kaifazhemingdan.json")));
+    WKPanel* plain = WKPanel::create(engine::Rect(0, 0, 300, 200));
+    plain->show(nullptr);
+    WKInfoPanel* popup = WKInfoPanel::create("ui/kaifazhemingdan", nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    popup->show(nullptr);
+    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 2u);
+
+    main_->chkScreenPanel();
+
+    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(plain->getParent(), main_->getPanelLayer());
+    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 1u);
+    EXPECT_EQ(main_->getPanelLayer()->getPanels()->objectAtIndex(0), plain);
 }
 
 // --- HUD ------------------------------------------------------------------------------------
@@ -912,6 +950,92 @@ TEST_F(TarvoMainSceneMessagesTest, FloatingMessageManagerHandsItsBatchToTheMainS
     engine::LabelTTF* text = textOf(banners()[0]);
     EXPECT_EQ(text->getString(), "铜币+8");
     EXPECT_EQ(text->getColor(), engine::Color3B(0, 255, 0));
+}
+
+// --- Prompt messages ------------------------------------------------------------------------
+
+class TarvoMainScenePromptTest : public testing::Test, public RunningMainScene {
+protected:
+    static engine::Array* strings(std::initializer_list<const char*> texts)
+    {
+        engine::Array* list = engine::Array::create();
+        for (const char* text : texts) list->addObject(engine::String::create(text));
+        return list;
+    }
+
+    std::vector<WKPromptMessage*> prompts() const
+    {
+        std::vector<WKPromptMessage*> found;
+        for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+            if (auto* prompt = dynamic_cast<WKPromptMessage*>(child)) found.push_back(prompt);
+        }
+        return found;
+    }
+};
+
+TEST_F(TarvoMainScenePromptTest, PicturePromptOpensOnThePanelLayerBesideAnOpenPanel)
+{
+    WKPanel* panel = WKPanel::create(engine::Rect(0, 0, 300, 200));
+    panel->show(nullptr);
+    main_->showPromptMessage(engine::String::create("pictures/panel.png"), strings({"pictures/sample.png"}),
+                             strings({"征兵成功"}), true);
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_TRUE(prompts()[0]->getSwallowsTouches());
+    EXPECT_EQ(panel->getParent(), main_->getPanelLayer()) << "a prompt replaces nothing";
+}
+
+TEST_F(TarvoMainScenePromptTest, PromptWithoutABackgroundShowsNothing)
+{
+    main_->showPromptMessage(engine::String::create(""), strings({"pictures/sample.png"}), strings({"x"}), true);
+    EXPECT_TRUE(prompts().empty());
+}
+
+TEST_F(TarvoMainScenePromptTest, PromptManagerHandsAPicturePromptToTheMainScene)
+{
+    // Conscription: its sound, then the picture prompt of its frames and line.
+    WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(engine::Dictionary::create(), 23, nullptr,
+                                                                         false);
+    ASSERT_EQ(prompts().size(), 1u);
+    EXPECT_FALSE(prompts()[0]->getSwallowsTouches());
+}
+
+TEST_F(TarvoMainScenePromptTest, LayoutPromptOpensOverAnOpenPopupWithoutReplacingIt)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("prompts");  // the blocks' pictures
+    support::LayoutFixture layouts(harness_);
+    const std::string animated = support::readFile(support::Harness::fixtureRoot() + "prompts/layouts/animated-popup.json");
+    ASSERT_TRUE(layouts.write("ui/animation_fangzhi", animated));
+    ASSERT_TRUE(layouts.write("ui/kaifazhemingdan",
+                              support::readFile(support::Harness::fixtureRoot() + "core/kaifazhemingdan.json")));
+    WKInfoPanel* popup = WKInfoPanel::create("ui/kaifazhemingdan", nullptr, nullptr);
+    ASSERT_NE(popup, nullptr);
+    popup->show(nullptr);
+
+    main_->showPromptMessage("ui/animation_fangzhi", nullptr, true);
+
+    std::vector<WKAnimationInfoPanel*> animations;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (auto* panel = dynamic_cast<WKAnimationInfoPanel*>(child)) animations.push_back(panel);
+    }
+    ASSERT_EQ(animations.size(), 1u);
+    EXPECT_TRUE(animations[0]->getSwallowsTouches());
+    EXPECT_EQ(popup->getParent(), main_->getPanelLayer());
+
+    // The weaving prompt of the prompt manager opens the same popup through the main scene.
+    WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(engine::Dictionary::create(), 30, nullptr,
+                                                                         false);
+    size_t count = 0;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (dynamic_cast<WKAnimationInfoPanel*>(child)) ++count;
+    }
+    EXPECT_EQ(count, 2u);
+}
+
+TEST_F(TarvoMainScenePromptTest, LayoutPromptThatCannotBeReadShowsNothing)
+{
+    const unsigned before = main_->getPanelLayer()->getChildrenCount();
+    main_->showPromptMessage("ui/no-such-animation", nullptr, true);
+    EXPECT_EQ(main_->getPanelLayer()->getChildrenCount(), before);
 }
 
 }  // namespace

@@ -37,6 +37,8 @@ protected:
         recorder_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "cancelAutoLogin", "()V");
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        // Whatever the answer to the start-up's own request does is done before the test.
+        EXPECT_TRUE(harness_.http().waitForAnswers(1));
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
     }
@@ -176,9 +178,6 @@ TEST_F(WKTimeoutPanelTest, SecondFailureReplacesTheFirstPanel)
 
 TEST_F(WKTimeoutPanelTest, BusyIndicatorGivingUpShowsThePoorConnectionPanel)
 {
-    // The start-up's own request has had its answer, so its hide is not taken for this one's.
-    ASSERT_TRUE(harness_.http().waitForAnswers(1));
-    harness_.stepFrame();
     WKActivityIndicator* indicator = WKActivityIndicator::sharedIndicator();
     indicator->show(true);
     harness_.stepFrames(18 * 30 + 2);

@@ -6,16 +6,31 @@
 #include "engine/base/Ref.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKButton.h"
+#include "framework/WKInfoPanelPage.h"
 #include "framework/WKControl.h"
 #include "framework/WKNationSign.h"
 #include "framework/WKRateControl.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
+#include "prompts/WKAnimationBlock.h"
+#include "prompts/WKAnimationText.h"
+#include "prompts/WKGoldPromptPage.h"
+#include "widgets/WKCheckButton.h"
+#include "widgets/WKCommonProgressBar.h"
+#include "widgets/WKControlSlider.h"
+#include "widgets/WKEditBox.h"
 #include "widgets/WKLabel.h"
+#include "widgets/WKScale9Sprite.h"
+#include "widgets/WKScrollLabel.h"
+#include "widgets/WKSprite.h"
+#include "widgets/WKTimerLabel.h"
+#include "widgets/WKValueLabel.h"
+#include "widgets/WKValueLabelAtlas.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -31,6 +46,7 @@ class LoaderRegistrationTest : public testing::Test {
 protected:
     LoaderRegistrationTest()
     {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("widgets");  // the slider's pictures
         registerLayoutLoaders();
         EXPECT_TRUE(layouts_.write("every-game-class",
                                    support::readFile(support::Harness::fixtureRoot() + "core/every-game-class.json")));
@@ -53,7 +69,11 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
     const std::vector<std::string> names = layoutLoaderNames();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_THAT(names, testing::ElementsAre("WKView", "WKButton", "WKSubView", "WKRateControl", "WKNationSign",
-                                            "WKTextField", "WKArrayControl", "WKControl", "WKLabel"));
+                                            "WKTextField", "WKInfoPanelPage", "WKArrayControl", "WKControl",
+                                            "WKLabel", "WKControlSlider", "WKSprite", "WKScale9Sprite",
+                                            "WKCommonProgressBar", "WKEditBox", "WKCheckButton", "WKValueLabel",
+                                            "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel",
+                                            "WKGoldPromptPage", "WKAnimationBlock", "WKAnimationText"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -63,20 +83,34 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
 TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
 {
     engine::Node* root = read("every-game-class");
-    ASSERT_NE(root, nullptr);
+    ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 8u);
+    ASSERT_EQ(nodes.size(), 22u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
     EXPECT_NE(dynamic_cast<WKNationSign*>(nodes[3]), nullptr);
     EXPECT_NE(dynamic_cast<WKTextField*>(nodes[4]), nullptr);
-    EXPECT_NE(dynamic_cast<WKArrayControl*>(nodes[5]), nullptr);
+    EXPECT_NE(dynamic_cast<WKInfoPanelPage*>(nodes[5]), nullptr);
+    EXPECT_NE(dynamic_cast<WKArrayControl*>(nodes[6]), nullptr);
     // The binding base makes nothing of its own: a plain node with the standard properties.
-    EXPECT_EQ(typeid(*nodes[6]), typeid(engine::Node));
-    EXPECT_EQ(nodes[6]->getContentSize(), engine::Size(30, 30));
-    EXPECT_NE(dynamic_cast<WKLabel*>(nodes[7]), nullptr);
+    EXPECT_EQ(typeid(*nodes[7]), typeid(engine::Node));
+    EXPECT_EQ(nodes[7]->getContentSize(), engine::Size(30, 30));
+    EXPECT_NE(dynamic_cast<WKLabel*>(nodes[8]), nullptr);
+    EXPECT_NE(dynamic_cast<WKControlSlider*>(nodes[9]), nullptr);
+    EXPECT_NE(dynamic_cast<WKSprite*>(nodes[10]), nullptr);
+    EXPECT_NE(dynamic_cast<WKScale9Sprite*>(nodes[11]), nullptr);
+    EXPECT_NE(dynamic_cast<WKCommonProgressBar*>(nodes[12]), nullptr);
+    EXPECT_NE(dynamic_cast<WKEditBox*>(nodes[13]), nullptr);
+    EXPECT_NE(dynamic_cast<WKCheckButton*>(nodes[14]), nullptr);
+    EXPECT_NE(dynamic_cast<WKValueLabel*>(nodes[15]), nullptr);
+    EXPECT_NE(dynamic_cast<WKValueLabelAtlas*>(nodes[16]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTimerLabel*>(nodes[17]), nullptr);
+    EXPECT_NE(dynamic_cast<WKScrollLabel*>(nodes[18]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGoldPromptPage*>(nodes[19]), nullptr);
+    EXPECT_NE(dynamic_cast<WKAnimationBlock*>(nodes[20]), nullptr);
+    EXPECT_NE(dynamic_cast<WKAnimationText*>(nodes[21]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)

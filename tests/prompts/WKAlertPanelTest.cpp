@@ -338,6 +338,9 @@ class WKAlertPanelLoginTest : public WKAlertPanelTest {
 protected:
     WKAlertPanelLoginTest() : scene_(TarvoMainScene::scene())
     {
+        // The main scene hands the alert its own layers; these tests watch the fixture's.
+        WKAlertPanel::setAlertLayer(layers_.alertLayer());
+        WKAlertPanel::setTopLayer(layers_.topLayer());
         WKActivityIndicator::setParentSource(&topLayerSource);
         gTop = layers_.topLayer();
     }
