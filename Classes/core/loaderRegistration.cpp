@@ -3,13 +3,18 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "framework/WKArrayControl.h"
+#include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKNationSignLoader.h"
+#include "framework/WKObjectPickButton.h"
+#include "framework/WKPanelPageLoader.h"
+#include "framework/WKRadioOptionControl.h"
 #include "framework/WKRateControlLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -17,7 +22,12 @@
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
 #include "widgets/WKEditBoxLoader.h"
+#include "widgets/WKHorizontalListContainerLoader.h"
+#include "widgets/WKItemCellViewLoader.h"
+#include "widgets/WKItemPicControlLoader.h"
 #include "widgets/WKLabelLoader.h"
+#include "widgets/WKListContainerLoader.h"
+#include "widgets/WKListControlLoader.h"
 #include "widgets/WKScale9SpriteLoader.h"
 #include "widgets/WKScrollLabelLoader.h"
 #include "widgets/WKSpriteLoader.h"
@@ -51,6 +61,10 @@ const LoaderEntry kLoaders[] = {
     {"WKArrayControl", &make<WKArrayControlLoader>},
     // The binding base creates nothing itself: a layout node of it is a plain node.
     {"WKControl", &make<engine::NodeLoader>},
+    {"WKPanelPage", &make<WKPanelPageLoader>},
+    {"WKAsideControl", &make<WKAsideControlLoader>},
+    {"WKObjectPickButton", &make<WKObjectPickButtonLoader>},
+    {"WKRadioOptionControl", &make<WKRadioOptionControlLoader>},
     // Widgets
     {"WKLabel", &make<WKLabelLoader>},
     {"WKControlSlider", &make<WKControlSliderLoader>},
@@ -63,10 +77,17 @@ const LoaderEntry kLoaders[] = {
     {"WKValueLabelAtlas", &make<WKValueLabelAtlasLoader>},
     {"WKTimerLabel", &make<WKTimerLabelLoader>},
     {"WKScrollLabel", &make<WKScrollLabelLoader>},
+    {"WKListContainer", &make<WKListContainerLoader>},
+    {"WKHorizontalListContainer", &make<WKHorizontalListContainerLoader>},
+    {"WKItemPicControl", &make<WKItemPicControlLoader>},
+    {"WKItemCellView", &make<WKItemCellViewLoader>},
+    {"WKListControl", &make<WKListControlLoader>},
     // Prompts
     {"WKGoldPromptPage", &make<WKGoldPromptPageLoader>},
     {"WKAnimationBlock", &make<WKAnimationBlockLoader>},
     {"WKAnimationText", &make<WKAnimationTextLoader>},
+    // Generals and army
+    {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
 };
 
 }  // namespace

@@ -9,14 +9,19 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "framework/WKArrayControl.h"
+#include "framework/WKAsideControl.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKControl.h"
 #include "framework/WKNationSign.h"
+#include "framework/WKObjectPickButton.h"
+#include "framework/WKPanelPage.h"
+#include "framework/WKRadioOptionControl.h"
 #include "framework/WKRateControl.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
+#include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKGoldPromptPage.h"
@@ -24,7 +29,12 @@
 #include "widgets/WKCommonProgressBar.h"
 #include "widgets/WKControlSlider.h"
 #include "widgets/WKEditBox.h"
+#include "widgets/WKHorizontalListContainer.h"
+#include "widgets/WKItemCellView.h"
+#include "widgets/WKItemPicControl.h"
 #include "widgets/WKLabel.h"
+#include "widgets/WKListContainer.h"
+#include "widgets/WKListControl.h"
 #include "widgets/WKScale9Sprite.h"
 #include "widgets/WKScrollLabel.h"
 #include "widgets/WKSprite.h"
@@ -70,10 +80,13 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size());
     EXPECT_THAT(names, testing::ElementsAre("WKView", "WKButton", "WKSubView", "WKRateControl", "WKNationSign",
                                             "WKTextField", "WKInfoPanelPage", "WKArrayControl", "WKControl",
-                                            "WKLabel", "WKControlSlider", "WKSprite", "WKScale9Sprite",
+                                            "WKPanelPage", "WKAsideControl", "WKObjectPickButton",
+                                            "WKRadioOptionControl", "WKLabel", "WKControlSlider", "WKSprite", "WKScale9Sprite",
                                             "WKCommonProgressBar", "WKEditBox", "WKCheckButton", "WKValueLabel",
-                                            "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel",
-                                            "WKGoldPromptPage", "WKAnimationBlock", "WKAnimationText"));
+                                            "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
+                                            "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
+                                            "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
+                                            "WKAnimationText", "WKGeneralInfoCell"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -86,7 +99,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 22u);
+    ASSERT_EQ(nodes.size(), 32u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -111,6 +124,16 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKGoldPromptPage*>(nodes[19]), nullptr);
     EXPECT_NE(dynamic_cast<WKAnimationBlock*>(nodes[20]), nullptr);
     EXPECT_NE(dynamic_cast<WKAnimationText*>(nodes[21]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPanelPage*>(nodes[22]), nullptr);
+    EXPECT_NE(dynamic_cast<WKAsideControl*>(nodes[23]), nullptr);
+    EXPECT_NE(dynamic_cast<WKObjectPickButton*>(nodes[24]), nullptr);
+    EXPECT_NE(dynamic_cast<WKRadioOptionControl*>(nodes[25]), nullptr);
+    EXPECT_NE(dynamic_cast<WKListContainer*>(nodes[26]), nullptr);
+    EXPECT_NE(dynamic_cast<WKHorizontalListContainer*>(nodes[27]), nullptr);
+    EXPECT_NE(dynamic_cast<WKItemPicControl*>(nodes[28]), nullptr);
+    EXPECT_NE(dynamic_cast<WKItemCellView*>(nodes[29]), nullptr);
+    EXPECT_NE(dynamic_cast<WKListControl*>(nodes[30]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGeneralInfoCell*>(nodes[31]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
