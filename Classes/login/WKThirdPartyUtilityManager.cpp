@@ -643,8 +643,8 @@ void WKThirdPartyUtilityManager::chooseServer() {}
 
 void WKThirdPartyUtilityManager::createRole(const char* serverIdText, const char* loginName)
 {
-    (void)serverIdText;
     (void)loginName;
+    callLog_.push_back(std::string("createRole ") + (serverIdText ? serverIdText : ""));
 }
 
 void WKThirdPartyUtilityManager::playerEnterGame(int serverId, const char* serverName, const char* playerName,

@@ -1,6 +1,9 @@
 #include "login/loginScreenParts.h"
 
+#include "core/TarvoMainScene.h"
+#include "core/screenScale.h"
 #include "framework/WKButton.h"
+#include "prompts/WKAlertPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -9,6 +12,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
 
 namespace {
 constexpr const char* kButtonSound = "music/anniu.mp3";
@@ -79,4 +83,48 @@ WKButton* createFormButton(const char* picture, const engine::Size& size, engine
 void playButtonSound()
 {
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
+}
+
+engine::EditBox* createNameField(const char* picture, const engine::Size& size, const char* placeholder)
+{
+    engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture);
+    if (!background) background = engine::Scale9Sprite::create();
+    engine::EditBox* field = engine::EditBox::create(size, background);
+    if (!field) return nullptr;
+    field->setPlaceHolder(placeholder);
+    field->setTag(1);
+    field->setReturnType(engine::KeyboardReturnType::Go);
+    field->setFontColor(engine::Color3B(255, 255, 255));
+    field->setZoomScale(getMaxWinScaleSize());
+    field->setInputFlag(engine::EditBoxInputFlag::InitialCapsAllCharacters);
+    return field;
+}
+
+void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames)
+{
+    appendFileLines(surnames, "datafiles/randname/surname.txt", true);
+    appendFileLines(maleNames, "datafiles/randname/malename.txt", true);
+    appendFileLines(femaleNames, "datafiles/randname/femalename.txt", true);
+}
+
+std::string randomName(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames)
+{
+    std::string surname = randomEntry(surnames);
+    bool female = engine::Random::nextU32() % 2 == 1;
+    return surname + randomEntry(female ? femaleNames : maleNames);
+}
+
+void showPlainAlert(const std::string& text)
+{
+    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+}
+
+void showLoadingScreen()
+{
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showWaitFilmView();
+}
+
+void removeLoadingScreen()
+{
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->removeWaitFileView();
 }

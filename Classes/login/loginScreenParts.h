@@ -39,3 +39,26 @@ WKButton* createFormButton(const char* picture, const engine::Size& size, engine
 
 // Plays the click sound of the login screens' buttons.
 void playButtonSound();
+
+namespace engine {
+class EditBox;
+}
+
+// The name input of the role screens: an edit box of `size` on the nine-slice picture (a plain
+// background when it does not load), placeholder, tag 1, return key "go", white text, the
+// larger-fit zoom scale and all characters capitalised; null when the box cannot be made.
+engine::EditBox* createNameField(const char* picture, const engine::Size& size, const char* placeholder);
+
+// The three name lists of the role screens, read from "datafiles/randname/" (family names, then
+// male, then female given names). A "\r" before a line end is dropped, so files written with
+// Windows line ends give the same names.
+void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames);
+// A family name directly followed by a given name: three draws, the second choosing the female
+// list when odd. An empty list gives an empty part, never a division by zero.
+std::string randomName(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames);
+
+// A one-button alert with the text on the alert layer.
+void showPlainAlert(const std::string& text);
+// The main scene's loading screen, shown and taken away; nothing without a main scene.
+void showLoadingScreen();
+void removeLoadingScreen();

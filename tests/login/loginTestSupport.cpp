@@ -1,6 +1,17 @@
 #include "loginTestSupport.h"
 
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "login/WKWaitFilmView.h"
+#include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
+#include "support/ReplyBuilder.h"
+#include "support/ScriptedHttp.h"
+
+#include "engine/platform/JniRecorder.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
 
 #include "engine/runtime/FileUtils.h"
 
@@ -35,6 +46,87 @@ void DataFolder::write(const std::string& name, const std::string& text) const
     std::filesystem::path path = root_ + name;
     std::filesystem::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << text;
+}
+
+namespace {
+constexpr const char* kBridgeClass = "com/brightmoor/TarvoMS/kx/TarvoKX";
+constexpr const char* kActivityClass = "com/brightmoor/TarvoMS/TarvoMS";
+
+std::string loginFixture(const std::string& name)
+{
+    return support::readFile(support::Harness::fixtureRoot() + "login/" + name);
+}
+}  // namespace
+
+MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
+{
+    jni_->answerStatic(kBridgeClass, "pushNotification",
+                       "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+    harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
+    scene_ = TarvoMainScene::scene();
+    main_ = TarvoMainScene::currentMainScene();
+    engine::Director::getInstance()->replaceScene(scene_.get());
+    WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+    EXPECT_TRUE(harness_.http().waitForAnswers(kStartupRequests));
+    harness_.stepFrame();
+    harness_.clearLog();
+}
+
+MainSceneTest::~MainSceneTest()
+{
+    WKAlertPanel::setAlertLayer(nullptr);
+}
+
+void MainSceneTest::setSdkLogin(bool loggedIn)
+{
+    jni_->answerStatic(kBridgeClass, "runActivity", "()Ljava/lang/Object;");
+    engine::JniAnswer answer;
+    answer.boolean = loggedIn;
+    jni_->answerMethod(kActivityClass, "isSdkLogin", "()Z", answer);
+}
+
+void MainSceneTest::queueGameReply(const std::string& urlPart, const std::string& fixture)
+{
+    harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(loginFixture(fixture))));
+}
+
+void MainSceneTest::queueSiteReply(const std::string& urlPart, const std::string& fixture)
+{
+    harness_.http().queueReply(urlPart, support::ScriptedReply::ok(loginFixture(fixture)));
+}
+
+void MainSceneTest::deliver(size_t count)
+{
+    ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + count));
+    harness_.stepFrame();
+}
+
+bool MainSceneTest::requestCame(size_t count)
+{
+    return harness_.http().waitForRequests(kStartupRequests + count, std::chrono::milliseconds(100));
+}
+
+std::vector<std::string> MainSceneTest::sentURLs()
+{
+    std::vector<std::string> urls;
+    for (const support::RecordedRequest& request : harness_.http().requests()) urls.push_back(request.url);
+    urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), kStartupRequests)));
+    return urls;
+}
+
+std::vector<std::string> MainSceneTest::alertTexts() const
+{
+    std::vector<std::string> texts;
+    for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
+        auto* alert = dynamic_cast<WKAlertPanel*>(child);
+        if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
+    }
+    return texts;
+}
+
+bool MainSceneTest::loadingScreenShown() const
+{
+    return dynamic_cast<WKWaitFilmView*>(main_->getTopLayer()->getChildByTag(TarvoMainScene::kWaitFilmViewTag));
 }
 
 }  // namespace logintest

@@ -8,9 +8,18 @@
 #include <string>
 #include <vector>
 
-namespace support {
-class Harness;
-}
+#include "support/Harness.h"
+
+#include "engine/base/Ref.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+class JniRecorder;
+class Scene;
+}  // namespace engine
+
+class TarvoMainScene;
 
 namespace logintest {
 
@@ -35,6 +44,40 @@ public:
 
 private:
     std::string root_;
+};
+
+// A running main scene over the scripted transport, as the login screens find it: its own
+// start-up request (the version query) is answered and left out of every count, the platform
+// bridge can be told whether the player is logged in, and game replies come from the XML
+// fixtures of tests/fixtures/login/.
+class MainSceneTest : public testing::Test {
+protected:
+    static constexpr size_t kStartupRequests = 1;
+
+    MainSceneTest();
+    ~MainSceneTest() override;
+
+    // The Java side answers `isSdkLogin` with `loggedIn`.
+    void setSdkLogin(bool loggedIn);
+    // The next request whose URL holds `urlPart` gets tests/fixtures/login/<fixture> compressed.
+    void queueGameReply(const std::string& urlPart, const std::string& fixture);
+    // The next one gets the plain text body (login-site JSON from tests/fixtures/login/<fixture>).
+    void queueSiteReply(const std::string& urlPart, const std::string& fixture);
+    // Waits for `count` answers to the test's requests and runs a frame, so they are handed over.
+    void deliver(size_t count);
+    // A short wait: whether the test's request number `count` came.
+    bool requestCame(size_t count);
+    // The URLs of the test's requests, in order.
+    std::vector<std::string> sentURLs();
+    // The texts of the alerts on the alert layer, oldest first.
+    std::vector<std::string> alertTexts() const;
+    // Whether the loading screen is on the top layer.
+    bool loadingScreenShown() const;
+
+    support::Harness harness_;
+    engine::JniRecorder* jni_;
+    engine::Ref<engine::Scene> scene_;
+    TarvoMainScene* main_ = nullptr;
 };
 
 }  // namespace logintest
