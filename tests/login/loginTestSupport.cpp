@@ -2,6 +2,7 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
+#include "core/XmlParser.h"
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
@@ -57,6 +58,13 @@ std::string loginFixture(const std::string& name)
     return support::readFile(support::Harness::fixtureRoot() + "login/" + name);
 }
 }  // namespace
+
+engine::Dictionary* replyDictionary(const std::string& fixture)
+{
+    XmlParser parser;
+    if (!parser.parse(loginFixture(fixture))) return nullptr;
+    return parser.getDictionary();
+}
 
 MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
 {

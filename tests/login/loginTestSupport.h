@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 namespace engine {
+class Dictionary;
 class JniRecorder;
 class Scene;
 }  // namespace engine
@@ -45,6 +46,10 @@ public:
 private:
     std::string root_;
 };
+
+// tests/fixtures/login/<fixture> converted as the game-command client converts a reply (the
+// dictionary below "results"); kept alive by the caller's autorelease pool.
+engine::Dictionary* replyDictionary(const std::string& fixture);
 
 // A running main scene over the scripted transport, as the login screens find it: its own
 // start-up request (the version query) is answered and left out of every count, the platform
