@@ -48,7 +48,8 @@ private:
     engine::Ref<engine::Array> surNames_;
     engine::Ref<engine::Array> maleNames_;
     engine::Ref<engine::Array> femaleNames_;
-    engine::Ref<WKView> targetView_;
+    // Weak: the target is the parent of this screen, so a strong hold would keep both alive.
+    engine::WeakRef<WKView> targetView_;
     engine::Ref<engine::String> modiCode_;
     engine::Ref<engine::EditBox> nameField_;
     engine::Ref<WKButton> okButton_;

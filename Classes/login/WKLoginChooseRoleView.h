@@ -55,7 +55,8 @@ private:
     engine::Ref<engine::Array> playerIds_;
     engine::Ref<engine::String> roleCode_;
     engine::Ref<engine::ScrollView> roleScrollView_;
-    engine::Ref<WKView> targetView_;
+    // Weak: the target is the parent of this screen, so a strong hold would keep both alive.
+    engine::WeakRef<WKView> targetView_;
     engine::Ref<WKButton> okButton_;
     engine::Ref<engine::Array> roleTitles_;
     int selectedIndex_ = 0;

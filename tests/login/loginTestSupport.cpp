@@ -13,6 +13,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Control.h"
 
 #include "engine/runtime/FileUtils.h"
 
@@ -103,9 +104,24 @@ void MainSceneTest::queueSiteReply(const std::string& urlPart, const std::string
     harness_.http().queueReply(urlPart, support::ScriptedReply::ok(loginFixture(fixture)));
 }
 
-void MainSceneTest::deliver(size_t count)
+namespace {
+size_t commandCount(const std::vector<support::RecordedRequest>& requests)
 {
-    ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + count));
+    size_t count = 0;
+    for (const support::RecordedRequest& request : requests) {
+        if (request.url.find("/root/") != std::string::npos) ++count;
+    }
+    return count;
+}
+}  // namespace
+
+void MainSceneTest::deliver(size_t commands)
+{
+    for (int wait = 0; wait < 60 && commandCount(harness_.http().requests()) < commands; ++wait) {
+        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
+    }
+    ASSERT_GE(commandCount(harness_.http().requests()), commands);
+    ASSERT_TRUE(harness_.http().waitForAnswers(harness_.http().requests().size()));
     harness_.stepFrame();
 }
 
@@ -122,6 +138,16 @@ std::vector<std::string> MainSceneTest::sentURLs()
     return urls;
 }
 
+std::vector<std::string> MainSceneTest::commandURLs()
+{
+    harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(100));
+    std::vector<std::string> commands;
+    for (const std::string& url : sentURLs()) {
+        if (url.find("/root/") != std::string::npos) commands.push_back(url);
+    }
+    return commands;
+}
+
 std::vector<std::string> MainSceneTest::alertTexts() const
 {
     std::vector<std::string> texts;
@@ -130,6 +156,28 @@ std::vector<std::string> MainSceneTest::alertTexts() const
         if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
     }
     return texts;
+}
+
+bool MainSceneTest::acceptLastAlert()
+{
+    WKAlertPanel* last = nullptr;
+    for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
+        if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) last = alert;
+    }
+    auto* accept = last ? dynamic_cast<engine::Control*>(last->getChildByName("1", 0)) : nullptr;
+    if (!accept) return false;
+    accept->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    harness_.stepFrame();
+    return true;
+}
+
+int MainSceneTest::topScreens(const std::string& className) const
+{
+    int count = 0;
+    for (engine::Node* child : main_->getTopLayer()->getChildren()) {
+        if (className == child->getClassName()) ++count;
+    }
+    return count;
 }
 
 bool MainSceneTest::loadingScreenShown() const

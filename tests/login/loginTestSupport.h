@@ -68,14 +68,22 @@ protected:
     void queueGameReply(const std::string& urlPart, const std::string& fixture);
     // The next one gets the plain text body (login-site JSON from tests/fixtures/login/<fixture>).
     void queueSiteReply(const std::string& urlPart, const std::string& fixture);
-    // Waits for `count` answers to the test's requests and runs a frame, so they are handed over.
-    void deliver(size_t count);
+    // Waits until the test has sent `commands` game commands and every request so far has its
+    // answer, then runs a frame, so the answers are handed over.
+    void deliver(size_t commands);
     // A short wait: whether the test's request number `count` came.
     bool requestCame(size_t count);
     // The URLs of the test's requests, in order.
     std::vector<std::string> sentURLs();
+    // The same, game commands only (the resource refresh's downloads left out), after a short
+    // wait for any still on their way.
+    std::vector<std::string> commandURLs();
     // The texts of the alerts on the alert layer, oldest first.
     std::vector<std::string> alertTexts() const;
+    // Presses the accept button of the newest alert; false without one.
+    bool acceptLastAlert();
+    // How many screens of the class lie on the top layer.
+    int topScreens(const std::string& className) const;
     // Whether the loading screen is on the top layer.
     bool loadingScreenShown() const;
 
