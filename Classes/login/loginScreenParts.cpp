@@ -2,7 +2,10 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/screenScale.h"
+#include "core/WKPanelLayer.h"
 #include "framework/WKButton.h"
+#include "framework/WKControlConfig.h"
+#include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -112,6 +115,22 @@ std::string randomName(engine::Array* surnames, engine::Array* maleNames, engine
     std::string surname = randomEntry(surnames);
     bool female = engine::Random::nextU32() % 2 == 1;
     return surname + randomEntry(female ? femaleNames : maleNames);
+}
+
+bool isControlNamed(engine::Object* sender, const char* name)
+{
+    auto* config = dynamic_cast<WKControlConfig*>(sender);
+    return config && config->getName() == name;
+}
+
+void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy)
+{
+    if (!panel || !parent) return;
+    if (auto* layer = dynamic_cast<WKPanelLayer*>(parent)) layer->addPanel(panel);
+    const engine::Size area = parent->getContentSize();
+    const engine::Size own = panel->getContentSize();
+    panel->setPosition(engine::Point((area.width - own.width) / 2 + dx, (area.height - own.height) / 2 + dy));
+    parent->addChild(panel, 1);
 }
 
 void showPlainAlert(const std::string& text)

@@ -15,6 +15,7 @@ class Sprite;
 }  // namespace engine
 
 class WKButton;
+class WKPanel;
 
 // The pieces of `text` between "\n" characters, in order, the piece after the last "\n" too (so
 // a final newline gives an empty last piece). With `stripReturns`, a "\r" that ends a piece is
@@ -56,6 +57,12 @@ void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::
 // A family name directly followed by a given name: three draws, the second choosing the female
 // list when odd. An empty list gives an empty part, never a division by zero.
 std::string randomName(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames);
+
+// Whether the sender is a control whose binding part carries that name.
+bool isControlNamed(engine::Object* sender, const char* name);
+// Shows a popup on `parent` at z 1 with its lower-left corner placed so that the popup, at full
+// scale, is centred and then moved by (dx, dy); a panel layer stacks it first.
+void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy);
 
 // A one-button alert with the text on the alert layer.
 void showPlainAlert(const std::string& text);

@@ -3,12 +3,15 @@
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/XmlParser.h"
+#include "framework/WKButtonLoader.h"
+#include "framework/WKInfoPanelPageLoader.h"
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 
+#include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -156,6 +159,16 @@ std::vector<std::string> MainSceneTest::alertTexts() const
         if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
     }
     return texts;
+}
+
+bool MainSceneTest::installLayout(const std::string& name, const std::string& fixture)
+{
+    // The login popups' layouts name these classes; the test's library gets their loaders.
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
+    library->registerNodeLoader("WKButton", WKButtonLoader::loader());
+    std::string json = loginFixture("layouts/" + fixture + ".json");
+    return !json.empty() && layouts_.write(name, json);
 }
 
 bool MainSceneTest::acceptLastAlert()

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/Harness.h"
+#include "support/LayoutFixture.h"
 
 #include "engine/base/Ref.h"
 
@@ -87,7 +88,11 @@ protected:
     // Whether the loading screen is on the top layer.
     bool loadingScreenShown() const;
 
+    // Writes tests/fixtures/login/layouts/<fixture>.json as the layout `name` ("ui/gonggao").
+    bool installLayout(const std::string& name, const std::string& fixture);
+
     support::Harness harness_;
+    support::LayoutFixture layouts_{harness_};
     engine::JniRecorder* jni_;
     engine::Ref<engine::Scene> scene_;
     TarvoMainScene* main_ = nullptr;
