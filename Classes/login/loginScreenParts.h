@@ -9,6 +9,7 @@
 
 namespace engine {
 class Array;
+class EditBox;
 class Node;
 class Object;
 class Sprite;
@@ -53,10 +54,6 @@ WKButton* createFormButton(const char* picture, const engine::Size& size, engine
 
 // Plays the click sound of the login screens' buttons.
 void playButtonSound();
-
-namespace engine {
-class EditBox;
-}
 
 // The name input of the role screens: an edit box of `size` on the nine-slice picture (a plain
 // background when it does not load), placeholder, tag 1, return key "go", white text, the
