@@ -3,6 +3,7 @@
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
+#include "core/mainSceneTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -44,11 +45,7 @@ protected:
             EXPECT_TRUE(layouts_.write(std::string("ui/") + layout,
                                        support::readFile(support::Harness::fixtureRoot() + "core/" + layout + ".json")));
         }
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        // Whatever the answer to the start-up's own request does is done before the test.
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
+        main_ = coretest::enterMainScene(harness_);
     }
 
     template <typename Panel>

@@ -1,5 +1,6 @@
 #include "core/WKSoundEffectPanel.h"
 
+#include "core/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
@@ -33,10 +34,7 @@ protected:
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         EXPECT_TRUE(layouts_.write("ui/yinliangshezhi",
                                    support::readFile(support::Harness::fixtureRoot() + "core/yinliangshezhi.json")));
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        // Whatever the answer to the start-up's own request does is done before the test.
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
+        coretest::enterMainScene(harness_);
         audio_->setBackgroundMusicVolume(0.35f);
         audio_->setEffectsVolume(0.7f);
     }

@@ -1,5 +1,6 @@
 #include "core/WKSystemInfoPanel.h"
 
+#include "core/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
@@ -37,10 +38,7 @@ protected:
         engine::FileUtils::sharedFileUtils()->addSearchPath("widgets");
         EXPECT_TRUE(layouts_.write("ui/xitongshezhi_jiemian",
                                    support::readFile(support::Harness::fixtureRoot() + "core/xitongshezhi_jiemian.json")));
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        // Whatever the answer to the start-up's own request does is done before the test.
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
+        coretest::enterMainScene(harness_);
     }
 
     WKSystemInfoPanel* shown()

@@ -1,0 +1,34 @@
+// The main scene as a player finds it after entering the game: the start-up's requests answered
+// and the login screens gone from the top layer (the busy indicator stays).
+#pragma once
+
+#include "support/Harness.h"
+#include "support/ScriptedHttp.h"
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/Node.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKView.h"
+#include "prompts/WKActivityIndicator.h"
+
+#include <vector>
+
+namespace coretest {
+
+inline TarvoMainScene* enterMainScene(support::Harness& harness)
+{
+    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+    // The start screen's own requests follow the version query's answer.
+    for (int round = 0; round < 3; ++round) {
+        harness.http().waitForAnswers(harness.http().requests().size());
+        harness.stepFrame();
+    }
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    const std::vector<engine::Node*> screens = main->getTopLayer()->getChildren();
+    for (engine::Node* screen : screens) {
+        if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
+    }
+    return main;
+}
+
+}  // namespace coretest
