@@ -22,6 +22,7 @@
 #include "core/screenScale.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapInfo.h"
+#include "widgets/WKBattleTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include "engine/actions/ActionManager.h"
@@ -91,12 +92,14 @@ void dropScreenEffects()
 // replaced view leaving after its replay began does not slow the new one down.
 WKSingleBattleView* speedOwner = nullptr;
 
-// The speed scales every timer of the app; the countdowns' shared ticker counts seconds of the
-// clock, so its interval is scaled with it and the countdowns elsewhere stay right.
+// The speed scales every timer of the app; the countdowns' shared ticker and the live battles'
+// own countdowns count seconds of the clock, so their intervals are scaled with it and the
+// countdowns elsewhere stay right.
 void keepCountdownsOnTheClock(float factor)
 {
     WKLabelCommonTimer::sharedInstance()->schedule(
         engine::selector<engine::ScheduleSelector>(&WKLabelCommonTimer::timerDidStrike), factor);
+    WKBattleTimerLabel::followTimeScale(factor);
 }
 
 void applyTimeScale(WKSingleBattleView* view, float factor)

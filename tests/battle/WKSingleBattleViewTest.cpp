@@ -3,6 +3,7 @@
 #include "battle/CWTexture2DCache.h"
 #include "battle/WKSingleBattleResultView.h"
 #include "battleViewFixture.h"
+#include "widgets/WKBattleTimerLabel.h"
 #include "widgets/WKCommonTimerObserver.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabelCommonTimer.h"
@@ -357,6 +358,22 @@ TEST_F(WKSingleBattleViewTest, CountdownsElsewhereKeepCountingSecondsOfTheClock)
     view_->removeFromParent();
     for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);
     EXPECT_EQ(countdown->strikes, 2);
+}
+
+TEST_F(WKSingleBattleViewTest, LiveBattleCountdownsKeepCountingSecondsOfTheClock)
+{
+    engine::Ref<WKBattleTimerLabel> countdown(WKBattleTimerLabel::create(engine::Size(100, 20), 10, "actionLabel"));
+    harness_.scene()->addChild(countdown.get());
+    countdown->beginTime();
+    storeSpeed(4);
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    ASSERT_FLOAT_EQ(timeScale(), 2);
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);  // one second of the clock
+    EXPECT_EQ(countdown->getNumberOfTime(), 9);
+    view_->removeFromParent();
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);
+    EXPECT_EQ(countdown->getNumberOfTime(), 8);
+    countdown->removeFromParent();
 }
 
 }  // namespace
