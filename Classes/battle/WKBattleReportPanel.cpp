@@ -70,10 +70,10 @@ void WKBattleReportPanel::__requestDidFinish(const char* tag, engine::Dictionary
     // Closing for a replay lets go of the panel; it must outlive this handler.
     engine::Ref<WKBattleReportPanel> keep(this);
     WKInfoPanelPage* page = getContentView();
+    // The control that asked is given back whatever the answer.
     if (page) page->setCurrentControlEnabled(true);
     if (error && *error) {
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
-        if (page) page->setCurrentControlEnabled(true);
         return;
     }
     if (isTag(tag, WKPanelPage::kPageDataTag)) {
