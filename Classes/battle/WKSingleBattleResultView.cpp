@@ -293,6 +293,21 @@ bool WKSingleBattleResultView::init(engine::Object* delegate)
         if (row.tag == 3) againButton_ = button;
     }
 
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    engine::Node* backButton = getChildByTag(kBackTag);
+    if (backButton && guide->isCurRunFunc("markSingleBattleBack")) {
+        guide->attachGuideNode(backButton);
+        guide->fingerNode(backButton, 1, getPanelWinScaleSize());
+    }
+    if (guide->isPlaySingleBattle()) {
+        // The tutorial's battle is left one way only, from where fight-again would stand.
+        separator_->setVisible(false);
+        ownLoss_->setVisible(false);
+        enemyLoss_->setVisible(false);
+        if (engine::Node* replayButton = getChildByTag(1)) replayButton->setVisible(false);
+        if (backButton && againButton_) backButton->setPosition(againButton_->getPosition());
+    }
+
     std::string type = tempText("battleType");
     if (type == "singleBattle" && (winside_ == 2 || winside_ == 0) && currentPowerId() > 0 && currentPowerId() <= 4) {
         loadFailHelpUI();

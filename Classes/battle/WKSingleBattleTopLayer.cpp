@@ -103,8 +103,8 @@ bool WKSingleBattleTopLayer::showHeroCardAt(const engine::Point& designPoint)
 void WKSingleBattleTopLayer::drawGuideRect()
 {
     if (guideDrawn_ || !view_ || view_->getIsLocalXml()) return;
-    engine::String* current = WKGuideManager::sharedInstance()->getCurFunc();
-    if (!current || std::string(current->getCString()) != "introSingleBattleHeroView") return;
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (!guide->isCurRunFunc("introSingleBattleHeroView")) return;
     engine::Scale9Sprite* rect = engine::Scale9Sprite::create("general/guide_rect.png", engine::Rect(0, 0, 20, 20),
                                                               engine::Rect(6, 6, 6, 6));
     if (rect) {
@@ -112,6 +112,8 @@ void WKSingleBattleTopLayer::drawGuideRect()
         rect->setAnchorPoint(engine::Point(0, 1));
         rect->setPosition(302, getContentSize().height - 450);
         addChild(rect, 3);
+        guide->flashNode(rect, 12);
+        guide->getCurDrawSprite()->addObject(rect);
     }
     guideDrawn_ = true;
 }

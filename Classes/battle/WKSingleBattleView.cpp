@@ -22,6 +22,7 @@
 #include "core/screenScale.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapInfo.h"
+#include "widgets/WKBattleTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include "engine/actions/ActionManager.h"
@@ -91,12 +92,14 @@ void dropScreenEffects()
 // replaced view leaving after its replay began does not slow the new one down.
 WKSingleBattleView* speedOwner = nullptr;
 
-// The speed scales every timer of the app; the countdowns' shared ticker counts seconds of the
-// clock, so its interval is scaled with it and the countdowns elsewhere stay right.
+// The speed scales every timer of the app; the countdowns' shared ticker and the live battles'
+// own countdowns count seconds of the clock, so their intervals are scaled with it and the
+// countdowns elsewhere stay right.
 void keepCountdownsOnTheClock(float factor)
 {
     WKLabelCommonTimer::sharedInstance()->schedule(
         engine::selector<engine::ScheduleSelector>(&WKLabelCommonTimer::timerDidStrike), factor);
+    WKBattleTimerLabel::followTimeScale(factor);
 }
 
 void applyTimeScale(WKSingleBattleView* view, float factor)
@@ -118,8 +121,7 @@ void restoreTimeScale(WKSingleBattleView* view)
 
 bool isCurrentGuideStep(const char* name)
 {
-    engine::String* current = WKGuideManager::sharedInstance()->getCurFunc();
-    return current && std::string(current->getCString()) == name;
+    return WKGuideManager::sharedInstance()->isCurRunFunc(name);
 }
 
 // The portrait file of a report picture name; empty for "null" and for names that are no plain
@@ -422,7 +424,9 @@ engine::Sprite* WKSingleBattleView::makeHead(bool attacker)
     head->setAnchorPoint(engine::Point(attacker ? 0.0f : 1.0f, 1));
     head->setPosition(attacker ? 0 : window.width, window.height);
     std::string file;
-    if (WKSingleBattleReport* report = getReport()) {
+    if (attacker && WKGuideManager::sharedInstance()->isPlaySingleBattle()) {
+        file = "wujiang/player.png";
+    } else if (WKSingleBattleReport* report = getReport()) {
         const auto& armies = attacker ? report->getAttackerArmies() : report->getDefenderArmies();
         for (const auto& army : armies) {
             file = portraitPath(army->getPic());
@@ -483,6 +487,14 @@ void WKSingleBattleView::loadUI()
 
     engine::Sprite* emblem =
         createBattleFrameSprite("zhandou_pic_zhandoubiaozhi.png");
+    // The tutorial's own battle runs by itself at speed 2: nothing to skip or speed up.
+    if (WKGuideManager::sharedInstance()->isPlaySingleBattle()) {
+        if (ResultBtn_) ResultBtn_->setVisible(false);
+        if (SpeedBtn_) SpeedBtn_->setVisible(false);
+        Speed_ = 2;
+        setSpeedButtonPicture();
+    }
+
     emblem->setScale(m);
     emblem->setPosition(window.width / 2, window.height - sy * 40);
     UiLayer_->addChild(emblem);
@@ -810,6 +822,8 @@ void WKSingleBattleView::end(engine::Object* sender)
     resultShown_ = true;
     ended_ = true;
     restoreTimeScale(this);
+    // The tutorial's battle earns no merit.
+    if (WKGuideManager::sharedInstance()->isPlaySingleBattle()) JunGong_ = 0;
     if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) button->setEnabled(false);
     unscheduleAllSelectors();
     // A skip during a tactic splash: the battle no longer waits for the splash to end.

@@ -1,5 +1,9 @@
 #include "tutorial/WKGuideManager.h"
 
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -8,9 +12,11 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerInfo.h"
+#include "core/screenScale.h"
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 
@@ -81,6 +87,7 @@ WKGuideManager::~WKGuideManager() = default;
 bool WKGuideManager::init()
 {
     commandList_ = engine::Array::create();
+    curDrawSprite_ = engine::Array::create();
     curGuideNodes_ = engine::Array::create();
     return true;
 }
@@ -103,6 +110,16 @@ engine::Node* WKGuideManager::getGuideView() const
 void WKGuideManager::setGuideView(engine::Node* view)
 {
     guideView_ = view;
+}
+
+engine::Array* WKGuideManager::getCurDrawSprite() const
+{
+    return curDrawSprite_;
+}
+
+void WKGuideManager::setCurDrawSprite(engine::Array* sprites)
+{
+    curDrawSprite_ = sprites ? sprites : engine::Array::create();
 }
 
 engine::Array* WKGuideManager::getCurGuideNodes() const
@@ -159,6 +176,7 @@ void WKGuideManager::clearGuide()
     curLineIndex_ = 0;
     commandList_ = engine::Array::create();
     isGuideRun_ = false;
+    if (curGuideNodes_->count() > 0) endMarks();
     curGuideNodes_->removeAllObjects();
 }
 
@@ -172,6 +190,25 @@ engine::String* WKGuideManager::getCurFunc() const
     size_t open = text.find('(');
     if (open == std::string::npos || text.find(')', open) == std::string::npos) return nullptr;
     return engine::String::create(text.substr(0, open));
+}
+
+bool WKGuideManager::isCurRunFunc(const char* name) const
+{
+    if (!isGuideRun_ || !name) return false;
+    engine::String* current = getCurFunc();
+    return current && current->getString() == name;
+}
+
+bool WKGuideManager::isPlaySingleBattle() const
+{
+    // The scripted battle is fought against this army of the first war map.
+    constexpr int kScriptedBattleArmy = 1230;
+    engine::Dictionary* temp = WKPlayerDataManager::sharedInstance()->getTempInfo();
+    auto* army = temp ? dynamic_cast<engine::Dictionary*>(temp->objectForKey("armyInfo")) : nullptr;
+    auto* id = army ? dynamic_cast<engine::String*>(army->objectForKey("armyid")) : nullptr;
+    if (id && id->intValue() == kScriptedBattleArmy) return true;
+    engine::String* current = getCurFunc();
+    return current && current->getString() == "playSingleBattle";
 }
 
 // --- Marks and taps ---------------------------------------------------------------------------
@@ -191,9 +228,84 @@ void WKGuideManager::addGuideNode(engine::Node* node)
     if (node) curGuideNodes_->addObject(node);
 }
 
+void WKGuideManager::attachGuideNode(engine::Node* node)
+{
+    if (!node) return;
+    curGuideNodes_->addObject(node);
+    isGuideRun_ = true;
+}
+
+void WKGuideManager::clearCurDrawSprite()
+{
+    // The list goes first: a mark taken off its parent may be its last holder but this list.
+    engine::Ref<engine::Array> drawn = curDrawSprite_;
+    curDrawSprite_ = engine::Array::create();
+    for (engine::Object* object : *drawn)
+        if (auto* mark = dynamic_cast<engine::Node*>(object)) mark->removeFromParent();
+}
+
+void WKGuideManager::endMarks()
+{
+    for (engine::Object* object : *curGuideNodes_) {
+        auto* node = dynamic_cast<engine::Node*>(object);
+        if (!node || node->getChildByTag(100)) continue;
+        node->stopActionByTag(kFlashActionTag);
+        node->runAction(engine::FadeTo::create(0.01f, 255));
+    }
+    clearCurDrawSprite();
+}
+
+void WKGuideManager::flashNode(engine::Node* node, int count)
+{
+    if (!node || (count < 1 && count != -1)) return;
+    engine::Array* pairs = engine::Array::create();
+    for (int i = 0; i < (count == -1 ? 1 : count); ++i) {
+        pairs->addObject(engine::FadeTo::create(0.5f, 0));
+        pairs->addObject(engine::FadeTo::create(0.5f, 164));
+    }
+    engine::Action* blink = engine::Sequence::create(pairs);
+    if (count == -1) blink = engine::RepeatForever::create(static_cast<engine::FiniteTimeAction*>(blink));
+    blink->setTag(kFlashActionTag);
+    node->runAction(blink);
+}
+
+void WKGuideManager::fingerNode(engine::Node* node, int direction, float scale)
+{
+    struct Arrow {
+        const char* picture;
+        engine::Point anchor;
+        engine::Point bob;
+    };
+    static const Arrow kArrows[] = {
+        {"general/guidepointup.png", {0.5f, 1}, {0, -5}},
+        {"general/guidepointdown.png", {0.5f, 0}, {0, -5}},
+        {"general/guidepointleft.png", {1, 0.5f}, {-5, 0}},
+        {"general/guidepointright.png", {0, 0.5f}, {-5, 0}},
+    };
+    if (!node || direction < 0 || direction > 3) return;
+    const Arrow& arrow = kArrows[direction];
+    engine::Sprite* finger = engine::Sprite::create(arrow.picture);
+    if (!finger) finger = engine::Sprite::create();
+    const engine::Size size = node->getContentSize();
+    const float gapX = 20 * getWinScaleX();
+    const float gapY = 20 * getWinScaleY();
+    const engine::Point places[] = {
+        {size.width / 2, -gapY}, {size.width / 2, size.height + gapY},
+        {-gapX, size.height / 2}, {size.width + gapX, size.height / 2}};
+    finger->setAnchorPoint(arrow.anchor);
+    finger->setPosition(places[direction]);
+    finger->setScale(scale);
+    node->addChild(finger);
+    curDrawSprite_->addObject(finger);
+    finger->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::MoveBy::create(0.5f, arrow.bob), engine::MoveBy::create(0.5f, engine::Point(-arrow.bob.x, -arrow.bob.y)),
+        nullptr)));
+}
+
 void WKGuideManager::processNode(engine::Node* node)
 {
     if (!isGuideRun_ || !isHitGuideNode(node)) return;
+    endMarks();
     curGuideNodes_->removeAllObjects();
     isGuideRun_ = false;
     ++curLineIndex_;

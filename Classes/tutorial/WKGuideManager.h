@@ -20,6 +20,8 @@ std::string setActionGuideValue(const std::string& mask, int topic);
 
 class WKGuideManager : public engine::Object {
 public:
+    static constexpr int kFlashActionTag = 10;
+
     // The one engine, made on first use; never null.
     static WKGuideManager* sharedInstance();
     static void killInstance();
@@ -35,6 +37,10 @@ public:
     // The tip bubble of the latest tip (retained); it stays set after the bubble leaves the screen.
     virtual engine::Node* getGuideView() const;
     virtual void setGuideView(engine::Node* view);
+    // The drawn marks of the current step (blinking rectangles, arrows), retained; each is taken
+    // off its parent when the step ends.
+    virtual engine::Array* getCurDrawSprite() const;
+    virtual void setCurDrawSprite(engine::Array* sprites);
     // The marked nodes the current step waits on (retained).
     virtual engine::Array* getCurGuideNodes() const;
     virtual void setCurGuideNodes(engine::Array* nodes);
@@ -63,6 +69,17 @@ public:
     void setIsGuideRun(bool waiting) { isGuideRun_ = waiting; }
     // Marks a node the current step waits for a tap on.
     void addGuideNode(engine::Node* node);
+    // Marks the node and makes the step wait for it.
+    void attachGuideNode(engine::Node* node);
+    // Takes every drawn mark off its parent and empties the list.
+    void clearCurDrawSprite();
+    // Blinks the node `count` times (to opacity 0, then 164, half a second each), or without
+    // end for -1; the blink is the node's action with tag `kFlashActionTag`.
+    void flashNode(engine::Node* node, int count);
+    // A pointer arrow on the node that bobs by 5 each half second: 0 below pointing up, 1 above
+    // pointing down, 2 left pointing right... (picture per direction); any other direction adds
+    // none. The arrow joins the drawn marks.
+    void fingerNode(engine::Node* node, int direction, float scale);
     bool isHitGuideNode(engine::Node* node) const;
     // The tip bubble when it is among the marked nodes, else null.
     engine::Node* hasPlayTipNode() const;
@@ -79,6 +96,11 @@ public:
 
     // The name of the current line's first command; null past the end or on an empty line.
     engine::String* getCurFunc() const;
+    // True while the step waits and the current line's first command has that name.
+    bool isCurRunFunc(const char* name) const;
+    // The tutorial's own battle: the chosen war-map army ("armyInfo" of the player data's
+    // temporary values) is army 1230, or the current command is "playSingleBattle".
+    bool isPlaySingleBattle() const;
 
     // Help topics (numbered from 1) answered by the current player: bit (topic - 1) of the
     // decimal number stored under "guide_<player id>".
@@ -97,10 +119,13 @@ public:
     void closeDetailPanel();
 
 private:
+    // Ends the blink of every marked node and takes the drawn marks away.
+    void endMarks();
     void ccbHelpAccepted(engine::Object* sender, unsigned controlEvents);
 
     engine::Ref<engine::Array> commandList_;
     engine::Ref<engine::Node> guideView_;
+    engine::Ref<engine::Array> curDrawSprite_;
     engine::Ref<engine::Array> curGuideNodes_;
     engine::WeakRef<engine::Node> removeGuideView_;
     bool isInPanelScale_ = false;

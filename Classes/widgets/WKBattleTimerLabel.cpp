@@ -11,6 +11,11 @@
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "widgets/countdownText.h"
 
+#include "engine/runtime/Scheduler.h"
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 const engine::Color3B kWhite(255, 255, 255);
@@ -59,6 +64,30 @@ bool campaignUnitMayMove()
     return self && self->getCanmove() == 1;
 }
 
+// The labels whose count runs; each leaves the list when it ends or is destroyed.
+std::vector<WKBattleTimerLabel*>& runningLabels()
+{
+    static std::vector<WKBattleTimerLabel*> labels;
+    return labels;
+}
+
+void forget(WKBattleTimerLabel* label)
+{
+    std::vector<WKBattleTimerLabel*>& labels = runningLabels();
+    labels.erase(std::remove(labels.begin(), labels.end(), label), labels.end());
+}
+
+// A second of the clock in scheduler time: the scheduler runs `scale` times as fast.
+float oneSecondAt(float scale)
+{
+    return scale > 0 ? scale : 1.0f;
+}
+
+engine::ScheduleSelector stepSelector()
+{
+    return engine::selector<engine::ScheduleSelector>(&WKBattleTimerLabel::runTime);
+}
+
 }  // namespace
 
 WKBattleTimerLabel* WKBattleTimerLabel::create(const engine::Size& size, int seconds, const std::string& type)
@@ -74,7 +103,10 @@ WKBattleTimerLabel* WKBattleTimerLabel::create(const engine::Size& size, int sec
 
 WKBattleTimerLabel::WKBattleTimerLabel() = default;
 
-WKBattleTimerLabel::~WKBattleTimerLabel() = default;
+WKBattleTimerLabel::~WKBattleTimerLabel()
+{
+    forget(this);
+}
 
 bool WKBattleTimerLabel::init(const engine::Size& size, int seconds, const std::string& type)
 {
@@ -211,10 +243,17 @@ int WKBattleTimerLabel::getNumberOfTime() const
 void WKBattleTimerLabel::beginTime()
 {
     if (isType("inspireLabel")) applyInspireColor();
-    auto step = engine::selector<engine::ScheduleSelector>(&WKBattleTimerLabel::runTime);
-    unschedule(step);
-    schedule(step, 1.0f);
+    unschedule(stepSelector());
+    schedule(stepSelector(), oneSecondAt(getScheduler()->getTimeScale()));
     isRunTimer_ = true;
+    forget(this);
+    runningLabels().push_back(this);
+}
+
+void WKBattleTimerLabel::followTimeScale(float factor)
+{
+    // Rescheduling keeps the time already counted, so only the second under way is off a little.
+    for (WKBattleTimerLabel* label : runningLabels()) label->schedule(stepSelector(), oneSecondAt(factor));
 }
 
 void WKBattleTimerLabel::runTime(float)
@@ -230,8 +269,9 @@ void WKBattleTimerLabel::endTime()
 {
     // Its parent may hold the last reference: the label lives until this call is over.
     engine::Ref<WKBattleTimerLabel> keepAlive(this);
-    unschedule(engine::selector<engine::ScheduleSelector>(&WKBattleTimerLabel::runTime));
+    unschedule(stepSelector());
     isRunTimer_ = false;
+    forget(this);
     if (isType("actionLabel")) {
         if (WKSilverBattleSelfInfo* self = silverSelf()) self->setActioncd(0);
         setString(kMayMove);

@@ -44,7 +44,12 @@ public:
     virtual bool getIsRunTimer() const;
     virtual void setIsRunTimer(bool running);
 
-    // Starts (or restarts the rhythm of) the one-second count.
+    // The engine's time scale is now `factor` (a battle plays faster): every running count goes
+    // on counting seconds of the clock. The battle view calls it whenever it changes the scale.
+    static void followTimeScale(float factor);
+
+    // Starts (or restarts the rhythm of) the one-second count, in seconds of the clock under the
+    // time scale in force.
     void beginTime();
     // Stops the count and shows the end of the type.
     void endTime();

@@ -6,11 +6,14 @@
 #include "core/WKPlayerInfo.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 
 #include <gtest/gtest.h>
@@ -296,6 +299,74 @@ TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAsk
         EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getCopper(), row.copper);
         view_ = nullptr;
     }
+}
+
+}  // namespace
+
+// --- The tutorial's hooks ---
+
+namespace {
+
+class WKSingleBattleResultViewGuideTest : public WKSingleBattleResultViewTest {
+protected:
+    WKSingleBattleResultViewGuideTest() { engine::FileUtils::sharedFileUtils()->addSearchPath("battle"); }
+
+    static WKGuideManager* guide() { return WKGuideManager::sharedInstance(); }
+
+    engine::LabelTTF* labelShowing(engine::Node* node, const std::string& text) const
+    {
+        for (engine::Node* child : node->getChildren())
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child); label && label->getString() == text) return label;
+        return nullptr;
+    }
+};
+
+TEST_F(WKSingleBattleResultViewGuideTest, BackStepMarksTheBackButtonWithAnArrowAbove)
+{
+    ASSERT_TRUE(guide()->loadGuideFile("backStep"));
+    guide()->setIsGuideRun(true);  // the step's command waits for the result screen
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<WKSingleBattleResultView> keep(screen);
+    engine::Node* back = screen->getChildByTag(20);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(guide()->isHitGuideNode(back));
+    ASSERT_EQ(guide()->getCurDrawSprite()->count(), 1u);
+    auto* arrow = static_cast<engine::Node*>(guide()->getCurDrawSprite()->objectAtIndex(0));
+    EXPECT_EQ(arrow->getParent(), back);
+    EXPECT_EQ(arrow->getAnchorPoint(), engine::Point(0.5f, 0));
+    // Above the 190 x 75 button by 20 at the window's vertical scale (768 / 640).
+    EXPECT_EQ(arrow->getPosition(), engine::Point(95, 75 + 24));
+    EXPECT_FLOAT_EQ(arrow->getScale(), screen->getScale());
+
+    screen->back(back);
+    EXPECT_EQ(arrow->getParent(), nullptr);
+    EXPECT_FALSE(guide()->isGuideRun());
+    EXPECT_EQ(battleOnTop(), nullptr);
+}
+
+TEST_F(WKSingleBattleResultViewGuideTest, BackButtonIsLeftAloneOutsideTheBackStep)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(guide()->getCurGuideNodes()->count(), 0u);
+    EXPECT_EQ(guide()->getCurDrawSprite()->count(), 0u);
+}
+
+TEST_F(WKSingleBattleResultViewGuideTest, TutorialsBattleIsLeftOnlyByBackWhereFightAgainStands)
+{
+    ASSERT_TRUE(guide()->loadGuideFile("scriptedBattle"));
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::LabelTTF* ownLoss = labelShowing(screen, "我方损失120");
+    engine::LabelTTF* enemyLoss = labelShowing(screen, "敌方损失300");
+    ASSERT_NE(ownLoss, nullptr);
+    ASSERT_NE(enemyLoss, nullptr);
+    EXPECT_FALSE(ownLoss->isVisible());
+    EXPECT_FALSE(enemyLoss->isVisible());
+    EXPECT_FALSE(screen->getChildByTag(1)->isVisible());
+    EXPECT_EQ(screen->getChildByTag(20)->getPosition(), screen->getChildByTag(3)->getPosition());
+    EXPECT_EQ(screen->getChildByTag(20)->getPositionX(), 480);
 }
 
 }  // namespace

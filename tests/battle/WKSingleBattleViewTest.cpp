@@ -3,14 +3,25 @@
 #include "battle/CWTexture2DCache.h"
 #include "battle/WKSingleBattleResultView.h"
 #include "battleViewFixture.h"
+#include "widgets/WKBattleTimerLabel.h"
 #include "widgets/WKCommonTimerObserver.h"
+#include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -349,6 +360,22 @@ TEST_F(WKSingleBattleViewTest, CountdownsElsewhereKeepCountingSecondsOfTheClock)
     EXPECT_EQ(countdown->strikes, 2);
 }
 
+TEST_F(WKSingleBattleViewTest, LiveBattleCountdownsKeepCountingSecondsOfTheClock)
+{
+    engine::Ref<WKBattleTimerLabel> countdown(WKBattleTimerLabel::create(engine::Size(100, 20), 10, "actionLabel"));
+    harness_.scene()->addChild(countdown.get());
+    countdown->beginTime();
+    storeSpeed(4);
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    ASSERT_FLOAT_EQ(timeScale(), 2);
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);  // one second of the clock
+    EXPECT_EQ(countdown->getNumberOfTime(), 9);
+    view_->removeFromParent();
+    for (int step = 0; step < 100; ++step) harness_.stepFrame(0.01f);
+    EXPECT_EQ(countdown->getNumberOfTime(), 8);
+    countdown->removeFromParent();
+}
+
 }  // namespace
 
 namespace {
@@ -364,6 +391,153 @@ TEST_F(WKSingleBattleViewTest, PreloadsTheAnimationsItsReportNames)
     }
     EXPECT_TRUE(cache->isTex2DExist("1302.png"));
     EXPECT_FALSE(cache->isAni2DExist("stun"));  // no confusion in this report
+}
+
+}  // namespace
+
+// --- The tutorial's hooks ---
+
+namespace {
+
+struct ScriptedCase {
+    const char* name;
+    const char* armyId;  // "armyInfo" / "armyid"; null: no army dictionary
+    const char* script;  // the tutorial script running; null: none
+    bool scripted;
+    bool armyAsText = false;  // "armyInfo" holds the id as a plain text, not a dictionary
+};
+
+void PrintTo(const ScriptedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const ScriptedCase kScriptedCases[] = {
+    {"TheTutorialsArmy", "1230", nullptr, true},
+    {"AnyOtherArmy", "1231", nullptr, false},
+    {"ThePlaySingleBattleStep", nullptr, "scriptedBattle", true},
+    {"AnotherStep", nullptr, "heroViewStep", false},
+    {"ArmyInfoThatIsNoDictionary", "1230", nullptr, false, true},
+};
+
+class WKSingleBattleViewScriptedTest : public WKSingleBattleViewTest, public testing::WithParamInterface<ScriptedCase> {
+protected:
+    WKSingleBattleViewScriptedTest()
+    {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("battle");
+        std::filesystem::create_directories(folder_.folder() + "../../../wujiang");
+        folder_.writePicture("../../../wujiang/player.png", 20, 20);
+        folder_.writePicture("../../../wujiang/guanyu.png", 30, 30);
+    }
+};
+
+TEST_P(WKSingleBattleViewScriptedTest, TutorialsBattleRunsByItselfAndEarnsNoMerit)
+{
+    const ScriptedCase& c = GetParam();
+    engine::Dictionary* temp = WKPlayerDataManager::sharedInstance()->getTempInfo();
+    if (c.armyId && c.armyAsText) {
+        temp->setObject(engine::String::create(c.armyId), "armyInfo");
+    } else if (c.armyId) {
+        engine::Dictionary* army = engine::Dictionary::create();
+        army->setObject(engine::String::create(c.armyId), "armyid");
+        temp->setObject(army, "armyInfo");
+    }
+    if (c.script) {
+        ASSERT_TRUE(WKGuideManager::sharedInstance()->loadGuideFile(c.script));
+    }
+    storeSpeed(4);
+    ASSERT_NE(playRounds(""), nullptr);
+
+    EXPECT_EQ(WKGuideManager::sharedInstance()->isPlaySingleBattle(), c.scripted);
+    EXPECT_EQ(view_->getResultBtn()->isVisible(), !c.scripted);
+    EXPECT_EQ(view_->getSpeedBtn()->isVisible(), !c.scripted);
+    EXPECT_EQ(view_->getSpeed(), c.scripted ? 2 : 4);
+    EXPECT_FLOAT_EQ(timeScale(), c.scripted ? 1.25f : 2.0f);
+    ASSERT_NE(view_->getAttackHead()->getTexture(), nullptr);
+    EXPECT_NE(view_->getAttackHead()->getTexture()->getPath().find(c.scripted ? "wujiang/player.png" : "wujiang/guanyu.png"),
+              std::string::npos);
+    view_->setJunGong(40);
+    view_->end(nullptr);
+    EXPECT_EQ(view_->getJunGong(), c.scripted ? 0 : 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Battles, WKSingleBattleViewScriptedTest, testing::ValuesIn(kScriptedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class WKSingleBattleViewHeroStepTest : public WKSingleBattleViewTest {
+protected:
+    WKSingleBattleViewHeroStepTest()
+    {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("battle");
+        EXPECT_TRUE(guide()->loadGuideFile("heroViewStep"));
+        std::filesystem::create_directories(folder_.folder() + "../../../general");
+        folder_.writePicture("../../../general/guide_rect.png", 20, 20);
+        // The step's own command makes it wait for the player's touch on the marked army.
+        guide()->attachGuideNode(marked_);
+    }
+
+    static WKGuideManager* guide() { return WKGuideManager::sharedInstance(); }
+
+    // The blinking rectangles on the view layer.
+    std::vector<engine::Scale9Sprite*> guideRects() const
+    {
+        std::vector<engine::Scale9Sprite*> found;
+        for (engine::Node* child : view_->getViewLayer()->getChildren())
+            if (auto* rect = dynamic_cast<engine::Scale9Sprite*>(child)) found.push_back(rect);
+        return found;
+    }
+
+    engine::Ref<engine::Node> marked_{engine::Node::create()};
+};
+
+TEST_F(WKSingleBattleViewHeroStepTest, StepHoldsTheRoundsUnderOneBlinkingRectangle)
+{
+    storeSpeed(1);
+    ASSERT_NE(playRounds("攻击|12|21|普通|21|伤害|1;"), nullptr);
+    ticks(60);
+    EXPECT_EQ(view_->getRoundIndex(), 0);
+    std::vector<engine::Scale9Sprite*> rects = guideRects();
+    ASSERT_EQ(rects.size(), 1u);
+    engine::Scale9Sprite* rect = rects[0];
+    EXPECT_EQ(rect->getContentSize(), engine::Size(160, 110));
+    EXPECT_EQ(rect->getPosition(), engine::Point(302, 768 - 450));
+    EXPECT_EQ(rect->getZOrder(), 3);
+    EXPECT_NE(rect->getActionByTag(WKGuideManager::kFlashActionTag), nullptr);
+    ASSERT_EQ(guide()->getCurDrawSprite()->count(), 1u);
+    EXPECT_EQ(guide()->getCurDrawSprite()->objectAtIndex(0), rect);
+
+    schedulerSeconds(12.1f);  // twelve blinks of a second each
+    EXPECT_EQ(rect->getOpacity(), 164);
+    EXPECT_EQ(rect->getActionByTag(WKGuideManager::kFlashActionTag), nullptr);
+}
+
+TEST_F(WKSingleBattleViewHeroStepTest, EndOfTheStepTakesTheRectangleAwayAndTheRoundsGoOn)
+{
+    storeSpeed(1);
+    ASSERT_NE(playRounds("攻击|12|21|普通|21|伤害|1;"), nullptr);
+    ticks(5);
+    ASSERT_EQ(guideRects().size(), 1u);
+    guide()->processNode(marked_);
+    EXPECT_TRUE(guideRects().empty());
+    EXPECT_EQ(guide()->getCurDrawSprite()->count(), 0u);
+    EXPECT_EQ(ticksUntilRound(0), 44);
+}
+
+TEST_F(WKSingleBattleViewHeroStepTest, LocalBattleDrawsNoRectangle)
+{
+    ASSERT_NE(playRounds(""), nullptr);
+    view_->setIsLocalXml(true);
+    ticks(5);
+    EXPECT_TRUE(guideRects().empty());
+}
+
+TEST_F(WKSingleBattleViewHeroStepTest, StepThatDoesNotWaitHoldsNothing)
+{
+    guide()->processNode(marked_);  // the script stands on its line, no longer waiting
+    storeSpeed(1);
+    ASSERT_NE(playRounds("攻击|12|21|普通|21|伤害|1;"), nullptr);
+    EXPECT_EQ(ticksUntilRound(0), 44);
+    EXPECT_TRUE(guideRects().empty());
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "engine/base/String.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "engine/scene/Scene.h"
 #include "campaign/WKCampaignBattleSelfInfo.h"
 #include "campaign/WKCampaignBattleXmlInfo.h"
@@ -303,6 +305,64 @@ TEST_F(WKBattleTimerLabelTest, AnEndTargetThatIsGoneIsNotCalled)
     EXPECT_EQ(label->getTarget(), nullptr);
     label->endTime();
     EXPECT_EQ(label->getParent(), nullptr);
+}
+
+// While a battle plays faster, the engine's timers run faster with it (its time scale).
+class WKBattleTimerLabelTimeScaleTest : public WKBattleTimerLabelTest {
+protected:
+    ~WKBattleTimerLabelTimeScaleTest() override { setTimeScale(1); }
+
+    // What the battle view does when it changes the speed.
+    static void setTimeScale(float factor)
+    {
+        engine::Director::getInstance()->getScheduler()->setTimeScale(factor);
+        WKBattleTimerLabel::followTimeScale(factor);
+    }
+};
+
+TEST_F(WKBattleTimerLabelTimeScaleTest, CountBegunUnderAFasterClockCountsSecondsOfTheClock)
+{
+    setTimeScale(2);
+    WKBattleTimerLabel* label = onScene(5, "bossLabel");
+    label->beginTime();
+    harness_.stepFrame(0.6f);
+    EXPECT_EQ(label->getNumberOfTime(), 5);
+    harness_.stepFrame(0.4f);
+    EXPECT_EQ(label->getNumberOfTime(), 4);
+    harness_.stepFrame(1.0f);
+    EXPECT_EQ(label->getNumberOfTime(), 3);
+}
+
+TEST_F(WKBattleTimerLabelTimeScaleTest, RunningCountFollowsTheClockWhenTheSpeedChanges)
+{
+    WKBattleTimerLabel* label = onScene(5, "bossLabel");
+    label->beginTime();
+    harness_.stepFrame(1.0f);
+    ASSERT_EQ(label->getNumberOfTime(), 4);
+
+    setTimeScale(1.75f);
+    harness_.stepFrame(0.9f);
+    EXPECT_EQ(label->getNumberOfTime(), 4);
+    harness_.stepFrame(0.1f);
+    EXPECT_EQ(label->getNumberOfTime(), 3);
+
+    setTimeScale(1);
+    harness_.stepFrame(0.9f);
+    EXPECT_EQ(label->getNumberOfTime(), 3);
+    harness_.stepFrame(0.1f);
+    EXPECT_EQ(label->getNumberOfTime(), 2);
+}
+
+TEST_F(WKBattleTimerLabelTimeScaleTest, EndedCountIsNotStartedAgainBySpeedChanges)
+{
+    WKBattleTimerLabel* label = onScene(0, "titleTime");
+    label->beginTime();
+    harness_.stepFrame(1.0f);
+    ASSERT_FALSE(label->getIsRunTimer());
+    setTimeScale(2);
+    harness_.stepFrame(3.0f);
+    EXPECT_FALSE(label->getScheduler()->isScheduled(
+        engine::selector<engine::ScheduleSelector>(&WKBattleTimerLabel::runTime), label));
 }
 
 struct InspireCase {
