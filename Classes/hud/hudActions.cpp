@@ -63,3 +63,10 @@ bool enterHudWar(const std::string& entry)
     engine::log("hud: no battle entry to join (%s)", entry.c_str());
     return false;
 }
+
+bool switchHudScene(const std::string& entry)
+{
+    if (!TarvoMainScene::currentMainScene()) return false;
+    engine::log("hud: no scene switch to take (%s)", entry.c_str());
+    return false;
+}

@@ -21,3 +21,6 @@ bool openHudTabPanel(const std::string& key);
 // Joins a war through the battle entries ("enterAreaWar" and the like). False (logged) when
 // there is no entry to take it.
 bool enterHudWar(const std::string& entry);
+// Switches the full-screen scene through the main scene's entry of that name ("showCity" and
+// the like). Nothing without a main scene; false (logged) when the entry cannot be taken.
+bool switchHudScene(const std::string& entry);
