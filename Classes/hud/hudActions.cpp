@@ -3,6 +3,8 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
+#include "core/WKResourceManager.h"
+#include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -69,4 +71,16 @@ bool switchHudScene(const std::string& entry)
     if (!TarvoMainScene::currentMainScene()) return false;
     engine::log("hud: no scene switch to take (%s)", entry.c_str());
     return false;
+}
+
+void setHudButtonPicture(WKButton* button, const char* frame, unsigned states)
+{
+    if (!button) return;
+    for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
+                                       engine::kControlStateDisabled}) {
+        if (!(states & state)) continue;
+        // One sprite per state: a background belongs to one state's place in the button.
+        button->setBackgroundSpriteForState(WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(frame),
+                                            state);
+    }
 }

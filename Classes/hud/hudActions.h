@@ -24,3 +24,12 @@ bool enterHudWar(const std::string& entry);
 // Switches the full-screen scene through the main scene's entry of that name ("showCity" and
 // the like). Nothing without a main scene; false (logged) when the entry cannot be taken.
 bool switchHudScene(const std::string& entry);
+
+namespace engine {
+class Array;
+}
+class WKButton;
+
+// A menu button as the side menus build them: a green button carrying the sprite frame as its
+// background in each of the given states (a bit mask of control states).
+void setHudButtonPicture(WKButton* button, const char* frame, unsigned states);

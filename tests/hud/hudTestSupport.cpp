@@ -37,3 +37,42 @@ void setPlayerInNewWorld(bool inNewWorld)
 }
 
 }  // namespace hudtest
+
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+
+#include "engine/base/Array.h"
+
+namespace hudtest {
+
+NamedPanel* NamedPanel::create(const char* className, std::vector<std::string>* closed)
+{
+    auto* panel = new NamedPanel();
+    panel->className_ = className;
+    panel->closed_ = closed;
+    panel->init(engine::Rect(0, 0, 100, 100));
+    panel->autorelease();
+    return panel;
+}
+
+void NamedPanel::close()
+{
+    closed_->push_back(className_);
+    WKPanel::close();
+}
+
+void openPanels(const std::vector<const char*>& classNames, std::vector<std::string>* closed)
+{
+    WKPanelLayer* layer = TarvoMainScene::currentMainScene()->getPanelLayer();
+    for (const char* name : classNames) NamedPanel::create(name, closed)->show(layer);
+}
+
+std::vector<std::string> openPanelNames()
+{
+    std::vector<std::string> names;
+    engine::Array* panels = TarvoMainScene::currentMainScene()->getPanelLayer()->getPanels();
+    for (engine::Object* panel : *panels) names.push_back(static_cast<engine::Node*>(panel)->getClassName());
+    return names;
+}
+
+}  // namespace hudtest
