@@ -13,6 +13,13 @@
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
+#include "hud/WKBubbleView.h"
+#include "hud/WKCDLabelsView.h"
+#include "hud/WKChatRollView.h"
+#include "hud/WKInternalView.h"
+#include "hud/WKMainButtonsView.h"
+#include "hud/WKMilitaryView.h"
+#include "hud/WKRemindView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "social/WKChatPanel.h"
@@ -239,6 +246,7 @@ bool WKMainUIView::init()
     setColor(engine::Color3B(0, 0, 0));
     setOpacity(0);
     setSwallowsTouches(false);
+    buildChatRoll();
     buildBottomLeftButtons();
     buildRightEdge();
     buildTopLeftFrame();
@@ -302,6 +310,19 @@ WKValueLabel* figureLabel(WKMainUIView* hud, int tag, const engine::Size* size)
 }
 
 }  // namespace
+
+void WKMainUIView::buildChatRoll()
+{
+    WKChatRollView* roll = WKChatRollView::create();
+    if (!roll) return;
+    const engine::Size window = getContentSize();
+    roll->ignoreAnchorPointForPosition(false);
+    roll->setAnchorPoint(engine::Point(0.5f, 1));
+    roll->setPosition(window.width / 2, window.height);
+    roll->setScale(getMinWinScaleSize());
+    addChild(roll, 1);
+    setChatRollView(roll);
+}
 
 void WKMainUIView::buildBottomLeftButtons()
 {
@@ -369,6 +390,13 @@ void WKMainUIView::buildRightEdge()
     const float sx = getWinScaleX();
     const float sy = getWinScaleY();
 
+    if (WKRemindView* remind = WKRemindView::create()) {
+        const engine::Size column = remind->getContentSize();
+        remind->setPosition(window.width - (column.width + 20) * s, window.height / 2 - (column.height / 3) * s);
+        remind->setScale(s);
+        setRemindView(remind);
+    }
+
     WKEffectButton* task = plainButton(WKEffectButton::create(), this, hudAction(&WKMainUIView::taskGuideBtnAction));
     if (task) {
         task->setZoomOnTouchDown(true);
@@ -417,6 +445,15 @@ void WKMainUIView::buildRightEdge()
             secretary->addChild(button);
             setActivityButton(button);
         }
+    }
+
+    if (WKBubbleView* bubble = WKBubbleView::create()) {
+        bubble->setAnchorPoint(engine::Point(0, 0));
+        bubble->setScale(s);
+        const engine::Point secretaryAt = activityPic_ ? activityPic_->getPosition() : engine::Point(5 * sx, 5 * sy);
+        bubble->setPosition(secretaryAt.x - 10 * sx, secretaryAt.y + 100 * sy);
+        addChild(bubble, 2);
+        setBubbleView(bubble);
     }
 }
 
@@ -821,6 +858,15 @@ void WKMainUIView::buildMenuToggles()
         addChild(toggle, 2);
         setInternalButton(toggle);
     }
+    if (WKInternalView* menu = WKInternalView::create()) {
+        menu->setAnchorPoint(engine::Point(0, 0));
+        menu->setScale(s);
+        const float x = internalButton_ ? internalButton_->getPosition().x : 0;
+        const float y = internalButtonBg_ ? internalButtonBg_->getPosition().y : 0;
+        menu->setPosition(x, y + 10 * s);
+        addChild(menu, 0);
+        setInternalView(menu);
+    }
     if (WKButton* military = greenButton(this, hudAction(&WKMainUIView::militaryButtonAction))) {
         military->setZoomOnTouchDown(true);
         military->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -847,6 +893,13 @@ void WKMainUIView::buildMenuToggles()
             setCurrentButtonSkin(skin);
         }
     }
+    if (WKMainButtonsView* menu = WKMainButtonsView::create()) {
+        menu->setScale(s);
+        const float x = mainButtonsButton_ ? mainButtonsButton_->getPosition().x : 0;
+        menu->setPosition(x - 33 * s, window.height + 100 * s);
+        addChild(menu, 0);
+        setMainButtonsView(menu);
+    }
     if (WKButton* delayTest = greenButton(this, hudAction(&WKMainUIView::delayShowPanel))) {
         setPictures(delayTest, "zhuui_btn_chuizi.png", "zhuui_btn_chuizi2.png");
         delayTest->setAnchorPoint(engine::Point(0.5f, 0.5f));
@@ -855,6 +908,14 @@ void WKMainUIView::buildMenuToggles()
         delayTest->setPosition(160 * s, window.height - 275 * s);
         delayTest->setVisible(false);
         addChild(delayTest, 2);
+    }
+    if (WKCDLabelsView* column = WKCDLabelsView::create()) {
+        column->setScale(s);
+        // The button's x in the frame's coordinates, scaled with the frame into the window.
+        const float buttonX = cDLabelsButton_ ? cDLabelsButton_->getPosition().x * s : 0;
+        column->setPosition(buttonX - 160 * s, window.height);
+        addChild(column, 0);
+        setCDLablesView(column);
     }
 }
 
@@ -882,6 +943,14 @@ void WKMainUIView::buildSettingsAndBlock()
         block->setVisible(false);
         addChild(block, 3);
         setBlock(block);
+    }
+    if (WKMilitaryView* menu = WKMilitaryView::create()) {
+        menu->ignoreAnchorPointForPosition(false);
+        menu->setAnchorPoint(engine::Point(1, 0));
+        menu->setScale(s);
+        menu->setPosition(window.width, 5 * getWinScaleY());
+        addChild(menu, 3);
+        setMilitaryView(menu);
     }
 }
 
@@ -1051,7 +1120,13 @@ void WKMainUIView::updateInfo()
     loadTokenCD();
 }
 
-void WKMainUIView::updateCDLables() {}
+void WKMainUIView::updateCDLables()
+{
+    if (!cDLablesView_) return;
+    cDLablesView_->updateInfo();
+    const int all = cDLablesView_->getAllCDNum();
+    if (cDNumLabel_) cDNumLabel_->setString(format("%d/%d", all - cDLablesView_->getFullCDNum(), all));
+}
 
 void WKMainUIView::lableColorAnimation(engine::Node* node, int oldValue, int newValue, engine::String* text)
 {
@@ -1095,9 +1170,17 @@ void WKMainUIView::labelColorAnimaitonFinish(engine::Node* node, void* data)
     }
 }
 
-void WKMainUIView::setBubbleInfo(int) {}
+void WKMainUIView::setBubbleInfo(int type)
+{
+    if (bubbleView_) bubbleView_->setInfo(static_cast<BubbleType>(type));
+}
 
-void WKMainUIView::setBattleBubbleInfo() {}
+void WKMainUIView::setBattleBubbleInfo()
+{
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    if (store->hasAreaWar()) setBubbleInfo(BubbleTypeAreaWar);
+    if (store->hasBowlderResWar()) setBubbleInfo(BubbleTypeBowlderWar);
+}
 
 void WKMainUIView::effectBttonAction(engine::Object* sender, unsigned)
 {
@@ -1378,6 +1461,52 @@ void WKMainUIView::mainButtonsButtonAction(engine::Object* sender, unsigned)
     reportTap(sender);
 }
 
+namespace {
+
+// Button `index` of a side menu; null beyond its buttons or without the menu.
+WKButton* menuButton(engine::Array* buttons, int index)
+{
+    if (!buttons || index < 0 || static_cast<unsigned>(index) >= buttons->count()) return nullptr;
+    return dynamic_cast<WKButton*>(buttons->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+struct CellName {
+    const char* name;
+    bool military;  // else the internal-affairs menu
+    int index;
+};
+
+// The names the tutorial's scripts use. The two tables differ on purpose: scripts enable
+// military button 3 as "huicheng" but show or hide it as "renwu", and button 6 is "keji" to
+// the one and "juntuan" to the other.
+const CellName kEnableNames[] = {
+    {"zhengzhan", true, 0}, {"shijie", true, 1}, {"nongtian", true, 2}, {"huicheng", true, 3},
+    {"wujiang", true, 4},   {"baowu", true, 5},  {"keji", true, 6},     {"jingji", false, 0},
+    {"renshi", false, 1},   {"renwu", false, 2}, {"yuanbao", false, 3}, {"yushi", false, 4},
+};
+
+const CellName kVisibleNames[] = {
+    {"zhengzhan", true, 0}, {"shijie", true, 1}, {"nongtian", true, 2}, {"renwu", true, 3},
+    {"wujiang", true, 4},   {"baowu", true, 5},  {"juntuan", true, 6},
+};
+
+template <size_t N>
+const CellName* findCell(const CellName (&table)[N], const std::string& name)
+{
+    for (const CellName& row : table) {
+        if (name == row.name) return &row;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+WKButton* WKMainUIView::cellButton(bool military, int index) const
+{
+    if (military) return militaryView_ ? menuButton(militaryView_->getButtonsArray(), index) : nullptr;
+    return internalView_ ? menuButton(internalView_->getButtonsArray(), index) : nullptr;
+}
+
 engine::Node* WKMainUIView::setCellEnable(const std::string& name, bool enabled)
 {
     if (name == "junshi") {
@@ -1390,9 +1519,10 @@ engine::Node* WKMainUIView::setCellEnable(const std::string& name, bool enabled)
         if (internalButton_) internalButton_->setEnabled(enabled);
         return internalButton_.get();
     }
-    // The menu buttons by name ("zhengzhan", "jingji", ...) live in the side menus, which hold
-    // none yet: every such name lies beyond the menu's buttons.
-    return nullptr;
+    const CellName* cell = findCell(kEnableNames, name);
+    WKButton* button = cell ? cellButton(cell->military, cell->index) : nullptr;
+    if (button) button->setEnabled(enabled);
+    return button;
 }
 
 engine::Node* WKMainUIView::setCellVisible(const std::string& name, bool visible)
@@ -1401,13 +1531,16 @@ engine::Node* WKMainUIView::setCellVisible(const std::string& name, bool visible
         setVisibleIf(militaryButtonBg_.get(), visible);
         return militaryButtonBg_.get();
     }
-    return nullptr;
+    const CellName* cell = findCell(kVisibleNames, name);
+    WKButton* button = cell ? cellButton(cell->military, cell->index) : nullptr;
+    if (button) button->setVisible(visible);
+    return button;
 }
 
 engine::Node* WKMainUIView::getMainButton(int index)
 {
     if (index == 0) return mainButtonsButton_.get();
-    return nullptr;
+    return mainButtonsView_ ? mainButtonsView_->getButtonByIndex(index) : nullptr;
 }
 
 void WKMainUIView::end()
@@ -1484,16 +1617,22 @@ void WKMainUIView::showSomeViews(int mode)
     showPair(yinbiImg_.get(), yushiImg_.get(), view.silver);
     setVisibleIf(gongjilingByButton_.get(), view.attackBuy);
     setVisibleIf(mailButton_.get(), view.mailGroup);
+    setVisibleIf(remindView_.get(), view.mailGroup);
+    setVisibleIf(cDLablesView_.get(), view.mailGroup);
 
     setVisibleIf(internalButton_.get(), false);
     setVisibleIf(internalButtonBg_.get(), false);
+    setVisibleIf(internalView_.get(), false);
 
     const bool secretary = view.mailGroup && info->getPlayerlevel() >= 30;
     setVisibleIf(activityPic_.get(), secretary);
+    setVisibleIf(bubbleView_.get(), secretary);
 
     setVisibleIf(inspireBg_.get(), view.inspire && info->getInspirecd() > 0);
     setVisibleIf(shezhiButton_.get(), view.settings);
     setVisibleIf(cityHpByButton_.get(), view.cityHp);
+    if (militaryView_) militaryView_->hideSomeBtn();
+    if (internalView_) internalView_->hideSomeBtn();
 
     // Only a player in the new-player guide is offered the pack guide.
     setVisibleIf(packGuideBtn_.get(), false);
@@ -1507,6 +1646,7 @@ void WKMainUIView::showSomeViews(int mode)
 
 void WKMainUIView::updataMainButtonsInfo(int mode)
 {
+    if (mainButtonsView_) mainButtonsView_->updateButtons(mode);
     std::string picture;
     switch (mode) {
     case 0: picture = format("zhuui_btn_zhucheng%d.png", record()->getSeason()); break;
@@ -2473,4 +2613,74 @@ WKView* WKMainUIView::getBlock() const
 void WKMainUIView::setBlock(WKView* value)
 {
     block_ = value;
+}
+
+WKInternalView* WKMainUIView::getInternalView() const
+{
+    return internalView_.get();
+}
+
+void WKMainUIView::setInternalView(WKInternalView* value)
+{
+    internalView_ = value;
+}
+
+WKMilitaryView* WKMainUIView::getMilitaryView() const
+{
+    return militaryView_.get();
+}
+
+void WKMainUIView::setMilitaryView(WKMilitaryView* value)
+{
+    militaryView_ = value;
+}
+
+WKMainButtonsView* WKMainUIView::getMainButtonsView() const
+{
+    return mainButtonsView_.get();
+}
+
+void WKMainUIView::setMainButtonsView(WKMainButtonsView* value)
+{
+    mainButtonsView_ = value;
+}
+
+WKCDLabelsView* WKMainUIView::getCDLablesView() const
+{
+    return cDLablesView_.get();
+}
+
+void WKMainUIView::setCDLablesView(WKCDLabelsView* value)
+{
+    cDLablesView_ = value;
+}
+
+WKRemindView* WKMainUIView::getRemindView() const
+{
+    return remindView_.get();
+}
+
+void WKMainUIView::setRemindView(WKRemindView* value)
+{
+    remindView_ = value;
+}
+
+WKChatRollView* WKMainUIView::getChatRollView() const
+{
+    return chatRollView_.get();
+}
+
+void WKMainUIView::setChatRollView(WKChatRollView* value)
+{
+    chatRollView_ = value;
+}
+
+WKBubbleView* WKMainUIView::getBubbleView() const
+{
+    return bubbleView_.get();
+}
+
+void WKMainUIView::setBubbleView(WKBubbleView* value)
+{
+    bubbleView_ = value;
 }

@@ -19,16 +19,19 @@ class Sprite;
 class String;
 }  // namespace engine
 
+class WKBubbleView;
 class WKButton;
+class WKCDLabelsView;
 class WKCDTimerLabel;
+class WKChatRollView;
 class WKEffectButton;
+class WKInternalView;
 class WKLabel;
+class WKMainButtonsView;
+class WKMilitaryView;
+class WKRemindView;
 class WKValueLabel;
 
-// NOTE: the sub-views (chat roll, reminder column, notice bubble, the two side menus, the
-// scene-switch menu and the build-queue column) are their own classes and join the HUD as they
-// come; until then their places in the build are left out and the hooks that reach them answer
-// null.
 class WKMainUIView : public WKView {
 public:
     // The HUD's node tag on the UI layer.
@@ -152,6 +155,8 @@ public:
     virtual void setInternalButton(WKButton* value);
     virtual WKButton* getInternalButtonBg() const;
     virtual void setInternalButtonBg(WKButton* value);
+    virtual WKInternalView* getInternalView() const;
+    virtual void setInternalView(WKInternalView* value);
     virtual bool getIsShowMilitaryView() const { return isShowMilitaryView_; }
     virtual void setIsShowMilitaryView(bool value) { isShowMilitaryView_ = value; }
     virtual int getMilitaryViewMark() const { return militaryViewMark_; }
@@ -160,6 +165,8 @@ public:
     virtual void setMilitaryButtonBg(WKButton* value);
     virtual WKButton* getMilitaryButton() const;
     virtual void setMilitaryButton(WKButton* value);
+    virtual WKMilitaryView* getMilitaryView() const;
+    virtual void setMilitaryView(WKMilitaryView* value);
     virtual bool getIsShowMainButtonsView() const { return isShowMainButtonsView_; }
     virtual void setIsShowMainButtonsView(bool value) { isShowMainButtonsView_ = value; }
     virtual int getMarkMainButtonsView() const { return markMainButtonsView_; }
@@ -168,6 +175,8 @@ public:
     virtual void setCurrentButtonSkin(engine::Sprite* value);
     virtual WKButton* getmainButtonsButton() const;
     virtual void setmainButtonsButton(WKButton* value);
+    virtual WKMainButtonsView* getMainButtonsView() const;
+    virtual void setMainButtonsView(WKMainButtonsView* value);
     virtual engine::Sprite* getYearSeasonBg() const;
     virtual void setYearSeasonBg(engine::Sprite* value);
     virtual WKLabel* getYearSeasonLabel() const;
@@ -180,6 +189,8 @@ public:
     virtual void setCDLabelBg(engine::Sprite* value);
     virtual WKButton* getCDLabelsButton() const;
     virtual void setCDLabelsButton(WKButton* value);
+    virtual WKCDLabelsView* getCDLablesView() const;
+    virtual void setCDLablesView(WKCDLabelsView* value);
     virtual WKLabel* getCDNumLabel() const;
     virtual void setCDNumLabel(WKLabel* value);
     virtual WKLabel* getCityHpLabel() const;
@@ -192,10 +203,16 @@ public:
     virtual void setInspireLabel(engine::LabelTTF* value);
     virtual WKCDTimerLabel* getInspireCDlabel() const;
     virtual void setInspireCDlabel(WKCDTimerLabel* value);
+    virtual WKRemindView* getRemindView() const;
+    virtual void setRemindView(WKRemindView* value);
+    virtual WKChatRollView* getChatRollView() const;
+    virtual void setChatRollView(WKChatRollView* value);
     virtual engine::Sprite* getActivityPic() const;
     virtual void setActivityPic(engine::Sprite* value);
     virtual WKEffectButton* getActivityButton() const;
     virtual void setActivityButton(WKEffectButton* value);
+    virtual WKBubbleView* getBubbleView() const;
+    virtual void setBubbleView(WKBubbleView* value);
     virtual engine::Sprite* getTuijianPic() const;
     virtual void setTuijianPic(engine::Sprite* value);
     virtual WKEffectButton* getTuijianButton() const;
@@ -365,6 +382,8 @@ public:
     static bool compareTaskGuideOrder(engine::Dictionary* a, engine::Dictionary* b);
 
 private:
+    WKButton* cellButton(bool military, int index) const;
+    void buildChatRoll();
     void buildTopLeftFrame();
     void buildTopButtons();
     void buildTopRightFrame();
@@ -435,28 +454,35 @@ private:
     int intenalViewMark_ = 0;
     engine::Ref<WKButton> internalButton_;
     engine::Ref<WKButton> internalButtonBg_;
+    engine::Ref<WKInternalView> internalView_;
     bool isShowMilitaryView_ = true;
     int militaryViewMark_ = 0;
     engine::Ref<WKButton> militaryButtonBg_;
     engine::Ref<WKButton> militaryButton_;
+    engine::Ref<WKMilitaryView> militaryView_;
     bool isShowMainButtonsView_ = true;
     int markMainButtonsView_ = 0;
     engine::Ref<engine::Sprite> currentButtonSkin_;
     engine::Ref<WKButton> mainButtonsButton_;
+    engine::Ref<WKMainButtonsView> mainButtonsView_;
     engine::Ref<engine::Sprite> yearSeasonBg_;
     engine::Ref<WKLabel> yearSeasonLabel_;
     bool isShowCDLabelsView_ = true;
     int markShowCDLablesView_ = 0;
     engine::Ref<engine::Sprite> cDLabelBg_;
     engine::Ref<WKButton> cDLabelsButton_;
+    engine::Ref<WKCDLabelsView> cDLablesView_;
     engine::Ref<WKLabel> cDNumLabel_;
     engine::Ref<WKLabel> cityHpLabel_;
     engine::Ref<WKButton> cityHpByButton_;
     engine::Ref<engine::Sprite> inspireBg_;
     engine::Ref<engine::LabelTTF> inspireLabel_;
     engine::Ref<WKCDTimerLabel> inspireCDlabel_;
+    engine::Ref<WKRemindView> remindView_;
+    engine::Ref<WKChatRollView> chatRollView_;
     engine::Ref<engine::Sprite> activityPic_;
     engine::Ref<WKEffectButton> activityButton_;
+    engine::Ref<WKBubbleView> bubbleView_;
     engine::Ref<engine::Sprite> tuijianPic_;
     engine::Ref<WKEffectButton> tuijianButton_;
     engine::Ref<engine::ProgressTimer> yinbiGress_;

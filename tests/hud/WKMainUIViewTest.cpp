@@ -7,6 +7,13 @@
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
 #include "framework/WKButton.h"
+#include "hud/WKBubbleView.h"
+#include "hud/WKCDLabelsView.h"
+#include "hud/WKChatRollView.h"
+#include "hud/WKInternalView.h"
+#include "hud/WKMainButtonsView.h"
+#include "hud/WKMilitaryView.h"
+#include "hud/WKRemindView.h"
 #include "prompts/WKAlertPanel.h"
 #include "social/WKChatPanel.h"
 #include "support/Harness.h"
@@ -18,6 +25,7 @@
 #include "widgets/WKValueLabel.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
@@ -123,14 +131,15 @@ TEST_F(WKMainUIViewTest, HudSitsOnTheUILayerUnderItsTagAsAnInvisibleLayer)
 
 TEST_F(WKMainUIViewTest, ChildrenDrawInTheOrderOfTheBuild)
 {
-    // Bottom to top: z 1, z 2, z 3, each in the order init adds them; the delay-test button is
-    // the one child kept in no field.
+    // Bottom to top: z 0, z 1, z 2, z 3, each in the order init adds them; the delay-test button
+    // is the one child kept in no field, the reminder column and scene toggle have no parent.
     const std::vector<engine::Node*> expected = {
-        hud_->getMailButton(), hud_->getmeirijiangliButton(), hud_->getGongjilingByButton(),
+        hud_->getInternalView(), hud_->getMainButtonsView(), hud_->getCDLablesView(),
+        hud_->getChatRollView(), hud_->getMailButton(), hud_->getmeirijiangliButton(), hud_->getGongjilingByButton(),
         hud_->getCityHpByButton(), hud_->getInspireBg(), hud_->getInternalButtonBg(),
         hud_->getHuodongButton(), hud_->getTaskGuideBtn(), hud_->getPackGuideBtn(), hud_->getActivityPic(),
-        hud_->getZuoImg(), hud_->getYouImg(), hud_->getInternalButton(), nullptr, hud_->getShezhiButton(),
-        hud_->getMilitaryButton(), hud_->getBlock(), hud_->getMilitaryButtonBg(),
+        hud_->getBubbleView(), hud_->getZuoImg(), hud_->getYouImg(), hud_->getInternalButton(), nullptr, hud_->getShezhiButton(),
+        hud_->getMilitaryButton(), hud_->getBlock(), hud_->getMilitaryView(), hud_->getMilitaryButtonBg(),
     };
     const std::vector<engine::Node*>& children = hud_->getChildren();
     ASSERT_EQ(children.size(), expected.size());
@@ -483,6 +492,20 @@ TEST_F(WKMainUIViewTest, TouchWhileASideMenuFliesInSkipsTheSelectionCancel)
     EXPECT_EQ(hud_->hitTest(nullptr, nullptr), hud_->WKView::hitTest(nullptr, nullptr));
 }
 
+engine::Node* militaryButton(WKMainUIView* hud, unsigned index)
+{
+    return hud->getMilitaryView()->getButtonsArray()->count() > index
+               ? static_cast<engine::Node*>(hud->getMilitaryView()->getButtonsArray()->objectAtIndex(index))
+               : nullptr;
+}
+
+engine::Node* internalButton(WKMainUIView* hud, unsigned index)
+{
+    return hud->getInternalView()->getButtonsArray()->count() > index
+               ? static_cast<engine::Node*>(hud->getInternalView()->getButtonsArray()->objectAtIndex(index))
+               : nullptr;
+}
+
 struct CellHookCase {
     const char* name;
     const char* cell;
@@ -495,9 +518,15 @@ const CellHookCase kCellHooks[] = {
     {"EnableNeizhengReturnsTheToggle", "neizheng", true, [](WKMainUIView* h) { return h->getInternalButton(); }},
     {"VisibleJunshiReturnsTheBackdrop", "junshi", false, [](WKMainUIView* h) { return h->getMilitaryButtonBg(); }},
     {"VisibleNeizhengIsNotInTheTable", "neizheng", false, nullptr},
-    {"EnableHuichengWithoutMenuButtons", "huicheng", true, nullptr},
-    {"EnableYushiWithoutMenuButtons", "yushi", true, nullptr},
-    {"VisibleRenwuWithoutMenuButtons", "renwu", false, nullptr},
+    {"EnableZhengzhanIsMilitaryButtonZero", "zhengzhan", true, [](WKMainUIView* h) { return militaryButton(h, 0); }},
+    {"EnableHuichengIsMilitaryButtonThree", "huicheng", true, [](WKMainUIView* h) { return militaryButton(h, 3); }},
+    {"EnableKejiIsMilitaryButtonSix", "keji", true, [](WKMainUIView* h) { return militaryButton(h, 6); }},
+    {"VisibleRenwuIsMilitaryButtonThree", "renwu", false, [](WKMainUIView* h) { return militaryButton(h, 3); }},
+    {"VisibleJuntuanIsMilitaryButtonSix", "juntuan", false, [](WKMainUIView* h) { return militaryButton(h, 6); }},
+    {"EnableJingjiIsInternalButtonZero", "jingji", true, [](WKMainUIView* h) { return internalButton(h, 0); }},
+    {"EnableRenwuIsInternalButtonTwo", "renwu", true, [](WKMainUIView* h) { return internalButton(h, 2); }},
+    {"EnableYushiLiesBeyondTheFourInternalButtons", "yushi", true, nullptr},
+    {"VisibleKejiIsNotInTheTable", "keji", false, nullptr},
     {"EnableUnknownName", "chengchi", true, nullptr},
 };
 
@@ -520,6 +549,16 @@ TEST_F(WKMainUIViewTest, EnableJunshiSwitchesBothTheToggleAndItsBackdrop)
     EXPECT_FALSE(hud_->getMilitaryButtonBg()->isEnabled());
     hud_->setCellVisible("junshi", false);
     EXPECT_FALSE(hud_->getMilitaryButtonBg()->isVisible());
+}
+
+TEST_F(WKMainUIViewTest, EnableHuichengAndVisibleRenwuReachTheSameMilitaryButton)
+{
+    ASSERT_NE(militaryButton(hud_, 3), nullptr);
+    hud_->setCellEnable("huicheng", false);
+    hud_->setCellVisible("renwu", false);
+    auto* button = static_cast<WKButton*>(militaryButton(hud_, 3));
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_FALSE(button->isVisible());
 }
 
 TEST_F(WKMainUIViewTest, MainButtonZeroIsTheSceneToggle)
