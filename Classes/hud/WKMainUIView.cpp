@@ -37,6 +37,7 @@
 #include "engine/actions/CallFuncND.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/ProgressFromTo.h"
 #include "engine/actions/RemoveSelf.h"
@@ -1318,30 +1319,95 @@ void reportTap(engine::Object* sender)
 
 }  // namespace
 
+namespace {
+
+engine::CallFunc* callBack(WKMainUIView* hud, void (WKMainUIView::*member)())
+{
+    return engine::CallFunc::create(hud, engine::selector<engine::CallFuncSelector>(member));
+}
+
+unsigned countOf(engine::Array* buttons)
+{
+    return buttons ? buttons->count() : 0;
+}
+
+engine::Node* nodeAt(engine::Array* buttons, unsigned index)
+{
+    return buttons && index < buttons->count() ? dynamic_cast<engine::Node*>(buttons->objectAtIndex(index)) : nullptr;
+}
+
+}  // namespace
+
+void WKMainUIView::fadeOutAndReset(engine::Array* buttons)
+{
+    const unsigned count = countOf(buttons);
+    for (unsigned i = 0; i < count; ++i) {
+        engine::Node* button = nodeAt(buttons, i);
+        if (!button) continue;
+        if (i + 1 == count) {
+            button->runAction(engine::Sequence::create(engine::FadeTo::create(0.2f, 0), engine::DelayTime::create(0.2f),
+                                                       callBack(this, &WKMainUIView::changeState), nullptr));
+        } else {
+            button->runAction(engine::FadeTo::create(0.2f, 0));
+        }
+    }
+    // A menu without buttons still resets once its fade time is over.
+    if (count == 0)
+        runAction(engine::Sequence::create(engine::DelayTime::create(0.4f), callBack(this, &WKMainUIView::changeState),
+                                           nullptr));
+}
+
+void WKMainUIView::fadeOutAndCall(engine::Node* background, float seconds, void (WKMainUIView::*member)())
+{
+    engine::Node* runner = background ? background : this;
+    if (background) {
+        background->runAction(engine::Sequence::create(engine::FadeTo::create(seconds, 0), callBack(this, member), nullptr));
+    } else {
+        // Without a background the completion still comes when its fade would have ended.
+        runner->runAction(engine::Sequence::create(engine::DelayTime::create(seconds), callBack(this, member), nullptr));
+    }
+}
+
+void WKMainUIView::closeInternalMenu()
+{
+    intenalViewMark_ = -1;
+    fadeOutAndReset(internalView_ ? internalView_->getButtonsArray() : nullptr);
+}
+
+void WKMainUIView::closeMilitaryMenu()
+{
+    militaryViewMark_ = -1;
+    if (militaryView_) militaryView_->setButtonsEnabled(false);
+    fadeOutAndReset(militaryView_ ? militaryView_->getButtonsArray() : nullptr);
+}
+
+void WKMainUIView::closeSceneMenu()
+{
+    markMainButtonsView_ = -1;
+    engine::Array* buttons = mainButtonsView_ ? mainButtonsView_->getButtonsArray() : nullptr;
+    if (mainButtonsView_) mainButtonsView_->setButtonsEnabled(false);
+    fadeOutAndCall(mainButtonsView_ ? mainButtonsView_->getPanelBg() : nullptr, 0.3f, &WKMainUIView::mainButtonCallBack);
+    for (unsigned i = 0; i < countOf(buttons); ++i) {
+        if (engine::Node* button = nodeAt(buttons, i)) button->runAction(engine::FadeTo::create(0.2f, 0));
+    }
+}
+
 void WKMainUIView::closeBtnView()
 {
-    // The side menus hold no buttons until their views join, so a closing menu resets at once
-    // after the fade time instead of waiting for a last button that is not there.
-    if (intenalViewMark_ == 1 || militaryViewMark_ == 1) {
-        if (intenalViewMark_ == 1) intenalViewMark_ = -1;
-        if (militaryViewMark_ == 1) militaryViewMark_ = -1;
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(0.4f),
-            engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(&WKMainUIView::changeStateStep)),
-            nullptr));
-    }
+    if (intenalViewMark_ == 1) closeInternalMenu();
+    if (militaryViewMark_ == 1) closeMilitaryMenu();
     if (markShowCDLablesView_ == 1) {
         markShowCDLablesView_ = -1;
-        isShowCDLabelsView_ = true;
-        markShowCDLablesView_ = 0;
+        fadeOutAndCall(cDLablesView_ ? cDLablesView_->getPanelBg() : nullptr, 0.3f, &WKMainUIView::CDLablesViewCallBack);
+        engine::Array* labels = cDLablesView_ ? cDLablesView_->getCDTimerLabelArr() : nullptr;
+        for (unsigned i = 0; i < countOf(labels); ++i) {
+            if (auto* label = dynamic_cast<WKCDTimerLabel*>(labels->objectAtIndex(i)))
+                label->runOwnAction(engine::FadeTo::create(0.2f, 0));
+        }
+        WKButton* buy = cDLablesView_ ? cDLablesView_->getAddConstructButton() : nullptr;
+        if (engine::Node* title = buy ? buy->getTitleLabel() : nullptr) title->runAction(engine::FadeTo::create(0.2f, 0));
     }
-    if (markMainButtonsView_ == 1) {
-        markMainButtonsView_ = -1;
-        runAction(engine::Sequence::create(
-            engine::DelayTime::create(0.3f),
-            engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(&WKMainUIView::mainButtonStep)),
-            nullptr));
-    }
+    if (markMainButtonsView_ == 1) closeSceneMenu();
 }
 
 bool WKMainUIView::allMenusIdle() const
@@ -1349,7 +1415,7 @@ bool WKMainUIView::allMenusIdle() const
     return isShowInternalView_ && isShowMilitaryView_ && isShowMainButtonsView_ && isShowCDLabelsView_;
 }
 
-void WKMainUIView::startSideMenuOpening(engine::Node* toggle)
+void WKMainUIView::startSideMenuOpening(engine::Node* toggle, void (WKMainUIView::*background)())
 {
     isActDone_ = false;
     flyInIndex = 0;
@@ -1359,59 +1425,148 @@ void WKMainUIView::startSideMenuOpening(engine::Node* toggle)
     }
     toggle->stopActionByTag(1);
     engine::Array* steps = engine::Array::create();
+    steps->addObject(callBack(this, background));
     steps->addObject(engine::RotateTo::create(0.07f, 15));
-    steps->addObject(engine::CallFunc::create(this, engine::selector<engine::CallFuncSelector>(&WKMainUIView::actCallBack)));
+    steps->addObject(callBack(this, &WKMainUIView::actCallBack));
     for (float angle : {-15.0f, 8.0f, -8.0f, 2.0f, -2.0f, 0.0f}) steps->addObject(engine::RotateTo::create(0.07f, angle));
     engine::Action* wobble = engine::Sequence::create(steps);
     wobble->setTag(1);
     toggle->runAction(wobble);
 }
 
+void WKMainUIView::flyIn(engine::Node* button, const engine::Point& from, engine::FiniteTimeAction* move, bool last)
+{
+    button->setOpacity(255);
+    button->setPosition(from);
+    if (last) {
+        button->runAction(engine::Sequence::create(move, engine::DelayTime::create(0.2f),
+                                                   callBack(this, &WKMainUIView::actCallBack), nullptr));
+    } else {
+        button->runAction(engine::Sequence::create(move, callBack(this, &WKMainUIView::actCallBack), nullptr));
+    }
+}
+
 void WKMainUIView::actCallBack()
 {
-    // With no buttons in the menu the opening ends at its first step.
     if (!isShowInternalView_) {
-        isActDone_ = true;
-        delayMark_ = false;
-        isShowInternalView_ = true;
-        intenalViewMark_ = 1;
+        WKInternalView* menu = internalView_.get();
+        engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
+        const int n = static_cast<int>(countOf(buttons));
+        if (menu) menu->setItemEnable(false);
+        if (flyInIndex >= n) {
+            isActDone_ = true;
+            delayMark_ = false;
+            isShowInternalView_ = true;
+            intenalViewMark_ = 1;
+            if (menu) menu->setItemEnable(true);
+            return;
+        }
+        const int k = flyInIndex++;
+        if (engine::Node* button = nodeAt(buttons, static_cast<unsigned>(k)))
+            flyIn(button, engine::Point(105.0f * k, menu->getContentSize().height / 2),
+                  engine::MoveBy::create(0.08f, engine::Point(100, 0)), k == n - 1);
     } else if (!isShowMilitaryView_) {
-        isActDone_ = true;
-        delayMark_ = false;
-        isShowMilitaryView_ = true;
-        militaryViewMark_ = 1;
+        WKMilitaryView* menu = militaryView_.get();
+        engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
+        const int n = static_cast<int>(countOf(buttons));
+        if (menu) menu->setItemEnable(false);
+        if (flyInIndex >= n) {
+            isActDone_ = true;
+            delayMark_ = false;
+            isShowMilitaryView_ = true;
+            militaryViewMark_ = 1;
+            if (menu) {
+                menu->setItemEnable(true);
+                menu->setButtonsEnabled(true);
+            }
+            return;
+        }
+        const float w = menu->getContentSize().width;
+        if (flyInIndex <= 2) {
+            // The first three come at once into a column; with no more buttons the last of them
+            // carries the next step.
+            const int column = n < 3 ? n : 3;
+            for (int i = 0; i < column; ++i) {
+                engine::Node* button = nodeAt(buttons, static_cast<unsigned>(i));
+                if (!button) continue;
+                engine::MoveTo* to = engine::MoveTo::create(0.08f, engine::Point(w - 60, 70.0f * i + 105));
+                if (n <= 3 && i == column - 1) {
+                    flyIn(button, engine::Point(w - 80, 0), to, true);
+                } else {
+                    button->setOpacity(255);
+                    button->setPosition(w - 80, 0);
+                    button->runAction(to);
+                }
+            }
+            flyInIndex += 3;
+            if (flyInIndex >= n) return;
+        }
+        const int k = flyInIndex++;
+        if (engine::Node* button = nodeAt(buttons, static_cast<unsigned>(k)))
+            flyIn(button, engine::Point(w - 40 - (95.0f * k - 285), 0), engine::MoveBy::create(0.08f, engine::Point(-115, 0)),
+                  k == n - 1);
     }
 }
 
 void WKMainUIView::changeState()
 {
-    if (intenalViewMark_ == -1) {
+    WKInternalView* internal = internalView_.get();
+    if (internal && internal->getItemEnable()) {
+        engine::Array* buttons = internal->getButtonsArray();
+        for (unsigned i = 0; i < countOf(buttons); ++i) {
+            if (engine::Node* button = nodeAt(buttons, i)) button->setPosition(-1000, 0);
+        }
+        internal->setItemEnable(false);
         intenalViewMark_ = 0;
         delayMark_ = true;
     }
-    if (militaryViewMark_ == -1) {
+    WKMilitaryView* military = militaryView_.get();
+    if (military && military->getItemEnable()) {
+        engine::Array* buttons = military->getButtonsArray();
+        for (unsigned i = 0; i < countOf(buttons); ++i) {
+            if (engine::Node* button = nodeAt(buttons, i)) button->setPosition(1000, 0);
+        }
+        military->setItemEnable(false);
+        military->setButtonsEnabled(true);
         militaryViewMark_ = 0;
         delayMark_ = true;
     }
 }
 
-void WKMainUIView::changeStateStep(engine::Node*)
-{
-    changeState();
-}
-
 void WKMainUIView::mainButtonCallBack()
 {
     isShowMainButtonsView_ = true;
-    if (markMainButtonsView_ == 0)
+    if (mainButtonsView_) mainButtonsView_->setButtonsEnabled(true);
+    if (markMainButtonsView_ == 0) {
         markMainButtonsView_ = 1;
-    else
-        markMainButtonsView_ = 0;
+        return;
+    }
+    if (mainButtonsView_)
+        mainButtonsView_->setPosition(mainButtonsView_->getPosition().x, getContentSize().height + 100);
+    markMainButtonsView_ = 0;
 }
 
-void WKMainUIView::mainButtonStep(engine::Node*)
+void WKMainUIView::CDLablesViewCallBack()
 {
-    mainButtonCallBack();
+    isShowCDLabelsView_ = true;
+    if (markShowCDLablesView_ == 0) {
+        markShowCDLablesView_ = 1;
+        return;
+    }
+    if (cDLablesView_) cDLablesView_->setPosition(cDLablesView_->getPosition().x, cDLablesView_->getScaleY() * 10000);
+    markShowCDLablesView_ = 0;
+}
+
+void WKMainUIView::showInternalViewBg()
+{
+    if (internalView_) setVisibleIf(internalView_->getBgSprite(), true);
+}
+
+void WKMainUIView::showMilitaryViewBg() {}
+
+void WKMainUIView::showMilitaryViewBg1()
+{
+    if (militaryView_) setVisibleIf(militaryView_->getBgSprite1(), true);
 }
 
 void WKMainUIView::internalButtonAction(engine::Object* sender, unsigned)
@@ -1419,10 +1574,11 @@ void WKMainUIView::internalButtonAction(engine::Object* sender, unsigned)
     playClick();
     if (allMenusIdle()) {
         if (intenalViewMark_ == 1) {
-            closeBtnView();
+            closeInternalMenu();
         } else if (intenalViewMark_ == 0) {
             isShowInternalView_ = false;
-            startSideMenuOpening(internalButton_.get());
+            if (internalView_) internalView_->setItemEnable(false);
+            startSideMenuOpening(internalButton_.get(), &WKMainUIView::showInternalViewBg);
         }
         closeBtnView();
     }
@@ -1435,11 +1591,15 @@ void WKMainUIView::militaryButtonAction(engine::Object* sender, unsigned)
     if (allMenusIdle()) {
         if (militaryViewMark_ == 1) {
             setVisibleIf(block_.get(), false);
-            closeBtnView();
+            closeMilitaryMenu();
         } else if (militaryViewMark_ == 0 || !sender) {
             if (militaryViewMark_ == 0) setVisibleIf(block_.get(), true);
             isShowMilitaryView_ = false;
-            startSideMenuOpening(militaryButton_.get());
+            if (militaryView_) {
+                militaryView_->setItemEnable(false);
+                militaryView_->setButtonsEnabled(false);
+            }
+            startSideMenuOpening(militaryButton_.get(), &WKMainUIView::showMilitaryViewBg);
         }
         closeBtnView();
     }
@@ -1451,12 +1611,28 @@ void WKMainUIView::mainButtonsButtonAction(engine::Object* sender, unsigned)
     playClick();
     if (!allMenusIdle()) return;
     isShowMainButtonsView_ = false;
-    if (markMainButtonsView_ == 1) markMainButtonsView_ = -1;
-    // Without the menu's background the closing still completes after its fade time.
-    runAction(engine::Sequence::create(
-        engine::DelayTime::create(0.3f),
-        engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(&WKMainUIView::mainButtonStep)),
-        nullptr));
+    WKMainButtonsView* menu = mainButtonsView_.get();
+    if (markMainButtonsView_ == 0) {
+        if (menu) {
+            const float y = mainButtonsButton_ ? mainButtonsButton_->getPosition().y : 0;
+            menu->setPosition(menu->getPosition().x, y);
+            menu->setOpacity(255);
+            if (WKButton* bg = menu->getPanelBg()) bg->setOpacity(255);
+            engine::Array* buttons = menu->getButtonsArray();
+            for (unsigned i = 0; i < countOf(buttons); ++i) {
+                if (engine::Node* button = nodeAt(buttons, i)) button->setOpacity(255);
+            }
+            const float target = y - (menu->getContentSize().height + 30) * getMinWinScaleSize();
+            menu->runAction(engine::Sequence::create(
+                engine::MoveTo::create(0.3f, engine::Point(menu->getPosition().x, target)),
+                callBack(this, &WKMainUIView::mainButtonCallBack), nullptr));
+        } else {
+            runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
+                                               callBack(this, &WKMainUIView::mainButtonCallBack), nullptr));
+        }
+    } else if (markMainButtonsView_ == 1) {
+        closeSceneMenu();
+    }
     closeBtnView();
     reportTap(sender);
 }

@@ -9,6 +9,7 @@
 
 namespace engine {
 class Array;
+class FiniteTimeAction;
 class Dictionary;
 class Event;
 class Touch;
@@ -337,6 +338,11 @@ public:
     void actCallBack();
     void changeState();
     void mainButtonCallBack();
+    void CDLablesViewCallBack();
+    // The menus' background steps; the military opening uses the one that does nothing.
+    void showInternalViewBg();
+    void showMilitaryViewBg();
+    void showMilitaryViewBg1();
     // Stops the chat polling and the platform's automatic login.
     void end();
 
@@ -395,9 +401,13 @@ private:
     void buildMilitaryBackdrop();
     void takeLastShownValues();
     bool allMenusIdle() const;
-    void startSideMenuOpening(engine::Node* toggle);
-    void changeStateStep(engine::Node* node);
-    void mainButtonStep(engine::Node* node);
+    void startSideMenuOpening(engine::Node* toggle, void (WKMainUIView::*background)());
+    void flyIn(engine::Node* button, const engine::Point& from, engine::FiniteTimeAction* move, bool last);
+    void fadeOutAndReset(engine::Array* buttons);
+    void fadeOutAndCall(engine::Node* background, float seconds, void (WKMainUIView::*member)());
+    void closeInternalMenu();
+    void closeMilitaryMenu();
+    void closeSceneMenu();
     // The pages and panels the buttons open are not part of the game yet: one log line each.
     void openTabPanel(const char* key);
     void openLayoutPanel(const char* layout);

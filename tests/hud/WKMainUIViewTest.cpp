@@ -73,6 +73,21 @@ std::vector<std::string> effectsPlayed()
     return files;
 }
 
+// Button `index` of a side menu, or null.
+engine::Node* militaryButton(WKMainUIView* hud, unsigned index)
+{
+    return hud->getMilitaryView()->getButtonsArray()->count() > index
+               ? static_cast<engine::Node*>(hud->getMilitaryView()->getButtonsArray()->objectAtIndex(index))
+               : nullptr;
+}
+
+engine::Node* internalButton(WKMainUIView* hud, unsigned index)
+{
+    return hud->getInternalView()->getButtonsArray()->count() > index
+               ? static_cast<engine::Node*>(hud->getInternalView()->getButtonsArray()->objectAtIndex(index))
+               : nullptr;
+}
+
 // The HUD on the UI layer of a running main scene, built from tests/fixtures/hud/player.xml;
 // game replies come through the scripted transport one frame after they are asked for.
 class WKMainUIViewTest : public testing::Test {
@@ -450,20 +465,67 @@ TEST_F(WKMainUIViewTest, CooldownCallbackWithItsBackgroundClearsAndHidesIt)
 
 // --- Menus and tutorial hooks -----------------------------------------------------------------------
 
-TEST_F(WKMainUIViewTest, MilitaryToggleShowsTheBlockOpensAndClosesAgain)
+TEST_F(WKMainUIViewTest, MilitaryMenuFliesInThreeAtOnceThenOneByOneAndEnablesItsButtons)
 {
+    WKMilitaryView* menu = hud_->getMilitaryView();
+    ASSERT_EQ(menu->getButtonsArray()->count(), 7u);
+    const float w = menu->getContentSize().width;
     hud_->militaryButtonAction(hud_->getMilitaryButton());
     EXPECT_TRUE(hud_->getBlock()->isVisible());
     EXPECT_FALSE(hud_->getIsShowMilitaryView());
-    advance(0.1f);  // the wobble's first rotation, then the fly-in step
+    EXPECT_FALSE(hud_->getIsActDone());
+    // First rotation 0.07 s, buttons 3 to 6 at 0.08 s each, then the 0.2-s pause: 0.59 s.
+    advance(0.5f);
+    EXPECT_EQ(hud_->getMilitaryViewMark(), 0);
+    EXPECT_FALSE(menu->getItemEnable());
+    advance(0.2f);
     EXPECT_EQ(hud_->getMilitaryViewMark(), 1);
     EXPECT_TRUE(hud_->getIsActDone());
+    EXPECT_TRUE(menu->getItemEnable());
+    EXPECT_EQ(militaryButton(hud_, 0)->getPosition(), engine::Point(w - 60, 105));
+    EXPECT_EQ(militaryButton(hud_, 2)->getPosition(), engine::Point(w - 60, 245));
+    EXPECT_EQ(militaryButton(hud_, 3)->getPosition(), engine::Point(w - 155, 0));
+    EXPECT_EQ(militaryButton(hud_, 6)->getPosition(), engine::Point(w - 440, 0));
+    EXPECT_TRUE(static_cast<WKButton*>(militaryButton(hud_, 6))->isEnabled());
+}
+
+TEST_F(WKMainUIViewTest, ClosingTheMilitaryMenuResetsItsButtonsFourTenthsAfterTheTap)
+{
+    hud_->militaryButtonAction(hud_->getMilitaryButton());
+    advance(0.7f);
+    ASSERT_EQ(hud_->getMilitaryViewMark(), 1);
     hud_->militaryButtonAction(hud_->getMilitaryButton());
     EXPECT_FALSE(hud_->getBlock()->isVisible());
     EXPECT_EQ(hud_->getMilitaryViewMark(), -1);
-    advance(0.45f);
+    advance(0.3f);
+    EXPECT_EQ(hud_->getMilitaryViewMark(), -1);
+    advance(0.15f);
     EXPECT_EQ(hud_->getMilitaryViewMark(), 0);
+    EXPECT_EQ(militaryButton(hud_, 4)->getPosition(), engine::Point(1000, 0));
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>(2, "music/anniu.mp3"));
+}
+
+TEST_F(WKMainUIViewTest, SecondMilitaryTapDuringTheFlyInOnlyClicks)
+{
+    hud_->militaryButtonAction(hud_->getMilitaryButton());
+    advance(0.2f);
+    hud_->militaryButtonAction(hud_->getMilitaryButton());
+    EXPECT_TRUE(hud_->getBlock()->isVisible());
+    advance(0.5f);
+    EXPECT_EQ(hud_->getMilitaryViewMark(), 1);
+}
+
+TEST_F(WKMainUIViewTest, OpeningTheMilitaryMenuClosesTheOpenInternalMenuAtTheSameTime)
+{
+    hud_->internalButtonAction(nullptr);
+    advance(1);
+    ASSERT_EQ(hud_->getIntenalViewMark(), 1);
+    hud_->militaryButtonAction(hud_->getMilitaryButton());
+    EXPECT_EQ(hud_->getIntenalViewMark(), -1);
+    advance(0.7f);
+    EXPECT_EQ(hud_->getIntenalViewMark(), 0);
+    EXPECT_EQ(hud_->getMilitaryViewMark(), 1);
+    EXPECT_EQ(internalButton(hud_, 0)->getPosition(), engine::Point(-1000, 0));
 }
 
 TEST_F(WKMainUIViewTest, SceneToggleClosesItsMenuEvenWithoutAMenuBackground)
@@ -490,20 +552,6 @@ TEST_F(WKMainUIViewTest, TouchWhileASideMenuFliesInSkipsTheSelectionCancel)
 {
     hud_->setIsActDone(false);
     EXPECT_EQ(hud_->hitTest(nullptr, nullptr), hud_->WKView::hitTest(nullptr, nullptr));
-}
-
-engine::Node* militaryButton(WKMainUIView* hud, unsigned index)
-{
-    return hud->getMilitaryView()->getButtonsArray()->count() > index
-               ? static_cast<engine::Node*>(hud->getMilitaryView()->getButtonsArray()->objectAtIndex(index))
-               : nullptr;
-}
-
-engine::Node* internalButton(WKMainUIView* hud, unsigned index)
-{
-    return hud->getInternalView()->getButtonsArray()->count() > index
-               ? static_cast<engine::Node*>(hud->getInternalView()->getButtonsArray()->objectAtIndex(index))
-               : nullptr;
 }
 
 struct CellHookCase {
