@@ -2,7 +2,6 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/WKBaseScene.h"
-#include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
@@ -12,7 +11,6 @@
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "framework/WKPanel.h"
 #include "hud/WKBubbleView.h"
 #include "hud/WKCDLabelsView.h"
 #include "hud/WKChatRollView.h"
@@ -20,6 +18,7 @@
 #include "hud/WKMainButtonsView.h"
 #include "hud/WKMilitaryView.h"
 #include "hud/WKRemindView.h"
+#include "hud/hudActions.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "social/WKChatPanel.h"
@@ -67,7 +66,6 @@ namespace {
 
 constexpr const char* kBattlePack = "ui/ccbResources/zhandouui/zhandouuiPak0.plist";
 constexpr const char* kIconPack = "bg/xinshijie/icon/iconPak.plist";
-constexpr const char* kClickSound = "music/anniu.mp3";
 constexpr const char* kCoinSound = "music/qian.mp3";
 constexpr const char* kFont = "Helvetica-Bold";
 constexpr const char* kCityAttacked = "主城受到攻击";
@@ -1307,20 +1305,6 @@ void WKMainUIView::requestDidFinish(const char* tag, engine::Dictionary* data, c
 
 namespace {
 
-void playClick()
-{
-    engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
-}
-
-void reportTap(engine::Object* sender)
-{
-    WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(sender));
-}
-
-}  // namespace
-
-namespace {
-
 engine::CallFunc* callBack(WKMainUIView* hud, void (WKMainUIView::*member)())
 {
     return engine::CallFunc::create(hud, engine::selector<engine::CallFuncSelector>(member));
@@ -1571,7 +1555,7 @@ void WKMainUIView::showMilitaryViewBg1()
 
 void WKMainUIView::internalButtonAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     if (allMenusIdle()) {
         if (intenalViewMark_ == 1) {
             closeInternalMenu();
@@ -1582,12 +1566,12 @@ void WKMainUIView::internalButtonAction(engine::Object* sender, unsigned)
         }
         closeBtnView();
     }
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::militaryButtonAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     if (allMenusIdle()) {
         if (militaryViewMark_ == 1) {
             setVisibleIf(block_.get(), false);
@@ -1603,12 +1587,12 @@ void WKMainUIView::militaryButtonAction(engine::Object* sender, unsigned)
         }
         closeBtnView();
     }
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::mainButtonsButtonAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     if (!allMenusIdle()) return;
     isShowMainButtonsView_ = false;
     WKMainButtonsView* menu = mainButtonsView_.get();
@@ -1634,7 +1618,7 @@ void WKMainUIView::mainButtonsButtonAction(engine::Object* sender, unsigned)
         closeSceneMenu();
     }
     closeBtnView();
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 namespace {
@@ -1843,15 +1827,7 @@ void WKMainUIView::updataMainButtonsInfo(int mode)
 
 void WKMainUIView::chkScreenPanel()
 {
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    WKPanelLayer* layer = main ? main->getPanelLayer() : nullptr;
-    engine::Array* panels = layer ? layer->getPanels() : nullptr;
-    if (!panels || panels->count() == 0) return;
-    engine::Ref<engine::Array> open(engine::Array::createWithArray(panels));
-    for (unsigned i = open->count(); i-- > 0;) {
-        auto* panel = dynamic_cast<WKPanel*>(open->objectAtIndex(i));
-        if (panel && std::string(panel->getClassName()) == "WKTabPanel") panel->close();
-    }
+    closeTabAndBuildingPanels();
 }
 
 void WKMainUIView::showNewMailIcon()
@@ -1862,11 +1838,6 @@ void WKMainUIView::showNewMailIcon()
 
 // --- Button handlers ------------------------------------------------------------------------------
 
-void WKMainUIView::openTabPanel(const char* key)
-{
-    engine::log("hud: tab panel not available (%s)", key);
-}
-
 void WKMainUIView::openLayoutPanel(const char* layout)
 {
     engine::log("hud: panel not available (%s)", layout);
@@ -1876,7 +1847,7 @@ void WKMainUIView::switchPair(engine::Node* hidden, engine::Node* shown, engine:
 {
     setVisibleIf(hidden, false);
     setVisibleIf(shown, true);
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::liangcaoIconBtnFuc(engine::Object* sender, unsigned)
@@ -1914,71 +1885,71 @@ void WKMainUIView::yushiIconBtnFuc(engine::Object* sender, unsigned)
 void WKMainUIView::yinbiOpenBtnFuc(engine::Object*, unsigned)
 {
     chkScreenPanel();
-    openTabPanel("economic.zhengshou");
+    openHudTabPanel("economic.zhengshou");
 }
 
 void WKMainUIView::yushiOpenBtnFuc(engine::Object*, unsigned)
 {
     chkScreenPanel();
-    openTabPanel("jade.caiji");
+    openHudTabPanel("jade.caiji");
 }
 
 void WKMainUIView::jungongOpenBtnFuc(engine::Object*, unsigned)
 {
     chkScreenPanel();
-    openTabPanel("policy.paiwei");
+    openHudTabPanel("policy.paiwei");
 }
 
 void WKMainUIView::weiwangOpenBtnFuc(engine::Object*, unsigned)
 {
     chkScreenPanel();
-    openTabPanel("policy.paiwei");
+    openHudTabPanel("policy.paiwei");
 }
 
 void WKMainUIView::liangcaoOpenBtnFuc(engine::Object* sender, unsigned)
 {
     chkScreenPanel();
-    openTabPanel("hr.liangcao");
-    reportTap(sender);
+    openHudTabPanel("hr.liangcao");
+    reportHudTap(sender);
 }
 
 void WKMainUIView::shibingOpenBtnFuc(engine::Object* sender, unsigned)
 {
     chkScreenPanel();
-    openTabPanel("hr.zhengbing");
-    reportTap(sender);
+    openHudTabPanel("hr.zhengbing");
+    reportHudTap(sender);
 }
 
 void WKMainUIView::jinbiBuyAction(engine::Object* sender, unsigned)
 {
-    playClick();
-    openTabPanel("buy.chongzhi");
-    reportTap(sender);
+    playHudClick();
+    openHudTabPanel("buy.chongzhi");
+    reportHudTap(sender);
 }
 
 void WKMainUIView::activityAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     chkScreenPanel();
-    openTabPanel("secretary.zhengwu");
-    reportTap(sender);
+    openHudTabPanel("secretary.zhengwu");
+    reportHudTap(sender);
 }
 
 void WKMainUIView::mailButtonAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     chkScreenPanel();
     WKPlayerInfo* info = record();
     if (info->getHasNewMail()) {
-        openTabPanel("mail.youjian");
+        openHudTabPanel("mail.youjian");
         if (mailButton_) setVisibleIf(mailButton_->getChildByTag(kNewMailMarkTag), false);
         info->setHasNewMail(false);
     } else {
-        openTabPanel(deffDataTellsOfAttack(info) ? "mail.duizhanlishi" : "mail.youjian");
+        openHudTabPanel(deffDataTellsOfAttack(info) ? "mail.duizhanlishi" : "mail.youjian");
         if (mailButton_) setVisibleIf(mailButton_->getChildByTag(kAttackMarkTag), false);
         info->setDeffData(engine::String::create(""));
     }
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::cityHPBtnFc(engine::Object*, unsigned)
@@ -1988,16 +1959,16 @@ void WKMainUIView::cityHPBtnFc(engine::Object*, unsigned)
 
 void WKMainUIView::quitButtonAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     openLayoutPanel("ui/xitongshezhi");
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::cdLabelsButtonAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     openLayoutPanel("ui/jianzhuduilie");
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::delayShowPanel(engine::Object*, unsigned)
@@ -2007,9 +1978,9 @@ void WKMainUIView::delayShowPanel(engine::Object*, unsigned)
 
 void WKMainUIView::junlingBuyAction(engine::Object* sender, unsigned)
 {
-    playClick();
+    playHudClick();
     engine::log("hud: order purchase not available (%s)", "junling");
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::huodongAction(engine::Object*, unsigned) {}
@@ -2018,13 +1989,13 @@ void WKMainUIView::meirijiangliAction(engine::Object*, unsigned) {}
 
 void WKMainUIView::taskGuideBtnAction(engine::Object*, unsigned)
 {
-    playClick();
+    playHudClick();
 }
 
 void WKMainUIView::packGuideBtnAction(engine::Object* sender, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect("music/jinnang.mp3");
-    reportTap(sender);
+    reportHudTap(sender);
 }
 
 void WKMainUIView::juntuanzhanBtnAction(engine::Object*, unsigned)
@@ -2034,7 +2005,7 @@ void WKMainUIView::juntuanzhanBtnAction(engine::Object*, unsigned)
 
 void WKMainUIView::quzhanBtnAction(engine::Object*, unsigned)
 {
-    playClick();
+    playHudClick();
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "", "areaWar", nullptr, "areaWar", true);
 }
 

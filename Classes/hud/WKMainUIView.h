@@ -351,7 +351,7 @@ public:
     void showSomeViews(int mode);
     // The scene-switch picture of the mode.
     void updataMainButtonsInfo(int mode);
-    // Closes every open tab panel, newest first.
+    // Closes every open tab and building panel, newest first.
     void chkScreenPanel();
     void showNewMailIcon();
 
@@ -408,8 +408,7 @@ private:
     void closeInternalMenu();
     void closeMilitaryMenu();
     void closeSceneMenu();
-    // The pages and panels the buttons open are not part of the game yet: one log line each.
-    void openTabPanel(const char* key);
+    // The panels the buttons open are not part of the game yet: one log line each.
     void openLayoutPanel(const char* layout);
     void switchPair(engine::Node* hidden, engine::Node* shown, engine::Object* sender);
     void startProgress(engine::ProgressTimer* bar, int* stored, float percent);

@@ -6,6 +6,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
+#include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "hud/WKBubbleView.h"
 #include "hud/WKCDLabelsView.h"
@@ -16,6 +17,7 @@
 #include "hud/WKRemindView.h"
 #include "prompts/WKAlertPanel.h"
 #include "social/WKChatPanel.h"
+#include "hud/hudTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
@@ -764,6 +766,63 @@ TEST_F(WKMainUIViewTest, TaskOrderIsStrict)
     EXPECT_FALSE(WKMainUIView::compareTaskGuideOrder(open.get(), done.get()));
     EXPECT_FALSE(WKMainUIView::compareTaskGuideOrder(open.get(), same.get()));
     EXPECT_FALSE(WKMainUIView::compareTaskGuideOrder(same.get(), open.get()));
+}
+
+}  // namespace
+
+namespace {
+
+// --- Build queues, bubble and open panels -----------------------------------------------------------
+
+TEST_F(WKMainUIViewTest, QueueCounterShowsFreeOverAllQueues)
+{
+    record()->setConstructArray(arrayForKey(hudFixture("queues/threeQueues.xml"), "constructordto"));
+    record()->setConstructCD();
+    hud_->updateCDLables();
+    EXPECT_EQ(textOf(hud_->getCDNumLabel()), "2/3");
+}
+
+struct WarBubbleCase {
+    const char* name;
+    bool areaWar;
+    bool jadeWar;
+    int type;  // 0: the bubble is not touched
+};
+
+const WarBubbleCase kWarBubbles[] = {
+    {"NoWarLeavesTheBubble", false, false, 0},
+    {"RegionWar", true, false, 5},
+    {"JadeWar", false, true, 6},
+    // The jade war comes last but has no texts: the bubble keeps showing, and leading to, the
+    // region war.
+    {"BothWarsKeepTheRegionWarOnShow", true, true, 5},
+};
+
+class WKMainUIViewWarBubbleTest : public WKMainUIViewTest, public testing::WithParamInterface<WarBubbleCase> {};
+
+TEST_P(WKMainUIViewWarBubbleTest, BubbleAnnouncesTheWar)
+{
+    hud_->getBubbleView()->setBubbleType(0);
+    if (GetParam().areaWar) record()->setAreaBattle(engine::String::create("1"));
+    if (GetParam().jadeWar) {
+        record()->setNationbowlderresbattleinfo(1);
+        record()->setInnewarea(1);
+    }
+    hud_->setBattleBubbleInfo();
+    EXPECT_EQ(hud_->getBubbleView()->getBubbleType(), GetParam().type);
+}
+
+INSTANTIATE_TEST_SUITE_P(Wars, WKMainUIViewWarBubbleTest, testing::ValuesIn(kWarBubbles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKMainUIViewTest, OpenBoxTapClosesTheTabPanelsNewestFirstAndKeepsTheOthers)
+{
+    std::vector<std::string> closed;
+    hudtest::openPanels({"WKTabPanel", "WKAlertPanel", "WKTabPanel"}, &closed);
+    hud_->yinbiOpenBtnFuc(nullptr);
+    EXPECT_EQ(closed, std::vector<std::string>(2, "WKTabPanel"));
+    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKAlertPanel"));
+    EXPECT_TRUE(harness_.logged("(economic.zhengshou)"));
 }
 
 }  // namespace
