@@ -4,6 +4,7 @@
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
@@ -29,6 +30,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
@@ -823,6 +825,39 @@ TEST_F(WKMainUIViewTest, OpenBoxTapClosesTheTabPanelsNewestFirstAndKeepsTheOther
     EXPECT_EQ(closed, std::vector<std::string>(2, "WKTabPanel"));
     EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKAlertPanel"));
     EXPECT_TRUE(harness_.logged("(economic.zhengshou)"));
+}
+
+}  // namespace
+
+namespace {
+
+// --- Touches and life -------------------------------------------------------------------------------
+
+TEST_F(WKMainUIViewTest, TapOnTheSettingsButtonThroughTheWindowClicksAndAsksForTheSettingsPanel)
+{
+    // The settings button's centre: (30, 640 - 30) at scale 1.
+    harness_.touchBegan(1, 30, 610);
+    harness_.touchEnded(1, 30, 610);
+    harness_.stepFrame();
+    EXPECT_THAT(effectsPlayed(), testing::ElementsAre("music/anniu.mp3"));
+    EXPECT_TRUE(harness_.logged("(ui/xitongshezhi)"));
+}
+
+TEST_F(WKMainUIViewTest, RemovedHudLetsItsSpritePacksGo)
+{
+    engine::Dictionary* references = WKResourceManager::sharedInstance()->getSpriteFramesReference();
+    ASSERT_NE(references, nullptr);
+    auto users = [&](const char* pack) {
+        auto* count = dynamic_cast<engine::Integer*>(references->objectForKey(pack));
+        return count ? count->getValue() : 0;
+    };
+    const char* battlePack = "ui/ccbResources/zhandouui/zhandouuiPak0.plist";
+    const int withHud = users(battlePack);
+    EXPECT_GE(withHud, 1);
+    main_->removeMainUIView();
+    harness_.drain();
+    EXPECT_EQ(users(battlePack), withHud - 1);
+    EXPECT_EQ(main_->getMainUIView(), nullptr);
 }
 
 }  // namespace
