@@ -79,6 +79,7 @@ std::vector<std::string> openPanelNames()
 
 #include "core/loaderRegistration.h"
 #include "framework/WKInfoPanelPageLoader.h"
+#include "widgets/WKSpriteLoader.h"
 #include "widgets/WKTimerLabelLoader.h"
 #include "widgets/WKValueLabelLoader.h"
 
@@ -105,6 +106,7 @@ Layers::Layers(support::Harness& harness)
     library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
     library->registerNodeLoader("WKValueLabel", WKValueLabelLoader::loader());
     library->registerNodeLoader("WKTimerLabel", WKTimerLabelLoader::loader());
+    library->registerNodeLoader("WKSprite", WKSpriteLoader::loader());
 }
 
 Layers::~Layers()
