@@ -76,3 +76,62 @@ std::vector<std::string> openPanelNames()
 }
 
 }  // namespace hudtest
+
+#include "core/loaderRegistration.h"
+#include "framework/WKInfoPanelPageLoader.h"
+#include "widgets/WKSpriteLoader.h"
+#include "widgets/WKTimerLabelLoader.h"
+#include "widgets/WKValueLabelLoader.h"
+
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "prompts/WKAlertPanel.h"
+#include "support/Harness.h"
+
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
+
+namespace hudtest {
+
+Layers::Layers(support::Harness& harness)
+    : files_(harness),
+      panelLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640))),
+      alertLayer_(WKPanelLayer::create(engine::Rect(0, 0, 960, 640)))
+{
+    harness.scene()->addChild(panelLayer_, 1);
+    harness.scene()->addChild(alertLayer_, 2);
+    WKPanel::setDefaultParent(panelLayer_);
+    WKAlertPanel::setAlertLayer(alertLayer_);
+    registerLayoutLoaders();
+    engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
+    library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
+    library->registerNodeLoader("WKValueLabel", WKValueLabelLoader::loader());
+    library->registerNodeLoader("WKTimerLabel", WKTimerLabelLoader::loader());
+    library->registerNodeLoader("WKSprite", WKSpriteLoader::loader());
+}
+
+Layers::~Layers()
+{
+    WKPanel::setDefaultParent(nullptr);
+    WKAlertPanel::setAlertLayer(nullptr);
+}
+
+bool Layers::install(const std::string& fixture)
+{
+    const std::string json = support::readFile(support::Harness::fixtureRoot() + "hud/layouts/" + fixture + ".json");
+    return !json.empty() && files_.write("ui/" + fixture, json);
+}
+
+std::string Layers::lastAlertText() const
+{
+    engine::Array* panels = alertLayer_->getPanels();
+    auto* alert = panels && panels->count() ? dynamic_cast<WKAlertPanel*>(panels->lastObject()) : nullptr;
+    return alert && alert->getTextLabel() ? alert->getTextLabel()->getString() : "";
+}
+
+int Layers::alertCount() const
+{
+    engine::Array* panels = alertLayer_->getPanels();
+    return panels ? static_cast<int>(panels->count()) : 0;
+}
+
+}  // namespace hudtest

@@ -47,3 +47,34 @@ void openPanels(const std::vector<const char*>& classNames, std::vector<std::str
 std::vector<std::string> openPanelNames();
 
 }  // namespace hudtest
+
+#include "support/LayoutFixture.h"
+
+class WKPanelLayer;
+namespace support {
+class Harness;
+}
+
+namespace hudtest {
+
+// A panel layer (the panels' default parent) and an alert layer on the harness scene, and the
+// HUD's layout fixtures installed as "ui/<name>".
+class Layers {
+public:
+    explicit Layers(support::Harness& harness);
+    ~Layers();
+    WKPanelLayer* panelLayer() const { return panelLayer_; }
+    WKPanelLayer* alertLayer() const { return alertLayer_; }
+    // Writes tests/fixtures/hud/layouts/<fixture>.json as "ui/<fixture>".
+    bool install(const std::string& fixture);
+    // The text of the newest alert, "" when none is open.
+    std::string lastAlertText() const;
+    int alertCount() const;
+
+private:
+    support::LayoutFixture files_;
+    WKPanelLayer* panelLayer_;
+    WKPanelLayer* alertLayer_;
+};
+
+}  // namespace hudtest
