@@ -18,9 +18,12 @@
 #include "hud/WKMainButtonsView.h"
 #include "hud/WKMilitaryView.h"
 #include "hud/WKRemindView.h"
+#include "hud/WKTokenPanel.h"
 #include "hud/hudActions.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
+#include "prompts/WKGoldConfirmManager.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
@@ -1269,7 +1272,9 @@ void WKMainUIView::requestDidFinish(const char* tag, engine::Dictionary* data, c
         return;
     }
     WKPlayerInfo* info = record();
-    if (name == "getNationPrestigeInfo") {
+    if (name == "getBuyTokenInfo") {
+        answerOrderPrice(data);
+    } else if (name == "getNationPrestigeInfo") {
         info->setOfficerPos(5);
         if (engine::Array* players = arrayForKey(data, "player")) {
             for (engine::Object* object : *players) {
@@ -1979,8 +1984,46 @@ void WKMainUIView::delayShowPanel(engine::Object*, unsigned)
 void WKMainUIView::junlingBuyAction(engine::Object* sender, unsigned)
 {
     playHudClick();
-    engine::log("hud: order purchase not available (%s)", "junling");
+    WKPlayerInfo* info = record();
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(engine::String::create(format("%d", info->getTokencd())), "tokencd");
+    data->setObject(engine::String::create(format("%d", info->getInnewarea())), "innewarea");
+    data->setObject(engine::String::create(format("%d", info->getToken())), "token");
+    data->setObject(engine::String::create(format("%d", info->getMaxtoken())), "maxtoken");
+    data->setObject(engine::String::create(format("%d", info->getAtttoken())), "atttoken");
+    data->setObject(engine::String::create(format("%d", info->getMaxAtttoken())), "maxatttoken");
+    if (info->getExtrazhengzhan() == 1) data->setObject(engine::String::create("junling_pic_zhan.png"), "zhanPic");
+    if (info->getExtranongtian() == 1) data->setObject(engine::String::create("junling_pic_tian.png"), "tianPic");
+    if (info->getExtragongji() == 1) data->setObject(engine::String::create("junling_pic_gong.png"), "gongPic");
+    if (info->getExtrayinkuang() == 1) data->setObject(engine::String::create("junling_pic_kuang.png"), "kuangPic");
+    if (WKTokenPanel* panel = WKTokenPanel::create("ui/junling", data)) panel->show();
     reportHudTap(sender);
+}
+
+void WKMainUIView::sendBuyJunlingCommand(engine::Object*, unsigned)
+{
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "battle", "buyToken", nullptr, "buyToken", true);
+}
+
+void WKMainUIView::answerOrderPrice(engine::Dictionary* data)
+{
+    if (!WKGoldConfirmManager::sharedInstance()->needsConfirm(WKTokenPanel::kMilitaryOrderConfirmId)) {
+        sendBuyJunlingCommand();
+        return;
+    }
+    // Without a price there is nothing to confirm: the server's message says why.
+    const int cost = intOf(data, "cost");
+    if (cost == 0) {
+        engine::String* message = data ? data->valueForKey("message") : nullptr;
+        engine::log("hud: order price without a cost (%s)", message ? message->getString().c_str() : "");
+        if (WKAlertPanel* alert = WKAlertPanel::create(message ? message->getString() : std::string(), false))
+            alert->show();
+        return;
+    }
+    WKConsumptionConfirmPanel* confirm = WKConsumptionConfirmPanel::create(
+        format("您确定要花费%d金币购买军令吗？", cost), this, hudAction(&WKMainUIView::sendBuyJunlingCommand), nullptr,
+        nullptr, WKTokenPanel::kMilitaryOrderConfirmId);
+    if (confirm) confirm->show();
 }
 
 void WKMainUIView::huodongAction(engine::Object*, unsigned) {}

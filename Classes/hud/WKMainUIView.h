@@ -374,7 +374,10 @@ public:
     void cityHPBtnFc(engine::Object* sender, unsigned controlEvent = 0);
     void cdLabelsButtonAction(engine::Object* sender, unsigned controlEvent = 0);
     void delayShowPanel(engine::Object* sender, unsigned controlEvent = 0);
+    // Both order buttons: the order-purchase panel with the record's counts and bonus pictures.
     void junlingBuyAction(engine::Object* sender, unsigned controlEvent = 0);
+    // battle!buyToken with the HUD as requester.
+    void sendBuyJunlingCommand(engine::Object* sender = nullptr, unsigned controlEvent = 0);
     void huodongAction(engine::Object* sender, unsigned controlEvent = 0);
     void meirijiangliAction(engine::Object* sender, unsigned controlEvent = 0);
     void taskGuideBtnAction(engine::Object* sender, unsigned controlEvent = 0);
@@ -410,6 +413,7 @@ private:
     void closeSceneMenu();
     // The panels the buttons open are not part of the game yet: one log line each.
     void openLayoutPanel(const char* layout);
+    void answerOrderPrice(engine::Dictionary* data);
     void switchPair(engine::Node* hidden, engine::Node* shown, engine::Object* sender);
     void startProgress(engine::ProgressTimer* bar, int* stored, float percent);
     // A figure of the record changed: the flash, then the new last-shown value.

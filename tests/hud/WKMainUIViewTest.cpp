@@ -17,6 +17,7 @@
 #include "hud/WKMilitaryView.h"
 #include "hud/WKRemindView.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKGoldConfirmManager.h"
 #include "social/WKChatPanel.h"
 #include "hud/hudTestSupport.h"
 #include "support/Harness.h"
@@ -43,6 +44,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <string>
 #include <vector>
@@ -858,6 +860,44 @@ TEST_F(WKMainUIViewTest, RemovedHudLetsItsSpritePacksGo)
     harness_.drain();
     EXPECT_EQ(users(battlePack), withHud - 1);
     EXPECT_EQ(main_->getMainUIView(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// --- Order purchase ---------------------------------------------------------------------------------
+
+TEST_F(WKMainUIViewTest, OrderPriceWithTheConfirmationOffBuysAtOnce)
+{
+    WKGoldConfirmManager::sharedInstance()->loadData(hudFixture("orders/confirmations.xml"));
+    WKGoldConfirmManager::sharedInstance()->setNeedsConfirm(83, false);
+    harness_.http().setHolding(true);
+    engine::Ref<engine::Dictionary> reply(engine::Dictionary::create());
+    reply->setObject(engine::String::create("20"), "cost");
+    hud_->requestDidFinish("getBuyTokenInfo", reply.get(), nullptr);
+    ASSERT_TRUE(harness_.http().waitForRequests(kStartupRequests + 1));
+    EXPECT_THAT(harness_.http().requests()[kStartupRequests].url, testing::HasSubstr("root/battle!buyToken.action?"));
+    harness_.http().releaseAll();
+}
+
+TEST_F(WKMainUIViewTest, OrderPriceWithoutACostShowsTheMessageInsteadOfAConfirmationForNothing)
+{
+    WKGoldConfirmManager::sharedInstance()->loadData(hudFixture("orders/confirmations.xml"));
+    WKGoldConfirmManager::sharedInstance()->setNeedsConfirm(83, true);
+    engine::Ref<engine::Dictionary> reply(engine::Dictionary::create());
+    reply->setObject(engine::String::create("今日军令已购满"), "message");
+    hud_->requestDidFinish("getBuyTokenInfo", reply.get(), nullptr);
+    EXPECT_TRUE(harness_.logged("hud: order price without a cost (今日军令已购满)"));
+    EXPECT_FALSE(harness_.http().waitForRequests(kStartupRequests + 1, std::chrono::milliseconds(100)));
+}
+
+TEST_F(WKMainUIViewTest, OrderButtonsClickAndReportTheirTap)
+{
+    hudtest::tutorialWaitsOn(hud_->getJunlingByButton());
+    hud_->junlingBuyAction(hud_->getJunlingByButton());
+    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_TRUE(hudtest::tutorialSawTap());
 }
 
 }  // namespace
