@@ -456,6 +456,7 @@ void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
     (void)notice;
 }
 
+
 // --- Top-layer screens ----------------------------------------------------------------------
 
 void TarvoMainScene::showLoginView(bool)

@@ -8,6 +8,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"
+#include "hud/WKBubbleView.h"
 #include "hud/WKMainUIView.h"
 #include "login/WKLoginChangeRoleView.h"
 #include "login/WKLoginChooseRoleView.h"
@@ -81,7 +82,8 @@ TEST_F(WKLoginViewTest, ExtraDataShowsTheHudAndReleasesTheLoginView)
     deliver(2);
     WKMainUIView* hud = main_->getMainUIView();
     ASSERT_NE(hud, nullptr);
-    EXPECT_EQ(hud->getBubbleType(), 2);
+    ASSERT_NE(hud->getBubbleView(), nullptr);
+    EXPECT_EQ(hud->getBubbleView()->getBubbleType(), 2);
     EXPECT_FALSE(loadingScreenShown());
     EXPECT_EQ(topScreens("WKLoginView"), 0);
     EXPECT_EQ(WKLoginView::sharedInstance()->getNoticDict()->count(), 0u);

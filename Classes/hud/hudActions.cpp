@@ -1,0 +1,86 @@
+// The shared tap steps of the HUD's menus.
+#include "hud/hudActions.h"
+
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "core/WKResourceManager.h"
+#include "framework/WKButton.h"
+#include "framework/WKPanel.h"
+#include "tutorial/WKGuideManager.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+
+#include <cstring>
+#include <vector>
+
+namespace {
+constexpr const char* kClickSound = "music/anniu.mp3";
+
+// Told apart by class name: both panel classes belong to other parts of the game.
+bool isTabOrBuildingPanel(engine::Object* panel)
+{
+    auto* node = dynamic_cast<engine::Node*>(panel);
+    if (!node) return false;
+    const char* name = node->getClassName();
+    return name && (std::strcmp(name, "WKTabPanel") == 0 || std::strcmp(name, "WKBuildingPanel") == 0);
+}
+}  // namespace
+
+void playHudClick()
+{
+    engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
+}
+
+void reportHudTap(engine::Object* sender)
+{
+    WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(sender));
+}
+
+void closeTabAndBuildingPanels()
+{
+    TarvoMainScene* mainScene = TarvoMainScene::currentMainScene();
+    WKPanelLayer* layer = mainScene ? mainScene->getPanelLayer() : nullptr;
+    engine::Array* panels = layer ? layer->getPanels() : nullptr;
+    if (!panels) return;
+    // Closing takes a panel off the list: the ones to close are held and picked first.
+    std::vector<engine::Ref<WKPanel>> closing;
+    for (unsigned i = panels->count(); i > 0; --i) {
+        engine::Object* panel = panels->objectAtIndex(i - 1);
+        if (isTabOrBuildingPanel(panel)) closing.emplace_back(static_cast<WKPanel*>(panel));
+    }
+    for (const engine::Ref<WKPanel>& panel : closing) panel->close();
+}
+
+bool openHudTabPanel(const std::string& key)
+{
+    engine::log("hud: no tab panel class to open (%s)", key.c_str());
+    return false;
+}
+
+bool enterHudWar(const std::string& entry)
+{
+    engine::log("hud: no battle entry to join (%s)", entry.c_str());
+    return false;
+}
+
+bool switchHudScene(const std::string& entry)
+{
+    if (!TarvoMainScene::currentMainScene()) return false;
+    engine::log("hud: no scene switch to take (%s)", entry.c_str());
+    return false;
+}
+
+void setHudButtonPicture(WKButton* button, const char* frame, unsigned states)
+{
+    if (!button) return;
+    for (engine::ControlState state : {engine::kControlStateNormal, engine::kControlStateHighlighted,
+                                       engine::kControlStateDisabled}) {
+        if (!(states & state)) continue;
+        // One sprite per state: a background belongs to one state's place in the button.
+        button->setBackgroundSpriteForState(WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(frame),
+                                            state);
+    }
+}
