@@ -414,8 +414,6 @@ void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
     (void)notice;
 }
 
-void TarvoMainScene::appendUIChatLog(const std::string&, int, float) {}
-
 // --- Top-layer screens ----------------------------------------------------------------------
 
 void TarvoMainScene::showLoginView(bool)

@@ -96,8 +96,6 @@ public:
     void closeUIMilitaryView();
     // A notice a reply carries; the HUD takes notices and ignores them.
     void appendUINotice(engine::Dictionary* notice);
-    // A line for the HUD's chat ticker; it takes the arguments and changes nothing.
-    void appendUIChatLog(const std::string& text, int channel, float delay);
 
     // --- Top-layer screens ---
     // Back to the login screens: chat polling stopped, every panel of the panel layer closed
