@@ -128,8 +128,8 @@ TEST(hudWebActivitiesSendTest, RequestsGoOnThePlainPathWithTheirTags)
     Listener listener;
     sendDailyRewardCheck(&listener);
     sendRechargeActivities(&listener);
-    ASSERT_TRUE(harness.http().waitForRequests(2));
-    for (int i = 0; i < 10 && listener.tags.size() < 10; ++i) harness.stepFrame();
+    ASSERT_TRUE(harness.http().waitForAnswers(2));
+    harness.stepFrame();
     const auto requests = harness.http().requests();
     EXPECT_EQ(requests[0].url, dailyRewardCheckURL(77, 4));
     EXPECT_EQ(requests[1].url, rechargeActivityURL("u1", 4));
