@@ -5,14 +5,13 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
+#include "hud/buildQueues.h"
 #include "hud/hudActions.h"
-#include "prompts/WKAlertPanel.h"
 #include "widgets/WKCDTimerLabel.h"
 
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
 
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -154,25 +153,13 @@ void WKCDLabelsView::cdCallback(engine::Object* sender, engine::Object* reply)
 void WKCDLabelsView::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        showQueueError(error);
         return;
     }
     const std::string name = tag ? tag : "";
     if (name == "preAddC") {
-        char text[160];
-        std::snprintf(text, sizeof text, "您确定要花费%d金币购买一个建筑队列吗？", integerForKey(data, "cost"));
-        WKAlertPanel* confirm = WKAlertPanel::create(
-            text, this, engine::selector<engine::ControlSelector>(&WKCDLabelsView::addCDCallBack), nullptr);
-        if (confirm) confirm->show();
-        return;
-    }
-    if (name != "addC") return;
-    WKPlayerInfo* record = player();
-    if (!record) return;
-    record->setShowAddConstructButton(data && data->valueForKey("displayc")->boolValue());
-    if (engine::Array* rows = arrayForKey(data, "constructordto")) {
-        record->setConstructArray(rows);
-        record->setConstructCD();
+        showQueuePurchaseConfirmation(data, this, engine::selector<engine::ControlSelector>(&WKCDLabelsView::addCDCallBack));
+    } else if (name == "addC" && takeBoughtQueues(data)) {
         if (TarvoMainScene* mainScene = TarvoMainScene::currentMainScene()) mainScene->updateUICDlabels();
     }
 }

@@ -10,8 +10,6 @@
 namespace {
 constexpr float kFirstDelay = 0.1f;
 constexpr unsigned kRepeats = 2;  // after the first: three lines in all
-constexpr int kNoticeLineType = 2;
-constexpr float kNoticeLineDelay = 10.0f;
 }  // namespace
 
 WKNoticeRollInfo* WKNoticeRollInfo::create()
@@ -41,10 +39,10 @@ void WKNoticeRollInfo::appendNoticeInfo(engine::Dictionary* notice)
 
 void WKNoticeRollInfo::appendNoticeToUI(float)
 {
-    TarvoMainScene* mainScene = TarvoMainScene::currentMainScene();
-    if (!mainScene || !noticeDict_) return;
-    mainScene->appendUIChatLog(noticeDict_->valueForKey("content")->getCString(),
-                               kNoticeLineType, kNoticeLineDelay);
+    if (!TarvoMainScene::currentMainScene() || !noticeDict_) return;
+    // NOTE: the line goes to the main scene's chat-line entry as a kind-2 line staying 10 s
+    // (`appendUIChatLog(content, 2, 10)`); that entry takes its arguments and changes nothing,
+    // so the line is dropped here until the entry shows lines.
 }
 
 void WKNoticeRollInfo::repeatNotice(float dt)

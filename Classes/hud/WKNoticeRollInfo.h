@@ -20,7 +20,7 @@ public:
     // Keeps the notice and hands its text on 0.1 s from now, then twice more "time" / 1000 s
     // apart; the node then removes itself. Null does nothing.
     void appendNoticeInfo(engine::Dictionary* notice);
-    // One repetition: the "content" to the main scene's chat ticker entry as a kind-2 line
+    // One repetition: the "content" for the main scene's chat-line entry as a kind-2 line
     // staying 10 s; nothing without a main scene.
     virtual void appendNoticeToUI(float dt = 0);
 

@@ -12,12 +12,14 @@
 #include "prompts/WKGoldConfirmManager.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "widgets/WKLabelProtocol.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
@@ -202,6 +204,19 @@ TEST_F(WKTokenPanelTest, AClearedCooldownSetsTheRecordsOrderCooldownToZero)
     EXPECT_EQ(record->getTokencd(), 60000);
     panel_->cdCallback(panel_->getTokenCDLabel(), engine::Dictionary::create());
     EXPECT_EQ(record->getTokencd(), 0);
+}
+
+TEST_F(WKTokenPanelTest, ShowingRestartsTheWarCooldownFromTheRecord)
+{
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setWarCD(65000);
+    WKTokenPanel* panel = WKTokenPanel::create("ui/junling", engine::Dictionary::create());
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    auto* warCD = dynamic_cast<WKTimerLabel*>(panel->getContentView()->getChildByTag(WKTokenPanel::kWarCDLabelTag));
+    ASSERT_NE(warCD, nullptr);
+    auto* text = dynamic_cast<engine::LabelTTF*>(warCD->getTimerLabel());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "战争:00:01:05");
 }
 
 TEST(WKTokenPanelWithoutLayoutTest, AMissingLayoutGivesNoPanel)
