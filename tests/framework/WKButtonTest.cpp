@@ -1,5 +1,6 @@
 #include "framework/WKButton.h"
 
+#include "framework/frameworkTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKTextField.h"
@@ -31,7 +32,7 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 // Records the events its button sends; can remove the button from the scene in its action.
 class Listener : public engine::Object {
@@ -121,7 +122,7 @@ TEST_F(WKButtonTest, ConditionsHideAndDisableUntilTheDataDecides)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
     EXPECT_FALSE(button->isEnabled());
-    engine::Dictionary* data = json(R"({"level":"12","gold":"150"})");
+    engine::Dictionary* data = dictFromJson(R"({"level":"12","gold":"150"})");
     button->reloadData(data);
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(button->isEnabled());
@@ -382,7 +383,7 @@ protected:
 
 TEST_P(WKButtonFactoryTest, TitleComesFromTheInfoText)
 {
-    WKButton* button = GetParam().factory(json(R"({"text":"确定"})"));
+    WKButton* button = GetParam().factory(dictFromJson(R"({"text":"确定"})"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTitleForState(engine::kControlStateNormal), "确定");
     EXPECT_EQ(button->getPreferredSize(), GetParam().preferred);

@@ -1,5 +1,6 @@
 #include "framework/WKTextField.h"
 
+#include "framework/frameworkTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/boundControls.h"
@@ -25,7 +26,7 @@ namespace {
 
 using frameworktest::BoundNode;
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 // A loader derived from the text field's that makes another kind of node.
 class OtherNodeLoader : public WKTextFieldLoader {
@@ -103,7 +104,7 @@ TEST_F(WKTextFieldTest, FormatOnAnotherNodeIsDropped)
 TEST_F(WKTextFieldTest, RebindFillsTheFormatAndKeepsItAsTheValue)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->reloadData(json(R"({"legion":{"notice":"明日攻城"}})"));
+    field(0)->reloadData(dictFromJson(R"({"legion":{"notice":"明日攻城"}})"));
     EXPECT_EQ(shown(0), "公告：明日攻城\n完");
     EXPECT_EQ(field(0)->getFormat()->getString(), "公告：&^完") << "the format itself stays";
     EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getStringValue()->getString(), "公告：明日攻城\n完");
@@ -113,7 +114,7 @@ TEST_F(WKTextFieldTest, MissingLastStepFillsAnEmptyValue)
 {
     ASSERT_NE(field(0), nullptr);
     field(0)->getTextField()->setTextString("typed");
-    field(0)->reloadData(json(R"({"legion":{"name":"x"}})"));
+    field(0)->reloadData(dictFromJson(R"({"legion":{"name":"x"}})"));
     EXPECT_EQ(shown(0), "公告：\n完");
 }
 
@@ -121,7 +122,7 @@ TEST_F(WKTextFieldTest, MissingMiddleStepKeepsTheText)
 {
     ASSERT_NE(field(0), nullptr);
     field(0)->getTextField()->setTextString("typed");
-    field(0)->reloadData(json(R"({"city":"x"})"));
+    field(0)->reloadData(dictFromJson(R"({"city":"x"})"));
     EXPECT_EQ(shown(0), "typed");
     field(0)->reloadData(static_cast<engine::Dictionary*>(nullptr));
     EXPECT_EQ(shown(0), "typed");
@@ -131,7 +132,7 @@ TEST_F(WKTextFieldTest, WithoutFormatARebindOnlyWrapsAtTheControlWidth)
 {
     ASSERT_NE(field(1), nullptr);
     field(1)->getTextField()->setTextString("typed");
-    field(1)->reloadData(json(R"({"legion":{"notice":"x"}})"));
+    field(1)->reloadData(dictFromJson(R"({"legion":{"notice":"x"}})"));
     EXPECT_EQ(shown(1), "typed");
     EXPECT_EQ(field(1)->getTextField()->getDimensions(), engine::Size(200, 0));
     EXPECT_EQ(field(1)->getTextField()->getArea(), engine::Size(200, 40));
@@ -140,7 +141,7 @@ TEST_F(WKTextFieldTest, WithoutFormatARebindOnlyWrapsAtTheControlWidth)
 TEST_F(WKTextFieldTest, ConditionsAreNotApplied)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->reloadData(json(R"({"level":"1"})"));
+    field(0)->reloadData(dictFromJson(R"({"level":"1"})"));
     EXPECT_TRUE(field(0)->isVisible());
 }
 

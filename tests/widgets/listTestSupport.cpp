@@ -48,11 +48,6 @@ engine::Dictionary* replyFixture(const std::string& name)
     return parser.getDictionary();
 }
 
-engine::Dictionary* dictFromJson(const std::string& json)
-{
-    return engine::JsonConverter::sharedConverter()->dictionaryFrom(json);
-}
-
 ListLayouts::ListLayouts(const support::Harness& harness)
     : files_(harness), library_(engine::NodeLoaderLibrary::library())
 {
