@@ -33,15 +33,7 @@ class WKCommonProgressBarTest : public testing::Test {
 protected:
     WKCommonProgressBarTest() : layouts_(harness_)
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("widgets");
-        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
-        library->registerNodeLoader("WKCommonProgressBar", WKCommonProgressBarLoader::loader());
-        library->registerNodeLoader("WKControlSlider", WKControlSliderLoader::loader());
-        EXPECT_TRUE(layouts_.write("bars", support::readFile(support::Harness::fixtureRoot() +
-                                                             "widgets/progress-and-slider.json")));
-        engine::LayoutReader reader(library);
-        page_ = reader.readNodeGraphFromFile("bars");
-        if (page_) harness_.scene()->addChild(page_);
+        page_ = widgetstest::readBarsPage(harness_, layouts_);
         harness_.drain();
     }
 
