@@ -1,10 +1,10 @@
 #include "framework/WKButton.h"
 
-#include "framework/frameworkTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKTextField.h"
 #include "framework/WKTextFieldLoader.h"
+#include "framework/frameworkTestSupport.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"

@@ -1,11 +1,11 @@
 #include "framework/WKControlConfig.h"
 
-#include "framework/frameworkTestSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"
 #include "framework/WKControl.h"
 #include "framework/boundControls.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "tutorial/WKGuideManager.h"

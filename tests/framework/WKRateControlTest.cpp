@@ -1,7 +1,7 @@
 #include "framework/WKRateControl.h"
 
-#include "framework/frameworkTestSupport.h"
 #include "framework/WKRateControlLoader.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 
@@ -12,8 +12,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
-#include "widgets/WKLabel.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/WKLabel.h"
 
 #include <gtest/gtest.h>
 

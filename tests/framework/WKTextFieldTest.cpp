@@ -1,9 +1,9 @@
 #include "framework/WKTextField.h"
 
-#include "framework/frameworkTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/boundControls.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/CursorTextField.h"

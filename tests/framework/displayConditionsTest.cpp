@@ -1,8 +1,8 @@
 #include "framework/displayConditions.h"
 
-#include "framework/frameworkTestSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 

@@ -1,8 +1,8 @@
 #include "widgets/CursorTextField.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "support/Harness.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"

@@ -1,11 +1,11 @@
 #include "widgets/WKCheckBox.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/controlEvents.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

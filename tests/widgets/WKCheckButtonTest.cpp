@@ -1,11 +1,11 @@
 #include "widgets/WKCheckButton.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/controlEvents.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

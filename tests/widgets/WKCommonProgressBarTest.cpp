@@ -1,10 +1,10 @@
 #include "widgets/WKCommonProgressBar.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

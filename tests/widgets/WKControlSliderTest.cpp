@@ -1,12 +1,12 @@
 #include "widgets/WKControlSlider.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
 #include "widgets/controlEvents.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

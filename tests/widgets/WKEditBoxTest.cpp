@@ -1,11 +1,11 @@
 #include "widgets/WKEditBox.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKWebServiceClient.h"
 #include "core/screenScale.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKEditBoxLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

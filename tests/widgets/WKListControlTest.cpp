@@ -1,6 +1,5 @@
 #include "widgets/WKListControl.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
@@ -14,13 +13,14 @@
 #include "widgets/WKListCell.h"
 #include "widgets/listSorting.h"
 #include "widgets/listTestSupport.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableView.h"

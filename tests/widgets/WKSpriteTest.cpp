@@ -1,12 +1,12 @@
 #include "widgets/WKSprite.h"
 
-#include "widgets/widgetTestSupport.h"
 #include "core/WKTouchDispatcher.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKScale9Sprite.h"
 #include "widgets/WKScale9SpriteLoader.h"
 #include "widgets/WKSpriteLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

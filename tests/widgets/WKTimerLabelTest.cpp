@@ -1,5 +1,7 @@
 #include "widgets/WKTimerLabel.h"
 
+#include "core/XmlParser.h"
+#include "core/textHelpers.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -9,9 +11,6 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "widgets/widgetTestSupport.h"
-#include "core/XmlParser.h"
-#include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "support/Harness.h"
@@ -21,6 +20,7 @@
 #include "widgets/WKStringLabel.h"
 #include "widgets/WKTimerLabelLoader.h"
 #include "widgets/widgetHooksRecorder.h"
+#include "widgets/widgetTestSupport.h"
 
 #include <gtest/gtest.h>
 

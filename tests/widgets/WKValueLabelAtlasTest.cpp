@@ -1,5 +1,7 @@
 #include "widgets/WKValueLabelAtlas.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/layout/LayoutReader.h"
@@ -9,12 +11,10 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "widgets/widgetTestSupport.h"
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKValueLabelAtlasLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include <gtest/gtest.h>
 

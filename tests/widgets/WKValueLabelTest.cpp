@@ -1,5 +1,8 @@
 #include "widgets/WKValueLabel.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/textHelpers.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -9,13 +12,10 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "widgets/widgetTestSupport.h"
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
-#include "core/textHelpers.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKValueLabelLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
