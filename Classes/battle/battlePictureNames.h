@@ -2,10 +2,12 @@
 // from them: only plain base names may reach a path.
 #pragma once
 
+#include "framework/plainNames.h"
+
 #include <string>
 
 // The longest picture base name accepted.
-constexpr size_t kMaxPictureNameLength = 64;
+constexpr size_t kMaxPictureNameLength = kPlainNameMaxLength;
 
 // True for 1 to `kMaxPictureNameLength` ASCII letters, digits and "_": no folder, no "..", no
 // extension.

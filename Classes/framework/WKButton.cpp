@@ -9,14 +9,15 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/EditBox.h"
-#include "engine/ui/TextFieldTTF.h"
 #include "core/textHelpers.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/CursorTextField.h"
 #include "widgets/WKContinueControl.h"
+#include "widgets/WKEditBox.h"
 #include "widgets/WKLabel.h"
 #include "widgets/widgetHooks.h"
 
@@ -60,9 +61,9 @@ bool textFieldText(engine::Node* node, std::string* text)
 
 bool editBoxText(engine::Node* node, std::string* text)
 {
-    auto* box = dynamic_cast<engine::EditBox*>(node);
-    if (!box) return false;
-    *text = box->getText();
+    auto* box = dynamic_cast<WKEditBox*>(node);
+    if (!box || !box->getEditBox()) return false;
+    *text = box->getEditBox()->getText();
     return true;
 }
 

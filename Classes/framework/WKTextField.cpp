@@ -4,13 +4,15 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Touch.h"
-#include "engine/ui/TextFieldTTF.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
+#include "widgets/CursorTextField.h"
 
 namespace {
 
 constexpr float kFontSize = 22;
+constexpr int kOption = 4;
+constexpr int kCursorHeight = 28;
 const engine::Size kFieldSize(340, 250);
 const engine::Point kFieldPosition(10, 120);
 
@@ -24,12 +26,11 @@ WKTextField::~WKTextField() = default;
 bool WKTextField::init()
 {
     if (!WKControl::init()) return false;
-    engine::TextFieldTTF* field = engine::TextFieldTTF::textFieldWithPlaceHolder(
-        "", kFieldSize, engine::TextAlignment::Left, "Helvetica-Bold", kFontSize);
+    CursorTextField* field =
+        CursorTextField::textFieldWithPlaceHolder("", "Helvetica-Bold", kFontSize, kOption, kCursorHeight, kFieldSize);
     if (!field) return true;  // the control stands without its field; nothing to type into
-    field->setAnchorPoint(engine::Point(0, 1));
     field->setPosition(kFieldPosition);
-    field->setColor(engine::Color3B(255, 255, 255));
+    field->setTextColor(engine::Color3B(255, 255, 255));
     setTextField(field);
     addChild(field);
     return true;
@@ -43,8 +44,8 @@ engine::Node* WKTextField::hitTest(engine::Touch* touch, engine::Event* event)
     return WKControl::hitTest(touch, event);
 }
 
-engine::TextFieldTTF* WKTextField::getTextField() const { return textField_; }
-void WKTextField::setTextField(engine::TextFieldTTF* field) { textField_ = field; }
+CursorTextField* WKTextField::getTextField() const { return textField_; }
+void WKTextField::setTextField(CursorTextField* field) { textField_ = field; }
 engine::String* WKTextField::getFormat() const { return format_; }
 void WKTextField::setFormat(engine::String* format) { format_ = format; }
 
@@ -52,6 +53,7 @@ void WKTextField::reloadData(engine::Dictionary* data)
 {
     if (!textField_) return;
     const engine::Size size = getContentSize();
+    textField_->setArea(size);
     textField_->setDimensions(engine::Size(size.width, textField_->getDimensions().height));
     if (!format_ || getKey().empty()) return;
 
@@ -59,7 +61,7 @@ void WKTextField::reloadData(engine::Dictionary* data)
     if (!value) return;  // no data, or the path breaks before its last key: the text stays
     std::string text = format_->getString();
     replaceNextFormat(text, value->getString());
-    textField_->setString(text);
+    textField_->setTextString(text.c_str());
     setStringValue(engine::String::create(text));
 }
 

@@ -6,10 +6,11 @@
 #include "framework/WKControl.h"
 #include "framework/WKControlConfig.h"
 
+class CursorTextField;
+
 namespace engine {
 class Dictionary;
 class String;
-class TextFieldTTF;
 }  // namespace engine
 
 class WKTextField : public WKControl, public WKControlConfig {
@@ -18,8 +19,8 @@ public:
     static WKTextField* create();
     WKTextField();
     ~WKTextField() override;
-    // The inner field: empty placeholder, "Helvetica-Bold" 22, 340 x 250, anchored at its top
-    // left corner at (10, 120), white text.
+    // The inner field: empty placeholder, "Helvetica-Bold" 22, option 4, a cursor 28 high, an
+    // input area of 340 x 250, anchored at its top left corner at (10, 120), white text.
     bool init() override;
     const char* getClassName() const override;
 
@@ -27,14 +28,15 @@ public:
     engine::Node* hitTest(engine::Touch* touch, engine::Event* event) override;
 
     // The inner field (a child of the control); callers read the typed text from it.
-    virtual engine::TextFieldTTF* getTextField() const;
-    virtual void setTextField(engine::TextFieldTTF* field);
+    virtual CursorTextField* getTextField() const;
+    virtual void setTextField(CursorTextField* field);
     // Template of the text shown after a rebind: its first "&" takes the bound value and its
     // first "^" becomes a line break.
     virtual engine::String* getFormat() const;
     virtual void setFormat(engine::String* format);
 
-    // Wraps the text at the control's width; with a format and a value at `Key`, shows the
+    // Makes the control's size the field's input area and wraps the text at the control's
+    // width; with a format and a value at `Key`, shows the
     // filled format and keeps it as the binding part's `StringValue`. The display conditions
     // are not applied: a text field shows and enables itself regardless.
     void reloadData(engine::Dictionary* data) override;
@@ -46,6 +48,6 @@ public:
     engine::String* getStringValue();
 
 private:
-    engine::Ref<engine::TextFieldTTF> textField_;
+    engine::Ref<CursorTextField> textField_;
     engine::Ref<engine::String> format_;
 };

@@ -1,8 +1,8 @@
 #include "framework/WKTextFieldLoader.h"
 
 #include "engine/base/String.h"
-#include "engine/ui/TextFieldTTF.h"
 #include "framework/WKTextField.h"
+#include "widgets/CursorTextField.h"
 
 WKTextFieldLoader* WKTextFieldLoader::loader()
 {
@@ -18,7 +18,7 @@ void WKTextFieldLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node
 {
     auto* field = dynamic_cast<WKTextField*>(node);
     if (named(propertyName, "limit num") && field) {
-        if (field->getTextField()) field->getTextField()->setMaxLength(number);
+        if (field->getTextField()) field->getTextField()->setInputMaxLength(number);
         return;
     }
     WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);

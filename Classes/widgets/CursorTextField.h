@@ -52,6 +52,8 @@ public:
     void setInpuntText(const char* text);
     int getOption() const { return option_; }
     const engine::Size& getArea() const { return area_; }
+    // The rectangle below and right of the position that opens the keyboard when touched.
+    void setArea(const engine::Size& area) { area_ = area; }
     engine::Sprite* getCursorSprite() const;
 
     // The longest start of `text` within `byteLength` bytes and `maxChars` characters, never

@@ -6,18 +6,16 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "core/WKResourceManager.h"
 #include "widgets/WKCheckButton.h"
+#include "widgets/pictureButtons.h"
 
 #include <string>
 
 namespace {
 
-// A frame of the loaded sheets when the packed name has no folder, else the file itself.
+// The picture of one state; logged when it does not load.
 engine::Scale9Sprite* statePicture(const char* value)
 {
-    const std::string packed = WKResourceManager::sharedInstance()->getResPath(value);
-    engine::Scale9Sprite* picture = packed.find('/') == std::string::npos
-                                        ? WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(packed.c_str())
-                                        : engine::Scale9Sprite::create(value);
+    engine::Scale9Sprite* picture = scale9Picture(value ? value : "");
     if (!picture) engine::log("check button: picture did not load (%s)", value);
     return picture;
 }

@@ -6,6 +6,7 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
 #include "widgets/layoutNodes.h"
+#include "widgets/pictureButtons.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -64,12 +65,7 @@ WKSubView* WKHorizontalListContainer::buildCell(unsigned int position, engine::D
     cell->addChild(button, -1, kTapButtonTag + static_cast<int>(position));
 
     if (selectedFrame_.empty()) return cell;
-    const std::string mapped = WKResourceManager::sharedInstance()->getResPath(selectedFrame_.c_str());
-    engine::Scale9Sprite* frame =
-        mapped.find('/') == std::string::npos
-            ? WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(mapped.c_str())
-            : engine::Scale9Sprite::create(selectedFrame_);
-    if (frame) {
+    if (engine::Scale9Sprite* frame = scale9Picture(selectedFrame_)) {
         frame->setAnchorPoint(engine::Point(0, 0));
         frame->setPosition(engine::Point(15, 60));
         frame->setVisible(false);

@@ -8,6 +8,7 @@
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/plainNames.h"
+#include "widgets/pictureButtons.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -142,21 +143,10 @@ void WKItemPicControl::loadButton(engine::Dictionary* data, const std::string& n
         return;
     }
     const std::string file = pictureFile(name);
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    const std::string mapped = resources->getResPath(file.c_str());
-    const bool packed = mapped.find('/') == std::string::npos;
-    engine::Scale9Sprite* normal = packed ? resources->getCCScale9SpriteFromSpriteFrames(mapped.c_str())
-                                          : engine::Scale9Sprite::create(file);
-    engine::Scale9Sprite* highlighted = packed ? resources->getCCScale9SpriteFromSpriteFrames(mapped.c_str())
-                                               : engine::Scale9Sprite::create(file);
-    WKButton* button = normal && highlighted ? WKButton::create() : nullptr;
+    WKButton* button = pictureButton(file);
     if (!button) return;  // the picture did not load (logged by the texture cache)
 
-    const engine::Size size = normal->getOriginalSize();
-    button->setPreferredSize(size);
-    button->setContentSize(size);
-    button->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
-    button->setBackgroundSpriteForState(highlighted, engine::kControlStateHighlighted);
+    const engine::Size size = button->getContentSize();
     button->addTargetWithActionForControlEvents(
         this, engine::selector<engine::ControlSelector>(&WKItemPicControl::buttonTapped),
         engine::kControlEventTouchUpInside);

@@ -9,6 +9,7 @@
 #include "framework/plainNames.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
+#include "widgets/pictureButtons.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
@@ -260,19 +261,7 @@ void WKListCell::fillPicture(engine::Dictionary* item)
         engine::log("grid cell: not a plain picture name (%s)", pic.c_str());
     } else {
         const std::string file = "zhuangbei/" + pic + ".jpg";
-        WKResourceManager* resources = WKResourceManager::sharedInstance();
-        const std::string mapped = resources->getResPath(file.c_str());
-        const bool packed = mapped.find('/') == std::string::npos;
-        engine::Scale9Sprite* normal = packed ? resources->getCCScale9SpriteFromSpriteFrames(mapped.c_str())
-                                              : engine::Scale9Sprite::create(file);
-        engine::Scale9Sprite* highlighted = packed ? resources->getCCScale9SpriteFromSpriteFrames(mapped.c_str())
-                                                   : engine::Scale9Sprite::create(file);
-        WKButton* picture = normal && highlighted ? WKButton::create() : nullptr;
-        if (picture) {
-            picture->setPreferredSize(normal->getOriginalSize());
-            picture->setContentSize(normal->getOriginalSize());
-            picture->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
-            picture->setBackgroundSpriteForState(highlighted, engine::kControlStateHighlighted);
+        if (WKButton* picture = pictureButton(file)) {
             picture->setAnchorPoint(engine::Point(0.5f, 0.5f));
             picture->setPosition(engine::Point(w / 2, h / 2));
             addChild(picture, -1, kPictureTag);

@@ -1,7 +1,6 @@
 // A compressed game reply to its finished dictionary (inflate, drop the prefix, parse, convert),
 // next to its floor: zlib inflating plus pugixml parsing alone.
-#include "core/XmlParser.h"
-#include "core/gzip_decoder.h"
+#include "replyWorkload.h"
 #include "support/ReplyBuilder.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -16,29 +15,7 @@
 
 namespace {
 
-// A page of generals as list replies carry them: nested lists of dictionaries of leaves, then
-// the player updates. Grows by whole generals until it reaches `bytes`.
-std::string generalsReply(size_t bytes)
-{
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><results><state>1</state><flag>1</flag><page>"
-                      "<total>0</total><generals>";
-    for (int i = 0; xml.size() < bytes; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<general><id>" + n + "</id><name>武将" + n + "</name><level>" + std::to_string(i % 80) +
-               "</level><exp>" + std::to_string(i * 37) + "</exp><attack>" + std::to_string(100 + i % 50) +
-               "</attack><defense>" + std::to_string(90 + i % 40) + "</defense><soldiers>" +
-               std::to_string(1000 + i) + "</soldiers><state>0</state><equips>";
-        for (int e = 0; e < 3; ++e) {
-            xml += "<equip><id>" + std::to_string(i * 3 + e) + "</id><name><![CDATA[<font color='#44AB66'>装备" +
-                   std::to_string(e) + "</font>]]></name><quality>" + std::to_string(e + 2) + "</quality></equip>";
-        }
-        xml += "</equips><skills><skill><id>" + std::to_string(i % 9) + "</id><level>2</level></skill><skill><id>" +
-               std::to_string(i % 7) + "</id><level>1</level></skill></skills></general>";
-    }
-    xml += "</generals></page><playerupdateinfo><copper>12000</copper><food>3400</food><gold>50</gold>"
-           "</playerupdateinfo></results>";
-    return xml;
-}
+using benchreply::generalsReply;
 
 struct Reply {
     std::string body;  // as the server sends it: prefix and XML, gzip-compressed
@@ -83,13 +60,7 @@ void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
     Clock::duration floorTime{};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        gzip_decoder decoder(1024);
-        decoder.ungzip(reply.body.data(), reply.body.size(), inflated);
-        {
-            XmlParser parser;
-            parser.parse(inflated.data() + 3, inflated.size() - 3);
-            benchmark::DoNotOptimize(parser.getDictionary());
-        }
+        benchreply::convertReply(reply.body, inflated);
         if (releaseTiming == ReleaseTiming::Timed) engine::AutoreleasePool::current()->clear();
         const Clock::time_point converted = Clock::now();
         state.PauseTiming();

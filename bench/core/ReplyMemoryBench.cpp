@@ -1,7 +1,6 @@
 // The peak memory a compressed game reply takes on its way to the finished dictionary, per byte
 // of its XML, counted by this program's own allocation functions (the body itself not included).
-#include "core/XmlParser.h"
-#include "core/gzip_decoder.h"
+#include "replyWorkload.h"
 #include "support/ReplyBuilder.h"
 
 #include "engine/base/AutoreleasePool.h"
@@ -51,29 +50,7 @@ void* pugiAllocate(size_t size)
     return counted(std::malloc(size));
 }
 
-// Generals as list replies carry them, until the XML reaches `bytes` (the shape of the reply
-// conversion benchmark).
-std::string generalsReply(size_t bytes)
-{
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?><results><state>1</state><flag>1</flag><page>"
-                      "<total>0</total><generals>";
-    for (int i = 0; xml.size() < bytes; ++i) {
-        const std::string n = std::to_string(i);
-        xml += "<general><id>" + n + "</id><name>武将" + n + "</name><level>" + std::to_string(i % 80) +
-               "</level><exp>" + std::to_string(i * 37) + "</exp><attack>" + std::to_string(100 + i % 50) +
-               "</attack><defense>" + std::to_string(90 + i % 40) + "</defense><soldiers>" +
-               std::to_string(1000 + i) + "</soldiers><state>0</state><equips>";
-        for (int e = 0; e < 3; ++e) {
-            xml += "<equip><id>" + std::to_string(i * 3 + e) + "</id><name><![CDATA[<font color='#44AB66'>装备" +
-                   std::to_string(e) + "</font>]]></name><quality>" + std::to_string(e + 2) + "</quality></equip>";
-        }
-        xml += "</equips><skills><skill><id>" + std::to_string(i % 9) + "</id><level>2</level></skill><skill><id>" +
-               std::to_string(i % 7) + "</id><level>1</level></skill></skills></general>";
-    }
-    xml += "</generals></page><playerupdateinfo><copper>12000</copper><food>3400</food><gold>50</gold>"
-           "</playerupdateinfo></results>";
-    return xml;
-}
+using benchreply::generalsReply;
 
 // Inflate, drop the prefix, parse, convert and release, as one reply goes through the client.
 void BM_ReplyConversionPeakMemory(benchmark::State& state)
@@ -87,11 +64,7 @@ void BM_ReplyConversionPeakMemory(benchmark::State& state)
         peakBytes.store(before);
         {
             std::string inflated;
-            gzip_decoder decoder(1024);
-            decoder.ungzip(body.data(), body.size(), inflated);
-            XmlParser parser;
-            parser.parse(inflated.data() + 3, inflated.size() - 3);
-            benchmark::DoNotOptimize(parser.getDictionary());
+            benchreply::convertReply(body, inflated);
         }
         engine::AutoreleasePool::current()->clear();
         const size_t peak = peakBytes.load() - before;

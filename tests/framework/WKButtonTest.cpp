@@ -4,10 +4,13 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKTextField.h"
 #include "framework/WKTextFieldLoader.h"
+#include "framework/frameworkTestSupport.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/CursorTextField.h"
+#include "widgets/WKEditBox.h"
 #include "widgets/WKLabel.h"
 
 #include "engine/base/Array.h"
@@ -18,8 +21,9 @@
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TextFieldTTF.h"
+#include "engine/ui/EditBox.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -28,7 +32,7 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 // Records the events its button sends; can remove the button from the scene in its action.
 class Listener : public engine::Object {
@@ -118,7 +122,7 @@ TEST_F(WKButtonTest, ConditionsHideAndDisableUntilTheDataDecides)
     ASSERT_NE(button, nullptr);
     EXPECT_FALSE(button->isVisible());
     EXPECT_FALSE(button->isEnabled());
-    engine::Dictionary* data = json(R"({"level":"12","gold":"150"})");
+    engine::Dictionary* data = dictFromJson(R"({"level":"12","gold":"150"})");
     button->reloadData(data);
     EXPECT_TRUE(button->isVisible());
     EXPECT_TRUE(button->isEnabled());
@@ -240,6 +244,62 @@ TEST_P(WKButtonSchemeTest, BlankInputsOfTheSchemeFailTheCheck)
 INSTANTIATE_TEST_SUITE_P(Schemes, WKButtonSchemeTest, testing::ValuesIn(kSchemeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Scheme 101: the legion name in the game's edit box tagged 100, the declaration in the text
+// field tagged 101. An engine edit box in the name's place is not the game's input.
+struct LegionFoundCase {
+    const char* name;
+    bool gameEditBox;
+    const char* legionName;
+    const char* declaration;
+    bool passes;
+};
+
+const LegionFoundCase kLegionFoundCases[] = {
+    {"BothTypedPass", true, " 虎豹骑 ", "同生共死", true},
+    {"BlankNameFails", true, "  ", "同生共死", false},
+    {"BlankDeclarationFails", true, "虎豹骑", "", false},
+    {"EngineEditBoxCountsAsMissingAndPasses", false, "", "", true},
+};
+
+class WKButtonLegionFoundTest : public testing::TestWithParam<LegionFoundCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(WKButtonLegionFoundTest, ReadsTheGameEditBoxBesideTheTextField)
+{
+    const LegionFoundCase& row = GetParam();
+    engine::Node* parent = engine::Node::create();
+    engine::EditBox* inner = engine::EditBox::create(engine::Size(200, 40), engine::Scale9Sprite::create());
+    ASSERT_NE(inner, nullptr);
+    inner->setText(row.legionName);
+    WKEditBox* box = WKEditBox::create();
+    if (row.gameEditBox) {
+        box->setEditBox(inner);
+        parent->addChild(box, 0, 100);
+    } else {
+        parent->addChild(inner, 0, 100);
+    }
+    WKTextField* field = WKTextField::create();
+    field->getTextField()->setTextString(row.declaration);
+    parent->addChild(field, 0, 101);
+    WKButton* button = WKButton::create();
+    button->setBtnScheme(101);
+    parent->addChild(button);
+
+    EXPECT_EQ(button->dealScheme(), row.passes);
+    if (row.passes && row.gameEditBox) {
+        ASSERT_NE(static_cast<WKControlConfig*>(box)->getStringValue(), nullptr);
+        EXPECT_EQ(static_cast<WKControlConfig*>(box)->getStringValue()->getString(), "虎豹骑");
+    }
+    if (!row.passes) {
+        EXPECT_TRUE(harness_.logged("主公，请输入一个霸气的军团名称和宣言。"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, WKButtonLegionFoundTest, testing::ValuesIn(kLegionFoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKButtonTest, BlankInputShowsTheSchemeMessageInAnAlert)
 {
     WKPanelLayer* alertLayer = WKPanelLayer::create(engine::Rect(0, 0, 960, 640));
@@ -323,7 +383,7 @@ protected:
 
 TEST_P(WKButtonFactoryTest, TitleComesFromTheInfoText)
 {
-    WKButton* button = GetParam().factory(json(R"({"text":"确定"})"));
+    WKButton* button = GetParam().factory(dictFromJson(R"({"text":"确定"})"));
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->getTitleForState(engine::kControlStateNormal), "确定");
     EXPECT_EQ(button->getPreferredSize(), GetParam().preferred);

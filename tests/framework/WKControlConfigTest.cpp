@@ -5,6 +5,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKControl.h"
 #include "framework/boundControls.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "tutorial/WKGuideManager.h"
@@ -28,7 +29,7 @@ namespace {
 using frameworktest::BoundControl;
 using frameworktest::BoundNode;
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 std::string text(engine::String* value) { return value ? value->getString() : "(null)"; }
 
@@ -227,9 +228,9 @@ TEST_F(WKControlConfigTest, ShowWhenDecidesVisibility)
 {
     BoundNode* node = BoundNode::create();
     string(node, "show when", "level>=10,level<=20");
-    node->reloadData(json(R"({"level":"25"})"));
+    node->reloadData(dictFromJson(R"({"level":"25"})"));
     EXPECT_FALSE(node->isVisible());
-    node->reloadData(json(R"({"level":"15"})"));
+    node->reloadData(dictFromJson(R"({"level":"15"})"));
     EXPECT_TRUE(node->isVisible());
 }
 
@@ -238,7 +239,7 @@ TEST_F(WKControlConfigTest, NoConditionsLeaveTheControlAsItIs)
     BoundControl* control = BoundControl::create();
     control->setVisible(false);
     control->setEnabled(false);
-    control->reloadData(json(R"({"level":"1"})"));
+    control->reloadData(dictFromJson(R"({"level":"1"})"));
     EXPECT_FALSE(control->isVisible());
     EXPECT_FALSE(control->isEnabled());
     EXPECT_FALSE(control->getShouldDisable());
@@ -248,20 +249,20 @@ TEST_F(WKControlConfigTest, EnableWhenSetsTheStateAndShouldDisable)
 {
     BoundControl* control = BoundControl::create();
     string(control, "enable when", "gold>=100");
-    control->reloadData(json(R"({"gold":"50"})"));
+    control->reloadData(dictFromJson(R"({"gold":"50"})"));
     EXPECT_FALSE(control->isEnabled());
     EXPECT_TRUE(control->getShouldDisable());
-    control->reloadData(json(R"({"gold":"150"})"));
+    control->reloadData(dictFromJson(R"({"gold":"150"})"));
     EXPECT_TRUE(control->isEnabled());
     EXPECT_FALSE(control->getShouldDisable());
 }
 
 TEST_F(WKControlConfigTest, EnableWhenFallsBackOnThePlayerRecord)
 {
-    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(json(R"({"player":{"vip":"3"}})"));
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(dictFromJson(R"({"player":{"vip":"3"}})"));
     BoundControl* control = BoundControl::create();
     string(control, "enable when", "vip!=0");
-    control->reloadData(json("{}"));
+    control->reloadData(dictFromJson("{}"));
     EXPECT_TRUE(control->isEnabled());
 }
 
@@ -269,7 +270,7 @@ TEST_F(WKControlConfigTest, EnableWhenOnAPlainNodeChangesNothing)
 {
     BoundNode* node = BoundNode::create();
     string(node, "enable when", "gold>=100");
-    node->reloadData(json(R"({"gold":"50"})"));
+    node->reloadData(dictFromJson(R"({"gold":"50"})"));
     EXPECT_FALSE(node->getShouldDisable());
 }
 
@@ -278,9 +279,9 @@ TEST_F(WKControlConfigTest, ShowWhenExistsDecidesOverShowWhen)
     BoundNode* node = BoundNode::create();
     string(node, "show when", "level>=1");
     string(node, "show when exists", "!reward,item");
-    node->reloadData(json(R"({"level":"5","reward":"1","item":"1"})"));
+    node->reloadData(dictFromJson(R"({"level":"5","reward":"1","item":"1"})"));
     EXPECT_FALSE(node->isVisible());
-    node->reloadData(json(R"({"level":"0","item":""})"));
+    node->reloadData(dictFromJson(R"({"level":"0","item":""})"));
     EXPECT_TRUE(node->isVisible()) << "the exists check comes last";
 }
 
@@ -288,9 +289,9 @@ TEST_F(WKControlConfigTest, SelectedWhenSelectsAButton)
 {
     WKButton* button = WKButton::create();
     string(button, "selected when", "id=2");
-    button->reloadData(json(R"({"id":"2"})"));
+    button->reloadData(dictFromJson(R"({"id":"2"})"));
     EXPECT_TRUE(button->isSelected());
-    button->reloadData(json(R"({"id":"3"})"));
+    button->reloadData(dictFromJson(R"({"id":"3"})"));
     EXPECT_FALSE(button->isSelected());
 }
 
@@ -298,7 +299,7 @@ TEST_F(WKControlConfigTest, SelectedWhenOnAnotherControlHasNoEffect)
 {
     BoundControl* control = BoundControl::create();
     string(control, "selected when", "id=2");
-    control->reloadData(json(R"({"id":"2","path":"sample.png"})"));
+    control->reloadData(dictFromJson(R"({"id":"2","path":"sample.png"})"));
     EXPECT_FALSE(control->isSelected());
     EXPECT_EQ(control->getTag(), -1);
     EXPECT_TRUE(control->isVisible());
@@ -308,12 +309,12 @@ TEST_F(WKControlConfigTest, SelectedBackgroundComesOnceFromThePath)
 {
     WKButton* button = WKButton::create();
     string(button, "selected when", "id=2");
-    button->reloadData(json(R"({"id":"2","path":"pictures/red.png"})"));
+    button->reloadData(dictFromJson(R"({"id":"2","path":"pictures/red.png"})"));
     EXPECT_EQ(button->getTag(), 10000);
     EXPECT_THAT(harness_.logLines(), testing::ElementsAre(testing::HasSubstr("pictures/red.png")))
         << "a folder in a reply's picture name is refused";
     harness_.clearLog();
-    button->reloadData(json(R"({"id":"2","path":"../x.png"})"));
+    button->reloadData(dictFromJson(R"({"id":"2","path":"../x.png"})"));
     EXPECT_TRUE(harness_.logLines().empty()) << "tried once only";
 }
 
@@ -324,7 +325,7 @@ TEST_F(WKControlConfigTest, SelectedBackgroundOfAPlainName)
     string(button, "selected when", "id=2");
     EXPECT_EQ(button->getBackgroundSpriteForState(engine::kControlStateSelected),
               button->getBackgroundSpriteForState(engine::kControlStateNormal));
-    button->reloadData(json(R"({"id":"2","path":"sample.png"})"));
+    button->reloadData(dictFromJson(R"({"id":"2","path":"sample.png"})"));
     EXPECT_EQ(button->getTag(), 10000);
     engine::Scale9Sprite* selected = button->getBackgroundSpriteForState(engine::kControlStateSelected);
     ASSERT_NE(selected, nullptr);
@@ -335,7 +336,7 @@ TEST_F(WKControlConfigTest, ConfigOutsideANodeIgnoresRebinds)
 {
     WKControlConfig config;
     config.setShowWhenConditionsFromString("a=1");
-    config.reloadData(json(R"({"a":"1"})"));
+    config.reloadData(dictFromJson(R"({"a":"1"})"));
     config.reloadData("text");
     config.reloadData(engine::String::create("text"));
     config.reloadData(2);

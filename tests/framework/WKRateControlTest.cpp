@@ -1,6 +1,7 @@
 #include "framework/WKRateControl.h"
 
 #include "framework/WKRateControlLoader.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 
@@ -11,8 +12,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
-#include "widgets/WKLabel.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/WKLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,7 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 class WKRateControlTest : public testing::Test {
 protected:
@@ -54,7 +55,7 @@ protected:
 TEST_F(WKRateControlTest, RatingOfThreeShowsThreeStarsAndItsCount)
 {
     ASSERT_NE(control(0), nullptr);
-    control(0)->reloadData(json(R"({"star":"3"})"));
+    control(0)->reloadData(dictFromJson(R"({"star":"3"})"));
     EXPECT_EQ(starXs(control(0)), (std::vector<float>{16, 46, 76}));
     auto* first = static_cast<engine::Node*>(control(0)->getStars()->objectAtIndex(0));
     auto* last = static_cast<engine::Node*>(control(0)->getStars()->objectAtIndex(2));
@@ -90,7 +91,7 @@ TEST_F(WKRateControlTest, MissingKeyInTheDataReadsAsZero)
 {
     ASSERT_NE(control(0), nullptr);
     control(0)->setRating(2);
-    control(0)->reloadData(json(R"({"level":"3"})"));
+    control(0)->reloadData(dictFromJson(R"({"level":"3"})"));
     EXPECT_EQ(control(0)->getRating(), 0);
 }
 
@@ -98,7 +99,7 @@ TEST_F(WKRateControlTest, ControlWithoutKeyKeepsWhatItShows)
 {
     ASSERT_NE(control(1), nullptr);
     control(1)->setRating(2);
-    control(1)->reloadData(json(R"({"star":"5"})"));
+    control(1)->reloadData(dictFromJson(R"({"star":"5"})"));
     EXPECT_EQ(control(1)->getRating(), 2);
     EXPECT_EQ(control(1)->getStars()->count(), 2u);
 }
@@ -106,14 +107,14 @@ TEST_F(WKRateControlTest, ControlWithoutKeyKeepsWhatItShows)
 TEST_F(WKRateControlTest, ConditionsAreNotApplied)
 {
     ASSERT_NE(control(0), nullptr);
-    control(0)->reloadData(json(R"({"star":"1"})"));
+    control(0)->reloadData(dictFromJson(R"({"star":"1"})"));
     EXPECT_TRUE(control(0)->isVisible());
 }
 
 TEST_F(WKRateControlTest, HugeRatingDrawsAtMostTheLimit)
 {
     ASSERT_NE(control(0), nullptr);
-    control(0)->reloadData(json(R"({"star":"2000000000"})"));
+    control(0)->reloadData(dictFromJson(R"({"star":"2000000000"})"));
     EXPECT_EQ(control(0)->getStars()->count(), 50u);
     EXPECT_EQ(control(0)->getLabel()->getString(), "x2000000000");
     EXPECT_EQ(control(0)->getLabel()->getPosition(), engine::Point(1510, 2));

@@ -1,9 +1,12 @@
 #include "framework/WKTextField.h"
 
+#include "core/WKTouchDispatcher.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/boundControls.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
+#include "widgets/CursorTextField.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -13,7 +16,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/TextFieldTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/IMEDispatcher.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -22,7 +26,7 @@ namespace {
 
 using frameworktest::BoundNode;
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 // A loader derived from the text field's that makes another kind of node.
 class OtherNodeLoader : public WKTextFieldLoader {
@@ -65,20 +69,25 @@ TEST_F(WKTextFieldTest, InnerFieldOfANewControl)
 {
     WKTextField* control = WKTextField::create();
     ASSERT_NE(control, nullptr);
-    engine::TextFieldTTF* inner = control->getTextField();
+    CursorTextField* inner = control->getTextField();
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->getParent(), control);
     EXPECT_EQ(inner->getPosition(), engine::Point(10, 120));
     EXPECT_EQ(inner->getAnchorPoint(), engine::Point(0, 1));
-    EXPECT_EQ(inner->getDimensions(), engine::Size(340, 250));
-    EXPECT_EQ(inner->getFontName(), "Helvetica-Bold");
+    EXPECT_EQ(inner->getArea(), engine::Size(340, 250));
+    EXPECT_EQ(inner->getDimensions(), engine::Size(340, 0)) << "wraps at the area's width, grows downward";
+    EXPECT_EQ(inner->getOption(), 4);
+    ASSERT_NE(inner->getCursorSprite(), nullptr);
+    EXPECT_EQ(inner->getCursorSprite()->getContentSize(), engine::Size(4, 28));
+    EXPECT_EQ(inner->getFontName()->getString(), "Helvetica-Bold");
+    EXPECT_EQ(inner->getColor(), engine::Color3B(255, 255, 255));
     EXPECT_EQ(control->getFormat(), nullptr);
 }
 
 TEST_F(WKTextFieldTest, LoaderSetsTheLimitAndTheFormat)
 {
     ASSERT_NE(field(0), nullptr);
-    EXPECT_EQ(field(0)->getTextField()->getMaxLength(), 20);
+    EXPECT_EQ(field(0)->getTextField()->getInputMaxLength(), 20);
     ASSERT_NE(field(0)->getFormat(), nullptr);
     EXPECT_EQ(field(0)->getFormat()->getString(), "公告：&^完");
     EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getName(), "notice");
@@ -95,7 +104,7 @@ TEST_F(WKTextFieldTest, FormatOnAnotherNodeIsDropped)
 TEST_F(WKTextFieldTest, RebindFillsTheFormatAndKeepsItAsTheValue)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->reloadData(json(R"({"legion":{"notice":"明日攻城"}})"));
+    field(0)->reloadData(dictFromJson(R"({"legion":{"notice":"明日攻城"}})"));
     EXPECT_EQ(shown(0), "公告：明日攻城\n完");
     EXPECT_EQ(field(0)->getFormat()->getString(), "公告：&^完") << "the format itself stays";
     EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getStringValue()->getString(), "公告：明日攻城\n完");
@@ -104,16 +113,16 @@ TEST_F(WKTextFieldTest, RebindFillsTheFormatAndKeepsItAsTheValue)
 TEST_F(WKTextFieldTest, MissingLastStepFillsAnEmptyValue)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->getTextField()->setString("typed");
-    field(0)->reloadData(json(R"({"legion":{"name":"x"}})"));
+    field(0)->getTextField()->setTextString("typed");
+    field(0)->reloadData(dictFromJson(R"({"legion":{"name":"x"}})"));
     EXPECT_EQ(shown(0), "公告：\n完");
 }
 
 TEST_F(WKTextFieldTest, MissingMiddleStepKeepsTheText)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->getTextField()->setString("typed");
-    field(0)->reloadData(json(R"({"city":"x"})"));
+    field(0)->getTextField()->setTextString("typed");
+    field(0)->reloadData(dictFromJson(R"({"city":"x"})"));
     EXPECT_EQ(shown(0), "typed");
     field(0)->reloadData(static_cast<engine::Dictionary*>(nullptr));
     EXPECT_EQ(shown(0), "typed");
@@ -122,23 +131,24 @@ TEST_F(WKTextFieldTest, MissingMiddleStepKeepsTheText)
 TEST_F(WKTextFieldTest, WithoutFormatARebindOnlyWrapsAtTheControlWidth)
 {
     ASSERT_NE(field(1), nullptr);
-    field(1)->getTextField()->setString("typed");
-    field(1)->reloadData(json(R"({"legion":{"notice":"x"}})"));
+    field(1)->getTextField()->setTextString("typed");
+    field(1)->reloadData(dictFromJson(R"({"legion":{"notice":"x"}})"));
     EXPECT_EQ(shown(1), "typed");
-    EXPECT_EQ(field(1)->getTextField()->getDimensions(), engine::Size(200, 250));
+    EXPECT_EQ(field(1)->getTextField()->getDimensions(), engine::Size(200, 0));
+    EXPECT_EQ(field(1)->getTextField()->getArea(), engine::Size(200, 40));
 }
 
 TEST_F(WKTextFieldTest, ConditionsAreNotApplied)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->reloadData(json(R"({"level":"1"})"));
+    field(0)->reloadData(dictFromJson(R"({"level":"1"})"));
     EXPECT_TRUE(field(0)->isVisible());
 }
 
 TEST_F(WKTextFieldTest, TypedTextAndPostedValueAreTwoOperations)
 {
     ASSERT_NE(field(0), nullptr);
-    field(0)->getTextField()->setString("新的公告");
+    field(0)->getTextField()->setTextString("新的公告");
     EXPECT_EQ(field(0)->getStringValue()->getString(), "新的公告");
     EXPECT_EQ(static_cast<WKControlConfig*>(field(0))->getStringValue(), nullptr);
 }
@@ -155,6 +165,63 @@ TEST_F(WKTextFieldTest, OnlyTheFirstFingerReachesTheField)
     second->setTouchInfo(1, engine::Point(20, 620), engine::Point(20, 20));
     EXPECT_NE(control->hitTest(first, nullptr), nullptr);
     EXPECT_EQ(control->hitTest(second, nullptr), nullptr);
+}
+
+// A control of 300 x 100 at the scene's origin under the game's touch dispatch. Its inner field
+// hangs from (10, 120): with the creation area of 340 x 250 it covers the whole control, with
+// the control's own size (after a rebind) only y 20..120 of it.
+class WKTextFieldKeyboardTest : public WKTextFieldTest {
+protected:
+    WKTextFieldKeyboardTest()
+    {
+        control_ = WKTextField::create();
+        if (control_) {
+            control_->setAnchorPoint(engine::Point(0, 0));
+            control_->setContentSize(engine::Size(300, 100));
+            harness_.scene()->addChild(control_);
+        }
+        WKTouchDispatcher::registerTouchDispatcher(harness_.scene());
+        harness_.drain();
+    }
+
+    bool keyboardOpen() const
+    {
+        return engine::IMEDispatcher::sharedDispatcher()->getAttachedDelegate() == control_->getTextField();
+    }
+    void tap(float x, float y)
+    {
+        harness_.touchBegan(0, x, y);
+        harness_.touchEnded(0, x, y);
+    }
+
+    engine::Ref<WKTextField> control_;
+};
+
+TEST_F(WKTextFieldKeyboardTest, RebindMakesTheControlSizeTheKeyboardArea)
+{
+    ASSERT_NE(control_, nullptr);
+    tap(100, 10);
+    EXPECT_TRUE(keyboardOpen()) << "the creation area reaches the control's bottom";
+    control_->getTextField()->closeIME();
+
+    control_->reloadData(static_cast<engine::Dictionary*>(nullptr));
+    EXPECT_EQ(control_->getTextField()->getArea(), engine::Size(300, 100));
+    tap(100, 10);
+    EXPECT_FALSE(keyboardOpen());
+    tap(100, 50);
+    EXPECT_TRUE(keyboardOpen());
+    control_->getTextField()->closeIME();
+}
+
+TEST_F(WKTextFieldKeyboardTest, LimitNumStopsTypingAtTwentyCharacters)
+{
+    ASSERT_NE(field(0), nullptr);
+    field(0)->getTextField()->openIME();
+    for (int i = 0; i < 25; ++i) engine::IMEDispatcher::sharedDispatcher()->dispatchInsertText("字");
+    std::string twenty;
+    for (int i = 0; i < 20; ++i) twenty += "字";
+    EXPECT_EQ(field(0)->getStringValue()->getString(), twenty);
+    field(0)->getTextField()->closeIME();
 }
 
 }  // namespace

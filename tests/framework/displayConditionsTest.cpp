@@ -2,6 +2,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 
@@ -16,13 +17,13 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using frameworktest::dictFromJson;
 
 // The player record's raw dictionary, as the login fill keeps it.
 void setPlayerRecord(const char* playerJson)
 {
     std::string reply = std::string("{\"player\":") + playerJson + "}";
-    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(json(reply.c_str()));
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(dictFromJson(reply.c_str()));
 }
 
 struct ParseCase {
@@ -121,7 +122,7 @@ TEST_P(displayConditionsEvaluateTest, RecordsHoldAgainstTheDataAndThePlayerRecor
     if (GetParam().player) setPlayerRecord(GetParam().player);
     engine::Array* records = engine::Array::create();
     appendConditionRecords(records, GetParam().conditions);
-    EXPECT_EQ(conditionsHold(records, json(GetParam().data)), GetParam().holds);
+    EXPECT_EQ(conditionsHold(records, dictFromJson(GetParam().data)), GetParam().holds);
 }
 
 INSTANTIATE_TEST_SUITE_P(Conditions, displayConditionsEvaluateTest, testing::ValuesIn(kEvaluateCases),
@@ -136,7 +137,7 @@ TEST_F(displayConditionsTest, NoListHoldsAndAListWithoutDataFails)
 {
     EXPECT_TRUE(conditionsHold(nullptr, nullptr));
     engine::Array* records = engine::Array::create();
-    EXPECT_TRUE(conditionsHold(records, json("{}")));
+    EXPECT_TRUE(conditionsHold(records, dictFromJson("{}")));
     EXPECT_FALSE(conditionsHold(records, nullptr));
 }
 
@@ -145,14 +146,14 @@ TEST_F(displayConditionsTest, MalformedItemLogsOneLineNamingIt)
     engine::Array* records = engine::Array::create();
     appendConditionRecords(records, "level>=1,a=b=c");
     EXPECT_THAT(harness_.logLines(), testing::ElementsAre(testing::HasSubstr("\"a=b=c\"")));
-    EXPECT_FALSE(conditionsHold(records, json(R"({"level":"2","a":"b"})")));
+    EXPECT_FALSE(conditionsHold(records, dictFromJson(R"({"level":"2","a":"b"})")));
 }
 
 TEST_F(displayConditionsTest, RecordThatIsNotADictionaryFailsWithALogLine)
 {
     engine::Array* records = engine::Array::create();
     records->addObject(engine::Array::create());
-    EXPECT_FALSE(conditionsHold(records, json("{}")));
+    EXPECT_FALSE(conditionsHold(records, dictFromJson("{}")));
     EXPECT_THAT(harness_.logLines(), testing::ElementsAre(testing::HasSubstr("not a dictionary")));
 }
 
@@ -180,7 +181,7 @@ protected:
 
 TEST_P(displayConditionsExistsTest, EveryPieceIsPresentOrAbsentAsWritten)
 {
-    EXPECT_EQ(keysExistAsRequired(GetParam().keys, json(GetParam().data)), GetParam().satisfied);
+    EXPECT_EQ(keysExistAsRequired(GetParam().keys, dictFromJson(GetParam().data)), GetParam().satisfied);
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, displayConditionsExistsTest, testing::ValuesIn(kExistsCases),
@@ -189,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, displayConditionsExistsTest, testing::ValuesIn(kE
 TEST_F(displayConditionsTest, ExistsDoesNotConsultThePlayerRecord)
 {
     setPlayerRecord(R"({"item":"1"})");
-    EXPECT_FALSE(keysExistAsRequired("item", json("{}")));
+    EXPECT_FALSE(keysExistAsRequired("item", dictFromJson("{}")));
 }
 
 struct NumberCase {

@@ -1,15 +1,15 @@
 #include "framework/frameworkTestSupport.h"
 
-#include "core/XmlParser.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKObjectPickButton.h"
-#include "framework/WKRadioOptionControl.h"
 #include "framework/WKPanelPageLoader.h"
+#include "framework/WKRadioOptionControl.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
+#include "support/ReplyBuilder.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -42,12 +42,7 @@ engine::Dictionary* dictFromJson(const std::string& json)
     return engine::JsonConverter::sharedConverter()->dictionaryFrom(json);
 }
 
-engine::Dictionary* replyFixture(const std::string& name)
-{
-    XmlParser parser;
-    if (!parser.parse(support::readFile(support::Harness::fixtureRoot() + "framework/" + name))) return nullptr;
-    return parser.getDictionary();
-}
+engine::Dictionary* replyFixture(const std::string& name) { return support::convertedFixture("framework/" + name); }
 
 void registerFrameworkLoaders(engine::NodeLoaderLibrary* library)
 {

@@ -1,11 +1,11 @@
 #include "prompts/promptsTestSupport.h"
 
-#include "core/XmlParser.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
+#include "support/ReplyBuilder.h"
 
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
@@ -38,12 +38,7 @@ void Opener::acted(engine::Dictionary* reply)
     lastReply = reply;
 }
 
-engine::Dictionary* replyFixture(const std::string& name)
-{
-    XmlParser parser;
-    if (!parser.parse(support::readFile(support::Harness::fixtureRoot() + "prompts/" + name))) return nullptr;
-    return parser.getDictionary();
-}
+engine::Dictionary* replyFixture(const std::string& name) { return support::convertedFixture("prompts/" + name); }
 
 Layers::Layers(support::Harness& harness)
     : files_(harness),

@@ -2,6 +2,8 @@
 
 #include "support/Harness.h"
 
+#include "core/XmlParser.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -39,6 +41,13 @@ std::string gzipReply(const std::string& xml, bool withPrefix)
 std::string replyFixtureText(const std::string& name)
 {
     return readFile(Harness::fixtureRoot() + "replies/" + name);
+}
+
+engine::Dictionary* convertedFixture(const std::string& path)
+{
+    XmlParser parser;
+    if (!parser.parse(readFile(Harness::fixtureRoot() + path))) return nullptr;
+    return parser.getDictionary();
 }
 
 std::string gzipReplyFixture(const std::string& name, bool withPrefix)

@@ -5,6 +5,7 @@
 #include <string>
 
 namespace engine {
+class Dictionary;
 class Object;
 }
 
@@ -23,6 +24,9 @@ std::string gzipReply(const std::string& xml, bool withPrefix = true);
 std::string gzipReplyFixture(const std::string& name, bool withPrefix = true);
 // The XML text of tests/fixtures/replies/<name>; empty when missing.
 std::string replyFixtureText(const std::string& name);
+// tests/fixtures/<path> converted as the reply pipeline converts a reply's XML, autoreleased;
+// null when it is missing or does not parse.
+engine::Dictionary* convertedFixture(const std::string& path);
 
 // Compact JSON of dictionaries, arrays and strings, keys in their order, no white space:
 // {"a":"1","b":["x","y"]}. "null" for a null object.

@@ -2,6 +2,7 @@
 
 #include "core/WKTouchDispatcher.h"
 #include "support/Harness.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
@@ -16,6 +17,8 @@
 #include <string>
 
 namespace {
+
+using widgetstest::tap;
 
 std::string repeated(const std::string& piece, int times)
 {
@@ -62,11 +65,6 @@ protected:
     bool keyboardOpen() const { return keyboard()->getAttachedDelegate() == field_.get(); }
     std::string entered() const { return field_->getInputText(); }
 
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
-    }
 
     support::Harness harness_;
     engine::Ref<CountingLayer> background_;
@@ -101,7 +99,7 @@ TEST_F(CursorTextFieldTest, CursorIsAtMostNinetyNineHigh)
 TEST_F(CursorTextFieldTest, TapInsideOpensTheKeyboardAndShowsTheCursor)
 {
     ASSERT_NE(field_, nullptr);
-    tap(200, 300);
+    tap(harness_, 200, 300);
     EXPECT_TRUE(keyboardOpen());
     EXPECT_TRUE(field_->getCursorSprite()->isVisible());
     EXPECT_EQ(background_->began, 0);
@@ -111,7 +109,7 @@ TEST_F(CursorTextFieldTest, TouchOutsideTheAreaReachesWhatLiesThere)
 {
     ASSERT_NE(field_, nullptr);
     for (engine::Point outside : {engine::Point(600, 300), engine::Point(200, 120), engine::Point(200, 450)}) {
-        tap(outside.x, outside.y);
+        tap(harness_, outside.x, outside.y);
     }
     EXPECT_FALSE(keyboardOpen());
     EXPECT_EQ(background_->began, 3);
@@ -221,7 +219,7 @@ TEST_F(CursorTextFieldTest, LeavingTheStageEndsItsTouchRegistration)
     field_->removeFromParentAndCleanup(true);
     field_ = nullptr;
     harness_.stepFrame();
-    tap(200, 300);
+    tap(harness_, 200, 300);
     EXPECT_EQ(background_->began, 1);
 }
 

@@ -5,6 +5,7 @@
 #include "support/Harness.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/controlEvents.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -19,6 +20,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using widgetstest::tap;
 
 using testing::ElementsAre;
 using widgetstest::EventRecorder;
@@ -63,11 +66,6 @@ protected:
         return box;
     }
 
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
-    }
 
     support::Harness harness_;
     engine::Ref<EventRecorder> recorder_;
@@ -93,10 +91,10 @@ TEST_F(WKCheckBoxTest, TwoTapsOnTheMarkFlipTwiceWithTheSoundAndAnEventEach)
     std::vector<bool> seen;
     recorder_->inside = [&](engine::Object*) { seen.push_back(box->isChecked()); };
 
-    tap(120, 120);
+    tap(harness_, 120, 120);
     EXPECT_TRUE(box->isChecked());
     EXPECT_THAT(shownPicture(box->getCheckButton()), testing::EndsWith("general/checkbox_checked.png"));
-    tap(120, 120);
+    tap(harness_, 120, 120);
 
     EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(box->getCheckButton()->isSelected());
@@ -109,7 +107,7 @@ TEST_F(WKCheckBoxTest, TappingTheTextTogglesLikeTheMark)
 {
     WKCheckBox* box = place(false);
     ASSERT_NE(box, nullptr);
-    tap(165, 115);
+    tap(harness_, 165, 115);
     EXPECT_TRUE(box->isChecked());
     EXPECT_TRUE(box->getCheckButton()->isSelected());
     EXPECT_THAT(recorder_->events, ElementsAre(kValueChanged));
@@ -119,7 +117,7 @@ TEST_F(WKCheckBoxTest, TouchOutsideBothButtonsChangesNothing)
 {
     WKCheckBox* box = place(false);
     ASSERT_NE(box, nullptr);
-    tap(350, 120);  // inside the box's 400 x 40, right of the text
+    tap(harness_, 350, 120);  // inside the box's 400 x 40, right of the text
     EXPECT_FALSE(box->isChecked());
     EXPECT_TRUE(recorder_->events.empty());
 }
@@ -141,14 +139,14 @@ TEST_F(WKCheckBoxTest, HighlightIsMadeOnceThenHiddenAndShownAgain)
     WKCheckBox* box = place(true);
     ASSERT_NE(box, nullptr);
 
-    tap(120, 120);
+    tap(harness_, 120, 120);
     ASSERT_EQ(highlightCount(box), 1);
     engine::Node* highlight = box->getChildByTag(WKCheckBox::kHighlightTag);
     EXPECT_TRUE(highlight->isVisible());
     EXPECT_EQ(highlight->getAnchorPoint(), engine::Point(0, 0));
     EXPECT_EQ(highlight->getPosition(), engine::Point(10, 0));
 
-    tap(120, 120);
+    tap(harness_, 120, 120);
     EXPECT_FALSE(highlight->isVisible());
     box->setChecked(true);
     EXPECT_TRUE(highlight->isVisible());
@@ -163,7 +161,7 @@ TEST_F(WKCheckBoxTest, LongerTextWidensTheTapArea)
 
     box->setText(std::string("花费金币连续强攻"));
     EXPECT_EQ(box->getLabelButton()->getContentSize(), engine::Size(144, 23));
-    tap(280, 115);  // beyond the old text, inside the new one
+    tap(harness_, 280, 115);  // beyond the old text, inside the new one
     EXPECT_TRUE(box->isChecked());
 }
 
@@ -209,11 +207,11 @@ TEST_F(WKCheckBoxTest, DisabledBoxStillTakesTapsWhileItsButtonsAreEnabled)
     WKCheckBox* box = place(false);
     ASSERT_NE(box, nullptr);
     box->setEnabled(false);
-    tap(120, 120);
+    tap(harness_, 120, 120);
     EXPECT_TRUE(box->isChecked());
 
     box->getCheckButton()->setEnabled(false);
-    tap(120, 120);
+    tap(harness_, 120, 120);
     EXPECT_TRUE(box->isChecked());
     EXPECT_THAT(recorder_->events, ElementsAre(kValueChanged));
 }
@@ -225,7 +223,7 @@ TEST_F(WKCheckBoxTest, OwnerMayRemoveTheBoxInsideTheEvent)
     recorder_->inside = [](engine::Object* sender) {
         static_cast<engine::Node*>(sender)->removeFromParentAndCleanup(true);
     };
-    tap(120, 120);
+    tap(harness_, 120, 120);
     harness_.stepFrame();
     EXPECT_TRUE(harness_.scene()->getChildren().empty());
     EXPECT_THAT(recorder_->events, ElementsAre(kValueChanged));
@@ -236,7 +234,7 @@ TEST_F(WKCheckBoxTest, MissingPicturesStillGiveAWorkingBox)
     engine::FileUtils::sharedFileUtils()->setSearchPaths({});
     WKCheckBox* box = place(true);
     ASSERT_NE(box, nullptr);
-    tap(120, 120);
+    tap(harness_, 120, 120);
     EXPECT_TRUE(box->isChecked());
     EXPECT_EQ(highlightCount(box), 0);
     EXPECT_TRUE(harness_.logged("check box: picture did not load (general/checkbox_checked_di.png)"));

@@ -5,6 +5,7 @@
 #include "support/LayoutFixture.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/controlEvents.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -24,13 +25,15 @@
 
 namespace {
 
+using widgetstest::tap;
+
 using testing::ElementsAre;
 using widgetstest::EventRecorder;
 using widgetstest::playedEffects;
 
 constexpr unsigned kValueChanged = 256;
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using widgetstest::dictFromJson;
 
 std::string entry(engine::Dictionary* values, const char* name)
 {
@@ -71,11 +74,6 @@ protected:
     WKCheckButton* elite() const { return button(1); }
     WKCheckButton* nameless() const { return button(2); }
 
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
-    }
 
     support::Harness harness_;
     support::LayoutFixture layouts_;
@@ -120,10 +118,10 @@ TEST_F(WKCheckButtonTest, TapsFlipPublishSoundAndSendValueChanged)
     engine::Ref<EventRecorder> recorder = EventRecorder::create();
     recorder->listenTo(check);
 
-    tap(330, 115);
+    tap(harness_, 330, 115);
     EXPECT_TRUE(check->isSelected());
     EXPECT_EQ(entry(check->getDictValue(), "onlyElite"), "1");
-    tap(330, 115);
+    tap(harness_, 330, 115);
     EXPECT_FALSE(check->isSelected());
     EXPECT_EQ(entry(check->getDictValue(), "onlyElite"), "0");
 
@@ -135,9 +133,9 @@ TEST_F(WKCheckButtonTest, RebirthSchemeTurnsOffASelectedButton)
 {
     WKCheckButton* check = rebirth();
     ASSERT_NE(check, nullptr);
-    engine::Ref<engine::Dictionary> page = json(R"({"general": {"auto": "1"}})");
+    engine::Ref<engine::Dictionary> page = dictFromJson(R"({"general": {"auto": "1"}})");
     check->reloadData(page);
-    tap(130, 115);
+    tap(harness_, 130, 115);
     EXPECT_FALSE(check->isSelected());
     EXPECT_EQ(entry(page, "autoRebirth"), "0");
 }
@@ -147,9 +145,9 @@ TEST_F(WKCheckButtonTest, AfterAReloadTapsWriteIntoThePageData)
     WKCheckButton* check = rebirth();
     ASSERT_NE(check, nullptr);
     engine::Ref<engine::Dictionary> initial = check->getDictValue();
-    engine::Ref<engine::Dictionary> page = json(R"({"general": {"auto": "0"}})");
+    engine::Ref<engine::Dictionary> page = dictFromJson(R"({"general": {"auto": "0"}})");
     check->reloadData(page);
-    tap(130, 115);
+    tap(harness_, 130, 115);
     EXPECT_EQ(check->getDictValue(), page.get());
     EXPECT_EQ(entry(page, "autoRebirth"), "1");
     EXPECT_EQ(entry(initial, "autoRebirth"), "1");  // as the loader left it
@@ -160,7 +158,7 @@ TEST_F(WKCheckButtonTest, ButtonWithoutKeyIgnoresReloads)
     WKCheckButton* check = elite();
     ASSERT_NE(check, nullptr);
     engine::Ref<engine::Dictionary> initial = check->getDictValue();
-    check->reloadData(json(R"({"onlyElite": "0", "auto": "1"})"));
+    check->reloadData(dictFromJson(R"({"onlyElite": "0", "auto": "1"})"));
     EXPECT_EQ(check->getDictValue(), initial.get());
     EXPECT_FALSE(check->isSelected());
 }
@@ -173,7 +171,7 @@ TEST_F(WKCheckButtonTest, ButtonWithoutNameTogglesAndSendsButPublishesNothing)
     check->setPreferredSize(engine::Size(50, 50));
     engine::Ref<EventRecorder> recorder = EventRecorder::create();
     recorder->listenTo(check);
-    tap(520, 120);
+    tap(harness_, 520, 120);
     EXPECT_TRUE(check->isSelected());
     EXPECT_THAT(recorder->events, ElementsAre(kValueChanged));
     EXPECT_EQ(check->getDictValue()->count(), 0u);
@@ -188,7 +186,7 @@ TEST_F(WKCheckButtonTest, TargetMayRemoveTheButtonInsideTheEvent)
     recorder->inside = [](engine::Object* sender) {
         static_cast<engine::Node*>(sender)->removeFromParentAndCleanup(true);
     };
-    tap(130, 115);
+    tap(harness_, 130, 115);
     EXPECT_THAT(recorder->events, ElementsAre(kValueChanged));
     EXPECT_EQ(panel_->getChildrenCount(), 2u);
 }
@@ -216,7 +214,7 @@ TEST_P(WKCheckButtonReloadTest, StateComesFromTheKeyAndIsWrittenIntoTheReply)
     WKCheckButton* check = rebirth();
     ASSERT_NE(check, nullptr);
     check->setSelected(!GetParam().selected);
-    engine::Ref<engine::Dictionary> page = json(GetParam().page);
+    engine::Ref<engine::Dictionary> page = dictFromJson(GetParam().page);
     check->reloadData(page);
     EXPECT_EQ(check->isSelected(), GetParam().selected);
     EXPECT_EQ(entry(page, "autoRebirth"), GetParam().selected ? "1" : "0");

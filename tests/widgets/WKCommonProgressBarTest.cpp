@@ -4,6 +4,7 @@
 #include "support/LayoutFixture.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using widgetstest::dictFromJson;
 
 // tests/fixtures/widgets/progress-and-slider.json: a scheme-1 bar of "controls/bar.png" on
 // "exp" of "exp_max", and one whose picture does not load.
@@ -32,15 +33,7 @@ class WKCommonProgressBarTest : public testing::Test {
 protected:
     WKCommonProgressBarTest() : layouts_(harness_)
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("widgets");
-        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
-        library->registerNodeLoader("WKCommonProgressBar", WKCommonProgressBarLoader::loader());
-        library->registerNodeLoader("WKControlSlider", WKControlSliderLoader::loader());
-        EXPECT_TRUE(layouts_.write("bars", support::readFile(support::Harness::fixtureRoot() +
-                                                             "widgets/progress-and-slider.json")));
-        engine::LayoutReader reader(library);
-        page_ = reader.readNodeGraphFromFile("bars");
-        if (page_) harness_.scene()->addChild(page_);
+        page_ = widgetstest::readBarsPage(harness_, layouts_);
         harness_.drain();
     }
 
@@ -93,7 +86,7 @@ TEST_F(WKCommonProgressBarTest, PictureThatDoesNotLoadLeavesABarThatIgnoresReloa
     ASSERT_NE(broken, nullptr);
     EXPECT_EQ(broken->getBar(), nullptr);
     EXPECT_TRUE(harness_.logged("progress bar: picture did not load (controls/nothing.png)"));
-    broken->reloadData(json(R"({"exp": "3", "exp_max": "6"})"));
+    broken->reloadData(dictFromJson(R"({"exp": "3", "exp_max": "6"})"));
     harness_.stepFrames(30);
 }
 
@@ -101,7 +94,7 @@ TEST_F(WKCommonProgressBarTest, RisingFillRunsOnceToTheTarget)
 {
     WKCommonProgressBar* made = plainBar();
     ASSERT_NE(made, nullptr);
-    made->reloadData(json(R"({"exp": "30", "exp_max": "60"})"));
+    made->reloadData(dictFromJson(R"({"exp": "30", "exp_max": "60"})"));
     harness_.stepFrames(9);  // 0.3 s
     EXPECT_GT(shown(made), 0);
     EXPECT_LT(shown(made), 50);
@@ -114,7 +107,7 @@ TEST_F(WKCommonProgressBarTest, LowerFillRunsUpToFullThenFromEmpty)
     WKCommonProgressBar* made = plainBar();
     ASSERT_NE(made, nullptr);
     made->getBar()->setPercentage(80);
-    made->reloadData(json(R"({"exp": "1", "exp_max": "10"})"));
+    made->reloadData(dictFromJson(R"({"exp": "1", "exp_max": "10"})"));
     harness_.stepFrames(15);  // 0.5 s: still rising
     EXPECT_GT(shown(made), 80);
     harness_.stepFrames(6);  // 0.7 s: starting again from empty
@@ -131,7 +124,7 @@ TEST_F(WKCommonProgressBarTest, MissingOrEmptyValuesChangeNothing)
     for (const char* page : {R"({"exp_max": "10"})", R"({"exp": "5"})", R"({"exp": "", "exp_max": "10"})",
                              R"({"exp": "5", "exp_max": ""})"}) {
         SCOPED_TRACE(page);
-        made->reloadData(json(page));
+        made->reloadData(dictFromJson(page));
         harness_.stepFrames(30);
         EXPECT_FLOAT_EQ(shown(made), 40);
     }
@@ -141,10 +134,10 @@ TEST_F(WKCommonProgressBarTest, ZeroTotalNeitherDividesNorLeavesTheRange)
 {
     WKCommonProgressBar* made = plainBar();
     ASSERT_NE(made, nullptr);
-    made->reloadData(json(R"({"exp": "0", "exp_max": "0"})"));
+    made->reloadData(dictFromJson(R"({"exp": "0", "exp_max": "0"})"));
     harness_.stepFrames(30);
     EXPECT_FLOAT_EQ(shown(made), 0);
-    made->reloadData(json(R"({"exp": "7", "exp_max": "0"})"));
+    made->reloadData(dictFromJson(R"({"exp": "7", "exp_max": "0"})"));
     harness_.stepFrames(30);
     EXPECT_FLOAT_EQ(shown(made), 100);
 }
@@ -194,7 +187,7 @@ TEST_F(WKCommonProgressBarTest, LoadedSchemeOneBarShowsItsScale)
 {
     WKCommonProgressBar* loaded = bar(0);
     ASSERT_NE(loaded, nullptr);
-    loaded->reloadData(json(R"({"exp": "100", "exp_max": "3000"})"));
+    loaded->reloadData(dictFromJson(R"({"exp": "100", "exp_max": "3000"})"));
     harness_.stepFrames(30);
     EXPECT_NEAR(shown(loaded), 33.332f, 1e-3);
 }

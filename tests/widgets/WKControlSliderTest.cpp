@@ -6,6 +6,7 @@
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
 #include "widgets/controlEvents.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -26,7 +27,7 @@ namespace {
 
 using widgetstest::EventRecorder;
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using widgetstest::dictFromJson;
 
 std::string text(engine::String* value) { return value ? value->getString() : std::string("(none)"); }
 
@@ -42,15 +43,7 @@ class SliderPage {
 protected:
     SliderPage() : layouts_(harness_)
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("widgets");
-        engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
-        library->registerNodeLoader("WKCommonProgressBar", WKCommonProgressBarLoader::loader());
-        library->registerNodeLoader("WKControlSlider", WKControlSliderLoader::loader());
-        EXPECT_TRUE(layouts_.write("bars", support::readFile(support::Harness::fixtureRoot() +
-                                                             "widgets/progress-and-slider.json")));
-        engine::LayoutReader reader(library);
-        page_ = reader.readNodeGraphFromFile("bars");
-        if (page_) harness_.scene()->addChild(page_);
+        page_ = widgetstest::readBarsPage(harness_, layouts_);
         WKTouchDispatcher::registerTouchDispatcher(harness_.scene());
         harness_.drain();
     }
@@ -86,13 +79,13 @@ TEST_F(WKControlSliderTest, ReloadStartsAtTheMinimum)
 {
     WKControlSlider* loaded = slider();
     ASSERT_NE(loaded, nullptr);
-    loaded->reloadData(json(R"({"min": "5", "max": "50", "price": "3"})"));
+    loaded->reloadData(dictFromJson(R"({"min": "5", "max": "50", "price": "3"})"));
     EXPECT_EQ(loaded->getValue(), 5);
     EXPECT_EQ(text(loaded->getStringValue()), "10");  // 5 rounded up to the step of 10
     EXPECT_EQ(entry(loaded->getDictValue(), "num"), "10");
     EXPECT_EQ(entry(loaded->getDictValue(), "cost"), "30");
     loaded->setStep(0);
-    loaded->reloadData(json(R"({"min": "5", "max": "50", "price": "3"})"));
+    loaded->reloadData(dictFromJson(R"({"min": "5", "max": "50", "price": "3"})"));
     EXPECT_EQ(entry(loaded->getDictValue(), "num"), "5");
 }
 
@@ -100,7 +93,7 @@ TEST_F(WKControlSliderTest, IntegerValueMovesTheSlider)
 {
     WKControlSlider* loaded = slider();
     ASSERT_NE(loaded, nullptr);
-    loaded->reloadData(json(R"({"min": "0", "max": "100", "price": "1"})"));
+    loaded->reloadData(dictFromJson(R"({"min": "0", "max": "100", "price": "1"})"));
     loaded->setValue(40);
     EXPECT_EQ(loaded->getValue(), 40);
     EXPECT_EQ(text(loaded->getStringValue()), "40");
@@ -111,7 +104,7 @@ TEST_F(WKControlSliderTest, DragSetsTheCountFromTheFinger)
 {
     WKControlSlider* loaded = slider();
     ASSERT_NE(loaded, nullptr);
-    loaded->reloadData(json(R"({"min": "0", "max": "100", "price": "2"})"));
+    loaded->reloadData(dictFromJson(R"({"min": "0", "max": "100", "price": "2"})"));
     harness_.touchBegan(0, 150, 310);  // a quarter along the track: 25
     EXPECT_EQ(text(loaded->getStringValue()), "30");
     harness_.touchMoved(0, 200, 310);  // half: 50
@@ -127,7 +120,7 @@ TEST_F(WKControlSliderTest, MaximumOfZeroDisablesWithAnOpaqueThumbAndReportsZero
     ASSERT_NE(loaded, nullptr);
     engine::Ref<EventRecorder> recorder = EventRecorder::create();
     recorder->listenTo(loaded);
-    loaded->reloadData(json(R"({"min": "0", "max": "0", "price": "2"})"));
+    loaded->reloadData(dictFromJson(R"({"min": "0", "max": "0", "price": "2"})"));
     EXPECT_FALSE(loaded->isEnabled());
     EXPECT_EQ(loaded->getThumbSprite()->getOpacity(), 255);
     EXPECT_EQ(text(loaded->getStringValue()), "0");
@@ -139,9 +132,9 @@ TEST_F(WKControlSliderTest, DisabledSliderStaysDisabledAndItsThumbStaysPut)
 {
     WKControlSlider* loaded = slider();
     ASSERT_NE(loaded, nullptr);
-    loaded->reloadData(json(R"({"max": "0"})"));
+    loaded->reloadData(dictFromJson(R"({"max": "0"})"));
     const float x = loaded->getThumbSprite()->getPosition().x;
-    loaded->reloadData(json(R"({"min": "0", "max": "20"})"));
+    loaded->reloadData(dictFromJson(R"({"min": "0", "max": "20"})"));
     loaded->setValue(15);  // an integer moves the slider like a drag
     EXPECT_FALSE(loaded->isEnabled());
     EXPECT_EQ(loaded->getThumbSprite()->getPosition().x, x);
@@ -178,7 +171,7 @@ TEST_P(WKControlSliderCountTest, ValuePublishesCountAndCost)
     ASSERT_NE(loaded, nullptr);
     loaded->setStep(row.step);
     if (!row.priceKey) loaded->setPriceKey(nullptr);
-    loaded->reloadData(json(row.page));
+    loaded->reloadData(dictFromJson(row.page));
     loaded->setValue(row.value);
     EXPECT_EQ(text(loaded->getStringValue()), row.count);
     EXPECT_EQ(entry(loaded->getDictValue(), "num"), row.count);

@@ -5,6 +5,7 @@
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKEditBoxLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -24,7 +25,7 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using widgetstest::dictFromJson;
 
 std::string text(engine::String* value) { return value ? value->getString() : std::string("(none)"); }
 
@@ -130,10 +131,10 @@ TEST_F(WKEditBoxTest, TypedTextIsPercentEncodedWhenPosted)
 TEST_F(WKEditBoxTest, TextValueFillsFromItsPlainKey)
 {
     ASSERT_NE(title(), nullptr);
-    title()->reloadData(json(R"({"name": "abc"})"));
+    title()->reloadData(dictFromJson(R"({"name": "abc"})"));
     EXPECT_EQ(title()->getEditBox()->getText(), "abc");
     EXPECT_EQ(text(title()->getStringValue()), "abc");
-    title()->reloadData(json(R"({"other": "x"})"));
+    title()->reloadData(dictFromJson(R"({"other": "x"})"));
     EXPECT_EQ(title()->getEditBox()->getText(), "");
     EXPECT_EQ(text(title()->getStringValue()), "");
 }
@@ -153,7 +154,7 @@ TEST_F(WKEditBoxTest, FormatFillsFromTheKeyPath)
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.data);
-        control->reloadData(json(row.data));
+        control->reloadData(dictFromJson(row.data));
         EXPECT_EQ(control->getEditBox()->getText(), row.shown);
         EXPECT_EQ(text(control->getStringValue()), row.shown);
     }
@@ -164,7 +165,7 @@ TEST_F(WKEditBoxTest, FormatWinsOverTheTextValue)
     WKEditBox* control = count();
     ASSERT_NE(control, nullptr);
     control->setTextValue(engine::String::create("name"));
-    control->reloadData(json(R"({"name": "abc", "info": {"num": "8"}})"));
+    control->reloadData(dictFromJson(R"({"name": "abc", "info": {"num": "8"}})"));
     EXPECT_EQ(control->getEditBox()->getText(), "共8个");
 }
 
@@ -174,7 +175,7 @@ TEST_F(WKEditBoxTest, FormatWithoutKeyLeavesTheText)
     ASSERT_NE(control, nullptr);
     control->getEditBox()->setText("原来");
     control->setKey("");
-    control->reloadData(json(R"({"info": {"num": "5"}})"));
+    control->reloadData(dictFromJson(R"({"info": {"num": "5"}})"));
     EXPECT_EQ(control->getEditBox()->getText(), "原来");
 }
 
@@ -184,7 +185,7 @@ TEST_F(WKEditBoxTest, ControlWithoutPictureHasNoBoxAndIgnoresReloads)
     ASSERT_NE(bare, nullptr);
     EXPECT_EQ(bare->getEditBox(), nullptr);
     EXPECT_EQ(bare->getTip(), "先写标题");
-    bare->reloadData(json(R"({"name": "abc"})"));
+    bare->reloadData(dictFromJson(R"({"name": "abc"})"));
     EXPECT_EQ(bare->getStringValue(), nullptr);
 }
 

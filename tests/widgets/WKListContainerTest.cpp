@@ -5,12 +5,13 @@
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"
 #include "generals/WKGeneralInfoCell.h"
-#include "support/Harness.h"
 #include "prompts/WKDetailPanel.h"
+#include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "widgets/WKListContainerCell.h"
 #include "widgets/listSorting.h"
 #include "widgets/listTestSupport.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -31,6 +32,8 @@
 #include <vector>
 
 namespace {
+
+using widgetstest::tap;
 
 using engine::Point;
 using engine::Size;
@@ -70,11 +73,6 @@ protected:
     std::string valueId() const
     {
         return list_->getDictValue() ? list_->getDictValue()->valueForKey("id")->getString() : "none";
-    }
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
     }
     void drag(float fromY, float toY)
     {
@@ -350,7 +348,7 @@ TEST_F(WKListContainerTest, TapsOnAListOfSeveralColumnsDoNothing)
     ASSERT_NE(list_, nullptr);
     list_->setcolumnCount(2);
     reload();
-    tap(100, 250);
+    tap(harness_, 100, 250);
     EXPECT_TRUE(events_->events.empty());
     EXPECT_EQ(list_->getDictValue(), nullptr);
     EXPECT_TRUE(effects().empty());
@@ -362,7 +360,7 @@ TEST_F(WKListContainerTest, TapMakesTheRowTheValueAndFiresValueChanged)
 {
     ASSERT_NE(list_, nullptr);
     reload();
-    tap(100, 150);  // row 1
+    tap(harness_, 100, 150);  // row 1
 
     EXPECT_EQ(valueId(), "2");
     EXPECT_THAT(events_->events, ElementsAre(engine::kControlEventValueChanged));
@@ -383,9 +381,9 @@ TEST_F(WKListContainerTest, OnlyTheLastTappedRowShowsItsSelectionPicture)
     ASSERT_NE(list_, nullptr);
     list_->setSelectPic(true);
     reload();
-    tap(100, 50);  // row 2
+    tap(harness_, 100, 50);  // row 2
     drag(60, 260);  // rows 2 to 4: row 4 lies from y 0 to 100
-    tap(100, 50);  // row 4
+    tap(harness_, 100, 50);  // row 4
 
     auto pictureShown = [this](unsigned int index) {
         return row(index)->getContent()->getChildByTag(WKListContainer::kSelectionPictureTag)->isVisible();
@@ -402,7 +400,7 @@ TEST_F(WKListContainerTest, SchemeThreeFiresValueChangedThreeTenthsOfASecondAfte
     ASSERT_NE(list_, nullptr);
     list_->setScheme(3);
     reload();
-    tap(100, 250);
+    tap(harness_, 100, 250);
     EXPECT_EQ(valueId(), "1");
     EXPECT_TRUE(events_->events.empty());
     harness_.stepFrame(0.2f);
@@ -435,7 +433,7 @@ TEST_F(WKListContainerTest, ListRemovedByItsValueChangedHandlerFinishesTheTap)
     list_->addTargetWithActionForControlEvents(
         remover, engine::selector<engine::ControlSelector>(&Remover::onEvent), engine::kControlEventValueChanged);
 
-    tap(100, 250);
+    tap(harness_, 100, 250);
     harness_.drain();
     EXPECT_EQ(page_->getChildrenCount(), 0u);
 }
@@ -533,11 +531,6 @@ protected:
     }
 
     void reload() { page_->reloadControls(liststest::replyFixture("rows-reply.xml")); }
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
-    }
     // The "id"s of the rows in their order.
     std::string order() const
     {
@@ -579,12 +572,12 @@ TEST_F(WKListContainerSortTest, SecondTapReversesAndAnotherButtonStartsDescendin
     ASSERT_NE(list_, nullptr);
     reload();
 
-    tap(95, 320);
+    tap(harness_, 95, 320);
     EXPECT_EQ(order(), "2,5,8,1,6,4,3,7") << "100, 55, 42, 20, 8, 7, 3, 1: as numbers";
     EXPECT_EQ(_currentSortKey, "score");
-    tap(95, 320);
+    tap(harness_, 95, 320);
     EXPECT_EQ(order(), "7,3,4,6,1,8,5,2");
-    tap(235, 320);
+    tap(harness_, 235, 320);
     EXPECT_EQ(order(), "7,8,5,6,2,4,1,3") << "h to a: byte-wise";
     auto* row = dynamic_cast<WKListContainerCell*>(list_->getTable()->cellAtIndex(0));
     EXPECT_EQ(row->getContent()->getDictValue()->valueForKey("id")->getString(), "7") << "the table reloads";
@@ -598,12 +591,12 @@ TEST_F(WKListContainerSortTest, ArrowShowsTheOrderBesideTheChosenButton)
     ASSERT_NE(arrow, nullptr);
     engine::TextureCache* cache = engine::TextureCache::sharedTextureCache();
 
-    tap(235, 320);
+    tap(harness_, 235, 320);
     EXPECT_EQ(arrow->getOpacity(), 255);
     EXPECT_EQ(arrow->getPosition(), Point(265, 300));
     EXPECT_EQ(arrow->getAnchorPoint(), Point(1, 0));
     EXPECT_EQ(arrow->getTexture(), cache->addImage("ui/ccbResources/wujiangmokuai/wujiang_pic_xiangxia.png"));
-    tap(235, 320);
+    tap(harness_, 235, 320);
     EXPECT_EQ(arrow->getTexture(), cache->addImage("ui/ccbResources/wujiangmokuai/wujiang_pic_xiangshang.png"));
 }
 
@@ -611,7 +604,7 @@ TEST_F(WKListContainerSortTest, ButtonWithoutASortKeyDoesNothing)
 {
     ASSERT_NE(list_, nullptr);
     reload();
-    tap(360, 320);
+    tap(harness_, 360, 320);
     EXPECT_EQ(order(), "1,2,3,4,5,6,7,8");
     EXPECT_EQ(list_->getSortIcon()->getOpacity(), 0);
     EXPECT_EQ(engine::AudioEngine::sharedEngine()->getPlayedEffects().size(), 1u) << "the tap still sounds";
@@ -700,11 +693,6 @@ protected:
     }
     ~WKListContainerDetailTest() override { WKPanel::setDefaultParent(nullptr); }
 
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
-    }
 
     support::Harness harness_;
     liststest::ListLayouts layouts_;
@@ -717,7 +705,7 @@ protected:
 TEST_F(WKListContainerDetailTest, TapOpensThePopupOfTheRowOnThePanelLayer)
 {
     ASSERT_NE(list_, nullptr);
-    tap(100, 150);  // row 1
+    tap(harness_, 100, 150);  // row 1
 
     WKDetailPanel* panel = list_->getDetailPanel();
     ASSERT_NE(panel, nullptr);
@@ -731,7 +719,7 @@ TEST_F(WKListContainerDetailTest, TapOpensThePopupOfTheRowOnThePanelLayer)
 TEST_F(WKListContainerDetailTest, NextTapClosesTheOpenPopup)
 {
     ASSERT_NE(list_, nullptr);
-    tap(100, 250);
+    tap(harness_, 100, 250);
     engine::Ref<WKDetailPanel> first = list_->getDetailPanel();
     // The popup's touch block covers the screen: the next tap comes once it is closed by hand.
     list_->tableCellTouched(list_->getTable(), list_->getTable()->cellAtIndex(1));
@@ -747,7 +735,7 @@ TEST_F(WKListContainerDetailTest, PopupShowsInsideThePageWhenAsked)
 {
     ASSERT_NE(list_, nullptr);
     list_->setDetailShowToParent(1);
-    tap(100, 250);
+    tap(harness_, 100, 250);
     ASSERT_NE(list_->getDetailPanel(), nullptr);
     EXPECT_EQ(list_->getDetailPanel()->getParent(), page_);
 }
@@ -755,7 +743,7 @@ TEST_F(WKListContainerDetailTest, PopupShowsInsideThePageWhenAsked)
 TEST_F(WKListContainerDetailTest, SuccessfulActionClosesThePopupAndReloadsThePageOnce)
 {
     ASSERT_NE(list_, nullptr);
-    tap(100, 250);
+    tap(harness_, 100, 250);
     engine::Ref<WKDetailPanel> panel = list_->getDetailPanel();
     ASSERT_NE(panel, nullptr);
 
@@ -769,7 +757,7 @@ TEST_F(WKListContainerDetailTest, SuccessfulActionClosesThePopupAndReloadsThePag
 TEST_F(WKListContainerDetailTest, BattleInTheActionReplyIsKeptForItsReplay)
 {
     ASSERT_NE(list_, nullptr);
-    tap(100, 250);
+    tap(harness_, 100, 250);
     ASSERT_NE(list_->getDetailPanel(), nullptr);
 
     list_->getDetailPanel()->__requestDidFinish("fight", liststest::replyFixture("battle-reply.xml"), nullptr);
@@ -782,7 +770,7 @@ TEST_F(WKListContainerDetailTest, BattleInTheActionReplyIsKeptForItsReplay)
 TEST_F(WKListContainerDetailTest, ClosingAnUnchangedPopupDoesNotReloadThePage)
 {
     ASSERT_NE(list_, nullptr);
-    tap(100, 250);
+    tap(harness_, 100, 250);
     list_->getDetailPanel()->close();
     EXPECT_EQ(page_->loads, 0);
 }
@@ -825,7 +813,7 @@ TEST_F(WKListContainerCardTest, TapMovesTheCardSelection)
         list_->setScheme(scheme);
         list_->setDefaultIdx(0);
         reload();
-        tap(100, 50);  // row 2
+        tap(harness_, 100, 50);  // row 2
         EXPECT_FALSE(cardShown(0));
         EXPECT_TRUE(cardShown(2));
         EXPECT_EQ(list_->getDefaultIdx(), 2);
@@ -840,7 +828,7 @@ TEST_F(WKListContainerCardTest, RowsThatAreNoCardsKeepTheDefaultIndex)
     list_->setScheme(4);
     list_->setDefaultIdx(0);
     reload();
-    tap(100, 50);
+    tap(harness_, 100, 50);
     EXPECT_EQ(list_->getDefaultIdx(), 0);
     EXPECT_EQ(valueId(), "3");
 }

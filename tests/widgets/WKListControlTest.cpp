@@ -13,13 +13,14 @@
 #include "widgets/WKListCell.h"
 #include "widgets/listSorting.h"
 #include "widgets/listTestSupport.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableView.h"
@@ -32,6 +33,8 @@
 #include <vector>
 
 namespace {
+
+using widgetstest::tap;
 
 using engine::Point;
 using engine::Size;
@@ -95,11 +98,6 @@ protected:
             }
         }
         return ids;
-    }
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
     }
 
     support::Harness harness_;
@@ -217,7 +215,7 @@ TEST_F(WKListControlTest, TapSelectsTheCellAndRunsItsAction)
     reload(itemsJson(5));
     EXPECT_TRUE(events_->events.empty());
 
-    tap(300, 170);  // row 0, cell 1
+    tap(harness_, 300, 170);  // row 0, cell 1
     EXPECT_EQ(valueId(), "2");
     EXPECT_THAT(events_->events, ElementsAre(engine::kControlEventValueChanged));
     EXPECT_THAT(selectedIds(), ElementsAre("2"));
@@ -231,7 +229,7 @@ TEST_F(WKListControlTest, TapMovesTheHold)
 {
     ASSERT_NE(grid_, nullptr);
     reload(itemsJson(5));
-    tap(100, 110);  // row 1, cell 0: item 3
+    tap(harness_, 100, 110);  // row 1, cell 0: item 3
     EXPECT_EQ(grid_->getHoldIndex(), 2);
     EXPECT_THAT(selectedIds(), ElementsAre("3"));
     grid_->reloadData();
@@ -251,7 +249,7 @@ TEST_F(WKListControlTest, SchemeOneSelectsOnAReleaseThatDidNotScroll)
     EXPECT_TRUE(events_->events.empty());
 
     grid_->getTableView()->setContentOffset(Point(0, -208));
-    tap(100, 170);
+    tap(harness_, 100, 170);
     EXPECT_THAT(events_->events, ElementsAre(engine::kControlEventValueChanged));
     EXPECT_EQ(valueId(), "1");
     EXPECT_EQ(grid_->getHoldIndex(), WKListControl::kHoldNone);

@@ -6,6 +6,7 @@
 #include "widgets/WKScale9Sprite.h"
 #include "widgets/WKScale9SpriteLoader.h"
 #include "widgets/WKSpriteLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -25,7 +26,9 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text) { return engine::JsonConverter::sharedConverter()->dictionaryFrom(text); }
+using widgetstest::tap;
+
+using widgetstest::dictFromJson;
 
 // A swallowing layer that writes its name for each touch it takes.
 class NamedLayer : public engine::Layer {
@@ -82,11 +85,6 @@ protected:
     // A swallowing 20 x 20 node inside the picture, at its lower-left corner.
     void addInner(engine::Node* picture) { picture->addChild(NamedLayer::create("inner", &touched_, engine::Size(20, 20))); }
 
-    void tap(float x, float y)
-    {
-        harness_.touchBegan(0, x, y);
-        harness_.touchEnded(0, x, y);
-    }
 
     support::Harness harness_;
     support::LayoutFixture layouts_;
@@ -126,13 +124,13 @@ TEST_F(WKSpriteTest, ConditionedPicturesStayHiddenUntilTheDataShowsThem)
     EXPECT_FALSE(panel()->isVisible());
     EXPECT_TRUE(untouchable()->isVisible());
 
-    engine::Ref<engine::Dictionary> poor = json(R"({"vip": "1"})");
+    engine::Ref<engine::Dictionary> poor = dictFromJson(R"({"vip": "1"})");
     flag()->reloadData(poor);
     panel()->reloadData(poor);
     EXPECT_FALSE(flag()->isVisible());
     EXPECT_FALSE(panel()->isVisible());
 
-    engine::Ref<engine::Dictionary> rich = json(R"({"vip": "4", "reward": "gold"})");
+    engine::Ref<engine::Dictionary> rich = dictFromJson(R"({"vip": "4", "reward": "gold"})");
     flag()->reloadData(rich);
     panel()->reloadData(rich);
     EXPECT_TRUE(flag()->isVisible());
@@ -153,7 +151,7 @@ TEST_F(WKSpriteTest, TouchOnReachesWhatTheSpriteHolds)
     ASSERT_NE(flag(), nullptr);
     flag()->setVisible(true);
     addInner(flag());
-    tap(110, 110);
+    tap(harness_, 110, 110);
     EXPECT_THAT(touched_, testing::ElementsAre("inner"));
 }
 
@@ -163,9 +161,9 @@ TEST_F(WKSpriteTest, TouchOffLetsTouchesThroughToWhatLiesBelow)
     addInner(untouchable());
     panel()->setVisible(true);
     addInner(panel());
-    tap(310, 110);  // on the sprite's inner node
-    tap(510, 110);  // on the nine-slice's inner node
-    tap(650, 150);  // inside the nine-slice
+    tap(harness_, 310, 110);  // on the sprite's inner node
+    tap(harness_, 510, 110);  // on the nine-slice's inner node
+    tap(harness_, 650, 150);  // inside the nine-slice
     EXPECT_THAT(touched_, testing::ElementsAre("below", "below", "below"));
 }
 

@@ -1,5 +1,7 @@
 #include "widgets/WKTimerLabel.h"
 
+#include "core/XmlParser.h"
+#include "core/textHelpers.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -9,8 +11,6 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scene.h"
-#include "core/XmlParser.h"
-#include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "support/Harness.h"
@@ -20,6 +20,7 @@
 #include "widgets/WKStringLabel.h"
 #include "widgets/WKTimerLabelLoader.h"
 #include "widgets/widgetHooksRecorder.h"
+#include "widgets/widgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -40,10 +41,7 @@ engine::Node* runningScene()
     return engine::Director::getInstance()->getRunningScene();
 }
 
-engine::Dictionary* json(const char* text)
-{
-    return engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
-}
+using widgetstest::dictFromJson;
 
 engine::Dictionary* reply(const char* name)
 {
@@ -247,7 +245,7 @@ class WKTimerLabelFlagTest : public WKTimerLabelTest, public testing::WithParamI
 TEST_P(WKTimerLabelFlagTest, OneKeyFlagsNationTokensOfNonKings)
 {
     WKTimerLabel* label = running();
-    label->reloadData(json(GetParam().data));
+    label->reloadData(dictFromJson(GetParam().data));
     EXPECT_EQ(text(label), "00:00:05");
     EXPECT_EQ(color(label), GetParam().color);
 }
@@ -260,10 +258,10 @@ TEST_F(WKTimerLabelTest, TwoKeysGiveTimeAndTypeAndAMissingTypeKeepsTheText)
     WKTimerLabel* label = running();
     label->setKey("");
     label->setKeys(componentsOfString("cd,flag", ","));
-    label->reloadData(json(R"({"cd":"7000","flag":"1"})"));
+    label->reloadData(dictFromJson(R"({"cd":"7000","flag":"1"})"));
     EXPECT_EQ(text(label), "00:00:07");
     EXPECT_EQ(color(label), kFlagged);
-    label->reloadData(json(R"({"cd":"9000"})"));
+    label->reloadData(dictFromJson(R"({"cd":"9000"})"));
     EXPECT_EQ(text(label), "00:00:07");
     EXPECT_EQ(label->getInterval(), 9000);
 }
@@ -272,8 +270,8 @@ TEST_F(WKTimerLabelTest, HiddenLabelIgnoresReloads)
 {
     WKTimerLabel* label = running();
     label->setShowWhenConditionsFromString("open=1");
-    label->reloadData(json(R"({"open":"1","ms":"5000"})"));
-    label->reloadData(json(R"({"open":"0","ms":"9000"})"));
+    label->reloadData(dictFromJson(R"({"open":"1","ms":"5000"})"));
+    label->reloadData(dictFromJson(R"({"open":"0","ms":"9000"})"));
     EXPECT_FALSE(label->isVisible());
     EXPECT_EQ(text(label), "00:00:05");
 }
@@ -298,8 +296,8 @@ protected:
         label->setPreClear(engine::String::create("mainCity!preFastC"));
         label->setClear(engine::String::create("mainCity!fastC"));
         label->setAlertMsg(engine::String::create("您确定花费&金币清除队列冷却时间吗？"));
-        label->setPostKeysValues(json(R"({"cId":"cid"})"));
-        label->setOtherPosts(json(R"({"type":"1"})"));
+        label->setPostKeysValues(dictFromJson(R"({"cId":"cid"})"));
+        label->setOtherPosts(dictFromJson(R"({"type":"1"})"));
         engine::Dictionary* data = engine::Dictionary::create();
         data->setObject(engine::String::create("65000"), "ms");
         data->setObject(engine::String::create(cid), "cid");
@@ -486,7 +484,7 @@ TEST_F(WKTimerLabelTest, LayoutGivesTemplatesCommandsAndBinding)
     EXPECT_EQ(label->getFrameRect(), engine::Rect(0, 0, 150, 25));
 
     harness_.scene()->addChild(root);
-    label->reloadData(json(R"({"queue":{"ctime":"1500000"}})"));
+    label->reloadData(dictFromJson(R"({"queue":{"ctime":"1500000"}})"));
     EXPECT_EQ(text(label), "冷却:25:00");
 }
 

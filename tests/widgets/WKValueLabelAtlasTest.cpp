@@ -1,5 +1,7 @@
 #include "widgets/WKValueLabelAtlas.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/layout/LayoutReader.h"
@@ -9,11 +11,10 @@
 #include "engine/scene/LabelAtlas.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKValueLabelAtlasLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@
 
 namespace {
 
-engine::Dictionary* json(const char* text)
-{
-    return engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
-}
+using widgetstest::dictFromJson;
 
 // The atlas cells the label draws, -1 where a byte draws nothing.
 std::vector<int> glyphs(engine::LabelAtlas* label)
@@ -109,7 +107,7 @@ TEST(WKValueLabelAtlasWithoutPicturesTest, MissingDigitPictureLeavesAUsableContr
     EXPECT_EQ(label->getChildByTag(WKValueLabelAtlas::kRangeBarTag), nullptr);
     label->setRange(10);
     label->setKey("copper");
-    label->reloadData(json(R"({"copper":"7"})"));
+    label->reloadData(dictFromJson(R"({"copper":"7"})"));
     label->setString("12:30");
     EXPECT_EQ(label->getLabel(), nullptr);
 }
@@ -143,7 +141,7 @@ TEST_F(WKValueLabelAtlasTest, DigitLabelFollowsTheAnchor)
 {
     WKValueLabelAtlas* label = sized(150, 30);
     label->setKey("copper");
-    label->reloadData(json(R"({"copper":"7"})"));
+    label->reloadData(dictFromJson(R"({"copper":"7"})"));
     label->setAnchorPoint(engine::Point(0, 0.5f));
     EXPECT_EQ(label->getLabel()->getAnchorPoint(), engine::Point(0, 0.5f));
     EXPECT_EQ(label->getLabel()->getPosition(), engine::Point(0, 15));
@@ -152,17 +150,17 @@ TEST_F(WKValueLabelAtlasTest, DigitLabelFollowsTheAnchor)
 TEST_F(WKValueLabelAtlasTest, ReloadReadsTheDataThenThePlayerRecordAndNeedsAKey)
 {
     WKValueLabelAtlas* label = WKValueLabelAtlas::create();
-    label->reloadData(json(R"({"copper":"7"})"));
+    label->reloadData(dictFromJson(R"({"copper":"7"})"));
     EXPECT_EQ(label->getLabel()->getString(), "0");
 
-    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(json(R"({"player":{"copper":"88"}})"));
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(dictFromJson(R"({"player":{"copper":"88"}})"));
     label->setKey("copper");
-    label->reloadData(json(R"({"copper":"7"})"));
+    label->reloadData(dictFromJson(R"({"copper":"7"})"));
     EXPECT_EQ(label->getLabel()->getString(), "7");
-    label->reloadData(json(R"({"copper":""})"));
+    label->reloadData(dictFromJson(R"({"copper":""})"));
     EXPECT_EQ(label->getLabel()->getString(), "88");
     label->setKey("food");
-    label->reloadData(json(R"({})"));
+    label->reloadData(dictFromJson(R"({})"));
     EXPECT_EQ(label->getLabel()->getString(), "");
 }
 
@@ -242,7 +240,7 @@ TEST_F(WKValueLabelAtlasTest, LayoutGivesKeyRangeLimitAndAnchor)
     EXPECT_FALSE(label->getFirstReload());
     EXPECT_EQ(label->getContentSize(), engine::Size(150, 30));
 
-    label->reloadData(json(R"({"copper":"150000"})"));
+    label->reloadData(dictFromJson(R"({"copper":"150000"})"));
     EXPECT_EQ(label->getLabel()->getString(), "15:");
     EXPECT_EQ(label->getLabel()->getPosition(), engine::Point(75, 15));
     auto* bar = dynamic_cast<engine::Sprite*>(label->getChildByTag(WKValueLabelAtlas::kRangeBarTag));

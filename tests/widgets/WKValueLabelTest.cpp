@@ -1,5 +1,8 @@
 #include "widgets/WKValueLabel.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/textHelpers.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -9,12 +12,10 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
-#include "core/textHelpers.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKValueLabelLoader.h"
+#include "widgets/widgetTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -27,10 +28,7 @@ using engine::Color3B;
 
 const Color3B kWhite(255, 255, 255);
 
-engine::Dictionary* json(const char* text)
-{
-    return engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
-}
+using widgetstest::dictFromJson;
 
 engine::Array* keyList(const char* text)
 {
@@ -106,7 +104,7 @@ TEST_P(WKValueLabelSchemeTest, SchemeRewritesAndTintsTheValue)
     label->setScheme(row.scheme);
     label->setFormat(engine::String::create("&"));
     label->setKey(row.key);
-    label->reloadData(json(row.reply));
+    label->reloadData(dictFromJson(row.reply));
     EXPECT_EQ(label->getString(), row.text);
     EXPECT_EQ(label->getColor(), row.color);
 }
@@ -209,19 +207,19 @@ TEST_F(WKValueLabelTest, NewLabelAndNewKeyShowABlank)
 
 TEST_F(WKValueLabelTest, MissingValueFallsBackToThePlayerRecord)
 {
-    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(json(R"({"player":{"nation":"蜀"}})"));
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(dictFromJson(R"({"player":{"nation":"蜀"}})"));
     WKValueLabel* label = labelWithFormat("国家:&");
     label->setKey("nation");
-    label->reloadData(json(R"({"nation":""})"));
+    label->reloadData(dictFromJson(R"({"nation":""})"));
     EXPECT_EQ(label->getString(), "国家:蜀");
     label->setKey("level");
-    label->reloadData(json(R"({"other":"1"})"));
+    label->reloadData(dictFromJson(R"({"other":"1"})"));
     EXPECT_EQ(label->getString(), " ");
 }
 
 TEST_F(WKValueLabelTest, NullDataShowsABlankEvenWhenThePlayerRecordHasTheValue)
 {
-    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(json(R"({"player":{"nation":"蜀"}})"));
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setDict(dictFromJson(R"({"player":{"nation":"蜀"}})"));
     WKValueLabel* label = labelWithFormat("&");
     label->setKey("nation");
     label->reloadData(static_cast<engine::Dictionary*>(nullptr));
@@ -232,9 +230,9 @@ TEST_F(WKValueLabelTest, KeysFillThePlacesInOrder)
 {
     WKValueLabel* label = labelWithFormat("&/&");
     label->setKeys(keyList("a,b"));
-    label->reloadData(json(R"({"a":"3","b":"10"})"));
+    label->reloadData(dictFromJson(R"({"a":"3","b":"10"})"));
     EXPECT_EQ(label->getString(), "3/10");
-    label->reloadData(json(R"({"a":"3","b":""})"));
+    label->reloadData(dictFromJson(R"({"a":"3","b":""})"));
     EXPECT_EQ(label->getString(), " ");
 }
 
@@ -245,7 +243,7 @@ TEST_F(WKValueLabelTest, KeysGoThroughTheirSchemeReplacementAndDotRule)
     engine::Ref<WKValueLabelLoader> loader(WKValueLabelLoader::loader());
     loader->onHandlePropTypeString(label, nullptr, "replaces", "rate=1.0:满", nullptr);
     label->setKeys(keyList("equiptype,rate"));
-    label->reloadData(json(R"({"equiptype":"2","rate":"1.0"})"));
+    label->reloadData(dictFromJson(R"({"equiptype":"2","rate":"1.0"})"));
     EXPECT_EQ(label->getString(), "普通防御:满");
     EXPECT_EQ(label->getColor(), Color3B(128, 181, 96));
 }
@@ -254,7 +252,7 @@ TEST_F(WKValueLabelTest, KeysWithoutAFormatShowABlank)
 {
     WKValueLabel* label = WKValueLabel::create();
     label->setKeys(keyList("a"));
-    label->reloadData(json(R"({"a":"3"})"));
+    label->reloadData(dictFromJson(R"({"a":"3"})"));
     EXPECT_EQ(label->getString(), " ");
 }
 
@@ -264,9 +262,9 @@ TEST_F(WKValueLabelTest, ReplaceFormatChoosesTheFormatAndKeepsTheLastChoice)
     engine::Ref<WKValueLabelLoader> loader(WKValueLabelLoader::loader());
     loader->onHandlePropTypeString(label, nullptr, "replace format", "state=1:已开启&,0:未开启&", nullptr);
     label->setKey("name");
-    label->reloadData(json(R"({"name":"城门","state":"0"})"));
+    label->reloadData(dictFromJson(R"({"name":"城门","state":"0"})"));
     EXPECT_EQ(label->getString(), "未开启城门");
-    label->reloadData(json(R"({"name":"城门","state":"7"})"));
+    label->reloadData(dictFromJson(R"({"name":"城门","state":"7"})"));
     EXPECT_EQ(label->getString(), "未开启城门");
     ASSERT_NE(label->getFormat(), nullptr);
     EXPECT_EQ(label->getFormat()->getString(), "未开启&");
@@ -279,7 +277,7 @@ TEST_F(WKValueLabelTest, ReplaceFormatWithoutAMatchAndNoFormatShowsTheRawValue)
     engine::Ref<WKValueLabelLoader> loader(WKValueLabelLoader::loader());
     loader->onHandlePropTypeString(label, nullptr, "replace format", "state=1:开&", nullptr);
     label->setKey("name");
-    label->reloadData(json(R"({"name":"《书》","state":"2","quality":"3"})"));
+    label->reloadData(dictFromJson(R"({"name":"《书》","state":"2","quality":"3"})"));
     EXPECT_EQ(label->getString(), "《书》");
     EXPECT_EQ(label->getColor(), Color3B(97, 211, 135));  // the scheme step ran before the rule
 }
@@ -289,7 +287,7 @@ TEST_F(WKValueLabelTest, NoFormatShowsTheRawValueWithoutSchemeColour)
     WKValueLabel* label = WKValueLabel::create();
     label->setScheme(13);
     label->setKey("name");
-    label->reloadData(json(R"({"name":"赵云","quality":"4"})"));
+    label->reloadData(dictFromJson(R"({"name":"赵云","quality":"4"})"));
     EXPECT_EQ(label->getString(), "赵云");
     EXPECT_EQ(label->getColor(), kWhite);
 }
@@ -299,9 +297,9 @@ TEST_F(WKValueLabelTest, HiddenLabelKeepsItsTextAndColour)
     WKValueLabel* label = labelWithFormat("&");
     label->setShowWhenConditionsFromString("open=1");
     label->setKey("v");
-    label->reloadData(json(R"({"open":"1","v":"甲"})"));
+    label->reloadData(dictFromJson(R"({"open":"1","v":"甲"})"));
     EXPECT_EQ(label->getString(), "甲");
-    label->reloadData(json(R"({"open":"0","v":"乙"})"));
+    label->reloadData(dictFromJson(R"({"open":"0","v":"乙"})"));
     EXPECT_FALSE(label->isVisible());
     EXPECT_EQ(label->getString(), "甲");
 }

@@ -1,10 +1,10 @@
 #include "widgets/listTestSupport.h"
 
-#include "core/XmlParser.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "support/ReplyBuilder.h"
 #include "widgets/WKHorizontalListContainerLoader.h"
 #include "widgets/WKItemCellViewLoader.h"
 #include "widgets/WKItemPicControlLoader.h"
@@ -41,17 +41,7 @@ ProbePage* ProbePage::create()
     return engine::createAutoreleased<ProbePage>();
 }
 
-engine::Dictionary* replyFixture(const std::string& name)
-{
-    XmlParser parser;
-    if (!parser.parse(support::readFile(support::Harness::fixtureRoot() + kFolder + name))) return nullptr;
-    return parser.getDictionary();
-}
-
-engine::Dictionary* dictFromJson(const std::string& json)
-{
-    return engine::JsonConverter::sharedConverter()->dictionaryFrom(json);
-}
+engine::Dictionary* replyFixture(const std::string& name) { return support::convertedFixture(kFolder + name); }
 
 ListLayouts::ListLayouts(const support::Harness& harness)
     : files_(harness), library_(engine::NodeLoaderLibrary::library())

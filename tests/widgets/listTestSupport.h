@@ -5,6 +5,7 @@
 #include "framework/WKPanelPage.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
+#include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
@@ -25,8 +26,7 @@ namespace liststest {
 
 // tests/fixtures/widgets/lists/<name> converted as the reply pipeline converts a reply's XML.
 engine::Dictionary* replyFixture(const std::string& name);
-// A dictionary from JSON text, autoreleased.
-engine::Dictionary* dictFromJson(const std::string& json);
+using widgetstest::dictFromJson;
 
 // The layouts of tests/fixtures/widgets/lists, with the framework's and the lists' loaders in
 // the test's own library; that folder is a search path, so its pictures and data files load.
