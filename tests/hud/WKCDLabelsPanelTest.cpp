@@ -74,12 +74,12 @@ TEST_F(WKCDLabelsPanelTest, TheTutorialFindsTheClearButtonOfTheFirstCoolingQueue
     WKCDLabelsPanel* panel = WKCDLabelsPanel::create("ui/jianzhuduilie", nullptr);
     auto* first = dynamic_cast<WKCDTimerLabel*>(panel->getCDLablesDict()->objectForKey("11"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(panel->getChildByName("cd", 0), first->getStopButton());
-    EXPECT_EQ(panel->getChildByName("add", 0), panel->getAddConstructButton());
+    EXPECT_EQ(panel->getChildByName("cd", -1), first->getStopButton());
+    EXPECT_EQ(panel->getChildByName("add", -1), panel->getAddConstructButton());
 
     queues("tenQueues");  // nothing cooling: the name goes to the layout's own control
     panel->updateInfo();
-    engine::Node* own = panel->getChildByName("cd", 0);
+    engine::Node* own = panel->getChildByName("cd", -1);
     EXPECT_NE(own, nullptr);
     EXPECT_NE(own, first->getStopButton());
 }
