@@ -1,0 +1,152 @@
+#include "host/Road.h"
+
+#include "host/HostPlatform.h"
+#include "host/HostTransport.h"
+
+#include "core/TarvoMainScene.h"
+#include "engine/base/String.h"
+#include "engine/render/renderScene.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/GLView.h"
+#include "engine/scene/Node.h"
+#include "login/WKSplashView.h"
+#include "login/WKStartFilmView.h"
+#include "login/WKThirdPartyUtilityManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace host {
+
+namespace {
+
+template <typename T>
+T* onTopLayer()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main || !main->getTopLayer()) return nullptr;
+    for (engine::Node* child : main->getTopLayer()->getChildren()) {
+        if (auto* found = dynamic_cast<T*>(child)) return found;
+    }
+    return nullptr;
+}
+
+bool sentTo(const HostTransport& transport, const char* route)
+{
+    for (const std::string& url : transport.urls()) {
+        if (url.find(route) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The screens of the road after the start screen are not in the game yet; each step says
+// which, so the run reports honestly how far the road goes.
+std::function<const char*()> notBuilt(const char* what)
+{
+    return [what] { return what; };
+}
+
+}  // namespace
+
+void tapAt(float x, float y)
+{
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    int id = 0;
+    // The window counts from the top-left corner.
+    float windowY = view->getFrameSize().height - y;
+    view->handleTouchesBegin(1, &id, &x, &windowY);
+    view->handleTouchesEnd(1, &id, &x, &windowY);
+}
+
+Road::Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir)
+    : transport_(transport), platform_(platform), snapshotDir_(std::move(snapshotDir))
+{
+}
+
+std::vector<Road::Step> Road::steps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    return {
+        {"splash", 5, none, nothing, [] { return onTopLayer<WKSplashView>() != nullptr; }},
+        {"platform login", 5, none, [this] { platform_.finishLogin(); },
+         [] {
+             engine::String* uid = WKThirdPartyUtilityManager::sharedInstance()->getPlayerLoginID();
+             return uid && !uid->getString().empty() && !onTopLayer<WKSplashView>();
+         }},
+        {"start screen", 5, none, nothing,
+         [] {
+             WKStartFilmView* start = onTopLayer<WKStartFilmView>();
+             return start && start->isStartBtnEnabled();
+         }},
+        {"recommended server", 10, notBuilt("the start screen has no server list yet"), nothing, [] { return false; }},
+        {"handshake", 20, none, nothing,
+         [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},
+        {"main screen", 20, notBuilt("the main HUD is not built yet"), nothing, [] { return false; }},
+        {"battle report list", 10, notBuilt("the army report list is not reachable from the HUD yet"), nothing,
+         [] { return false; }},
+        {"battle replay at speed 4", 120, notBuilt("the battle view is not built yet"), nothing, [] { return false; }},
+        {"result screen", 20, notBuilt("the result screen is not built yet"), nothing, [] { return false; }},
+        {"back", 10, notBuilt("the way back from the result screen is not built yet"), nothing, [] { return false; }},
+    };
+}
+
+void Road::stepFrame()
+{
+    engine::Director* director = engine::Director::getInstance();
+    const double dt = director->getAnimationInterval();
+    // While a transfer is under way the game clock keeps to the wall clock, so a time-out the
+    // client waits for in real time is also a time-out in game time.
+    if (transport_.inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+    director->stepFrame(static_cast<float>(dt));
+    gameTime_ += dt;
+}
+
+void Road::snapshot(int index, const std::string& name)
+{
+    if (snapshotDir_.empty()) return;
+    std::string file = name;
+    for (char& c : file) {
+        if (c == ' ') c = '-';
+    }
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d-", index);
+    engine::renderRunningSceneToPng(engine::Director::getInstance(), snapshotDir_ + "/" + prefix + file + ".png");
+}
+
+std::vector<StepOutcome> Road::play()
+{
+    std::vector<StepOutcome> outcomes;
+    int index = 0;
+    for (Step& step : steps()) {
+        ++index;
+        StepOutcome outcome;
+        outcome.name = step.name;
+        if (const char* missing = step.missing()) {
+            outcome.note = std::string("not built yet: ") + missing;
+        } else {
+            step.act();
+            const double giveUp = gameTime_ + step.limit;
+            // At least one frame, so what the step brought on screen has entered and run.
+            do {
+                stepFrame();
+            } while (!(outcome.reached = step.reached()) && gameTime_ < giveUp);
+            if (!outcome.reached) outcome.note = "not reached within its time";
+        }
+        outcome.gameTime = gameTime_;
+        outcome.requests = transport_.sentCount();
+        std::printf("step %02d %-26s %s  game time %.2f s  requests %zu%s%s\n", index, step.name.c_str(),
+                    outcome.reached ? "reached" : "FAILED ", outcome.gameTime, outcome.requests,
+                    outcome.note.empty() ? "" : "  ", outcome.note.c_str());
+        std::fflush(stdout);
+        if (outcome.reached) snapshot(index, step.name);
+        outcomes.push_back(outcome);
+        if (!outcome.reached) break;
+    }
+    completed_ = outcomes.size() == steps().size() && outcomes.back().reached;
+    return outcomes;
+}
+
+}  // namespace host
