@@ -7,6 +7,8 @@
 #include <httplib.h>
 #include <zlib.h>
 
+#include <sys/socket.h>
+
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -89,6 +91,11 @@ bool StandInServer::start(const std::string& replyDir, int port, FaultPlan fault
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
         handle(request, response);
     };
+    // Address reuse only, not port sharing, so a port another server listens on is refused.
+    server_->set_socket_options([](int socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
     server_->Get(".*", handler);
     server_->Post(".*", handler);
     if (port == 0) {
