@@ -4,6 +4,9 @@
 #include "host/HostTransport.h"
 
 #include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "core/WKTimeoutPanel.h"
+#include "framework/WKButton.h"
 #include "engine/base/String.h"
 #include "engine/render/renderScene.h"
 #include "engine/runtime/Director.h"
@@ -69,7 +72,7 @@ std::vector<Road::Step> Road::steps()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
-    return {
+    std::vector<Step> road = {
         {"splash", 5, none, nothing, [] { return onTopLayer<WKSplashView>() != nullptr; }},
         {"platform login", 5, none, [this] { platform_.finishLogin(); },
          [] {
@@ -91,6 +94,11 @@ std::vector<Road::Step> Road::steps()
         {"result screen", 20, notBuilt("the result screen is not built yet"), nothing, [] { return false; }},
         {"back", 10, notBuilt("the way back from the result screen is not built yet"), nothing, [] { return false; }},
     };
+    if (expectedTroublePanels_ > 0) {
+        road.push_back({"network trouble answered", 30, none, nothing,
+                        [this] { return troublePanelsAnswered_ >= expectedTroublePanels_; }});
+    }
+    return road;
 }
 
 void Road::stepFrame()
@@ -102,6 +110,38 @@ void Road::stepFrame()
     if (transport_.inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
     director->stepFrame(static_cast<float>(dt));
     gameTime_ += dt;
+    answerTroublePanel();
+}
+
+void Road::answerTroublePanel()
+{
+    // The panel zooms in over a few frames; a player taps once it stands still.
+    constexpr int kZoomFrames = 8;
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKTimeoutPanel* panel = nullptr;
+    if (main && main->getAlertLayer()) {
+        for (engine::Node* child : main->getAlertLayer()->getChildren()) {
+            if ((panel = dynamic_cast<WKTimeoutPanel*>(child))) break;
+        }
+    }
+    if (!panel) {
+        troublePanel_ = nullptr;
+        return;
+    }
+    if (troublePanel_.get() != panel) {
+        troublePanel_ = panel;
+        troublePanelFrames_ = 0;
+    }
+    if (++troublePanelFrames_ != kZoomFrames) return;
+    WKButton* button = panel->getAcceptButton();
+    if (!button) return;
+    const engine::Size size = button->getContentSize();
+    const engine::Point middle = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    ++troublePanelsAnswered_;
+    std::printf("network trouble panel %d: \"%s\" (style %d), its button tapped at game time %.2f s\n",
+                troublePanelsAnswered_, panel->getTitle().c_str(), panel->getType(), gameTime_);
+    std::fflush(stdout);
+    tapAt(middle.x, middle.y);
 }
 
 void Road::snapshot(int index, const std::string& name)

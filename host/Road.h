@@ -3,9 +3,13 @@
 // of whether it was reached. A step whose screen the game does not have yet fails as such.
 #pragma once
 
+#include "engine/base/Ref.h"
+
 #include <functional>
 #include <string>
 #include <vector>
+
+class WKTimeoutPanel;
 
 namespace host {
 
@@ -28,6 +32,15 @@ public:
     // printed as one line when it is known.
     std::vector<StepOutcome> play();
 
+    // A faults run: the road ends with a step that every fault's network trouble panel was
+    // answered (`count` of them).
+    void expectTroublePanels(int count) { expectedTroublePanels_ = count; }
+
+    // One frame on the director's clock. A network trouble panel on the alert layer is answered
+    // as a player would: once it has zoomed in, its button is tapped (a line says so).
+    void stepFrame();
+    int troublePanelsAnswered() const { return troublePanelsAnswered_; }
+
     // True once `play` reached every step.
     bool completed() const { return completed_; }
     // Game seconds stepped so far.
@@ -44,7 +57,7 @@ private:
     };
 
     std::vector<Step> steps();
-    void stepFrame();
+    void answerTroublePanel();
     void snapshot(int index, const std::string& name);
 
     HostTransport& transport_;
@@ -52,6 +65,10 @@ private:
     std::string snapshotDir_;
     double gameTime_ = 0;
     bool completed_ = false;
+    int troublePanelsAnswered_ = 0;
+    int expectedTroublePanels_ = 0;
+    engine::WeakRef<WKTimeoutPanel> troublePanel_;
+    int troublePanelFrames_ = 0;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

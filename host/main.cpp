@@ -116,6 +116,8 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
+    // A refused connection, a late answer, a 500 and a truncated body: four panels.
+    if (options.faults) road.expectTroublePanels(4);
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();
