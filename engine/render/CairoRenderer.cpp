@@ -467,7 +467,8 @@ void CairoRenderer::paintPlaceholder(const PaintQuad& quad, const std::string& n
     cairo_stroke(cr_);
     cairo_restore(cr_);
     flipToBoxSpace(cr_, quad.height);
-    const TextBox box{Size(static_cast<float>(quad.width), static_cast<float>(quad.height)), true,
+    // One line, squeezed into the box when it is longer.
+    const TextBox box{Size(static_cast<float>(quad.width), static_cast<float>(quad.height)), false,
                       TextAlignment::Center, VerticalTextAlignment::Center};
     paintText(cr_, {RichRun{Color4B(255, 255, 255, 255), name}}, static_cast<float>(std::min(12.0, quad.height)), box,
               opacity);

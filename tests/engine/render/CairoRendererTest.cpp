@@ -358,11 +358,11 @@ TEST_F(CairoRendererTest, PictureThatDoesNotDecodeShowsAsALabelledBoxOfItsSize)
     EXPECT_EQ(at(77, 47), Color4B(128, 128, 128, 255));
     EXPECT_EQ(at(9, 30), kBlack);
     EXPECT_EQ(at(81, 30), kBlack);
-    Ink lighter;
+    int lighter = 0;
     for (int x = 11; x < 80; ++x) {
-        for (int y = 11; y < 50; ++y) lighter.count += at(float(x), float(y)).r > 160;
+        for (int y = 11; y < 50; ++y) lighter += at(float(x), float(y)).r > 160;
     }
-    EXPECT_GT(lighter.count, 0) << "the file's name is written in the box";
+    EXPECT_GT(lighter, 0) << "the file's name is written in the box";
     EXPECT_TRUE(harness_.logged("render: \"pictures/sample.jpg\" does not decode as a PNG"));
 }
 
@@ -404,6 +404,21 @@ TEST_F(CairoRendererTest, NineSliceStretchesItsPictureOverItsWholeBox)
     EXPECT_EQ(at(70, 30), kYellow);
     EXPECT_EQ(at(9, 40), kBlack);
     EXPECT_EQ(at(91, 40), kBlack);
+}
+
+TEST_F(CairoRendererTest, NineSliceWhosePictureDoesNotDecodeShowsAsABoxOfItsWholeSize)
+{
+    engine::Scale9Sprite* panel = engine::Scale9Sprite::create("pictures/sample.jpg");
+    ASSERT_NE(panel, nullptr);
+    panel->setPreferredSize(Size(60, 30));
+    panel->setAnchorPoint(Point(0, 0));
+    panel->setPosition(20, 20);  // x 20..80, y 20..50
+    add(panel);
+    draw();
+    EXPECT_EQ(at(22, 22), Color4B(128, 128, 128, 255));
+    EXPECT_EQ(at(78, 48), Color4B(128, 128, 128, 255));
+    EXPECT_EQ(at(81, 35), kBlack);
+    EXPECT_EQ(at(50, 51), kBlack);
 }
 
 TEST_F(CairoRendererTest, NineSliceOpacityAppliesToEverySlice)
@@ -483,7 +498,6 @@ TEST_F(CairoRendererTest, LabelInkFillsItsNaturalBoxInItsColour)
             Color4B c = at(float(x), float(y));
             if (c == kBlack) continue;
             (c.g == 0 && c.b == 0 ? red : other) += 1;
-            EXPECT_LE(c.r, 255);
         }
     }
     EXPECT_GT(red, 0);

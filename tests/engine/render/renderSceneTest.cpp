@@ -12,6 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 namespace {
 
 using engine::Color4B;
@@ -19,9 +22,9 @@ using render_test::kBlack;
 using render_test::kBlue;
 using render_test::kRed;
 
-class renderSceneTest : public testing::Test {
+class RenderSceneTest : public testing::Test {
 protected:
-    renderSceneTest()
+    RenderSceneTest()
     {
         engine::LayerColor* red = engine::LayerColor::create(kRed, 100, 50);
         red->setPosition(10, 20);
@@ -31,7 +34,7 @@ protected:
     support::Harness harness_;
 };
 
-TEST_F(renderSceneTest, WritesThePictureOfTheRunningSceneAtTheWindowSize)
+TEST_F(RenderSceneTest, WritesThePictureOfTheRunningSceneAtTheWindowSize)
 {
     const std::string path = harness_.writablePath() + "screen.png";
     ASSERT_TRUE(engine::renderRunningSceneToPng(engine::Director::getInstance(), path));
@@ -51,7 +54,7 @@ TEST_F(renderSceneTest, WritesThePictureOfTheRunningSceneAtTheWindowSize)
     EXPECT_EQ(render_test::worldPixel(*reader, 9, 20), kBlack);
 }
 
-TEST_F(renderSceneTest, PaintingLeavesTheFrameRendererCurrent)
+TEST_F(RenderSceneTest, PaintingLeavesTheFrameRendererCurrent)
 {
     engine::Renderer* frame = engine::Director::getInstance()->getRenderer();
     frame->beginFrame();
@@ -61,7 +64,7 @@ TEST_F(renderSceneTest, PaintingLeavesTheFrameRendererCurrent)
     frame->endFrame();
 }
 
-TEST_F(renderSceneTest, SceneOfAnyNodeIsDrawnInWorldPixels)
+TEST_F(RenderSceneTest, SceneOfAnyNodeIsDrawnInWorldPixels)
 {
     engine::LayerColor* blue = engine::LayerColor::create(kBlue, 4, 4);
     blue->setPosition(2, 2);
@@ -72,27 +75,38 @@ TEST_F(renderSceneTest, SceneOfAnyNodeIsDrawnInWorldPixels)
 
 struct FailureCase {
     const char* name;
+    std::function<bool(engine::Scene* scene, const std::string& path)> render;
     const char* logged;
 };
 
-TEST_F(renderSceneTest, NothingToDrawGivesFalseAndOneLogLine)
+const FailureCase kFailureCases[] = {
+    {"NoScene", [](engine::Scene*, const std::string& path) { return engine::renderSceneToPng(nullptr, path, 10, 10); },
+     "render: no scene to draw"},
+    {"NoDirector", [](engine::Scene*, const std::string& path) { return engine::renderRunningSceneToPng(nullptr, path); },
+     "render: no running scene"},
+    {"NoSize",
+     [](engine::Scene* scene, const std::string& path) { return engine::renderSceneToPng(scene, path, 0, 640); },
+     "render: picture size out of range (0 x 640)"},
+    {"UnwritablePath",
+     [](engine::Scene* scene, const std::string&) {
+         return engine::renderSceneToPng(scene, "/nonexistent-folder/x.png", 10, 10);
+     },
+     "render: cannot write \"/nonexistent-folder/x.png\""},
+};
+
+class RenderSceneFailureTest : public testing::TestWithParam<FailureCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(RenderSceneFailureTest, GivesFalseAndOneLogLine)
 {
-    const std::string path = harness_.writablePath() + "none.png";
-    for (const FailureCase& c :
-         {FailureCase{"NoScene", "render: no scene to draw"}, FailureCase{"NoDirector", "render: no running scene"},
-          FailureCase{"NoSize", "render: picture size out of range (0 x 640)"},
-          FailureCase{"Unwritable", "render: cannot write \"/nonexistent-folder/x.png\""}}) {
-        SCOPED_TRACE(c.name);
-        harness_.clearLog();
-        const std::string name = c.name;
-        bool written = name == "NoScene"      ? engine::renderSceneToPng(nullptr, path, 10, 10)
-                       : name == "NoDirector" ? engine::renderRunningSceneToPng(nullptr, path)
-                       : name == "NoSize"     ? engine::renderSceneToPng(harness_.scene(), path, 0, 640)
-                                              : engine::renderSceneToPng(harness_.scene(), "/nonexistent-folder/x.png", 10, 10);
-        EXPECT_FALSE(written);
-        EXPECT_TRUE(harness_.logged(c.logged)) << (harness_.logLines().empty() ? "" : harness_.logLines()[0]);
-        EXPECT_EQ(harness_.logLines().size(), 1u);
-    }
+    EXPECT_FALSE(GetParam().render(harness_.scene(), harness_.writablePath() + "none.png"));
+    EXPECT_TRUE(harness_.logged(GetParam().logged));
+    EXPECT_EQ(harness_.logLines().size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Failures, RenderSceneFailureTest, testing::ValuesIn(kFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
