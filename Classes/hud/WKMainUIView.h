@@ -18,4 +18,12 @@ public:
     virtual void updateCDLables();
     // Closes the military menu when it is open.
     virtual void closeBtnView();
+    // The notice bubble's type (2 after login, 1 in the city); kept until the bubble exists.
+    virtual void setBubbleInfo(int type) { bubbleType_ = type; }
+    virtual int getBubbleType() const { return bubbleType_; }
+    // The war notices of the bubble.
+    virtual void setBattleBubbleInfo() {}
+
+private:
+    int bubbleType_ = 0;
 };

@@ -26,7 +26,7 @@
 #include "login/WKStartFilmView.h"
 #include "login/webAddresses.h"
 #include "prompts/WKActivityIndicator.h"
-#include "prompts/WKFloatingMessageManager.h"
+#include "prompts/WKAlertPanel.h"
 #include "shop/WKChongZhiResult.h"
 #include "social/WKChatPanel.h"
 
@@ -392,7 +392,7 @@ void WKThirdPartyUtilityManager::startGameCallBack()
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     if (!main) return;
     main->addChatPanel();
-    // NOTE: the login screens return through the main scene's `showLoginView` once it has them.
+    main->showLoginView(true);
 }
 
 void WKThirdPartyUtilityManager::leaveGameCallBack()
@@ -468,10 +468,8 @@ void WKThirdPartyUtilityManager::startGettingChatLog()
 
 void WKThirdPartyUtilityManager::showAlert(const std::string& text)
 {
-    // NOTE: a one-button alert once the alert panel exists; until then a floating message.
     engine::log("bridge: alert (%s)", text.c_str());
-    WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(text.c_str(),
-                                                                             engine::Color3B(255, 0, 0));
+    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
 }
 
 void WKThirdPartyUtilityManager::requestDidFinish(const char* tag, engine::Dictionary* result, const char* error)
@@ -482,8 +480,8 @@ void WKThirdPartyUtilityManager::requestDidFinish(const char* tag, engine::Dicti
         return;
     }
     if (tag && std::strcmp(tag, kLoginOutTag) == 0) {
-        // NOTE: the main scene's `leaveGame` takes the player back to the login screens.
         callLog_.push_back("loginOut done");
+        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->leaveGame();
     }
 }
 
@@ -643,8 +641,8 @@ void WKThirdPartyUtilityManager::chooseServer() {}
 
 void WKThirdPartyUtilityManager::createRole(const char* serverIdText, const char* loginName)
 {
-    (void)serverIdText;
     (void)loginName;
+    callLog_.push_back(std::string("createRole ") + (serverIdText ? serverIdText : ""));
 }
 
 void WKThirdPartyUtilityManager::playerEnterGame(int serverId, const char* serverName, const char* playerName,

@@ -1,0 +1,149 @@
+#include "login/loginScreenParts.h"
+
+#include "core/TarvoMainScene.h"
+#include "core/screenScale.h"
+#include "core/WKPanelLayer.h"
+#include "framework/WKButton.h"
+#include "framework/WKControlConfig.h"
+#include "framework/WKPanel.h"
+#include "prompts/WKAlertPanel.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/runtime/Random.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
+
+namespace {
+constexpr const char* kButtonSound = "music/anniu.mp3";
+}
+
+std::vector<std::string> splitFileLines(const std::string& text, bool stripReturns)
+{
+    std::vector<std::string> lines;
+    if (text.empty()) return lines;
+    size_t start = 0;
+    while (true) {
+        size_t end = text.find('\n', start);
+        std::string line = text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (stripReturns && !line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+void appendFileLines(engine::Array* into, const std::string& file, bool stripReturns)
+{
+    if (!into) return;
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    std::string text = files->getStringFromFile(files->fullPathForFilename(file));
+    for (const std::string& line : splitFileLines(text, stripReturns)) into->addObject(engine::String::create(line));
+}
+
+std::string randomEntry(engine::Array* strings)
+{
+    // Draw even from an empty list, so every draw takes its number from the sequence.
+    uint32_t number = engine::Random::nextU32();
+    if (!strings || strings->count() == 0) return std::string();
+    auto* entry = dynamic_cast<engine::String*>(strings->objectAtIndex(number % strings->count()));
+    return entry ? entry->getCString() : std::string();
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const char* file, const engine::Point& position, float scale,
+                           const engine::Point& anchor, int z)
+{
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    if (!sprite || !parent) return sprite;
+    sprite->setAnchorPoint(anchor);
+    sprite->setPosition(position);
+    sprite->setScale(scale);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+WKButton* createFormButton(const char* picture, const engine::Size& size, engine::Object* target,
+                           void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent))
+{
+    WKButton* button = WKButton::create();
+    if (!button) return nullptr;
+    if (engine::Scale9Sprite* normal = engine::Scale9Sprite::create(picture)) {
+        button->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
+    }
+    if (engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create(picture)) {
+        button->setBackgroundSpriteForState(highlighted, engine::kControlStateHighlighted);
+    }
+    button->setPreferredSize(size);
+    button->setZoomOnTouchDown(true);
+    if (target && action) button->addTargetWithActionForControlEvents(target, action, engine::kControlEventTouchUpInside);
+    return button;
+}
+
+void playButtonSound()
+{
+    engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
+}
+
+engine::EditBox* createNameField(const char* picture, const engine::Size& size, const char* placeholder)
+{
+    engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture);
+    if (!background) background = engine::Scale9Sprite::create();
+    engine::EditBox* field = engine::EditBox::create(size, background);
+    if (!field) return nullptr;
+    field->setPlaceHolder(placeholder);
+    field->setTag(1);
+    field->setReturnType(engine::KeyboardReturnType::Go);
+    field->setFontColor(engine::Color3B(255, 255, 255));
+    field->setZoomScale(getMaxWinScaleSize());
+    field->setInputFlag(engine::EditBoxInputFlag::InitialCapsAllCharacters);
+    return field;
+}
+
+void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames)
+{
+    appendFileLines(surnames, "datafiles/randname/surname.txt", true);
+    appendFileLines(maleNames, "datafiles/randname/malename.txt", true);
+    appendFileLines(femaleNames, "datafiles/randname/femalename.txt", true);
+}
+
+std::string randomName(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames)
+{
+    std::string surname = randomEntry(surnames);
+    bool female = engine::Random::nextU32() % 2 == 1;
+    return surname + randomEntry(female ? femaleNames : maleNames);
+}
+
+bool isControlNamed(engine::Object* sender, const char* name)
+{
+    auto* config = dynamic_cast<WKControlConfig*>(sender);
+    return config && config->getName() == name;
+}
+
+void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy)
+{
+    if (!panel || !parent) return;
+    if (auto* layer = dynamic_cast<WKPanelLayer*>(parent)) layer->addPanel(panel);
+    const engine::Size area = parent->getContentSize();
+    const engine::Size own = panel->getContentSize();
+    panel->setPosition(engine::Point((area.width - own.width) / 2 + dx, (area.height - own.height) / 2 + dy));
+    parent->addChild(panel, 1);
+}
+
+void showPlainAlert(const std::string& text)
+{
+    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+}
+
+void showLoadingScreen()
+{
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showWaitFilmView();
+}
+
+void removeLoadingScreen()
+{
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->removeWaitFileView();
+}

@@ -1,0 +1,71 @@
+// Pieces the login screens share: data files read as lines, pictures placed in code, and the
+// buttons of their forms.
+#pragma once
+
+#include "engine/math/Geometry.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Array;
+class Node;
+class Object;
+class Sprite;
+}  // namespace engine
+
+class WKButton;
+class WKPanel;
+
+// The pieces of `text` between "\n" characters, in order, the piece after the last "\n" too (so
+// a final newline gives an empty last piece). With `stripReturns`, a "\r" that ends a piece is
+// dropped. Empty text gives no piece.
+std::vector<std::string> splitFileLines(const std::string& text, bool stripReturns);
+// The lines of the data file found through the search paths, as string objects appended to
+// `into`; a missing or empty file adds nothing.
+void appendFileLines(engine::Array* into, const std::string& file, bool stripReturns);
+// The string at a uniformly drawn index of `strings`; "" for an empty or null array.
+std::string randomEntry(engine::Array* strings);
+
+// A sprite of the picture added to `parent` at `z`, at `position` with `anchor` and `scale`;
+// null (nothing added) when the picture does not load.
+engine::Sprite* addPicture(engine::Node* parent, const char* file, const engine::Point& position, float scale,
+                           const engine::Point& anchor = engine::Point(0.5f, 0.5f), int z = 0);
+
+// A game button on the nine-slice picture (normal and highlighted), of the preferred size,
+// zooming when touched, calling `action` of `target` on touch-up-inside; null when the button
+// cannot be made.
+WKButton* createFormButton(const char* picture, const engine::Size& size, engine::Object* target,
+                           void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent));
+
+// Plays the click sound of the login screens' buttons.
+void playButtonSound();
+
+namespace engine {
+class EditBox;
+}
+
+// The name input of the role screens: an edit box of `size` on the nine-slice picture (a plain
+// background when it does not load), placeholder, tag 1, return key "go", white text, the
+// larger-fit zoom scale and all characters capitalised; null when the box cannot be made.
+engine::EditBox* createNameField(const char* picture, const engine::Size& size, const char* placeholder);
+
+// The three name lists of the role screens, read from "datafiles/randname/" (family names, then
+// male, then female given names). A "\r" before a line end is dropped, so files written with
+// Windows line ends give the same names.
+void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames);
+// A family name directly followed by a given name: three draws, the second choosing the female
+// list when odd. An empty list gives an empty part, never a division by zero.
+std::string randomName(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames);
+
+// Whether the sender is a control whose binding part carries that name.
+bool isControlNamed(engine::Object* sender, const char* name);
+// Shows a popup on `parent` at z 1 with its lower-left corner placed so that the popup, at full
+// scale, is centred and then moved by (dx, dy); a panel layer stacks it first.
+void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy);
+
+// A one-button alert with the text on the alert layer.
+void showPlainAlert(const std::string& text);
+// The main scene's loading screen, shown and taken away; nothing without a main scene.
+void showLoadingScreen();
+void removeLoadingScreen();
