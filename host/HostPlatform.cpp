@@ -37,15 +37,29 @@ void HostPlatform::install()
     java->answerStatic(kBridgeClass, "runActivity", "()Ljava/lang/Object;");
     java->answerStatic(kBridgeClass, "purchase", "(Ljava/lang/String;)V");
     java->answerStatic(kBridgeClass, "pushNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    java->answerMethod(kActivityClass, "isSdkLogin", "()Z", boolean(true));
+    java->answerMethod(kActivityClass, "isSdkLogin", "()Z", boolean(false));
     java->answerMethod(kActivityClass, "keyBackClicked", "()V");
     java->answerStatic(kEngineActivityClass, "openBrowerWithURL", "(Ljava/lang/String;)V");
+}
+
+void HostPlatform::answerPendingCalls()
+{
+    engine::JniRecorder* java = engine::JniRecorder::current();
+    if (!java) return;
+    bool loginAsked = false;
+    const std::vector<engine::JniCall>& calls = java->getCalls();
+    for (; callsSeen_ < calls.size(); ++callsSeen_) {
+        if (calls[callsSeen_].methodName == "showLogin") loginAsked = true;
+    }
+    if (loginAsked && !loggedIn_) finishLogin();
 }
 
 void HostPlatform::finishLogin()
 {
     engine::JniRecorder* java = engine::JniRecorder::current();
     if (!java) return;
+    loggedIn_ = true;
+    java->answerMethod(kActivityClass, "isSdkLogin", "()Z", boolean(true));
     Java_com_brightmoor_sdk_JniSDKHelper_sdkFinishLogin(java->getEnv(), nullptr, java->newString(kAccountName),
                                                         java->newString(kAccountUid));
 }

@@ -6,6 +6,8 @@
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKTimeoutPanel.h"
+#include "core/WKWebServiceClient.h"
+#include "engine/base/Array.h"
 #include "framework/WKButton.h"
 #include "engine/base/String.h"
 #include "engine/render/renderScene.h"
@@ -33,6 +35,38 @@ T* onTopLayer()
         if (auto* found = dynamic_cast<T*>(child)) return found;
     }
     return nullptr;
+}
+
+// The first button among the node's children: the splash's start button.
+WKButton* childButton(engine::Node* node)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* button = dynamic_cast<WKButton*>(child)) return button;
+    }
+    return nullptr;
+}
+
+// True while something lies over the main scene's four layers, as the platform's start picture
+// does for its first seconds; a player waits for it to go before tapping.
+bool screenCovered()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return false;
+    for (engine::Node* child : main->getChildren()) {
+        const bool layer = child == main->getUILayer() || child == main->getPanelLayer() ||
+                           child == main->getTopLayer() || child == main->getAlertLayer();
+        if (!layer && child->isVisible()) return true;
+    }
+    return false;
+}
+
+// Requests the game has sent and not yet been answered, whether still queued in the HTTP client
+// or already on the wire.
+bool requestsOutstanding(const HostTransport& transport)
+{
+    if (transport.inFlight() > 0) return true;
+    engine::Array* pending = WKWebServiceClient::sharedInstance()->getRequests();
+    return pending && pending->count() > 0;
 }
 
 bool sentTo(const HostTransport& transport, const char* route)
@@ -63,6 +97,14 @@ void tapAt(float x, float y)
     view->handleTouchesEnd(1, &id, &x, &windowY);
 }
 
+void tapMiddleOf(engine::Node* node)
+{
+    if (!node) return;
+    const engine::Size size = node->getContentSize();
+    const engine::Point middle = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    tapAt(middle.x, middle.y);
+}
+
 Road::Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir)
     : transport_(transport), platform_(platform), snapshotDir_(std::move(snapshotDir))
 {
@@ -73,8 +115,17 @@ std::vector<Road::Step> Road::steps()
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
     std::vector<Step> road = {
-        {"splash", 5, none, nothing, [] { return onTopLayer<WKSplashView>() != nullptr; }},
-        {"platform login", 5, none, [this] { platform_.finishLogin(); },
+        {"splash", 5, none, nothing,
+         [] {
+             WKSplashView* splash = onTopLayer<WKSplashView>();
+             return splash && childButton(splash) && !screenCovered();
+         }},
+        // The player taps the splash's start button; the platform shows its login and the
+        // account logs in.
+        {"platform login", 5, none,
+         [] {
+             if (WKSplashView* splash = onTopLayer<WKSplashView>()) tapMiddleOf(childButton(splash));
+         },
          [] {
              engine::String* uid = WKThirdPartyUtilityManager::sharedInstance()->getPlayerLoginID();
              return uid && !uid->getString().empty() && !onTopLayer<WKSplashView>();
@@ -107,9 +158,10 @@ void Road::stepFrame()
     const double dt = director->getAnimationInterval();
     // While a transfer is under way the game clock keeps to the wall clock, so a time-out the
     // client waits for in real time is also a time-out in game time.
-    if (transport_.inFlight() > 0) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+    if (requestsOutstanding(transport_)) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
     director->stepFrame(static_cast<float>(dt));
     gameTime_ += dt;
+    platform_.answerPendingCalls();
     answerTroublePanel();
 }
 
@@ -133,15 +185,12 @@ void Road::answerTroublePanel()
         troublePanelFrames_ = 0;
     }
     if (++troublePanelFrames_ != kZoomFrames) return;
-    WKButton* button = panel->getAcceptButton();
-    if (!button) return;
-    const engine::Size size = button->getContentSize();
-    const engine::Point middle = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    if (!panel->getAcceptButton()) return;
     ++troublePanelsAnswered_;
     std::printf("network trouble panel %d: \"%s\" (style %d), its button tapped at game time %.2f s\n",
                 troublePanelsAnswered_, panel->getTitle().c_str(), panel->getType(), gameTime_);
     std::fflush(stdout);
-    tapAt(middle.x, middle.y);
+    tapMiddleOf(panel->getAcceptButton());
 }
 
 void Road::snapshot(int index, const std::string& name)

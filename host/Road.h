@@ -10,6 +10,9 @@
 #include <vector>
 
 class WKTimeoutPanel;
+namespace engine {
+class Node;
+}
 
 namespace host {
 
@@ -74,5 +77,7 @@ private:
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the
 // window as the device delivers it, so the game's touch dispatcher handles it.
 void tapAt(float x, float y);
+// A tap on the middle of the node; nothing for null.
+void tapMiddleOf(engine::Node* node);
 
 }  // namespace host

@@ -248,6 +248,8 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             seen.note = "fault: truncated";
         }
         response.set_content(body, "application/octet-stream");
+    } else if (route.kind == "static") {
+        response.set_content(body, "application/octet-stream");
     } else {
         response.set_content(body, "application/json; charset=utf-8");
     }

@@ -1,6 +1,7 @@
 // The stand-in servers the host plays the road against, on one loopback port: the login and
-// activity web site under "/tarvo/site/" (JSON bodies) and the game server under "/tarvo/root/"
-// (compressed XML behind the reply prefix). What each address answers is read from the reply
+// activity web site under "/tarvo/site/" (JSON bodies), the static file host under
+// "/tarvo/static/" and the game server under "/tarvo/root/" (compressed XML behind the reply
+// prefix). What each address answers is read from the reply
 // folder's "routes.json"; the replies are files of that folder, shared with the tests.
 #pragma once
 
@@ -64,7 +65,7 @@ public:
 
 private:
     struct Route {
-        std::string kind;  // "site", "game" or "session"
+        std::string kind;  // "site" (JSON), "static" (files as they are), "game" or "session"
         std::string file;
     };
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <thread>
@@ -61,8 +62,11 @@ TEST_F(HandshakeTest, TheGamesTicketOpensTheSessionAndThePlayerIsAskedFor)
 {
     WKThirdPartyUtilityManager::sharedInstance()->loginIntoDefaultGameServer();
     stepUntilSeen(3);
-    EXPECT_EQ(seen(), (std::vector<std::string>{"site/register_jw.php 200", "root/start.action 200",
-                                                "root/server!getPlayerInfoByUserId.action 200"}));
+    // What follows the player's record belongs to entering the game.
+    std::vector<std::string> handshake = seen();
+    handshake.resize(std::min<size_t>(handshake.size(), 3));
+    EXPECT_EQ(handshake, (std::vector<std::string>{"site/register_jw.php 200", "root/start.action 200",
+                                                   "root/server!getPlayerInfoByUserId.action 200"}));
 }
 
 TEST_F(HandshakeTest, ATicketMadeWithAnotherSaltIsRefusedAndNothingFollows)

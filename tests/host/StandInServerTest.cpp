@@ -65,12 +65,27 @@ protected:
     std::unique_ptr<httplib::Client> client_;
 };
 
-TEST_F(StandInServerTest, SiteScriptsAnswerTheirJsonFile)
+TEST_F(StandInServerTest, SiteScriptsAndStaticFilesAnswerTheirFileAsItIs)
 {
-    httplib::Result result = post("/tarvo/site/register_jw.php?userid=900001&account=900001&gsnumber=1");
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->status, 200);
-    EXPECT_EQ(result->body, support::readFile(support::Harness::fixtureRoot() + "login/register-accepted.json"));
+    const struct {
+        const char* target;
+        const char* file;
+        const char* type;
+    } kFiles[] = {
+        {"/tarvo/site/register_jw.php?userid=900001&account=900001&gsnumber=1", "login/register-accepted.json",
+         "application/json; charset=utf-8"},
+        {"/tarvo/site/version.php?ver=1.0&country=cn&device=android&&mixflag=jw", "login/version-current.json",
+         "application/json; charset=utf-8"},
+        {"/tarvo/static/refresh/refresh_version.plist", "refresh/refresh_empty.plist", "application/octet-stream"},
+    };
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.target);
+        httplib::Result result = post(file.target);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(result->get_header_value("Content-Type"), file.type);
+        EXPECT_EQ(result->body, support::readFile(support::Harness::fixtureRoot() + file.file));
+    }
 }
 
 TEST_F(StandInServerTest, RightTicketOpensASessionWithAnEmptyBodyAndACookie)
