@@ -14,6 +14,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GLView.h"
 #include "engine/scene/Node.h"
+#include "login/WKSeverListCell.h"
 #include "login/WKSplashView.h"
 #include "login/WKStartFilmView.h"
 #include "login/WKThirdPartyUtilityManager.h"
@@ -67,6 +68,17 @@ bool requestsOutstanding(const HostTransport& transport)
     if (transport.inFlight() > 0) return true;
     engine::Array* pending = WKWebServiceClient::sharedInstance()->getRequests();
     return pending && pending->count() > 0;
+}
+
+// The first visible server cell below the node, depth first.
+WKSeverListCell* firstServerCell(engine::Node* node)
+{
+    if (!node || !node->isVisible()) return nullptr;
+    if (auto* cell = dynamic_cast<WKSeverListCell*>(node)) return cell;
+    for (engine::Node* child : node->getChildren()) {
+        if (WKSeverListCell* cell = firstServerCell(child)) return cell;
+    }
+    return nullptr;
 }
 
 bool sentTo(const HostTransport& transport, const char* route)
@@ -135,7 +147,19 @@ std::vector<Road::Step> Road::steps()
              WKStartFilmView* start = onTopLayer<WKStartFilmView>();
              return start && start->isStartBtnEnabled();
          }},
-        {"recommended server", 10, notBuilt("the start screen has no server list yet"), nothing, [] { return false; }},
+        // The start screen offers the recommended server as a server cell; the player taps it.
+        {"recommended server", 10,
+         [] {
+             WKStartFilmView* start = onTopLayer<WKStartFilmView>();
+             return start && start->getChildren().empty() ? "the start screen has no server list yet" : nullptr;
+         },
+         nothing,
+         [] {
+             WKSeverListCell* cell = firstServerCell(onTopLayer<WKStartFilmView>());
+             if (!cell) return false;
+             tapMiddleOf(cell);
+             return true;
+         }},
         {"handshake", 20, none, nothing,
          [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},
         {"main screen", 20, notBuilt("the main HUD is not built yet"), nothing, [] { return false; }},
