@@ -6,6 +6,8 @@
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKTimeoutPanel.h"
+#include "engine/scene/LabelTTF.h"
+#include "prompts/WKAlertPanel.h"
 #include "core/WKWebServiceClient.h"
 #include "engine/base/Array.h"
 #include "framework/WKButton.h"
@@ -79,6 +81,17 @@ WKSeverListCell* firstServerCell(engine::Node* node)
         if (WKSeverListCell* cell = firstServerCell(child)) return cell;
     }
     return nullptr;
+}
+
+// The text of an alert: its first label that says something.
+std::string alertText(engine::Node* alert)
+{
+    for (engine::Node* child : alert->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) {
+            if (!label->getString().empty()) return label->getString();
+        }
+    }
+    return std::string();
 }
 
 bool sentTo(const HostTransport& transport, const char* route)
@@ -171,7 +184,7 @@ std::vector<Road::Step> Road::steps()
     };
     if (expectedTroublePanels_ > 0) {
         road.push_back({"network trouble answered", 30, none, nothing,
-                        [this] { return troublePanelsAnswered_ >= expectedTroublePanels_; }});
+                        [this] { return troublePanelsAnswered_ + alertsAnswered_ >= expectedTroublePanels_; }});
     }
     return road;
 }
@@ -191,13 +204,13 @@ void Road::stepFrame()
 
 void Road::answerTroublePanel()
 {
-    // The panel zooms in over a few frames; a player taps once it stands still.
+    // A panel zooms in over a few frames; a player taps once it stands still.
     constexpr int kZoomFrames = 8;
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    WKTimeoutPanel* panel = nullptr;
+    engine::Node* panel = nullptr;
     if (main && main->getAlertLayer()) {
         for (engine::Node* child : main->getAlertLayer()->getChildren()) {
-            if ((panel = dynamic_cast<WKTimeoutPanel*>(child))) break;
+            if (dynamic_cast<WKTimeoutPanel*>(child) || dynamic_cast<WKAlertPanel*>(child)) panel = child;
         }
     }
     if (!panel) {
@@ -209,12 +222,23 @@ void Road::answerTroublePanel()
         troublePanelFrames_ = 0;
     }
     if (++troublePanelFrames_ != kZoomFrames) return;
-    if (!panel->getAcceptButton()) return;
-    ++troublePanelsAnswered_;
-    std::printf("network trouble panel %d: \"%s\" (style %d), its button tapped at game time %.2f s\n",
-                troublePanelsAnswered_, panel->getTitle().c_str(), panel->getType(), gameTime_);
+    if (auto* trouble = dynamic_cast<WKTimeoutPanel*>(panel)) {
+        if (!trouble->getAcceptButton()) return;
+        ++troublePanelsAnswered_;
+        std::printf("network trouble panel %d: \"%s\" (style %d), its button tapped at game time %.2f s\n",
+                    troublePanelsAnswered_, trouble->getTitle().c_str(), trouble->getType(), gameTime_);
+        std::fflush(stdout);
+        tapMiddleOf(trouble->getAcceptButton());
+        return;
+    }
+    auto* alert = static_cast<WKAlertPanel*>(panel);
+    engine::Node* accept = alert->getChildByName("1", 0);
+    if (!accept) return;
+    ++alertsAnswered_;
+    std::printf("alert %d: \"%s\", its button tapped at game time %.2f s\n", alertsAnswered_, alertText(alert).c_str(),
+                gameTime_);
     std::fflush(stdout);
-    tapMiddleOf(panel->getAcceptButton());
+    tapMiddleOf(accept);
 }
 
 void Road::snapshot(int index, const std::string& name)

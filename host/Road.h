@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class WKTimeoutPanel;
 namespace engine {
 class Node;
 }
@@ -35,14 +34,16 @@ public:
     // printed as one line when it is known.
     std::vector<StepOutcome> play();
 
-    // A faults run: the road ends with a step that every fault's network trouble panel was
-    // answered (`count` of them).
+    // A faults run: the road ends with a step that every fault's network trouble panel or
+    // alert was answered (`count` of them).
     void expectTroublePanels(int count) { expectedTroublePanels_ = count; }
 
-    // One frame on the director's clock. A network trouble panel on the alert layer is answered
-    // as a player would: once it has zoomed in, its button is tapped (a line says so).
+    // One frame on the director's clock. A network trouble panel or an alert on the alert layer
+    // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
+    // line says so.
     void stepFrame();
     int troublePanelsAnswered() const { return troublePanelsAnswered_; }
+    int alertsAnswered() const { return alertsAnswered_; }
 
     // True once `play` reached every step.
     bool completed() const { return completed_; }
@@ -69,8 +70,9 @@ private:
     double gameTime_ = 0;
     bool completed_ = false;
     int troublePanelsAnswered_ = 0;
+    int alertsAnswered_ = 0;
     int expectedTroublePanels_ = 0;
-    engine::WeakRef<WKTimeoutPanel> troublePanel_;
+    engine::WeakRef<engine::Node> troublePanel_;
     int troublePanelFrames_ = 0;
 };
 
