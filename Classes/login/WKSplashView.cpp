@@ -5,9 +5,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
 
-#include "engine/actions/CallFuncN.h"
 #include "engine/actions/FadeTo.h"
-#include "engine/actions/MoveBy.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
@@ -91,36 +89,13 @@ void WKSplashView::beginBtnAction(engine::Object*, unsigned)
 
 void WKSplashView::initBgImgPointX()
 {
-    engine::Array* pictures = getBgImgArray();
-    if (!pictures) return;
-    engine::Node* previous = nullptr;
-    for (engine::Object* object : *pictures) {
-        auto* picture = static_cast<engine::Node*>(object);
-        float x = previous ? previous->getPosition().x + previous->getContentSize().width * previous->getScale() : 0;
-        picture->setPositionX(x);
-        previous = picture;
-    }
+    lineUpPictures(getBgImgArray());
 }
 
 void WKSplashView::moveBgImg()
 {
-    engine::Array* pictures = getBgImgArray();
-    if (!pictures) return;
-    const float seconds = static_cast<float>(getDuration()) * getMaxWinScaleSize();
-    bool first = true;
-    for (engine::Object* object : *pictures) {
-        auto* picture = static_cast<engine::Node*>(object);
-        picture->stopAllActions();
-        engine::FiniteTimeAction* move =
-            engine::MoveBy::create(seconds, engine::Point(-static_cast<float>(getMoveByLength()), 0));
-        if (first) {
-            move = engine::Sequence::createWithTwoActions(
-                move, engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(
-                                                          &WKSplashView::moveBgImgFinished)));
-        }
-        picture->runAction(move);
-        first = false;
-    }
+    panPictures(getBgImgArray(), getMoveByLength(), static_cast<float>(getDuration()) * getMaxWinScaleSize(), this,
+                engine::selector<engine::CallFuncNSelector>(&WKSplashView::moveBgImgFinished));
 }
 
 void WKSplashView::moveBgImgFinished(engine::Node*)

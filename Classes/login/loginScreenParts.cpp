@@ -8,6 +8,9 @@
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 
+#include "engine/actions/CallFuncN.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -66,17 +69,57 @@ engine::Sprite* addPicture(engine::Node* parent, const char* file, const engine:
     return sprite;
 }
 
+engine::Sprite* addPictureOrEmpty(engine::Node* parent, const char* file, const engine::Point& position,
+                                  float scale, const engine::Point& anchor, int z)
+{
+    if (engine::Sprite* sprite = addPicture(parent, file, position, scale, anchor, z)) return sprite;
+    engine::Sprite* empty = engine::Sprite::create();
+    if (!empty) return nullptr;
+    empty->setAnchorPoint(anchor);
+    empty->setPosition(position);
+    empty->setScale(scale);
+    if (parent) parent->addChild(empty, z);
+    return empty;
+}
+
+void lineUpPictures(engine::Array* pictures)
+{
+    if (!pictures) return;
+    engine::Node* previous = nullptr;
+    for (engine::Object* object : *pictures) {
+        auto* picture = static_cast<engine::Node*>(object);
+        float x = previous ? previous->getPosition().x + previous->getContentSize().width * previous->getScale() : 0;
+        picture->setPositionX(x);
+        previous = picture;
+    }
+}
+
+void panPictures(engine::Array* pictures, int length, float seconds, engine::Object* target,
+                 void (engine::Object::*finished)(engine::Node* sender))
+{
+    if (!pictures) return;
+    bool first = true;
+    for (engine::Object* object : *pictures) {
+        auto* picture = static_cast<engine::Node*>(object);
+        picture->stopAllActions();
+        engine::FiniteTimeAction* move = engine::MoveBy::create(seconds, engine::Point(-static_cast<float>(length), 0));
+        if (first && target && finished) {
+            move = engine::Sequence::createWithTwoActions(move, engine::CallFuncN::create(target, finished));
+        }
+        picture->runAction(move);
+        first = false;
+    }
+}
+
 WKButton* createFormButton(const char* picture, const engine::Size& size, engine::Object* target,
                            void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent))
 {
     WKButton* button = WKButton::create();
     if (!button) return nullptr;
-    if (engine::Scale9Sprite* normal = engine::Scale9Sprite::create(picture)) {
-        button->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
-    }
-    if (engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create(picture)) {
-        button->setBackgroundSpriteForState(highlighted, engine::kControlStateHighlighted);
-    }
+    engine::Scale9Sprite* normal = picture ? engine::Scale9Sprite::create(picture) : nullptr;
+    if (normal) button->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
+    engine::Scale9Sprite* highlighted = picture ? engine::Scale9Sprite::create(picture) : nullptr;
+    if (highlighted) button->setBackgroundSpriteForState(highlighted, engine::kControlStateHighlighted);
     button->setPreferredSize(size);
     button->setZoomOnTouchDown(true);
     if (target && action) button->addTargetWithActionForControlEvents(target, action, engine::kControlEventTouchUpInside);

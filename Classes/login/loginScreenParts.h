@@ -9,6 +9,7 @@
 
 namespace engine {
 class Array;
+class EditBox;
 class Node;
 class Object;
 class Sprite;
@@ -32,7 +33,20 @@ std::string randomEntry(engine::Array* strings);
 engine::Sprite* addPicture(engine::Node* parent, const char* file, const engine::Point& position, float scale,
                            const engine::Point& anchor = engine::Point(0.5f, 0.5f), int z = 0);
 
-// A game button on the nine-slice picture (normal and highlighted), of the preferred size,
+// The same, with an empty sprite of that placement standing in when the picture does not load,
+// so a frame that holds other nodes is there either way; null only when no sprite can be made.
+engine::Sprite* addPictureOrEmpty(engine::Node* parent, const char* file, const engine::Point& position,
+                                  float scale, const engine::Point& anchor = engine::Point(0.5f, 0.5f), int z = 0);
+
+// The background pan of the login screens: picture 0 at x 0, every other one right after the
+// one before it (its content width times its scale).
+void lineUpPictures(engine::Array* pictures);
+// Every picture stops and moves by (-length, 0) over `seconds`; the first one's move ends with
+// `finished` of `target`, which lines them up and pans again.
+void panPictures(engine::Array* pictures, int length, float seconds, engine::Object* target,
+                 void (engine::Object::*finished)(engine::Node* sender));
+
+// A game button on the nine-slice picture (normal and highlighted; none for null), of the preferred size,
 // zooming when touched, calling `action` of `target` on touch-up-inside; null when the button
 // cannot be made.
 WKButton* createFormButton(const char* picture, const engine::Size& size, engine::Object* target,
@@ -40,10 +54,6 @@ WKButton* createFormButton(const char* picture, const engine::Size& size, engine
 
 // Plays the click sound of the login screens' buttons.
 void playButtonSound();
-
-namespace engine {
-class EditBox;
-}
 
 // The name input of the role screens: an edit box of `size` on the nine-slice picture (a plain
 // background when it does not load), placeholder, tag 1, return key "go", white text, the

@@ -693,6 +693,7 @@ class TarvoMainSceneSoundTest : public testing::TestWithParam<SoundCase>, public
 
 TEST_P(TarvoMainSceneSoundTest, SceneTypePlaysItsMusic)
 {
+    engine::AudioEngine::end();  // the start screen's login music of the start-up is left out
     engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
     if (GetParam().playing) audio->playBackgroundMusic(GetParam().playing, true);
     if (GetParam().current) main_->showScene(NamedScene::create(GetParam().current));

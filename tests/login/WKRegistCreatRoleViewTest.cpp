@@ -44,15 +44,15 @@ const WeightCase kWeightCases[] = {
     {"Empty", "", 0, true},
 };
 
-class StringLengthTest : public testing::TestWithParam<WeightCase> {};
+class WKRegistCreatRoleViewNameWeightTest : public testing::TestWithParam<WeightCase> {};
 
-TEST_P(StringLengthTest, WeighsLatinBytesTwoAndOtherBytesOne)
+TEST_P(WKRegistCreatRoleViewNameWeightTest, WeighsLatinBytesTwoAndOtherBytesOne)
 {
     EXPECT_EQ(getStringLength(GetParam().text), GetParam().weight);
     EXPECT_EQ(getStringLength(GetParam().text) <= kMaxRoleNameWeight, GetParam().accepted);
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, StringLengthTest, testing::ValuesIn(kWeightCases),
+INSTANTIATE_TEST_SUITE_P(Names, WKRegistCreatRoleViewNameWeightTest, testing::ValuesIn(kWeightCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::vector<std::string> stringsOf(engine::Array* array)
@@ -62,7 +62,7 @@ std::vector<std::string> stringsOf(engine::Array* array)
     return texts;
 }
 
-TEST(RoleNameFilesTest, LinesLoseTheirReturnAndAFinalNewlineGivesAnEmptyEntry)
+TEST(WKRegistCreatRoleViewNameFilesTest, LinesLoseTheirReturnAndAFinalNewlineGivesAnEmptyEntry)
 {
     support::Harness harness;
     WKRegistCreatRoleView* view = WKRegistCreatRoleView::create();
@@ -85,9 +85,9 @@ const RandomNameCase kRandomNameCases[] = {
     {"EmptyEntryGivesTheFamilyNameAlone", {0, 0, 2}, "曹"},
 };
 
-class RandomNameTest : public testing::TestWithParam<RandomNameCase> {};
+class WKRegistCreatRoleViewRandomNameTest : public testing::TestWithParam<RandomNameCase> {};
 
-TEST_P(RandomNameTest, FieldOpensWithFamilyNameFollowedByGivenName)
+TEST_P(WKRegistCreatRoleViewRandomNameTest, FieldOpensWithFamilyNameFollowedByGivenName)
 {
     support::Harness harness;
     logintest::ScriptedRandom random(GetParam().draws);
@@ -96,10 +96,10 @@ TEST_P(RandomNameTest, FieldOpensWithFamilyNameFollowedByGivenName)
     EXPECT_EQ(view->getNameField()->getText(), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Draws, RandomNameTest, testing::ValuesIn(kRandomNameCases),
+INSTANTIATE_TEST_SUITE_P(Draws, WKRegistCreatRoleViewRandomNameTest, testing::ValuesIn(kRandomNameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(RandomNameWithoutFilesTest, MissingNameFilesGiveAnEmptyNameInsteadOfDividingByZero)
+TEST(WKRegistCreatRoleViewNoNameFilesTest, MissingNameFilesGiveAnEmptyNameInsteadOfDividingByZero)
 {
     support::Harness harness;
     logintest::DataFolder data(harness);

@@ -5,7 +5,7 @@
 #include "loginTestSupport.h"
 
 #include "core/TarvoMainScene.h"
-#include "login/WKSeverListView.h"
+#include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "support/ScriptedHttp.h"
 #include "widgets/WKLabel.h"
@@ -49,12 +49,12 @@ const LightCase kLightCases[] = {
     {"UnknownStateKeepsTheFirstGreen", 1, 7, "login/login_newserver_bg.png", "login/svrgreen.png"},
 };
 
-class SeverListCellLookTest : public testing::TestWithParam<LightCase> {
+class WKSeverListCellLookTest : public testing::TestWithParam<LightCase> {
 protected:
     support::Harness harness_;
 };
 
-TEST_P(SeverListCellLookTest, BackgroundMarksNewServersAndTheLightTheLoad)
+TEST_P(WKSeverListCellLookTest, BackgroundMarksNewServersAndTheLightTheLoad)
 {
     const LightCase& c = GetParam();
     WKSeverListCell* cell = WKSeverListCell::create();
@@ -66,10 +66,10 @@ TEST_P(SeverListCellLookTest, BackgroundMarksNewServersAndTheLightTheLoad)
     EXPECT_EQ(cell->getContentSize(), engine::Size(292, 88));
 }
 
-INSTANTIATE_TEST_SUITE_P(Records, SeverListCellLookTest, testing::ValuesIn(kLightCases),
+INSTANTIATE_TEST_SUITE_P(Records, WKSeverListCellLookTest, testing::ValuesIn(kLightCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SeverListCellRefillTest, AnUnknownStateKeepsThePreviousLight)
+TEST(WKSeverListCellRefillTest, AnUnknownStateKeepsThePreviousLight)
 {
     support::Harness harness;
     WKSeverListCell* cell = WKSeverListCell::create();
@@ -187,15 +187,6 @@ TEST_F(WKSeverListCellTest, ACellWhoseScreenIsGoneStillChoosesSafely)
     cell->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     EXPECT_EQ(recent(), std::make_pair(3, 0));
     EXPECT_TRUE(loadingScreenShown());
-}
-
-TEST(WKSeverListViewTest, IsTheDesignAreaAndLetsTouchesThrough)
-{
-    support::Harness harness;
-    WKSeverListView* view = WKSeverListView::create();
-    ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getContentSize(), engine::Size(960, 640));
-    EXPECT_FALSE(view->getSwallowsTouches());
 }
 
 }  // namespace

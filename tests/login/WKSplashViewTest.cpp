@@ -63,6 +63,16 @@ TEST_F(WKSplashViewTest, WhenLoggedInATapRemovesTheSplashAndStillAsksForTheLogin
     EXPECT_FALSE(WKThirdPartyUtilityManager::sharedInstance()->isInSplashView());
 }
 
+TEST_F(WKSplashViewTest, ATouchOnTheStartButtonGoesThroughTheTouchDispatch)
+{
+    setSdkLogin(true);
+    // The button's centre: (960 / 2, 640 * 11 / 48 - 30) at scale 1.
+    harness_.touchBegan(1, 480, 117);
+    harness_.touchEnded(1, 480, 117);
+    EXPECT_EQ(topScreens("WKSplashView"), 0);
+    EXPECT_EQ(loginRequests(), 1);
+}
+
 TEST_F(WKSplashViewTest, StartButtonBlinksEveryPointSevenSecondsAndTheViewSwallowsTouches)
 {
     WKSplashView* view = splash();

@@ -391,7 +391,8 @@ TEST_F(WKThirdPartyUtilityManagerTest, LeavingTheGameSendsLoginOut)
 TEST_F(WKThirdPartyUtilityManagerTest, LeavingThePlatformScreensAsksForThePlayerOnlyWhenLoggedInAndPastTheSplash)
 {
     topLayerWith({WKSplashView::create()});
-    harness_.http().waitForRequests(1);  // the version check of the main scene's start-up
+    // The main scene's start-up: the version check and the start screen's three login-site lists.
+    harness_.http().waitForRequests(4);
     const size_t before = harness_.http().requests().size();
     bridge()->leaveComplatformUI();
     EXPECT_FALSE(harness_.http().waitForRequests(before + 1, std::chrono::milliseconds(100)));

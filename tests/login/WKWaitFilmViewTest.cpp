@@ -38,13 +38,13 @@ const TipsFileCase kTipsFileCases[] = {
     {"MissingFile", false, "", {}},
 };
 
-class WaitFilmTipsTest : public testing::TestWithParam<TipsFileCase> {
+class WKWaitFilmViewTipsTest : public testing::TestWithParam<TipsFileCase> {
 protected:
     support::Harness harness_;
     logintest::DataFolder data_{harness_};
 };
 
-TEST_P(WaitFilmTipsTest, ReadsOneTipPerPieceOfTheFile)
+TEST_P(WKWaitFilmViewTipsTest, ReadsOneTipPerPieceOfTheFile)
 {
     const TipsFileCase& c = GetParam();
     if (c.present) data_.write("datafiles/tips.txt", c.text);
@@ -53,10 +53,10 @@ TEST_P(WaitFilmTipsTest, ReadsOneTipPerPieceOfTheFile)
     EXPECT_EQ(tipsOf(view), c.tips);
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, WaitFilmTipsTest, testing::ValuesIn(kTipsFileCases),
+INSTANTIATE_TEST_SUITE_P(Files, WKWaitFilmViewTipsTest, testing::ValuesIn(kTipsFileCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(WaitFilmNoTipsTest, RotationWithoutTipsLeavesTheBoardEmpty)
+TEST(WKWaitFilmViewNoTipsTest, RotationWithoutTipsLeavesTheBoardEmpty)
 {
     support::Harness harness;
     logintest::DataFolder data(harness);
@@ -69,7 +69,7 @@ TEST(WaitFilmNoTipsTest, RotationWithoutTipsLeavesTheBoardEmpty)
     EXPECT_EQ(view->getInfoLabel()->getString(), "");
 }
 
-TEST(WaitFilmRotationTest, FirstTipShowsAtOnceAndTheNextAfterSixSeconds)
+TEST(WKWaitFilmViewRotationTest, FirstTipShowsAtOnceAndTheNextAfterSixSeconds)
 {
     support::Harness harness;  // the fixture tips: three lines and a final newline, four tips
     logintest::ScriptedRandom random({5, 2});
@@ -84,7 +84,7 @@ TEST(WaitFilmRotationTest, FirstTipShowsAtOnceAndTheNextAfterSixSeconds)
     EXPECT_EQ(view->getInfoLabel()->getString(), "每日登录可领取奖励。");  // 2 mod 4 = 2
 }
 
-TEST(WaitFilmDotsTest, DotsGrowEverySecondAndStartOverAfterEight)
+TEST(WKWaitFilmViewDotsTest, DotsGrowEverySecondAndStartOverAfterEight)
 {
     support::Harness harness;
     WKWaitFilmView* view = WKWaitFilmView::create();

@@ -49,6 +49,8 @@ TEST_F(JvmAppEntryTest, AppStartsOnceAndPausesAndResumesThroughTheJavaSide)
     const std::string startUp =
         "initSDK\n"
         "getVersion\n"
+        // The start screen asks for the platform login twice: its start button and its server list.
+        "runActivity\nisSdkLogin true\nrunActivity\nisSdkLogin true\n"
         "pushNotification offline_5 432000000 主公，多日不见，文武百官翘首期待您的归来!\n"
         "pushNotification offline_10 864000000 主公，政务堆积，还烦请主公前来定夺啊!\n"
         "pushNotification offline_15 1296000000 百姓感恩主公，争相奉上金银以助军资，请主公查收！";

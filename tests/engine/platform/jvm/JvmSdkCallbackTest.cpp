@@ -73,7 +73,11 @@ TEST_F(JvmSdkCallbackTest, PlatformLoginLogoutPauseAndPurchaseRunThroughTheLibra
     ASSERT_TRUE(sdk("platformScreensLeft"));
     ASSERT_TRUE(JniHelper::callStaticVoidMethod(kBridge, "scriptSdkLoginThrows", "(Z)V", {false}));
     ASSERT_TRUE(sdk("chatWanted"));
-    EXPECT_EQ(recordedCalls(), "showLogin\nrunActivity\nisSdkLogin true\nrunActivity\nisSdkLogin false\n"
+    // The start screens ask for the platform login first: the finished login loads the server
+    // list, and the new start screen of the restarted login screens asks for its button and list.
+    EXPECT_EQ(recordedCalls(), "runActivity\nisSdkLogin true\nrunActivity\nisSdkLogin true\n"
+                               "runActivity\nisSdkLogin true\n"
+                               "showLogin\nrunActivity\nisSdkLogin true\nrunActivity\nisSdkLogin false\n"
                                "runActivity\nisSdkLogin throws");
     clearCalls();
 
