@@ -29,15 +29,23 @@ namespace host {
 
 namespace {
 
+// The first node of the class in the main scene, depth first: the login screens move between
+// the top and the panel layers.
 template <typename T>
-T* onTopLayer()
+T* findBelow(engine::Node* node)
 {
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    if (!main || !main->getTopLayer()) return nullptr;
-    for (engine::Node* child : main->getTopLayer()->getChildren()) {
-        if (auto* found = dynamic_cast<T*>(child)) return found;
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (T* found = findBelow<T>(child)) return found;
     }
     return nullptr;
+}
+
+template <typename T>
+T* onScreen()
+{
+    return findBelow<T>(TarvoMainScene::currentMainScene());
 }
 
 // The first button among the node's children: the splash's start button.
@@ -70,17 +78,6 @@ bool requestsOutstanding(const HostTransport& transport)
     if (transport.inFlight() > 0) return true;
     engine::Array* pending = WKWebServiceClient::sharedInstance()->getRequests();
     return pending && pending->count() > 0;
-}
-
-// The first visible server cell below the node, depth first.
-WKSeverListCell* firstServerCell(engine::Node* node)
-{
-    if (!node || !node->isVisible()) return nullptr;
-    if (auto* cell = dynamic_cast<WKSeverListCell*>(node)) return cell;
-    for (engine::Node* child : node->getChildren()) {
-        if (WKSeverListCell* cell = firstServerCell(child)) return cell;
-    }
-    return nullptr;
 }
 
 // The text of an alert: its first label that says something.
@@ -142,35 +139,50 @@ std::vector<Road::Step> Road::steps()
     std::vector<Step> road = {
         {"splash", 5, none, nothing,
          [] {
-             WKSplashView* splash = onTopLayer<WKSplashView>();
+             WKSplashView* splash = onScreen<WKSplashView>();
              return splash && childButton(splash) && !screenCovered();
          }},
         // The player taps the splash's start button; the platform shows its login and the
         // account logs in.
         {"platform login", 5, none,
          [] {
-             if (WKSplashView* splash = onTopLayer<WKSplashView>()) tapMiddleOf(childButton(splash));
+             if (WKSplashView* splash = onScreen<WKSplashView>()) tapMiddleOf(childButton(splash));
          },
          [] {
              engine::String* uid = WKThirdPartyUtilityManager::sharedInstance()->getPlayerLoginID();
-             return uid && !uid->getString().empty() && !onTopLayer<WKSplashView>();
+             return uid && !uid->getString().empty() && !onScreen<WKSplashView>();
          }},
         {"start screen", 5, none, nothing,
          [] {
-             WKStartFilmView* start = onTopLayer<WKStartFilmView>();
+             WKStartFilmView* start = onScreen<WKStartFilmView>();
              return start && start->isStartBtnEnabled();
          }},
-        // The start screen offers the recommended server as a server cell; the player taps it.
+        // The start screen offers the recommended server as a cell of its own; the player taps it.
         {"recommended server", 10,
          [] {
-             WKStartFilmView* start = onTopLayer<WKStartFilmView>();
+             WKStartFilmView* start = onScreen<WKStartFilmView>();
              return start && start->getChildren().empty() ? "the start screen has no server list yet" : nullptr;
          },
          nothing,
-         [] {
-             WKSeverListCell* cell = firstServerCell(onTopLayer<WKStartFilmView>());
-             if (!cell) return false;
-             tapMiddleOf(cell);
+         [this] {
+             WKStartFilmView* start = onScreen<WKStartFilmView>();
+             WKSeverListCell* cell = start ? start->getRecomandSever() : nullptr;
+             // Until the server list has come the cell names no server.
+             if (!cell || !cell->isVisible() || !cell->getSeverUrl() || cell->getSeverUrl()->getString().empty()) {
+                 return false;
+             }
+             // A player can only tap what lies inside the window.
+             const engine::Size size = cell->getContentSize();
+             const engine::Point middle = cell->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+             const engine::Size window = engine::Director::getInstance()->getWinSize();
+             if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) {
+                 if (!toldOutside_) {
+                     std::printf("the recommended server lies outside the window, at (%.0f, %.0f)\n", middle.x, middle.y);
+                     toldOutside_ = true;
+                 }
+                 return false;
+             }
+             tapAt(middle.x, middle.y);
              return true;
          }},
         {"handshake", 20, none, nothing,

@@ -74,6 +74,7 @@ private:
     int expectedTroublePanels_ = 0;
     engine::WeakRef<engine::Node> troublePanel_;
     int troublePanelFrames_ = 0;
+    bool toldOutside_ = false;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

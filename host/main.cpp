@@ -111,7 +111,14 @@ int main(int argc, char** argv)
     engine::HttpClient::getInstance()->setTransport(transport);
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     files->setResourceRoot(TARVO_HOST_ASSETS_DIR);
-    files->setWritablePath(TARVO_HOST_WRITABLE_DIR);
+    // Every run starts as a fresh install: nothing stored by an earlier run (recent servers,
+    // settings) carries over.
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(TARVO_HOST_WRITABLE_DIR, ignored);
+        std::filesystem::create_directories(TARVO_HOST_WRITABLE_DIR, ignored);
+    }
+    files->setWritablePath(std::string(TARVO_HOST_WRITABLE_DIR) + "/");
 
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 

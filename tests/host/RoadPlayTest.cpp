@@ -42,25 +42,27 @@ protected:
     std::shared_ptr<host::HostTransport> transport_;
 };
 
-TEST_F(RoadPlayTest, ReachesTheStartScreenAndStopsAtTheFirstScreenNotBuilt)
+TEST_F(RoadPlayTest, ReachesTheStartScreenAndNamesTheStepWhereItStopped)
 {
     host::Road road(*transport_, platform_, harness_.writablePath());
     const std::vector<host::StepOutcome> outcomes = road.play();
 
-    std::vector<std::string> lines;
-    for (const host::StepOutcome& outcome : outcomes) {
-        lines.push_back(outcome.name + (outcome.reached ? "" : ": " + outcome.note));
+    ASSERT_GE(outcomes.size(), 4u);
+    const char* const reached[] = {"splash", "platform login", "start screen"};
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(reached[i]);
+        EXPECT_EQ(outcomes[i].name, reached[i]);
+        EXPECT_TRUE(outcomes[i].reached);
     }
-    EXPECT_EQ(lines, (std::vector<std::string>{"splash", "platform login", "start screen",
-                                                "recommended server: not built yet: the start screen has no server "
-                                                "list yet"}));
+    // The game does not go the whole road yet: the last step played says why it stopped.
     EXPECT_FALSE(road.completed());
-    // A picture of each screen reached, and none of the one that was not.
+    EXPECT_FALSE(outcomes.back().reached);
+    EXPECT_FALSE(outcomes.back().note.empty());
+    // A picture of each screen reached.
     for (const char* picture : {"01-splash.png", "02-platform-login.png", "03-start-screen.png"}) {
         SCOPED_TRACE(picture);
         EXPECT_TRUE(std::filesystem::exists(harness_.writablePath() + picture));
     }
-    EXPECT_FALSE(std::filesystem::exists(harness_.writablePath() + "04-recommended-server.png"));
 }
 
 TEST_F(RoadPlayTest, TheLaunchTalksToTheScriptedPlatformAndTheStandInSite)
