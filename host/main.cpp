@@ -1,88 +1,151 @@
-// The desktop host: starts the library headless through the same entries as the app (load hook,
-// native init at 960 x 640), runs frames until the start-up has settled, then prints the scene
-// tree and the requests sent.
+// The desktop host: starts the stand-in servers on loopback, then the library through the same
+// entries as the app (load hook, native init at 960 x 640, launch) with a scripted platform
+// bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
+// every step (or every step up to `--until`) was reached.
+//
+//   tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]
+#include "host/HostPlatform.h"
+#include "host/HostTransport.h"
+#include "host/Road.h"
+#include "host/StandInServer.h"
+
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Director.h"
-#include "engine/scene/Node.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/sceneDump.h"
 #include "jni/entries.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <vector>
 
 namespace {
 
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
-// Ten seconds of frames at most: start-up actions (the start picture's 3 s) end well before.
-constexpr int kMaxFrames = 300;
 
-// Passes every transfer on to the real network and keeps its URL for the report.
-class RecordingTransport : public engine::HttpTransport {
-public:
-    explicit RecordingTransport(std::shared_ptr<engine::HttpTransport> inner) : inner_(std::move(inner)) {}
-
-    void perform(const engine::HttpTransfer& transfer, Completion done) override
-    {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            urls_.push_back(transfer.url);
-        }
-        inner_->perform(transfer, std::move(done));
-    }
-
-    std::vector<std::string> urls()
-    {
-        std::lock_guard<std::mutex> lock(mutex_);
-        return urls_;
-    }
-
-private:
-    std::shared_ptr<engine::HttpTransport> inner_;
-    std::mutex mutex_;
-    std::vector<std::string> urls_;
+struct Options {
+    std::string server;  // a real server's base URL; empty: the stand-in
+    bool faults = false;
+    std::string until;   // the last step that must be reached; empty: all of them
+    std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
+    int port = 0;
 };
 
-unsigned runningActions(const engine::Node* node)
+bool readOptions(int argc, char** argv, Options& options)
 {
-    unsigned count = node->getNumberOfRunningActions();
-    for (const engine::Node* child : node->getChildren()) count += runningActions(child);
-    return count;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--faults") {
+            options.faults = true;
+        } else if (arg == "--server" && hasValue) {
+            options.server = argv[++i];
+        } else if (arg == "--until" && hasValue) {
+            options.until = argv[++i];
+        } else if (arg == "--snapshots" && hasValue) {
+            options.snapshots = argv[++i];
+        } else if (arg == "--port" && hasValue) {
+            char* end = nullptr;
+            const long port = std::strtol(argv[++i], &end, 10);
+            if (*end != '\0' || port < 1 || port > 65535) {
+                std::fprintf(stderr, "host: not a port (%s)\n", argv[i]);
+                return false;
+            }
+            options.port = static_cast<int>(port);
+        } else {
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]\n");
+            return false;
+        }
+    }
+    if (!options.server.empty() && options.server.back() != '/') options.server += '/';
+    return true;
+}
+
+// The faults of a faults run, one of each, on the commands of the road.
+host::FaultPlan roadFaults()
+{
+    host::FaultPlan plan;
+    plan.lateRoute = "root/server!getExtraInfo.action";
+    plan.errorRoute = "root/battleReport!getBattleReport.action";
+    // Sent again after the 500, the report then comes cut short once.
+    plan.truncatedRoute = "root/battleReport!getBattleReport.action";
+    return plan;
 }
 
 }  // namespace
 
-int main()
+int main(int argc, char** argv)
 {
-    // The host has no Java VM; it talks to real servers through libcurl.
+    Options options;
+    if (!readOptions(argc, argv, options)) return 2;
+
+    host::StandInServer standIn;
+    std::string target = options.server;
+    if (target.empty()) {
+        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan())) {
+            return 1;
+        }
+        target = standIn.getBaseURL();
+        std::printf("stand-in server: %s\n", target.c_str());
+    } else {
+        std::printf("server: %s\n", target.c_str());
+    }
+    if (!options.snapshots.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(options.snapshots, ignored);
+    }
+
+    host::HostPlatform platform;
+    platform.install();
     JNI_OnLoad(nullptr, nullptr);
-    auto transport = std::make_shared<RecordingTransport>(std::make_shared<engine::CurlTransport>());
+    auto transport = std::make_shared<host::HostTransport>(std::make_shared<engine::CurlTransport>(), target);
+    if (options.faults) transport->refuseOnce("server!getPlayerInfoByUserId");
     engine::HttpClient::getInstance()->setTransport(transport);
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    files->setResourceRoot(TARVO_HOST_ASSETS_DIR);
+    // Every run starts as a fresh install: nothing stored by an earlier run (recent servers,
+    // settings) carries over.
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(TARVO_HOST_WRITABLE_DIR, ignored);
+        std::filesystem::create_directories(TARVO_HOST_WRITABLE_DIR, ignored);
+    }
+    files->setWritablePath(std::string(TARVO_HOST_WRITABLE_DIR) + "/");
 
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
-    engine::Director* director = engine::Director::getInstance();
-    float dt = static_cast<float>(director->getAnimationInterval());
-    int frames = 0;
-    do {
-        director->stepFrame(dt);
-        ++frames;
-    } while (frames < kMaxFrames && director->getRunningScene() && runningActions(director->getRunningScene()) > 0);
+    host::Road road(*transport, platform, options.snapshots);
+    // A refused connection, a late answer, a 500 and a truncated body: four panels.
+    if (options.faults) road.expectTroublePanels(4);
+    const std::vector<host::StepOutcome> outcomes = road.play();
 
-    std::printf("frames: %d\n", frames);
+    engine::Director* director = engine::Director::getInstance();
     std::fputs(engine::dumpSceneTree(director->getRunningScene()).c_str(), stdout);
-    std::vector<std::string> urls = transport->urls();
-    std::printf("requests sent: %zu\n", urls.size());
-    for (const std::string& url : urls) std::printf("  %s\n", url.c_str());
+    std::printf("requests sent: %zu\n", transport->sentCount());
+    for (const std::string& url : transport->urls()) std::printf("  %s\n", url.c_str());
+
+    // With `--until` the road passes once that step was reached; without, only at its end.
+    bool passed = road.completed();
+    if (!options.until.empty()) {
+        passed = false;
+        for (const host::StepOutcome& outcome : outcomes) {
+            if (outcome.name == options.until) passed = outcome.reached;
+        }
+    }
+    if (!outcomes.empty() && !outcomes.back().reached) {
+        std::printf("road stopped at: %s (%s)\n", outcomes.back().name.c_str(), outcomes.back().note.c_str());
+    }
 
     engine::killAllSingletons();
     engine::AutoreleasePool::current()->clear();
-    return 0;
+    standIn.stop();
+    return passed ? 0 : 1;
 }

@@ -1,0 +1,76 @@
+#include "host/HostPlatform.h"
+
+#include "engine/platform/JniRecorder.h"
+#include "jni/sdkHelper.h"
+
+namespace host {
+
+namespace {
+const char kBridgeClass[] = "com/brightmoor/TarvoMS/kx/TarvoKX";
+const char kActivityClass[] = "com/brightmoor/TarvoMS/TarvoMS";
+const char kEngineActivityClass[] = "org/tarvo/engine/EngineActivity";
+
+engine::JniAnswer text(const char* value)
+{
+    engine::JniAnswer answer;
+    answer.text = value;
+    return answer;
+}
+
+engine::JniAnswer boolean(bool value)
+{
+    engine::JniAnswer answer;
+    answer.boolean = value;
+    return answer;
+}
+}  // namespace
+
+void HostPlatform::install()
+{
+    engine::JniRecorder* java = engine::JniRecorder::install();
+    for (const char* method : {"initSDK", "showLogin", "switchAccount", "cancelAutoLogin", "enterPlatform",
+                               "userFeedback", "enterAppBBS", "antiAddiction", "pause"}) {
+        java->answerStatic(kBridgeClass, method, "()V");
+    }
+    java->answerStatic(kBridgeClass, "getVersion", "()Ljava/lang/String;", text("1.0"));
+    java->answerStatic(kBridgeClass, "getDeviceID", "()Ljava/lang/String;", text("host-device-0001"));
+    java->answerStatic(kBridgeClass, "runActivity", "()Ljava/lang/Object;");
+    java->answerStatic(kBridgeClass, "purchase", "(Ljava/lang/String;)V");
+    java->answerStatic(kBridgeClass, "pushNotification", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
+    java->answerMethod(kActivityClass, "isSdkLogin", "()Z", boolean(false));
+    java->answerMethod(kActivityClass, "keyBackClicked", "()V");
+    java->answerStatic(kEngineActivityClass, "openBrowerWithURL", "(Ljava/lang/String;)V");
+}
+
+void HostPlatform::answerPendingCalls()
+{
+    engine::JniRecorder* java = engine::JniRecorder::current();
+    if (!java) return;
+    bool loginAsked = false;
+    const std::vector<engine::JniCall>& calls = java->getCalls();
+    for (; callsSeen_ < calls.size(); ++callsSeen_) {
+        if (calls[callsSeen_].methodName == "showLogin") loginAsked = true;
+    }
+    if (loginAsked && !loggedIn_) finishLogin();
+}
+
+void HostPlatform::finishLogin()
+{
+    engine::JniRecorder* java = engine::JniRecorder::current();
+    if (!java) return;
+    loggedIn_ = true;
+    java->answerMethod(kActivityClass, "isSdkLogin", "()Z", boolean(true));
+    Java_com_brightmoor_sdk_JniSDKHelper_sdkFinishLogin(java->getEnv(), nullptr, java->newString(kAccountName),
+                                                        java->newString(kAccountUid));
+}
+
+std::vector<std::string> HostPlatform::calls() const
+{
+    std::vector<std::string> names;
+    engine::JniRecorder* java = engine::JniRecorder::current();
+    if (!java) return names;
+    for (const engine::JniCall& call : java->getCalls()) names.push_back(call.className + "." + call.methodName);
+    return names;
+}
+
+}  // namespace host

@@ -1,0 +1,33 @@
+// The platform side on the host: a scripted Java bridge (the JNI recorder's answers) with a
+// logged-in platform account, recording every call the game makes to it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace host {
+
+class HostPlatform {
+public:
+    static constexpr const char* kAccountName = "host-player";
+    static constexpr const char* kAccountUid = "900001";
+
+    // Installs the recorder and scripts the bridge's answers; call before native init. The
+    // account is not logged in until the game asks for the login panel.
+    void install();
+    // What the SDK does between frames: each new request for the login panel ("showLogin") logs
+    // the account in.
+    void answerPendingCalls();
+    // The platform SDK reports its login finished, through the same JNI export the Java side
+    // calls; from then on the platform says the player is logged in.
+    void finishLogin();
+    bool isLoggedIn() const { return loggedIn_; }
+    // Every Java call so far as "Class.method".
+    std::vector<std::string> calls() const;
+
+private:
+    size_t callsSeen_ = 0;
+    bool loggedIn_ = false;
+};
+
+}  // namespace host

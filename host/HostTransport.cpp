@@ -1,0 +1,58 @@
+#include "host/HostTransport.h"
+
+#include <cstring>
+
+namespace host {
+
+namespace {
+// Port 9 (discard) is not served on loopback, so a connection there is refused at once.
+const char kRefusingBase[] = "http://127.0.0.1:9/";
+}  // namespace
+
+HostTransport::HostTransport(std::shared_ptr<engine::HttpTransport> inner, std::string targetBase)
+    : inner_(std::move(inner)), targetBase_(std::move(targetBase))
+{
+}
+
+void HostTransport::refuseOnce(const std::string& route)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    refuseRoute_ = route;
+}
+
+void HostTransport::perform(const engine::HttpTransfer& transfer, Completion done)
+{
+    engine::HttpTransfer mapped = transfer;
+    const size_t builtIn = std::strlen(kBuiltInBase);
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        urls_.push_back(transfer.url);
+        if (mapped.url.compare(0, builtIn, kBuiltInBase) == 0) {
+            std::string base = targetBase_;
+            if (!refuseRoute_.empty() && mapped.url.find(refuseRoute_) != std::string::npos) {
+                refuseRoute_.clear();
+                base = kRefusingBase;
+            }
+            mapped.url = base + mapped.url.substr(builtIn);
+        }
+    }
+    ++inFlight_;
+    inner_->perform(mapped, [this, done = std::move(done)](engine::HttpResult result) mutable {
+        --inFlight_;
+        done(std::move(result));
+    });
+}
+
+std::vector<std::string> HostTransport::urls() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return urls_;
+}
+
+size_t HostTransport::sentCount() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return urls_.size();
+}
+
+}  // namespace host

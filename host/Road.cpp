@@ -1,0 +1,301 @@
+#include "host/Road.h"
+
+#include "host/HostPlatform.h"
+#include "host/HostTransport.h"
+
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "core/WKTimeoutPanel.h"
+#include "engine/scene/LabelTTF.h"
+#include "prompts/WKAlertPanel.h"
+#include "core/WKWebServiceClient.h"
+#include "engine/base/Array.h"
+#include "framework/WKButton.h"
+#include "engine/base/String.h"
+#include "engine/render/renderScene.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/GLView.h"
+#include "engine/scene/Node.h"
+#include "login/WKSeverListCell.h"
+#include "login/WKSplashView.h"
+#include "login/WKStartFilmView.h"
+#include "login/WKThirdPartyUtilityManager.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+namespace host {
+
+namespace {
+
+// The first node of the class in the main scene, depth first: the login screens move between
+// the top and the panel layers.
+template <typename T>
+T* findBelow(engine::Node* node)
+{
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (T* found = findBelow<T>(child)) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+T* onScreen()
+{
+    return findBelow<T>(TarvoMainScene::currentMainScene());
+}
+
+// The first button among the node's children: the splash's start button.
+WKButton* childButton(engine::Node* node)
+{
+    for (engine::Node* child : node->getChildren()) {
+        if (auto* button = dynamic_cast<WKButton*>(child)) return button;
+    }
+    return nullptr;
+}
+
+// True while something lies over the main scene's four layers, as the platform's start picture
+// does for its first seconds; a player waits for it to go before tapping.
+bool screenCovered()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return false;
+    for (engine::Node* child : main->getChildren()) {
+        const bool layer = child == main->getUILayer() || child == main->getPanelLayer() ||
+                           child == main->getTopLayer() || child == main->getAlertLayer();
+        if (!layer && child->isVisible()) return true;
+    }
+    return false;
+}
+
+// Requests the game has sent and not yet been answered, whether still queued in the HTTP client
+// or already on the wire.
+bool requestsOutstanding(const HostTransport& transport)
+{
+    if (transport.inFlight() > 0) return true;
+    engine::Array* pending = WKWebServiceClient::sharedInstance()->getRequests();
+    return pending && pending->count() > 0;
+}
+
+// The text of an alert: its first label that says something.
+std::string alertText(engine::Node* alert)
+{
+    for (engine::Node* child : alert->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) {
+            if (!label->getString().empty()) return label->getString();
+        }
+    }
+    return std::string();
+}
+
+bool sentTo(const HostTransport& transport, const char* route)
+{
+    for (const std::string& url : transport.urls()) {
+        if (url.find(route) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// The screens of the road after the start screen are not in the game yet; each step says
+// which, so the run reports honestly how far the road goes.
+std::function<const char*()> notBuilt(const char* what)
+{
+    return [what] { return what; };
+}
+
+}  // namespace
+
+void tapAt(float x, float y)
+{
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    int id = 0;
+    // The window counts from the top-left corner.
+    float windowY = view->getFrameSize().height - y;
+    view->handleTouchesBegin(1, &id, &x, &windowY);
+    view->handleTouchesEnd(1, &id, &x, &windowY);
+}
+
+void tapMiddleOf(engine::Node* node)
+{
+    if (!node) return;
+    const engine::Size size = node->getContentSize();
+    const engine::Point middle = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    tapAt(middle.x, middle.y);
+}
+
+Road::Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir)
+    : transport_(transport), platform_(platform), snapshotDir_(std::move(snapshotDir))
+{
+}
+
+std::vector<Road::Step> Road::steps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    std::vector<Step> road = {
+        {"splash", 5, none, nothing,
+         [] {
+             WKSplashView* splash = onScreen<WKSplashView>();
+             return splash && childButton(splash) && !screenCovered();
+         }},
+        // The player taps the splash's start button; the platform shows its login and the
+        // account logs in.
+        {"platform login", 5, none,
+         [] {
+             if (WKSplashView* splash = onScreen<WKSplashView>()) tapMiddleOf(childButton(splash));
+         },
+         [] {
+             engine::String* uid = WKThirdPartyUtilityManager::sharedInstance()->getPlayerLoginID();
+             return uid && !uid->getString().empty() && !onScreen<WKSplashView>();
+         }},
+        {"start screen", 5, none, nothing,
+         [] {
+             WKStartFilmView* start = onScreen<WKStartFilmView>();
+             return start && start->isStartBtnEnabled();
+         }},
+        // The start screen offers the recommended server as a cell of its own; the player taps it.
+        {"recommended server", 10,
+         [] {
+             WKStartFilmView* start = onScreen<WKStartFilmView>();
+             return start && start->getChildren().empty() ? "the start screen has no server list yet" : nullptr;
+         },
+         nothing,
+         [this] {
+             WKStartFilmView* start = onScreen<WKStartFilmView>();
+             WKSeverListCell* cell = start ? start->getRecomandSever() : nullptr;
+             // Until the server list has come the cell names no server.
+             if (!cell || !cell->isVisible() || !cell->getSeverUrl() || cell->getSeverUrl()->getString().empty()) {
+                 return false;
+             }
+             // A player can only tap what lies inside the window.
+             const engine::Size size = cell->getContentSize();
+             const engine::Point middle = cell->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+             const engine::Size window = engine::Director::getInstance()->getWinSize();
+             if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) {
+                 if (!toldOutside_) {
+                     std::printf("the recommended server lies outside the window, at (%.0f, %.0f)\n", middle.x, middle.y);
+                     toldOutside_ = true;
+                 }
+                 return false;
+             }
+             tapAt(middle.x, middle.y);
+             return true;
+         }},
+        {"handshake", 20, none, nothing,
+         [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},
+        {"main screen", 20, notBuilt("the main HUD is not built yet"), nothing, [] { return false; }},
+        {"battle report list", 10, notBuilt("the army report list is not reachable from the HUD yet"), nothing,
+         [] { return false; }},
+        {"battle replay at speed 4", 120, notBuilt("the battle view is not built yet"), nothing, [] { return false; }},
+        {"result screen", 20, notBuilt("the result screen is not built yet"), nothing, [] { return false; }},
+        {"back", 10, notBuilt("the way back from the result screen is not built yet"), nothing, [] { return false; }},
+    };
+    if (expectedTroublePanels_ > 0) {
+        road.push_back({"network trouble answered", 30, none, nothing,
+                        [this] { return troublePanelsAnswered_ + alertsAnswered_ >= expectedTroublePanels_; }});
+    }
+    return road;
+}
+
+void Road::stepFrame()
+{
+    engine::Director* director = engine::Director::getInstance();
+    const double dt = director->getAnimationInterval();
+    // While a transfer is under way the game clock keeps to the wall clock, so a time-out the
+    // client waits for in real time is also a time-out in game time.
+    if (requestsOutstanding(transport_)) std::this_thread::sleep_for(std::chrono::duration<double>(dt));
+    director->stepFrame(static_cast<float>(dt));
+    gameTime_ += dt;
+    platform_.answerPendingCalls();
+    answerTroublePanel();
+}
+
+void Road::answerTroublePanel()
+{
+    // A panel zooms in over a few frames; a player taps once it stands still.
+    constexpr int kZoomFrames = 8;
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    engine::Node* panel = nullptr;
+    if (main && main->getAlertLayer()) {
+        for (engine::Node* child : main->getAlertLayer()->getChildren()) {
+            if (dynamic_cast<WKTimeoutPanel*>(child) || dynamic_cast<WKAlertPanel*>(child)) panel = child;
+        }
+    }
+    if (!panel) {
+        troublePanel_ = nullptr;
+        return;
+    }
+    if (troublePanel_.get() != panel) {
+        troublePanel_ = panel;
+        troublePanelFrames_ = 0;
+    }
+    if (++troublePanelFrames_ != kZoomFrames) return;
+    if (auto* trouble = dynamic_cast<WKTimeoutPanel*>(panel)) {
+        if (!trouble->getAcceptButton()) return;
+        ++troublePanelsAnswered_;
+        std::printf("network trouble panel %d: \"%s\" (style %d), its button tapped at game time %.2f s\n",
+                    troublePanelsAnswered_, trouble->getTitle().c_str(), trouble->getType(), gameTime_);
+        std::fflush(stdout);
+        tapMiddleOf(trouble->getAcceptButton());
+        return;
+    }
+    auto* alert = static_cast<WKAlertPanel*>(panel);
+    engine::Node* accept = alert->getChildByName("1", 0);
+    if (!accept) return;
+    ++alertsAnswered_;
+    std::printf("alert %d: \"%s\", its button tapped at game time %.2f s\n", alertsAnswered_, alertText(alert).c_str(),
+                gameTime_);
+    std::fflush(stdout);
+    tapMiddleOf(accept);
+}
+
+void Road::snapshot(int index, const std::string& name)
+{
+    if (snapshotDir_.empty()) return;
+    std::string file = name;
+    for (char& c : file) {
+        if (c == ' ') c = '-';
+    }
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%02d-", index);
+    engine::renderRunningSceneToPng(engine::Director::getInstance(), snapshotDir_ + "/" + prefix + file + ".png");
+}
+
+std::vector<StepOutcome> Road::play()
+{
+    std::vector<StepOutcome> outcomes;
+    int index = 0;
+    for (Step& step : steps()) {
+        ++index;
+        StepOutcome outcome;
+        outcome.name = step.name;
+        if (const char* missing = step.missing()) {
+            outcome.note = std::string("not built yet: ") + missing;
+        } else {
+            step.act();
+            const double giveUp = gameTime_ + step.limit;
+            // At least one frame, so what the step brought on screen has entered and run.
+            do {
+                stepFrame();
+            } while (!(outcome.reached = step.reached()) && gameTime_ < giveUp);
+            if (!outcome.reached) outcome.note = "not reached within its time";
+        }
+        outcome.gameTime = gameTime_;
+        outcome.requests = transport_.sentCount();
+        std::printf("step %02d %-26s %s  game time %.2f s  requests %zu%s%s\n", index, step.name.c_str(),
+                    outcome.reached ? "reached" : "FAILED ", outcome.gameTime, outcome.requests,
+                    outcome.note.empty() ? "" : "  ", outcome.note.c_str());
+        std::fflush(stdout);
+        if (outcome.reached) snapshot(index, step.name);
+        outcomes.push_back(outcome);
+        if (!outcome.reached) break;
+    }
+    completed_ = outcomes.size() == steps().size() && outcomes.back().reached;
+    return outcomes;
+}
+
+}  // namespace host

@@ -1,0 +1,86 @@
+// The road a player takes through the game, played on the running library frame by frame with
+// real touches: each step has a name, a limit in game time (the director's clock) and a test
+// of whether it was reached. A step whose screen the game does not have yet fails as such.
+#pragma once
+
+#include "engine/base/Ref.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Node;
+}
+
+namespace host {
+
+class HostPlatform;
+class HostTransport;
+
+struct StepOutcome {
+    std::string name;
+    bool reached = false;
+    double gameTime = 0;  // seconds on the director's clock when it was reached or given up
+    size_t requests = 0;  // transfers sent so far
+    std::string note;     // why it failed
+};
+
+class Road {
+public:
+    Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir);
+
+    // Plays every step in order and stops at the first one not reached. Each outcome is
+    // printed as one line when it is known.
+    std::vector<StepOutcome> play();
+
+    // A faults run: the road ends with a step that every fault's network trouble panel or
+    // alert was answered (`count` of them).
+    void expectTroublePanels(int count) { expectedTroublePanels_ = count; }
+
+    // One frame on the director's clock. A network trouble panel or an alert on the alert layer
+    // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
+    // line says so.
+    void stepFrame();
+    int troublePanelsAnswered() const { return troublePanelsAnswered_; }
+    int alertsAnswered() const { return alertsAnswered_; }
+
+    // True once `play` reached every step.
+    bool completed() const { return completed_; }
+    // Game seconds stepped so far.
+    double gameTime() const { return gameTime_; }
+
+private:
+    struct Step {
+        std::string name;
+        double limit;
+        // Null when the screen is there; else what is missing.
+        std::function<const char*()> missing;
+        std::function<void()> act;
+        std::function<bool()> reached;
+    };
+
+    std::vector<Step> steps();
+    void answerTroublePanel();
+    void snapshot(int index, const std::string& name);
+
+    HostTransport& transport_;
+    HostPlatform& platform_;
+    std::string snapshotDir_;
+    double gameTime_ = 0;
+    bool completed_ = false;
+    int troublePanelsAnswered_ = 0;
+    int alertsAnswered_ = 0;
+    int expectedTroublePanels_ = 0;
+    engine::WeakRef<engine::Node> troublePanel_;
+    int troublePanelFrames_ = 0;
+    bool toldOutside_ = false;
+};
+
+// One touch down and up at a point in GL coordinates (origin at the lower left), through the
+// window as the device delivers it, so the game's touch dispatcher handles it.
+void tapAt(float x, float y);
+// A tap on the middle of the node; nothing for null.
+void tapMiddleOf(engine::Node* node);
+
+}  // namespace host

@@ -1,0 +1,260 @@
+#include "host/StandInServer.h"
+
+#include "core/serverSettings.h"
+#include "engine/base/Log.h"
+
+#include <cjson/cJSON.h>
+#include <httplib.h>
+#include <zlib.h>
+
+#include <sys/socket.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+
+namespace host {
+
+namespace {
+
+const char kRoutePrefix[] = "/tarvo/";
+const char kSessionCookie[] = "JSESSIONID";
+// The bytes the game server writes before the XML of every reply (a UTF-8 byte-order mark).
+const char kReplyPrefix[] = "\xEF\xBB\xBF";
+
+bool readWholeFile(const std::string& path, std::string& out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+}  // namespace
+
+StandInServer::StandInServer() : salt_(kTicketSalt) {}
+
+StandInServer::~StandInServer()
+{
+    stop();
+}
+
+std::string StandInServer::gzip(const std::string& bytes)
+{
+    z_stream stream{};
+    // 15 window bits plus 16: a gzip header and trailer instead of zlib's.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY) != Z_OK) return {};
+    std::string out(deflateBound(&stream, bytes.size()) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(&out[0]);
+    stream.avail_out = static_cast<uInt>(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : std::string();
+}
+
+bool StandInServer::readRoutes(const std::string& replyDir)
+{
+    std::string text;
+    if (!readWholeFile(replyDir + "/road/routes.json", text)) {
+        engine::log("stand-in: routes not readable (%s/road/routes.json)", replyDir.c_str());
+        return false;
+    }
+    cJSON* root = cJSON_Parse(text.c_str());
+    if (!cJSON_IsObject(root)) {
+        cJSON_Delete(root);
+        engine::log("stand-in: routes are not a JSON object (%s/road/routes.json)", replyDir.c_str());
+        return false;
+    }
+    routes_.clear();
+    for (cJSON* item = root->child; item; item = item->next) {
+        const cJSON* kind = cJSON_GetObjectItemCaseSensitive(item, "kind");
+        const cJSON* file = cJSON_GetObjectItemCaseSensitive(item, "file");
+        if (!cJSON_IsString(kind)) continue;
+        routes_[item->string] = Route{kind->valuestring, cJSON_IsString(file) ? file->valuestring : ""};
+    }
+    cJSON_Delete(root);
+    replyDir_ = replyDir;
+    return true;
+}
+
+bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults)
+{
+    stop();
+    if (!readRoutes(replyDir)) return false;
+    faults_ = std::move(faults);
+    server_ = std::make_unique<httplib::Server>();
+    auto handler = [this](const httplib::Request& request, httplib::Response& response) {
+        handle(request, response);
+    };
+    // Address reuse only, not port sharing, so a port another server listens on is refused.
+    server_->set_socket_options([](int socket) {
+        int yes = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    });
+    server_->Get(".*", handler);
+    server_->Post(".*", handler);
+    if (port == 0) {
+        port_ = server_->bind_to_any_port("127.0.0.1");
+        if (port_ <= 0) {
+            engine::log("stand-in: no free port on 127.0.0.1");
+            server_.reset();
+            port_ = 0;
+            return false;
+        }
+    } else if (!server_->bind_to_port("127.0.0.1", port)) {
+        engine::log("stand-in: port %d on 127.0.0.1 is already taken", port);
+        server_.reset();
+        return false;
+    } else {
+        port_ = port;
+    }
+    httplib::Server* server = server_.get();
+    thread_ = std::thread([server] { server->listen_after_bind(); });
+    // Requests sent before the thread listens would wait in the backlog anyway; waiting here
+    // only makes the start-up order plain.
+    for (int i = 0; i < 200 && !server_->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return true;
+}
+
+void StandInServer::stop()
+{
+    if (server_) server_->stop();
+    if (thread_.joinable()) thread_.join();
+    server_.reset();
+    port_ = 0;
+}
+
+std::string StandInServer::getBaseURL() const
+{
+    return "http://127.0.0.1:" + std::to_string(port_) + "/";
+}
+
+std::vector<SeenRequest> StandInServer::getSeenRequests() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return seen_;
+}
+
+bool StandInServer::takeFault(std::string& slot, const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (slot.empty() || slot != name) return false;
+    slot.clear();
+    return true;
+}
+
+void StandInServer::refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why)
+{
+    response.status = status;
+    response.set_content(why, "text/plain; charset=utf-8");
+    seen.status = status;
+    seen.note = why;
+}
+
+void StandInServer::handle(const httplib::Request& request, httplib::Response& response)
+{
+    SeenRequest seen;
+    // The raw target, not the server library's decoding: malformed escapes must be refused.
+    const std::string& target = request.target;
+    const size_t question = target.find('?');
+    const std::string path = target.substr(0, question);
+    const std::string query = question == std::string::npos ? std::string() : target.substr(question + 1);
+    const size_t prefixLength = sizeof kRoutePrefix - 1;
+    if (path.compare(0, prefixLength, kRoutePrefix) != 0) {
+        seen.route = path;
+        refuse(response, seen, 404, "no such address");
+    } else {
+        seen.route = path.substr(prefixLength);
+        QueryParams params;
+        std::map<std::string, std::string> cookies;
+        auto route = routes_.find(seen.route);
+        if (route == routes_.end()) {
+            refuse(response, seen, 404, "no such command");
+        } else if (!parseQuery(query, params)) {
+            refuse(response, seen, 400, "malformed query");
+        } else if (!parseCookies(request.get_header_value("Cookie"), cookies)) {
+            refuse(response, seen, 400, "malformed cookie header");
+        } else {
+            answer(route->second, seen.route, params, cookies, response, seen);
+        }
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    seen_.push_back(seen);
+}
+
+void StandInServer::answer(const Route& route, const std::string& name, const QueryParams& params,
+                           const std::map<std::string, std::string>& cookies, httplib::Response& response,
+                           SeenRequest& seen)
+{
+    if (takeFault(faults_.errorRoute, name)) {
+        refuse(response, seen, 500, "fault: internal error");
+        return;
+    }
+    if (takeFault(faults_.lateRoute, name)) {
+        seen.note = "fault: late";
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(faults_.lateSeconds * 1000)));
+    }
+    if (route.kind == "session") {
+        const TicketCheck check = checkSessionTicket(params, salt_);
+        if (check != TicketCheck::Valid) {
+            refuse(response, seen, 403, std::string("ticket ") + ticketCheckName(check));
+            return;
+        }
+        std::string session;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            session = "host-" + std::to_string(nextSession_++);
+            sessions_.insert(session);
+        }
+        // An empty 200 body is how the game server opens a session.
+        response.status = 200;
+        response.set_header("Set-Cookie", std::string(kSessionCookie) + "=" + session + "; Path=/");
+        seen.status = 200;
+        return;
+    }
+    if (route.kind == "site" && route.file.find("register") != std::string::npos) {
+        const std::string* user = findParam(params, "userid");
+        if (!user || user->empty()) {
+            refuse(response, seen, 400, "registration without a user id");
+            return;
+        }
+    }
+    if (route.kind == "game") {
+        auto cookie = cookies.find(kSessionCookie);
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
+            response.status = 403;
+            response.set_content("no session", "text/plain; charset=utf-8");
+            seen.status = 403;
+            seen.note = "no session";
+            return;
+        }
+    }
+    std::string body;
+    if (!readWholeFile(replyDir_ + "/" + route.file, body)) {
+        engine::log("stand-in: reply file missing (%s)", route.file.c_str());
+        refuse(response, seen, 500, "reply file missing");
+        return;
+    }
+    if (route.kind == "game") {
+        body = gzip(kReplyPrefix + body);
+        if (takeFault(faults_.truncatedRoute, name)) {
+            body.resize(body.size() / 2);
+            seen.note = "fault: truncated";
+        }
+        response.set_content(body, "application/octet-stream");
+    } else if (route.kind == "static") {
+        response.set_content(body, "application/octet-stream");
+    } else {
+        response.set_content(body, "application/json; charset=utf-8");
+    }
+    response.status = 200;
+    seen.status = 200;
+}
+
+}  // namespace host

@@ -1,0 +1,92 @@
+// The stand-in servers the host plays the road against, on one loopback port: the login and
+// activity web site under "/tarvo/site/" (JSON bodies), the static file host under
+// "/tarvo/static/" and the game server under "/tarvo/root/" (compressed XML behind the reply
+// prefix). What each address answers is read from the reply
+// folder's "routes.json"; the replies are files of that folder, shared with the tests.
+#pragma once
+
+#include "host/requestParsing.h"
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace httplib {
+class Server;
+struct Request;
+struct Response;
+}  // namespace httplib
+
+namespace host {
+
+// Faults a run can ask for; each hits the first request of its route (the path after
+// "/tarvo/", e.g. "root/server!getPlayerInfoByUserId.action") once, then the route answers
+// normally again.
+struct FaultPlan {
+    std::string lateRoute;       // answered after `lateSeconds` (past the client's 15 s time-out)
+    double lateSeconds = 16;
+    std::string errorRoute;      // answered with HTTP 500
+    std::string truncatedRoute;  // its compressed body cut in half
+};
+
+// A request as the server saw it, for the host's report and the tests.
+struct SeenRequest {
+    std::string route;
+    int status = 0;
+    std::string note;  // why it was refused, or the fault played
+};
+
+class StandInServer {
+public:
+    StandInServer();
+    ~StandInServer();
+    StandInServer(const StandInServer&) = delete;
+    StandInServer& operator=(const StandInServer&) = delete;
+
+    // Reads `replyDir`/road/routes.json (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
+    // False, with one log line, when the routes cannot be read or the port is taken.
+    bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan());
+    void stop();
+
+    int getPort() const { return port_; }
+    // "http://127.0.0.1:PORT/", what the game's built-in loopback address is mapped to.
+    std::string getBaseURL() const;
+    // The salt the session ticket is checked with; the game's own setting unless a test changes it.
+    void setTicketSalt(const std::string& salt) { salt_ = salt; }
+
+    std::vector<SeenRequest> getSeenRequests() const;
+
+    // A body compressed with a gzip header and trailer; empty when zlib fails.
+    static std::string gzip(const std::string& bytes);
+
+private:
+    struct Route {
+        std::string kind;  // "site" (JSON), "static" (files as they are), "game" or "session"
+        std::string file;
+    };
+
+    bool readRoutes(const std::string& replyDir);
+    void handle(const httplib::Request& request, httplib::Response& response);
+    void answer(const Route& route, const std::string& name, const QueryParams& params,
+                const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
+    bool takeFault(std::string& slot, const std::string& name);
+    void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
+
+    std::unique_ptr<httplib::Server> server_;
+    std::thread thread_;
+    int port_ = 0;
+    std::string replyDir_;
+    std::string salt_;
+    std::map<std::string, Route> routes_;
+    FaultPlan faults_;
+    mutable std::mutex mutex_;
+    std::set<std::string> sessions_;
+    int nextSession_ = 1;
+    std::vector<SeenRequest> seen_;
+};
+
+}  // namespace host

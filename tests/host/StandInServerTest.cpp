@@ -1,0 +1,231 @@
+// The stand-in server as the game's client meets it: reply files behind their routes, the
+// session ticket and cookie, refusals of malformed requests, the port check and the faults.
+#include "host/StandInServer.h"
+
+#include "core/gzip_decoder.h"
+#include "core/serverSettings.h"
+#include "login/WKThirdPartyUtilityManager.h"
+#include "support/Harness.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+const char kStart[] = "/tarvo/root/start.action?tstamp=1400000000&accid=900001&accname=900001&serverid=1&ticket=";
+const char kPlayerInfo[] = "/tarvo/root/server!getPlayerInfoByUserId.action?14000000001";
+
+std::string goodTicket()
+{
+    return sessionTicket("900001", 1, "1400000000", kTicketSalt);
+}
+
+class StandInServerTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(startServer()); }
+
+    bool startServer(host::FaultPlan faults = host::FaultPlan())
+    {
+        server_.stop();
+        if (!server_.start(support::Harness::fixtureRoot(), 0, faults)) return false;
+        client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.getPort());
+        client_->set_url_encode(false);
+        return true;
+    }
+
+    httplib::Result post(const std::string& target, const std::string& cookie = "")
+    {
+        httplib::Headers headers;
+        if (!cookie.empty()) headers.emplace("Cookie", cookie);
+        return client_->Post(target.c_str(), headers, "", "application/x-www-form-urlencoded");
+    }
+
+    // Opens a session and hands back its cookie.
+    std::string openSession()
+    {
+        httplib::Result result = post(kStart + goodTicket());
+        if (!result || result->status != 200) return "";
+        const std::string setCookie = result->get_header_value("Set-Cookie");
+        return setCookie.substr(0, setCookie.find(';'));
+    }
+
+    static std::string inflate(const std::string& body)
+    {
+        gzip_decoder decoder(4096);
+        std::string xml;
+        if (!decoder.ungzip(body.data(), body.size(), xml)) return "";
+        return xml;
+    }
+
+    support::Harness harness_;
+    host::StandInServer server_;
+    std::unique_ptr<httplib::Client> client_;
+};
+
+TEST_F(StandInServerTest, SiteScriptsAndStaticFilesAnswerTheirFileAsItIs)
+{
+    const struct {
+        const char* target;
+        const char* file;
+        const char* type;
+    } kFiles[] = {
+        {"/tarvo/site/register_jw.php?userid=900001&account=900001&gsnumber=1", "login/register-accepted.json",
+         "application/json; charset=utf-8"},
+        {"/tarvo/site/version.php?ver=1.0&country=cn&device=android&&mixflag=jw", "login/version-current.json",
+         "application/json; charset=utf-8"},
+        {"/tarvo/static/refresh/refresh_version.plist", "refresh/refresh_empty.plist", "application/octet-stream"},
+    };
+    for (const auto& file : kFiles) {
+        SCOPED_TRACE(file.target);
+        httplib::Result result = post(file.target);
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->status, 200);
+        EXPECT_EQ(result->get_header_value("Content-Type"), file.type);
+        EXPECT_EQ(result->body, support::readFile(support::Harness::fixtureRoot() + file.file));
+    }
+}
+
+TEST_F(StandInServerTest, RightTicketOpensASessionWithAnEmptyBodyAndACookie)
+{
+    httplib::Result result = post(kStart + goodTicket());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, "");
+    EXPECT_EQ(result->get_header_value("Set-Cookie"), "JSESSIONID=host-1; Path=/");
+}
+
+TEST_F(StandInServerTest, WrongTicketIsRefused)
+{
+    server_.setTicketSalt("not the game's salt");
+    httplib::Result result = post(kStart + goodTicket());
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 403);
+    EXPECT_EQ(result->body, "ticket wrong");
+    EXPECT_FALSE(result->has_header("Set-Cookie"));
+}
+
+TEST_F(StandInServerTest, GameCommandsAnswerCompressedXmlBehindThePrefixOnlyInASession)
+{
+    httplib::Result outside = post(kPlayerInfo);
+    ASSERT_TRUE(outside);
+    EXPECT_EQ(outside->status, 403);
+    EXPECT_EQ(outside->body, "no session");
+
+    const std::string cookie = openSession();
+    ASSERT_EQ(cookie, "JSESSIONID=host-1");
+    httplib::Result inside = post(kPlayerInfo, cookie);
+    ASSERT_TRUE(inside);
+    EXPECT_EQ(inside->status, 200);
+    EXPECT_EQ(inflate(inside->body),
+              "\xEF\xBB\xBF" + support::readFile(support::Harness::fixtureRoot() + "player/login.xml"));
+
+    httplib::Result strange = post(kPlayerInfo, "JSESSIONID=host-99");
+    ASSERT_TRUE(strange);
+    EXPECT_EQ(strange->status, 403);
+}
+
+struct BadRequestCase {
+    const char* name;
+    std::string target;
+    std::string cookie;
+    int status;
+    const char* body;
+};
+
+const BadRequestCase kBadRequests[] = {
+    {"brokenEscape", "/tarvo/site/version.php?ver=%E", "", 400, "malformed query"},
+    {"nonHexEscape", "/tarvo/site/version.php?ver=%GG", "", 400, "malformed query"},
+    {"emptyKey", "/tarvo/site/version.php?=1", "", 400, "malformed query"},
+    {"encodedNul", "/tarvo/root/start.action?accid=9%00", "", 400, "malformed query"},
+    // The server library itself refuses an address this long.
+    {"hugeQuery", "/tarvo/site/version.php?ver=" + std::string(9000, 'x'), "", 414, ""},
+    {"brokenCookie", "/tarvo/site/version.php?ver=1", "JSESSIONID", 400, "malformed cookie header"},
+    {"unknownCommand", "/tarvo/root/nothing!here.action", "", 404, "no such command"},
+    {"outsideTheServers", "/elsewhere?x=1", "", 404, "no such address"},
+    {"registrationWithoutUser", "/tarvo/site/register_jw.php?gsnumber=1", "", 400, "registration without a user id"},
+    {"ticketMissing", "/tarvo/root/start.action?accid=1&serverid=1&tstamp=1", "", 403, "ticket missing"},
+    {"ticketNotHex", "/tarvo/root/start.action?accid=1&serverid=1&tstamp=1&ticket=zz", "", 403, "ticket malformed"},
+    {"serverIdOverflows", std::string("/tarvo/root/start.action?accid=1&serverid=99999999999999999999&tstamp=1&ticket=") +
+                              std::string(32, 'a'), "", 403, "ticket malformed"},
+};
+
+void PrintTo(const BadRequestCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class StandInBadRequests : public StandInServerTest, public testing::WithParamInterface<BadRequestCase> {};
+
+TEST_P(StandInBadRequests, AreRefusedWithAClearStatusAndTheServerGoesOn)
+{
+    const BadRequestCase& c = GetParam();
+    httplib::Result result = post(c.target, c.cookie);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, c.status);
+    EXPECT_EQ(result->body, c.body);
+
+    httplib::Result after = post("/tarvo/site/version.php?ver=1.0");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(after->status, 200);
+}
+
+INSTANTIATE_TEST_SUITE_P(Requests, StandInBadRequests, testing::ValuesIn(kBadRequests),
+                         [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });
+
+TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
+{
+    host::StandInServer second;
+    harness_.clearLog();
+    EXPECT_FALSE(second.start(support::Harness::fixtureRoot(), server_.getPort()));
+    ASSERT_EQ(harness_.logLines().size(), 1u);
+    EXPECT_EQ(harness_.logLines()[0],
+              "stand-in: port " + std::to_string(server_.getPort()) + " on 127.0.0.1 is already taken");
+}
+
+TEST_F(StandInServerTest, MissingRoutesFileStopsTheStart)
+{
+    host::StandInServer other;
+    harness_.clearLog();
+    EXPECT_FALSE(other.start(harness_.writablePath()));
+    ASSERT_EQ(harness_.logLines().size(), 1u);
+    EXPECT_EQ(harness_.logLines()[0].rfind("stand-in: routes not readable", 0), 0u);
+}
+
+TEST_F(StandInServerTest, EachFaultHitsItsRouteOnceThenTheRouteAnswersAgain)
+{
+    host::FaultPlan faults;
+    faults.errorRoute = "root/server!getPlayerInfoByUserId.action";
+    faults.truncatedRoute = "root/server!getPlayerInfoByUserId.action";
+    faults.lateRoute = "site/version.php";
+    faults.lateSeconds = 0.05;
+    ASSERT_TRUE(startServer(faults));
+    const std::string cookie = openSession();
+
+    httplib::Result first = post(kPlayerInfo, cookie);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->status, 500);
+    httplib::Result second = post(kPlayerInfo, cookie);
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->status, 200);
+    EXPECT_EQ(inflate(second->body), "");  // cut short: it does not inflate
+    httplib::Result third = post(kPlayerInfo, cookie);
+    ASSERT_TRUE(third);
+    EXPECT_NE(inflate(third->body), "");
+
+    httplib::Result late = post("/tarvo/site/version.php?ver=1.0");
+    ASSERT_TRUE(late);
+    EXPECT_EQ(late->status, 200);
+
+    std::vector<std::string> notes;
+    for (const host::SeenRequest& seen : server_.getSeenRequests()) notes.push_back(seen.route + " " + seen.note);
+    EXPECT_EQ(notes, (std::vector<std::string>{"root/start.action ",
+                                               "root/server!getPlayerInfoByUserId.action fault: internal error",
+                                               "root/server!getPlayerInfoByUserId.action fault: truncated",
+                                               "root/server!getPlayerInfoByUserId.action ",
+                                               "site/version.php fault: late"}));
+}
+
+}  // namespace
