@@ -120,6 +120,7 @@ bool WKStartFilmView::init()
 
     if (WKSeverListView* list = WKSeverListView::create()) {
         list->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        list->ignoreAnchorPointForPosition(false);  // a layer places its corner unless told
         list->setScale(scaleY);
         list->setPosition(engine::Point(win.width / 2, win.height / 2));
         addChild(list, 2);

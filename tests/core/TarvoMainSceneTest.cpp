@@ -230,6 +230,21 @@ TEST_F(TarvoMainSceneTest, StartUpRunsItsStepsInOrder)
     main->release();
 }
 
+TEST_F(TarvoMainSceneTest, TransparentLayersLeaveWhatTheyHoldVisible)
+{
+    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    for (engine::Node* layer : {static_cast<engine::Node*>(main->getPanelLayer()),
+                                static_cast<engine::Node*>(main->getAlertLayer()),
+                                static_cast<engine::Node*>(main->getTopLayer())}) {
+        EXPECT_EQ(layer->getOpacity(), 0);
+        engine::Ref<engine::Node> held = engine::Node::create();
+        layer->addChild(held);
+        EXPECT_EQ(held->getDisplayedOpacity(), 255);
+        held->removeFromParent();
+    }
+}
+
 TEST_F(TarvoMainSceneTest, SearchPathsAreAddedInTheirFixedOrder)
 {
     ASSERT_NE(TarvoMainScene::create(), nullptr);

@@ -73,10 +73,14 @@ std::string textOf(engine::Node* node)
     return label ? label->getString() : std::string("(none)");
 }
 
+// Effects played before the test began (the start-up's) are left out.
+size_t effectsBefore = 0;
+
 std::vector<std::string> effectsPlayed()
 {
     std::vector<std::string> files;
-    for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects()) files.push_back(play.file);
+    const auto& plays = engine::AudioEngine::sharedEngine()->getPlayedEffects();
+    for (size_t i = effectsBefore; i < plays.size(); ++i) files.push_back(plays[i].file);
     return files;
 }
 
@@ -124,6 +128,7 @@ protected:
         hud_ = main_->getMainUIView();
         harness_.stepFrames(40);  // the bars' first animations end
         harness_.clearLog();
+        effectsBefore = engine::AudioEngine::sharedEngine()->getPlayedEffects().size();
     }
     ~WKMainUIViewTest() override { WKAlertPanel::setAlertLayer(nullptr); }
 
