@@ -4,6 +4,7 @@
 #include "host/HostTransport.h"
 
 #include "core/TarvoMainScene.h"
+#include "hud/WKMainUIView.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKTimeoutPanel.h"
 #include "engine/scene/LabelTTF.h"
@@ -187,7 +188,12 @@ std::vector<Road::Step> Road::steps()
          }},
         {"handshake", 20, none, nothing,
          [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},
-        {"main screen", 20, notBuilt("the main HUD is not built yet"), nothing, [] { return false; }},
+        {"main screen", 20, none, nothing,
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+             return hud && hud->isVisible() && hud->getParent();
+         }},
         {"battle report list", 10, notBuilt("the army report list is not reachable from the HUD yet"), nothing,
          [] { return false; }},
         {"battle replay at speed 4", 120, notBuilt("the battle view is not built yet"), nothing, [] { return false; }},
