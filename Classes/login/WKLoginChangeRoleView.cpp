@@ -19,8 +19,6 @@
 #include <string>
 
 namespace {
-constexpr const char* kNoNameText = "请输入角色名。";
-constexpr const char* kNameTooLongText = "角色名不能超过4个中文字或6个英文字母。";
 constexpr const char* kHintText = "可输入最多6个英文字符或是4个汉字";
 }  // namespace
 
@@ -111,14 +109,8 @@ void WKLoginChangeRoleView::randNameBtnAction(engine::Object*, unsigned)
 void WKLoginChangeRoleView::OKButtonAction(engine::Object*, unsigned)
 {
     playButtonSound();
-    WKButton* ok = getOKButton();
-    if (ok) ok->setEnabled(false);
-    std::string name = getNameField() ? getNameField()->getText() : std::string();
-    if (name.empty() || getStringLength(name) > kMaxRoleNameWeight) {
-        if (ok) ok->setEnabled(true);
-        showPlainAlert(name.empty() ? kNoNameText : kNameTooLongText);
-        return;
-    }
+    std::string name;
+    if (!takeRoleName(getNameField(), getOKButton(), &name)) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
     parameters->setObject(engine::String::create(name), "playerName");
     parameters->setObject(engine::String::create(getModiCode() ? getModiCode()->getCString() : ""), "code");

@@ -6,6 +6,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKPanel.h"
+#include "login/WKRegistCreatRoleView.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/actions/CallFuncN.h"
@@ -189,4 +190,18 @@ void showLoadingScreen()
 void removeLoadingScreen()
 {
     if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->removeWaitFileView();
+}
+
+bool takeRoleName(engine::EditBox* field, WKButton* ok, std::string* name)
+{
+    static const char* const kNoNameText = "请输入角色名。";
+    static const char* const kNameTooLongText = "角色名不能超过4个中文字或6个英文字母。";
+    if (ok) ok->setEnabled(false);
+    *name = field ? field->getText() : std::string();
+    if (name->empty() || getStringLength(*name) > kMaxRoleNameWeight) {
+        if (ok) ok->setEnabled(true);
+        showPlainAlert(name->empty() ? kNoNameText : kNameTooLongText);
+        return false;
+    }
+    return true;
 }

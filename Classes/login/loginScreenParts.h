@@ -76,6 +76,9 @@ void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy);
 
 // A one-button alert with the text on the alert layer.
 void showPlainAlert(const std::string& text);
+// The role name typed into `field`, with `ok` disabled while it is sent; false (the button
+// enabled again, an alert saying why) for an empty name or one past the name weight.
+bool takeRoleName(engine::EditBox* field, WKButton* ok, std::string* name);
 // The main scene's loading screen, shown and taken away; nothing without a main scene.
 void showLoadingScreen();
 void removeLoadingScreen();
