@@ -20,6 +20,8 @@
 #include "hud/WKRemindView.h"
 #include "hud/WKTokenPanel.h"
 #include "hud/hudActions.h"
+#include "hud/hudWebActivities.h"
+#include "prompts/WKFloatingMessageManager.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
@@ -35,6 +37,7 @@
 #include "widgets/WKValueLabelAtlas.h"
 
 #include "engine/actions/CallFunc.h"
+#include "engine/base/JsonConverter.h"
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/CallFuncND.h"
 #include "engine/actions/DelayTime.h"
@@ -1776,6 +1779,7 @@ void WKMainUIView::showSomeViews(int mode)
         setVisibleIf(huodongButton_.get(), false);
         setVisibleIf(meirijiangliButton_.get(), false);
     }
+    checkMeirijiangli();
 
     showPair(liangcaoImg_.get(), shibingImg_.get(), view.food);
     showPair(jungongImg_.get(), weiwangImg_.get(), view.merit);
@@ -2026,9 +2030,43 @@ void WKMainUIView::answerOrderPrice(engine::Dictionary* data)
     if (confirm) confirm->show();
 }
 
-void WKMainUIView::huodongAction(engine::Object*, unsigned) {}
+void WKMainUIView::huodongAction(engine::Object*, unsigned) { sendRechargeActivities(this); }
 
-void WKMainUIView::meirijiangliAction(engine::Object*, unsigned) {}
+void WKMainUIView::meirijiangliAction(engine::Object*, unsigned) { sendDailyRewardClaim(this); }
+
+void WKMainUIView::checkMeirijiangli() { sendDailyRewardCheck(this); }
+
+void WKMainUIView::requestDidFinishWithString(const char* tag, const std::string& text, const char*)
+{
+    if (text.empty()) return;
+    engine::Dictionary* answer = engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
+    const std::string name = tag ? tag : "";
+    if (name == kDailyRewardCheckTag) {
+        const DailyRewardOffer offer = dailyRewardOffer(answer);
+        if (offer != DailyRewardOffer::Unchanged) setVisibleIf(meirijiangliButton_.get(), offer == DailyRewardOffer::Show);
+        isShowMeiriJiangli_ = meirijiangliButton_ && meirijiangliButton_->isVisible();
+        // Only the main city shows the offer; elsewhere it waits for the next switch there.
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        WKBaseScene* scene = main ? main->getCurrentScene() : nullptr;
+        if (!scene || std::string(scene->getClassName()) != "WKCityScene") setVisibleIf(meirijiangliButton_.get(), false);
+    } else if (name == kDailyRewardClaimTag) {
+        bool granted = false;
+        const std::string floated = dailyRewardClaimText(answer, &granted);
+        if (!floated.empty()) {
+            WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(floated.c_str(),
+                                                                                        engine::Color3B(255, 255, 255));
+        }
+        if (granted) {
+            WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", "getPlayerInfoByUserId",
+                                                                         nullptr, "getPlayerInfoByUserId", true);
+        }
+        setVisibleIf(meirijiangliButton_.get(), false);
+    } else if (name == kRechargeActivityTag) {
+        // The activity list panel belongs to the events screens, not built yet.
+        engine::log("hud: recharge activities answered (gold = %s); no activity list to show them",
+                    answer && valueForKeyPath(answer, "gold") ? valueForKeyPath(answer, "gold")->getCString() : "");
+    }
+}
 
 void WKMainUIView::taskGuideBtnAction(engine::Object*, unsigned)
 {

@@ -59,6 +59,10 @@ public:
     engine::Node* hitTest(engine::Touch* touch, engine::Event* event) override;
     // The HUD's game replies: errors as alerts, then by tag.
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
+    // The login site's answers to the daily-reward check and claim and the recharge activities.
+    void requestDidFinishWithString(const char* tag, const std::string& text, const char* error) override;
+    // Asks the login site whether the daily reward is on offer.
+    void checkMeirijiangli();
 
     virtual engine::Sprite* getZuoImg() const;
     virtual void setZuoImg(engine::Sprite* value);

@@ -916,3 +916,34 @@ TEST_F(WKMainUIViewTest, OrderButtonsClickAndReportTheirTap)
 }
 
 }  // namespace
+
+namespace {
+
+// --- The login site's offers ------------------------------------------------------------------
+
+TEST_F(WKMainUIViewTest, DailyRewardOfferedOutsideTheCityIsKeptForTheNextVisit)
+{
+    hud_->requestDidFinishWithString("pre check award", R"({"result": "1"})", nullptr);
+    EXPECT_TRUE(hud_->getIsShowMeiriJiangli());
+    EXPECT_FALSE(hud_->getmeirijiangliButton()->isVisible());  // no main city on screen
+}
+
+TEST_F(WKMainUIViewTest, GrantedDailyRewardRefillsTheRecordAndHidesTheButton)
+{
+    hud_->getmeirijiangliButton()->setVisible(true);
+    harness_.http().waitForAnswers(harness_.http().requests().size());  // the HUD's own check
+    const size_t before = harness_.http().requests().size();
+    hud_->requestDidFinishWithString("get award", R"({"result": "2", "gold": "10"})", nullptr);
+    EXPECT_FALSE(hud_->getmeirijiangliButton()->isVisible());
+    ASSERT_TRUE(harness_.http().waitForRequests(before + 1));
+    EXPECT_THAT(harness_.http().requests()[before].url, testing::HasSubstr("root/server!getPlayerInfoByUserId.action?"));
+}
+
+TEST_F(WKMainUIViewTest, EmptyAnswerOfTheSiteChangesNothing)
+{
+    hud_->getmeirijiangliButton()->setVisible(true);
+    hud_->requestDidFinishWithString("get award", "", "连接服务器失败，请检查网络后重试。");
+    EXPECT_TRUE(hud_->getmeirijiangliButton()->isVisible());
+}
+
+}  // namespace
