@@ -1,5 +1,6 @@
 #include "core/TarvoMainScene.h"
 
+#include "core/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
@@ -482,11 +483,8 @@ protected:
     RunningMainScene()
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        // Whatever the answer to the start-up's own request does is done before the test.
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
+        // Whatever the answers to the start-up's requests do is done before the test.
+        main_ = coretest::startMainScene(harness_);
     }
 
     // The class names of the top layer's screens, in drawing order (the busy indicator that the

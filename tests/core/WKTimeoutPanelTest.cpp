@@ -1,5 +1,6 @@
 #include "core/WKTimeoutPanel.h"
 
+#include "core/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 
@@ -36,11 +37,8 @@ protected:
     {
         recorder_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "cancelAutoLogin", "()V");
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        // Whatever the answer to the start-up's own request does is done before the test.
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
+        // Whatever the answers to the start-up's requests do is done before the test.
+        main_ = coretest::startMainScene(harness_);
     }
 
     // Shown and zoomed in.

@@ -15,15 +15,21 @@
 
 namespace coretest {
 
-inline TarvoMainScene* enterMainScene(support::Harness& harness)
+// Runs the main scene's start-up and lets every request it sends be answered and handled; the
+// start screen's own requests follow the version query's answer.
+inline TarvoMainScene* startMainScene(support::Harness& harness)
 {
     engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-    // The start screen's own requests follow the version query's answer.
     for (int round = 0; round < 3; ++round) {
         harness.http().waitForAnswers(harness.http().requests().size());
         harness.stepFrame();
     }
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return TarvoMainScene::currentMainScene();
+}
+
+inline TarvoMainScene* enterMainScene(support::Harness& harness)
+{
+    TarvoMainScene* main = startMainScene(harness);
     const std::vector<engine::Node*> screens = main->getTopLayer()->getChildren();
     for (engine::Node* screen : screens) {
         if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
