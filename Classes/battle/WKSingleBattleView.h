@@ -55,7 +55,7 @@ public:
     void onExit() override;
 
     // --- Properties ---
-    virtual engine::Object* getBattleBackTarget() const { return BattleBackTarget_; }
+    virtual engine::Object* getBattleBackTarget() const { return BattleBackTarget_.get(); }
     virtual void setBattleBackTarget(engine::Object* target) { BattleBackTarget_ = target; }
     virtual engine::MenuSelector getBattleBackHandler() const { return BattleBackHandler_; }
     virtual void setBattleBackHandler(engine::MenuSelector handler) { BattleBackHandler_ = handler; }
@@ -128,7 +128,8 @@ private:
     engine::Sprite* makeHead(bool attacker);
     void setSpeedButtonPicture();
 
-    engine::Object* BattleBackTarget_ = nullptr;  // not retained: left by callers for the replay
+    // Not retained: the screen that started the battle may go while it plays; then it reads null.
+    engine::WeakRef<engine::Object> BattleBackTarget_;
     engine::MenuSelector BattleBackHandler_ = nullptr;
     engine::Ref<engine::Sprite> playercao_;
     engine::Ref<engine::Sprite> othercao_;

@@ -166,6 +166,19 @@ TEST_F(WKSingleBattleResultViewTest, MeritIsShownAfterAVictoryOnly)
     }
 }
 
+TEST_F(WKSingleBattleResultViewTest, BackTargetThatWentDuringTheBattleReadsNull)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    {
+        engine::Ref<engine::Node> opener = engine::Node::create();
+        view_->setBattleBackTarget(opener.get());
+        EXPECT_EQ(view_->getBattleBackTarget(), opener.get());
+    }
+    harness_.drain();
+    EXPECT_EQ(view_->getBattleBackTarget(), nullptr);
+}
+
 TEST_F(WKSingleBattleResultViewTest, ReplayPlaysTheSameRecordFromTheStartWithTheSameMerit)
 {
     WKSingleBattleResultView* screen = finish(battletest::battleReply("Init|21|守护|产生;战法|15|22|2|22|伤害|1;"));
