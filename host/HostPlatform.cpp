@@ -47,9 +47,20 @@ void HostPlatform::answerPendingCalls()
     engine::JniRecorder* java = engine::JniRecorder::current();
     if (!java) return;
     bool loginAsked = false;
+    bool autoLoginCancelled = false;
     const std::vector<engine::JniCall>& calls = java->getCalls();
     for (; callsSeen_ < calls.size(); ++callsSeen_) {
         if (calls[callsSeen_].methodName == "showLogin") loginAsked = true;
+        if (calls[callsSeen_].methodName == "cancelAutoLogin") autoLoginCancelled = true;
+    }
+    if (autoLoginCancelled) {
+        // With its automatic login cancelled the SDK forgets the account until the player logs in
+        // again, and hands the game back to its login screens.
+        loggedIn_ = false;
+        java->answerMethod(kActivityClass, "isSdkLogin", "()Z", boolean(false));
+        ++loginRestarts_;
+        Java_com_brightmoor_sdk_JniSDKHelper_startGameCallBack(java->getEnv(), nullptr);
+        return;
     }
     if (loginAsked && !loggedIn_) finishLogin();
 }

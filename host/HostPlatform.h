@@ -16,18 +16,22 @@ public:
     // account is not logged in until the game asks for the login panel.
     void install();
     // What the SDK does between frames: each new request for the login panel ("showLogin") logs
-    // the account in.
+    // the account in; a cancelled automatic login ("cancelAutoLogin") logs it out and restarts
+    // the game's login screens through the export the Java side calls for that.
     void answerPendingCalls();
     // The platform SDK reports its login finished, through the same JNI export the Java side
     // calls; from then on the platform says the player is logged in.
     void finishLogin();
     bool isLoggedIn() const { return loggedIn_; }
+    // How often the game's login screens were restarted after a cancelled automatic login.
+    int loginRestarts() const { return loginRestarts_; }
     // Every Java call so far as "Class.method".
     std::vector<std::string> calls() const;
 
 private:
     size_t callsSeen_ = 0;
     bool loggedIn_ = false;
+    int loginRestarts_ = 0;
 };
 
 }  // namespace host

@@ -3,7 +3,19 @@
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 
+#include "battle/WKBattleReportPanel.h"
+#include "battle/WKSingleBattleResultView.h"
+#include "battle/WKSingleBattleView.h"
 #include "core/TarvoMainScene.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/XmlParser.h"
+#include "core/keyPaths.h"
+#include "framework/WKSubView.h"
+#include "widgets/WKLabel.h"
+#include "widgets/WKListContainer.h"
+#include "engine/base/Dictionary.h"
+#include "engine/ui/ControlButton.h"
 #include "hud/WKMainUIView.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKTimeoutPanel.h"
@@ -23,6 +35,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 
@@ -100,11 +113,54 @@ bool sentTo(const HostTransport& transport, const char* route)
     return false;
 }
 
-// The screens of the road after the start screen are not in the game yet; each step says
-// which, so the run reports honestly how far the road goes.
-std::function<const char*()> notBuilt(const char* what)
+// The replay control of the first report listed, nation by nation; null while none is.
+engine::Node* firstReplayControl(WKBattleReportPanel* panel)
 {
-    return [what] { return what; };
+    for (const char* nation : {"wei", "shu", "wu"}) {
+        auto* list = dynamic_cast<WKListContainer*>(panel->getChildByName(nation, -1));
+        auto* row = list ? dynamic_cast<WKSubView*>(list->getChildByIndex(0)) : nullptr;
+        engine::Dictionary* controls = row ? row->getControls() : nullptr;
+        auto* control = controls ? dynamic_cast<engine::Node*>(controls->objectForKey("fight")) : nullptr;
+        if (control && control->isVisible()) return control;
+    }
+    return nullptr;
+}
+
+// True while the alert layer shows a panel the player must answer first.
+bool alertLayerBusy()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main || !main->getAlertLayer()) return false;
+    for (engine::Node* child : main->getAlertLayer()->getChildren()) {
+        if (dynamic_cast<WKTimeoutPanel*>(child) || dynamic_cast<WKAlertPanel*>(child)) return true;
+    }
+    return false;
+}
+
+// The recommended server cell of the start screen once it names a server and lies inside the
+// window; null before.
+WKSeverListCell* recommendedServerCell(WKStartFilmView* start, bool& outside)
+{
+    outside = false;
+    WKSeverListCell* cell = start ? start->getRecomandSever() : nullptr;
+    // Until the server list has come the cell names no server.
+    if (!cell || !cell->isVisible() || !cell->getSeverUrl() || cell->getSeverUrl()->getString().empty()) {
+        return nullptr;
+    }
+    // A player can only tap what lies inside the window.
+    const engine::Size size = cell->getContentSize();
+    const engine::Point middle = cell->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) {
+        outside = true;
+        return nullptr;
+    }
+    return cell;
+}
+
+std::string textOf(engine::String* text)
+{
+    return text ? text->getString() : std::string();
 }
 
 }  // namespace
@@ -146,8 +202,11 @@ std::vector<Road::Step> Road::steps()
         // The player taps the splash's start button; the platform shows its login and the
         // account logs in.
         {"platform login", 5, none,
-         [] {
-             if (WKSplashView* splash = onScreen<WKSplashView>()) tapMiddleOf(childButton(splash));
+         [this] {
+             if (WKSplashView* splash = onScreen<WKSplashView>()) {
+                 tappedSplash_ = splash;
+                 tapMiddleOf(childButton(splash));
+             }
          },
          [] {
              engine::String* uid = WKThirdPartyUtilityManager::sharedInstance()->getPlayerLoginID();
@@ -167,44 +226,178 @@ std::vector<Road::Step> Road::steps()
          nothing,
          [this] {
              WKStartFilmView* start = onScreen<WKStartFilmView>();
-             WKSeverListCell* cell = start ? start->getRecomandSever() : nullptr;
-             // Until the server list has come the cell names no server.
-             if (!cell || !cell->isVisible() || !cell->getSeverUrl() || cell->getSeverUrl()->getString().empty()) {
-                 return false;
+             bool outside = false;
+             WKSeverListCell* cell = recommendedServerCell(start, outside);
+             if (outside && !toldOutside_) {
+                 std::printf("the recommended server lies outside the window\n");
+                 toldOutside_ = true;
              }
-             // A player can only tap what lies inside the window.
-             const engine::Size size = cell->getContentSize();
-             const engine::Point middle = cell->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-             const engine::Size window = engine::Director::getInstance()->getWinSize();
-             if (middle.x < 0 || middle.y < 0 || middle.x > window.width || middle.y > window.height) {
-                 if (!toldOutside_) {
-                     std::printf("the recommended server lies outside the window, at (%.0f, %.0f)\n", middle.x, middle.y);
-                     toldOutside_ = true;
-                 }
-                 return false;
-             }
-             tapAt(middle.x, middle.y);
+             if (!cell) return false;
+             tappedStart_ = start;
+             loginPlayed_ = true;
+             tapMiddleOf(cell);
              return true;
          }},
-        {"handshake", 20, none, nothing,
+        {"handshake", 60, none, nothing,
          [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},
-        {"main screen", 20, none, nothing,
+        {"main screen", 60, none, nothing,
          [] {
              TarvoMainScene* main = TarvoMainScene::currentMainScene();
              WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
              return hud && hud->isVisible() && hud->getParent();
          }},
-        {"battle report list", 10, notBuilt("the army report list is not reachable from the HUD yet"), nothing,
-         [] { return false; }},
-        {"battle replay at speed 4", 120, notBuilt("the battle view is not built yet"), nothing, [] { return false; }},
-        {"result screen", 20, notBuilt("the result screen is not built yet"), nothing, [] { return false; }},
-        {"back", 10, notBuilt("the way back from the result screen is not built yet"), nothing, [] { return false; }},
+        {"main screen values", 5, none, nothing, [this] { return hudShowsExpectedPlayer(); }},
+        // The war map's army panels, whose "strategy" control opens an army's report list, are
+        // not in the game yet: the road opens the list as that control does.
+        {"battle report list", 30, none,
+         [this] {
+             std::printf("the war map is not in the game yet: army %d's report list opens as its panel's "
+                         "\"strategy\" control opens it\n", kReportArmyId);
+             openReportList();
+         },
+         [this] { return reportListReady(); }},
+        // The player taps the replay control of the first report, then the battle's speed button
+        // until it plays at speed 4.
+        {"battle replay at speed 4", 30, none,
+         [this] {
+             if (WKBattleReportPanel* panel = reportPanel_.get()) tapMiddleOf(firstReplayControl(panel));
+         },
+         [this] { return replayAtSpeedFour(); }},
+        {"result screen", 120, none, nothing,
+         [] {
+             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+             return back && back->isVisible() && result->getNumberOfRunningActions() == 0;
+         }},
+        {"back", 10, none,
+         [] {
+             if (WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>()) {
+                 tapMiddleOf(result->getChildByTag(WKSingleBattleResultView::kBackTag));
+             }
+         },
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+             return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hud &&
+                    hud->isVisible() && hud->getParent();
+         }},
     };
+    if (!expectedPlayer_.name.empty()) {
+        road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
+    }
     if (expectedTroublePanels_ > 0) {
         road.push_back({"network trouble answered", 30, none, nothing,
                         [this] { return troublePanelsAnswered_ + alertsAnswered_ >= expectedTroublePanels_; }});
     }
     return road;
+}
+
+ExpectedPlayer ExpectedPlayer::fromReply(const std::string& path)
+{
+    ExpectedPlayer expected;
+    engine::Dictionary* reply = dictFromXml(path.c_str());
+    if (!reply) return expected;
+    expected.name = textOf(valueForKeyPath(reply, "player.playername"));
+    expected.id = std::atoi(textOf(valueForKeyPath(reply, "player.playerid")).c_str());
+    expected.level = std::atoi(textOf(valueForKeyPath(reply, "player.playerlevel")).c_str());
+    expected.copper = std::atoi(textOf(valueForKeyPath(reply, "player.copper")).c_str());
+    return expected;
+}
+
+bool Road::hudShowsExpectedPlayer()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    WKLabel* name = hud ? hud->getNameLabel() : nullptr;
+    if (!name || name->getString().empty()) return false;
+    if (expectedPlayer_.name.empty()) return true;
+    if (name->getString() == expectedPlayer_.name) return true;
+    if (!toldHudName_) {
+        std::printf("the HUD names \"%s\", the server's player is \"%s\"\n", name->getString().c_str(),
+                    expectedPlayer_.name.c_str());
+        toldHudName_ = true;
+    }
+    return false;
+}
+
+bool Road::recordHoldsExpectedPlayer()
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!player) return false;
+    const std::string name = textOf(player->getPlayername());
+    const bool same = name == expectedPlayer_.name && player->getPlayerid() == expectedPlayer_.id &&
+                      player->getPlayerlevel() == expectedPlayer_.level &&
+                      player->getCopper() == expectedPlayer_.copper;
+    if (!same && !toldRecord_) {
+        std::printf("the player record holds \"%s\" id %d level %d copper %d; the server's player is \"%s\" "
+                    "id %d level %d copper %d\n",
+                    name.c_str(), player->getPlayerid(), player->getPlayerlevel(), player->getCopper(),
+                    expectedPlayer_.name.c_str(), expectedPlayer_.id, expectedPlayer_.level, expectedPlayer_.copper);
+        toldRecord_ = true;
+    }
+    return same;
+}
+
+void Road::openReportList()
+{
+    WKBattleReportPanel* panel = WKBattleReportPanel::create(kReportArmyId);
+    if (!panel) return;
+    reportPanel_ = panel;
+    answersAtReportOpen_ = troublePanelsAnswered_ + alertsAnswered_;
+    panel->show();
+}
+
+bool Road::reportListReady()
+{
+    WKBattleReportPanel* panel = reportPanel_.get();
+    if (panel && panel->getParent() && firstReplayControl(panel) && panel->getNumberOfRunningActions() == 0) {
+        return true;
+    }
+    // A list that failed to come stays empty once its alert is answered: the player closes it
+    // and opens it again.
+    const bool answered = troublePanelsAnswered_ + alertsAnswered_ > answersAtReportOpen_;
+    if (answered && !alertLayerBusy() && !requestsOutstanding(transport_)) {
+        std::printf("the report list came empty: closed and opened again at game time %.2f s\n", gameTime_);
+        if (panel && panel->getParent()) panel->close();
+        openReportList();
+    }
+    return false;
+}
+
+bool Road::replayAtSpeedFour()
+{
+    WKSingleBattleView* view = onScreen<WKSingleBattleView>();
+    if (!view) return false;
+    if (view->getSpeed() == 4) return true;
+    engine::ControlButton* button = view->getSpeedBtn();
+    // One tap per few frames: each tap moves the speed on by one.
+    if (button && button->isVisible() && ++framesSinceSpeedTap_ >= 3) {
+        framesSinceSpeedTap_ = 0;
+        tapMiddleOf(button);
+    }
+    return false;
+}
+
+void Road::playLoginScreensAgain()
+{
+    if (!loginPlayed_ || alertLayerBusy()) return;
+    // The network trouble panel's button sends the player back to the login screens; the player
+    // goes through them again as the first time.
+    WKSplashView* splash = onScreen<WKSplashView>();
+    if (splash && splash != tappedSplash_.get() && childButton(splash) && !screenCovered()) {
+        tappedSplash_ = splash;
+        std::printf("login screens again: the splash's start button tapped at game time %.2f s\n", gameTime_);
+        tapMiddleOf(childButton(splash));
+        return;
+    }
+    WKStartFilmView* start = onScreen<WKStartFilmView>();
+    if (!start || start == tappedStart_.get() || !start->isStartBtnEnabled() || splash) return;
+    bool outside = false;
+    if (WKSeverListCell* cell = recommendedServerCell(start, outside)) {
+        tappedStart_ = start;
+        std::printf("login screens again: the recommended server tapped at game time %.2f s\n", gameTime_);
+        tapMiddleOf(cell);
+    }
 }
 
 void Road::stepFrame()
@@ -218,6 +411,7 @@ void Road::stepFrame()
     gameTime_ += dt;
     platform_.answerPendingCalls();
     answerTroublePanel();
+    playLoginScreensAgain();
 }
 
 void Road::answerTroublePanel()

@@ -13,10 +13,23 @@ namespace engine {
 class Node;
 }
 
+class WKBattleReportPanel;
+
 namespace host {
 
 class HostPlatform;
 class HostTransport;
+
+// The player the server hands out, to hold the HUD and the record against.
+struct ExpectedPlayer {
+    std::string name;
+    int id = 0;
+    int level = 0;
+    int copper = 0;
+
+    // Read from a player reply file as the game reads replies; empty when it does not read.
+    static ExpectedPlayer fromReply(const std::string& path);
+};
 
 struct StepOutcome {
     std::string name;
@@ -37,6 +50,11 @@ public:
     // A faults run: the road ends with a step that every fault's network trouble panel or
     // alert was answered (`count` of them).
     void expectTroublePanels(int count) { expectedTroublePanels_ = count; }
+    // The main screen must name this player, and the record must still hold it at the road's
+    // end (a last step). Without it any name on the HUD will do.
+    void expectPlayer(ExpectedPlayer player) { expectedPlayer_ = std::move(player); }
+    // The war-map army whose report list the road opens.
+    static constexpr int kReportArmyId = 77;
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -62,6 +80,12 @@ private:
 
     std::vector<Step> steps();
     void answerTroublePanel();
+    void playLoginScreensAgain();
+    bool hudShowsExpectedPlayer();
+    bool recordHoldsExpectedPlayer();
+    void openReportList();
+    bool reportListReady();
+    bool replayAtSpeedFour();
     void snapshot(int index, const std::string& name);
 
     HostTransport& transport_;
@@ -75,6 +99,16 @@ private:
     engine::WeakRef<engine::Node> troublePanel_;
     int troublePanelFrames_ = 0;
     bool toldOutside_ = false;
+    bool toldHudName_ = false;
+    bool toldRecord_ = false;
+    ExpectedPlayer expectedPlayer_;
+    // The login screens the road has tapped through; newer ones are played again.
+    bool loginPlayed_ = false;
+    engine::WeakRef<engine::Node> tappedSplash_;
+    engine::WeakRef<engine::Node> tappedStart_;
+    engine::WeakRef<WKBattleReportPanel> reportPanel_;
+    int answersAtReportOpen_ = 0;
+    int framesSinceSpeedTap_ = 0;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

@@ -125,6 +125,8 @@ int main(int argc, char** argv)
     host::Road road(*transport, platform, options.snapshots);
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
+    // The stand-in's player is the one its reply file holds.
+    if (options.server.empty()) road.expectPlayer(host::ExpectedPlayer::fromReply(TARVO_FIXTURE_DIR "/player/login.xml"));
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();

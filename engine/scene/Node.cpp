@@ -120,6 +120,8 @@ void Node::detachChild(Node* child, bool cleanup)
     if (it == children_.end()) return;  // removed from inside its own onExit
     children_.erase(it);
     child->parent_ = nullptr;
+    // Out of the tree nothing above it cascades any more.
+    child->updateDisplayedOpacity();
     child->release();
 }
 
@@ -265,6 +267,7 @@ void Node::setVisible(bool visible)
 void Node::setOpacity(uint8_t opacity)
 {
     opacity_ = opacity;
+    updateDisplayedOpacity();
 }
 
 uint8_t Node::getOpacity() const
@@ -274,11 +277,20 @@ uint8_t Node::getOpacity() const
 
 uint8_t Node::getDisplayedOpacity() const
 {
-    // Computed on demand, so it follows every change of the node or an ancestor at once.
+    return displayedOpacity_;
+}
+
+// Worked out when the node's own opacity, an ancestor's or a cascade switch changes, for the
+// node and everything below it; adding a child changes nothing. So a view that makes itself
+// transparent before it is filled shows what it is filled with, while a fade of the view
+// reaches everything it holds.
+void Node::updateDisplayedOpacity()
+{
     bool cascading = false;
     for (const Node* up = parent_; up && !cascading; up = up->parent_) cascading = up->cascadeOpacity_;
-    if (!cascading) return getOpacity();
-    return static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255);
+    displayedOpacity_ =
+        cascading ? static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255) : getOpacity();
+    for (Node* child : children_) child->updateDisplayedOpacity();
 }
 
 uint8_t Node::getOpacityForChildren() const
@@ -289,6 +301,7 @@ uint8_t Node::getOpacityForChildren() const
 void Node::setCascadeOpacityEnabled(bool enabled)
 {
     cascadeOpacity_ = enabled;
+    updateDisplayedOpacity();
 }
 
 void Node::setColor(const Color3B& color)

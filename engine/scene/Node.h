@@ -132,8 +132,9 @@ public:
     // --- Opacity and colour ---
     virtual void setOpacity(uint8_t opacity);
     virtual uint8_t getOpacity() const;
-    // Own opacity, times every cascading ancestor's displayed opacity / 255 when any ancestor
-    // has cascading switched on.
+    // Own opacity, times the parent's displayed opacity / 255 when any ancestor has cascading
+    // switched on; worked out whenever the node's opacity, an ancestor's or a cascade switch
+    // changes, not when the node is added (a child added later keeps its own until then).
     virtual uint8_t getDisplayedOpacity() const;
     virtual void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
@@ -248,7 +249,10 @@ private:
     bool running_ = false;
     NodeCamera camera_;
 
+    void updateDisplayedOpacity();
+
     uint8_t opacity_ = 255;
+    uint8_t displayedOpacity_ = 255;
     bool cascadeOpacity_ = false;
     Color3B color_;
 

@@ -1,5 +1,6 @@
-// The whole road as the host plays it, in-process: stand-in servers, the scripted platform,
-// native init at 960 x 640, then the steps as far as the game has their screens.
+// The road's first screens as the host plays them, in-process: stand-in servers, the scripted
+// platform, native init at 960 x 640. The whole road runs as the host program (road.plain and
+// road.faults).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -42,7 +43,7 @@ protected:
     std::shared_ptr<host::HostTransport> transport_;
 };
 
-TEST_F(RoadPlayTest, ReachesTheStartScreenAndNamesTheStepWhereItStopped)
+TEST_F(RoadPlayTest, ReachesTheStartScreenWithAPictureOfEachScreen)
 {
     host::Road road(*transport_, platform_, harness_.writablePath());
     const std::vector<host::StepOutcome> outcomes = road.play();
@@ -54,10 +55,10 @@ TEST_F(RoadPlayTest, ReachesTheStartScreenAndNamesTheStepWhereItStopped)
         EXPECT_EQ(outcomes[i].name, reached[i]);
         EXPECT_TRUE(outcomes[i].reached);
     }
-    // The game does not go the whole road yet: the last step played says why it stopped.
-    EXPECT_FALSE(road.completed());
-    EXPECT_FALSE(outcomes.back().reached);
-    EXPECT_FALSE(outcomes.back().note.empty());
+    // A step not reached says so.
+    for (const host::StepOutcome& outcome : outcomes) {
+        if (!outcome.reached) EXPECT_FALSE(outcome.note.empty()) << outcome.name;
+    }
     // A picture of each screen reached.
     for (const char* picture : {"01-splash.png", "02-platform-login.png", "03-start-screen.png"}) {
         SCOPED_TRACE(picture);

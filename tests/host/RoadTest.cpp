@@ -10,6 +10,7 @@
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
+#include "login/WKSplashView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
@@ -70,6 +71,35 @@ TEST_F(RoadTest, EachNewPanelIsAnsweredAgain)
         EXPECT_EQ(road_.troublePanelsAnswered(), panel);
         EXPECT_EQ(panelsOnAlertLayer(), 0);
     }
+}
+
+// The disconnected style's button cancels the platform's automatic login; the scripted SDK then
+// forgets the account and hands the game back to its login screens, as the Java side does.
+TEST_F(RoadTest, ADisconnectedPanelSendsThePlayerBackToTheLoginScreens)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    main->getTopLayer()->removeAllChildren();
+    WKTimeoutPanel::create(kTimeoutConnectionLost)->show();
+    for (int i = 0; i < 40; ++i) road_.stepFrame();
+
+    EXPECT_EQ(road_.troublePanelsAnswered(), 1);
+    EXPECT_EQ(platform_.loginRestarts(), 1);
+    EXPECT_FALSE(platform_.isLoggedIn());
+    const auto& screens = main->getTopLayer()->getChildren();
+    EXPECT_TRUE(std::any_of(screens.begin(), screens.end(),
+                            [](engine::Node* child) { return dynamic_cast<WKSplashView*>(child) != nullptr; }));
+}
+
+TEST(ExpectedPlayerTest, IsReadFromThePlayerReplyTheStandInServes)
+{
+    support::Harness harness;
+    const host::ExpectedPlayer player =
+        host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "player/login.xml");
+    EXPECT_EQ(player.name, "曹孟德");
+    EXPECT_EQ(player.id, 10086);
+    EXPECT_EQ(player.level, 25);
+    EXPECT_EQ(player.copper, 1025);
+    EXPECT_TRUE(host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "player/none.xml").name.empty());
 }
 
 }  // namespace

@@ -141,8 +141,13 @@ std::vector<std::string> MainSceneTest::sentURLs()
     return urls;
 }
 
-std::vector<std::string> MainSceneTest::commandURLs()
+std::vector<std::string> MainSceneTest::commandURLs(size_t expected)
 {
+    // A request sent from a reply handler can take a while on a loaded machine: wait for the
+    // ones the test expects, then briefly for any beyond them.
+    for (int wait = 0; wait < 60 && commandCount(harness_.http().requests()) < expected; ++wait) {
+        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
+    }
     harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(100));
     std::vector<std::string> commands;
     for (const std::string& url : sentURLs()) {

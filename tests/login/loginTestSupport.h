@@ -77,8 +77,8 @@ protected:
     // The URLs of the test's requests, in order.
     std::vector<std::string> sentURLs();
     // The same, game commands only (the resource refresh's downloads left out), after a short
-    // wait for any still on their way.
-    std::vector<std::string> commandURLs();
+    // wait for any still on their way; `expected` of them are waited for up to 3 s.
+    std::vector<std::string> commandURLs(size_t expected = 0);
     // The texts of the alerts on the alert layer, oldest first.
     std::vector<std::string> alertTexts() const;
     // Presses the accept button of the newest alert; false without one.

@@ -201,8 +201,8 @@ TEST_F(CairoRendererTest, CascadingOpacityDimsTheChildren)
 {
     engine::Node* dimmed = add(engine::Node::create());
     dimmed->setCascadeOpacityEnabled(true);
-    dimmed->setOpacity(128);
     dimmed->addChild(layer(kRed, Rect(0, 0, 20, 20)));
+    dimmed->setOpacity(128);
     engine::Node* plain = add(engine::Node::create());
     plain->setOpacity(128);
     plain->addChild(layer(kRed, Rect(30, 0, 20, 20)));

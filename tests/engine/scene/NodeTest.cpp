@@ -580,6 +580,29 @@ TEST_F(NodeTest, CascadingOpacityMultipliesDownTheTree)
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
 }
 
+// A view makes itself transparent before it is filled: what it is filled with shows until the
+// view's opacity changes again, and a child taken out no longer carries the view's value.
+TEST_F(NodeTest, ChildAddedUnderATransparentViewKeepsItsOwnOpacityUntilTheViewChanges)
+{
+    Node* view = Node::create();
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    Node* label = Node::create();
+    Node* inner = Node::create();
+    label->addChild(inner);
+    view->addChild(label);
+    EXPECT_EQ(label->getDisplayedOpacity(), 255);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 255);
+
+    view->setOpacity(51);  // a fade
+    EXPECT_EQ(label->getDisplayedOpacity(), 51);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 51);
+
+    label->removeFromParent();
+    EXPECT_EQ(label->getDisplayedOpacity(), 255);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 255);
+}
+
 // --- Drawing ---
 
 TEST_F(NodeTest, VisitDrawsNegativeZChildrenFirstAndSkipsInvisibleSubtrees)

@@ -344,12 +344,12 @@ TEST_F(ControlCascadeTest, ACascadingViewDoesNotApplyTheControlsOwnOpacityToItsP
 {
     engine::Node* view = engine::Node::create();
     view->setCascadeOpacityEnabled(true);
-    view->setOpacity(128);
     engine::Control* control = engine::Control::create();
     view->addChild(control);
     control->setOpacity(0);  // before any part exists
     engine::Node* part = engine::Node::create();
     control->addChild(part);
+    view->setOpacity(128);  // a change above reaches the parts that exist by then
 
     EXPECT_EQ(control->getDisplayedOpacity(), 0);
     EXPECT_EQ(part->getOpacity(), 255);
