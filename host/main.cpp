@@ -18,6 +18,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/sceneDump.h"
 #include "jni/entries.h"
+#include "core/urlParameters.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -132,7 +133,8 @@ int main(int argc, char** argv)
     engine::Director* director = engine::Director::getInstance();
     std::fputs(engine::dumpSceneTree(director->getRunningScene()).c_str(), stdout);
     std::printf("requests sent: %zu\n", transport->sentCount());
-    for (const std::string& url : transport->urls()) std::printf("  %s\n", url.c_str());
+    // Tickets and account ids stay out of the output, as in the game's own log.
+    for (const std::string& url : transport->urls()) std::printf("  %s\n", maskSecretParameters(url).c_str());
 
     // With `--until` the road passes once that step was reached; without, only at its end.
     bool passed = road.completed();
