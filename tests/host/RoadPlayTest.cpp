@@ -18,9 +18,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <vector>
-#include <memory>
 
 namespace {
 
