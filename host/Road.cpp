@@ -225,6 +225,8 @@ std::vector<Road::Step> Road::steps()
          },
          nothing,
          [this] {
+             // The tap counts once the game took the server: it registers the account there.
+             if (loginPlayed_) return sentTo(transport_, "register_jw.php");
              WKStartFilmView* start = onScreen<WKStartFilmView>();
              bool outside = false;
              WKSeverListCell* cell = recommendedServerCell(start, outside);
@@ -236,7 +238,7 @@ std::vector<Road::Step> Road::steps()
              tappedStart_ = start;
              loginPlayed_ = true;
              tapMiddleOf(cell);
-             return true;
+             return false;
          }},
         {"handshake", 60, none, nothing,
          [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},

@@ -48,6 +48,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -138,7 +139,13 @@ protected:
         harness_.http().queueReply("look.action", ScriptedReply::ok(support::gzipReplyFixture("../hud/" + fixture)));
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(hud_, "city", "look", nullptr, "look", false);
         ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + ++sent_));
+        // Another answer can make up the count first on a loaded machine: step until the
+        // client holds no request still waiting for its reply.
         harness_.stepFrame();
+        for (int frame = 0; frame < 100 && WKWebServiceClient::sharedInstance()->getRequests()->count() > 0; ++frame) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            harness_.stepFrame();
+        }
     }
 
     void advance(float seconds) { harness_.stepFrames(static_cast<int>(seconds * 30 + 0.5f)); }
