@@ -180,15 +180,16 @@ void WKRankInfoList::reloadData(engine::Dictionary* data)
     // Publishing runs the page's actions, which may drop the ladder.
     engine::Ref<WKRankInfoList> keepAlive(this);
     prestige_ = integerForKey(data, "prestige");
-    if (!listView_) initListView();
     engine::Dictionary* current = dictForKey(data, "current_officerdto");
+    // Read before the first rows are drawn: it decides which of them are attained.
+    if (current) currentOffice_ = std::clamp(integerForKey(current, "id"), 0, kTopOffice);
+    if (!listView_) initListView();
     if (!current || !listView_) {
         if (!current) engine::log("rank ladder: page data without the current office (%s)", getName().c_str());
         setWaitingForData(false);
         return;
     }
-    const int office = std::clamp(integerForKey(current, "id"), 0, kTopOffice);
-    currentOffice_ = office;
+    const int office = currentOffice_;
     framedRow_ = -1;
 
     if (office < kTopOffice) {

@@ -8,6 +8,7 @@
 #include "core/loaderRegistration.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
+#include "framework/WKTabPanel.h"
 #include "prompts/WKDetailPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
@@ -170,6 +171,18 @@ TEST_F(WKOfferPageTest, ReplyWithoutOfficesLeavesTheOfficerName)
     EXPECT_EQ(page_->getRootDict()->objectForKey("current_officerdto"), nullptr);
     EXPECT_EQ(officerName(), "旧官");
     EXPECT_EQ(text("generalName"), "无名") << "the controls still reload";
+}
+
+TEST_F(WKOfferPageTest, PolicyTabKeyOpensThePageAndLoadsItsData)
+{
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPlayerlevel(15);
+    WKTabPanel* panel = WKTabPanel::create("policy.shengguan");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+
+    EXPECT_NE(dynamic_cast<WKOfferPage*>(panel->getContentView()), nullptr);
+    ASSERT_TRUE(harness_.http().waitForRequests(1));
+    EXPECT_THAT(harness_.http().requests()[0].url, HasSubstr("root/officer!getOfficerInfo.action?"));
 }
 
 // --- General details ---

@@ -239,6 +239,18 @@ TEST_F(WKRankInfoListTest, AttainedOfficesShowTheLitFrame)
     EXPECT_EQ(pictureOf(item(39)->getChildren().front()), "shengguan_pic_xinxikuang2.png");
 }
 
+TEST_F(WKRankInfoListTest, TopOfficeShowsEveryOfficeAttained)
+{
+    ASSERT_NE(ladder_, nullptr);
+    ladder_->reloadData(pageData(9000, 50));
+    // Rows 0 to 6 are on screen at the top.
+    for (int row : {0, 6}) {
+        SCOPED_TRACE(row);
+        ASSERT_NE(item(row), nullptr);
+        EXPECT_EQ(pictureOf(item(row)->getChildren().front()), "shengguan_pic_xinxikuangdadudu.png");
+    }
+}
+
 TEST_F(WKRankInfoListTest, LaterReloadMovesTheFrameButNotTheSelection)
 {
     ASSERT_NE(ladder_, nullptr);
