@@ -2,6 +2,8 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "city/WKPaiweiCellLoader.h"
+#include "city/WKPaiweiPageLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -88,6 +90,9 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    // City and governance
+    {"WKPaiweiPage", &make<WKPaiweiPageLoader>},
+    {"WKPaiweiCell", &make<WKPaiweiCellLoader>},
 };
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "city/WKPaiweiCell.h"
+#include "city/WKPaiweiPage.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButton.h"
@@ -86,7 +88,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell"));
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKPaiweiPage",
+                                            "WKPaiweiCell"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -99,7 +102,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 32u);
+    ASSERT_EQ(nodes.size(), 34u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -134,6 +137,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKItemCellView*>(nodes[29]), nullptr);
     EXPECT_NE(dynamic_cast<WKListControl*>(nodes[30]), nullptr);
     EXPECT_NE(dynamic_cast<WKGeneralInfoCell*>(nodes[31]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPaiweiPage*>(nodes[32]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPaiweiCell*>(nodes[33]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
