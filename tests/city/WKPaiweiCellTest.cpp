@@ -346,6 +346,20 @@ TEST_F(WKPaiweiCellFlowTest, OfficerNeverAttackedHasNothingToReplay)
     EXPECT_FALSE(moreRequestsThan(3));
 }
 
+TEST_F(WKPaiweiCellFlowTest, LinkWithoutABattleIdSendsNothingAndSaysSo)
+{
+    WKPaiweiCell* king = officerCard(0);
+    ASSERT_NE(king, nullptr);
+    engine::Dictionary* attacker = engine::Dictionary::create();
+    attacker->setObject(engine::String::create("view/12345/>"), "battleurl");
+    engine::Dictionary* officer = engine::Dictionary::create();
+    officer->setObject(attacker, "attacker");
+    king->reloadControls(officer);
+    press(button(king, WKPaiweiCell::kReplayTag));
+    EXPECT_TRUE(harness_.logged("nobility: battle link without a battle id (view/12345/>)"));
+    EXPECT_FALSE(moreRequestsThan(3));
+}
+
 TEST_F(WKPaiweiCellFlowTest, RebindingARowBindsEachButtonOnce)
 {
     WKPaiweiCell* king = officerCard(0);
