@@ -3,6 +3,8 @@
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "city/WKOfferPageLoader.h"
+#include "city/WKPaiweiCellLoader.h"
+#include "city/WKPaiweiPageLoader.h"
 #include "city/WKRankInfoListLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
@@ -93,6 +95,8 @@ const LoaderEntry kLoaders[] = {
     // City and governance
     {"WKRankInfoList", &make<WKRankInfoListLoader>},
     {"WKOfferPage", &make<WKOfferPageLoader>},
+    {"WKPaiweiPage", &make<WKPaiweiPageLoader>},
+    {"WKPaiweiCell", &make<WKPaiweiCellLoader>},
 };
 
 }  // namespace

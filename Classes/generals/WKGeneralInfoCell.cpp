@@ -1,5 +1,7 @@
-// The general card's selection marker and its loader.
+// The general card's scheme and selection marker, and its loader.
 #include "generals/WKGeneralInfoCell.h"
+
+#include <cstring>
 
 WKGeneralInfoCell* WKGeneralInfoCell::create()
 {
@@ -31,4 +33,16 @@ WKGeneralInfoCellLoader* WKGeneralInfoCellLoader::loader()
 engine::Node* WKGeneralInfoCellLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKGeneralInfoCell::create();
+}
+
+void WKGeneralInfoCellLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
+                                                      const char* propertyName, int number,
+                                                      engine::LayoutReader* reader)
+{
+    auto* card = dynamic_cast<WKGeneralInfoCell*>(node);
+    if (card && propertyName && std::strcmp(propertyName, "scheme") == 0) {
+        card->setScheme(number);
+        return;
+    }
+    WKSubViewLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
 }

@@ -9,6 +9,8 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
 #include "city/WKOfferPage.h"
+#include "city/WKPaiweiCell.h"
+#include "city/WKPaiweiPage.h"
 #include "city/WKRankInfoList.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
@@ -89,7 +91,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
                                             "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
-                                            "WKOfferPage"));
+                                            "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -102,7 +104,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 34u);
+    ASSERT_EQ(nodes.size(), 36u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -139,6 +141,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKGeneralInfoCell*>(nodes[31]), nullptr);
     EXPECT_NE(dynamic_cast<WKRankInfoList*>(nodes[32]), nullptr);
     EXPECT_NE(dynamic_cast<WKOfferPage*>(nodes[33]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPaiweiPage*>(nodes[34]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPaiweiCell*>(nodes[35]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
