@@ -2,6 +2,9 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "city/WKZhengShouPageLoader.h"
+#include "city/WKZhengWuCellLoader.h"
+#include "city/WKZhengWuPageLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -88,6 +91,10 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    // City and governance
+    {"WKZhengWuPage", &make<WKZhengWuPageLoader>},
+    {"WKZhengWuCell", &make<WKZhengWuCellLoader>},
+    {"WKZhengShouPage", &make<WKZhengShouPageLoader>},
 };
 
 }  // namespace

@@ -8,6 +8,9 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "city/WKZhengShouPage.h"
+#include "city/WKZhengWuCell.h"
+#include "city/WKZhengWuPage.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButton.h"
@@ -86,7 +89,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell"));
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKZhengWuPage", "WKZhengWuCell",
+                                            "WKZhengShouPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -99,7 +103,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 32u);
+    ASSERT_EQ(nodes.size(), 35u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -134,6 +138,9 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKItemCellView*>(nodes[29]), nullptr);
     EXPECT_NE(dynamic_cast<WKListControl*>(nodes[30]), nullptr);
     EXPECT_NE(dynamic_cast<WKGeneralInfoCell*>(nodes[31]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhengWuPage*>(nodes[32]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhengWuCell*>(nodes[33]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhengShouPage*>(nodes[34]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
