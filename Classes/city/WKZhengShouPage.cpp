@@ -40,7 +40,9 @@ const char* WKZhengShouPage::getClassName() const
 void WKZhengShouPage::__requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error && *error) {
-        if (std::strstr(error, kCoolingError)) {
+        // The price request itself refused for the cooldown would only ask again, without end:
+        // that refusal is shown like any other.
+        if (std::strstr(error, kCoolingError) && !isTag(tag, "preFastRecover")) {
             setCurrentControlEnabled(true);
             startRequest("preFastRecover", "mainCity", "preFastRecover", nullptr);
         } else {

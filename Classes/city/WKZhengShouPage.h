@@ -15,8 +15,9 @@ public:
     ~WKZhengShouPage() override;
     const char* getClassName() const override;
 
-    // An error naming the collection cooldown starts the gold offer instead of an alert; the
-    // offer, the paid skip and the collection are handled here, the rest as for any page.
+    // An error naming the collection cooldown starts the gold offer instead of an alert (unless
+    // it answers the price request itself); the offer, the paid skip and the collection are
+    // handled here, the rest as for any page.
     void __requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 
     // The accepted gold offer: pays for skipping the cooldown ("fastRecover").

@@ -110,6 +110,17 @@ TEST_P(WKZhengShouPageErrorTest, OnlyTheCooldownErrorAsksForTheSkipPrice)
 INSTANTIATE_TEST_SUITE_P(Errors, WKZhengShouPageErrorTest, testing::ValuesIn(kErrorCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WKZhengShouPageTest, PriceRequestRefusedForTheCooldownIsShownNotAskedAgain)
+{
+    refuseWith("mainCity!impose", "征收CD中");
+    refuseWith("preFastRecover", "征收CD中");
+    tapCollect();
+    deliver(2);
+    deliver(3);
+    EXPECT_THAT(alertTexts(), ElementsAre("征收CD中"));
+    EXPECT_TRUE(noRequestBeyond(3));
+}
+
 TEST_F(WKZhengShouPageTest, SkipPriceIsOfferedInATwoButtonAlert)
 {
     refusedThenOffered("20");

@@ -145,6 +145,9 @@ TEST_P(WKZhengWuCellFarmTest, LegionFarmIsCollectedThroughThePageThatAnnouncesTh
     EXPECT_EQ(queriesAfter(5).back(), "world!impose.action?resId=12&");
     deliver(5);
     EXPECT_THAT(floatingMessages(), ElementsAre(GetParam().message));
+    auto* button = dynamic_cast<WKButton*>(row(1)->getChildByTag(WKZhengWuCell::kSecondButtonTag));
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled()) << "the button works again";
     EXPECT_EQ(queriesAfter(6).back(), "secretary!getSecretaryInfo.action?") << "the page data comes again";
 }
 
