@@ -22,6 +22,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "campaign/WKNewCampaignMapView.h"
 #include "core/WKBaseScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -404,6 +405,12 @@ void TarvoMainScene::updateOutCity()
 void TarvoMainScene::updateNewWorld(bool)
 {
     // NOTE: the new world map reloads (or plays its transfer) here once it exists.
+}
+
+void TarvoMainScene::showNewWarMap(engine::Dictionary* campaign)
+{
+    if (!campaign || !panelLayer_) return;
+    if (WKNewCampaignMapView* map = WKNewCampaignMapView::create(campaign)) panelLayer_->addChild(map);
 }
 
 void TarvoMainScene::showBattleField() {}

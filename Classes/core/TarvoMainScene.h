@@ -94,6 +94,9 @@ public:
     void updateCity();
     void updateOutCity();
     void updateNewWorld(bool transfer);
+    // The stage campaign's map for the campaign dictionary, on the panel layer over the current
+    // scene (which stays); null does nothing.
+    void showNewWarMap(engine::Dictionary* campaign);
 
     // Kept for the class's interface: they take their arguments and change nothing.
     void showBattleField();

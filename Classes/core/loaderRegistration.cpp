@@ -6,6 +6,9 @@
 #include "city/WKPaiweiCellLoader.h"
 #include "city/WKPaiweiPageLoader.h"
 #include "city/WKRankInfoListLoader.h"
+#include "city/WKZhengShouPageLoader.h"
+#include "city/WKZhengWuCellLoader.h"
+#include "city/WKZhengWuPageLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -97,6 +100,9 @@ const LoaderEntry kLoaders[] = {
     {"WKOfferPage", &make<WKOfferPageLoader>},
     {"WKPaiweiPage", &make<WKPaiweiPageLoader>},
     {"WKPaiweiCell", &make<WKPaiweiCellLoader>},
+    {"WKZhengWuPage", &make<WKZhengWuPageLoader>},
+    {"WKZhengWuCell", &make<WKZhengWuCellLoader>},
+    {"WKZhengShouPage", &make<WKZhengShouPageLoader>},
 };
 
 }  // namespace

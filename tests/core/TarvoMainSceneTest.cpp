@@ -18,6 +18,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "campaign/WKNewCampaignMapView.h"
 #include "core/WKBaseScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -697,6 +698,26 @@ TEST_F(TarvoMainSceneScreensTest, NewSceneIsAddedBeforeTheOldOneLeavesAtTheEndOf
     ASSERT_NE(old.get(), nullptr) << "held to the end of the step";
     harness_.stepFrame();
     EXPECT_EQ(old.get(), nullptr);
+}
+
+TEST_F(TarvoMainSceneScreensTest, CampaignMapOpensOnThePanelLayerOverTheSceneThatStays)
+{
+    WKBaseScene* city = WKBaseScene::create();
+    main_->showScene(city);
+    const size_t before = main_->getPanelLayer()->getChildren().size();
+    main_->showNewWarMap(nullptr);
+    EXPECT_EQ(main_->getPanelLayer()->getChildren().size(), before) << "no campaign, no map";
+
+    engine::Dictionary* campaign = engine::Dictionary::create();
+    campaign->setObject(engine::String::create("7"), "id");
+    main_->showNewWarMap(campaign);
+    ASSERT_EQ(main_->getPanelLayer()->getChildren().size(), before + 1);
+    WKNewCampaignMapView* map = nullptr;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren())
+        if (auto* found = dynamic_cast<WKNewCampaignMapView*>(child)) map = found;
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->getCampaignDict(), campaign);
+    EXPECT_EQ(main_->getCurrentScene(), city);
 }
 
 // A scene that calls itself by another scene's class name.

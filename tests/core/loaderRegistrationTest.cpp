@@ -12,6 +12,9 @@
 #include "city/WKPaiweiCell.h"
 #include "city/WKPaiweiPage.h"
 #include "city/WKRankInfoList.h"
+#include "city/WKZhengShouPage.h"
+#include "city/WKZhengWuCell.h"
+#include "city/WKZhengWuPage.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButton.h"
@@ -91,7 +94,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
                                             "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
-                                            "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell"));
+                                            "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
+                                            "WKZhengWuCell", "WKZhengShouPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -104,7 +108,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 36u);
+    ASSERT_EQ(nodes.size(), 39u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -143,6 +147,9 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKOfferPage*>(nodes[33]), nullptr);
     EXPECT_NE(dynamic_cast<WKPaiweiPage*>(nodes[34]), nullptr);
     EXPECT_NE(dynamic_cast<WKPaiweiCell*>(nodes[35]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhengWuPage*>(nodes[36]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhengWuCell*>(nodes[37]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhengShouPage*>(nodes[38]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
