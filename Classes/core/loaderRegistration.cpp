@@ -1,5 +1,7 @@
 #include "core/loaderRegistration.h"
 
+#include "city/WKTechListLoader.h"
+#include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "framework/WKArrayControl.h"
@@ -88,6 +90,9 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    // City and governance
+    {"WKTechList", &make<WKTechListLoader>},
+    {"WKTechPage", &make<WKTechPageLoader>},
 };
 
 }  // namespace

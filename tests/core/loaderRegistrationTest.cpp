@@ -1,5 +1,7 @@
 #include "core/loaderRegistration.h"
 
+#include "city/WKTechList.h"
+#include "city/WKTechPage.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 
@@ -86,7 +88,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell"));
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKTechList", "WKTechPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -99,7 +101,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 32u);
+    ASSERT_EQ(nodes.size(), 34u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -134,6 +136,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKItemCellView*>(nodes[29]), nullptr);
     EXPECT_NE(dynamic_cast<WKListControl*>(nodes[30]), nullptr);
     EXPECT_NE(dynamic_cast<WKGeneralInfoCell*>(nodes[31]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTechList*>(nodes[32]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTechPage*>(nodes[33]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
