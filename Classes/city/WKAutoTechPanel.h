@@ -69,7 +69,7 @@ public:
     void changeTips();
 
     // Run figures, for the result and for callers that follow a run.
-    bool isRunning() const { return running_; }
+    bool isUpgrading() const { return running_; }
     int getTechIndex() const { return techIndex_; }
     int getTechCount() const { return techCount_; }
     int getJungongUsed() const { return jungongUsed_; }

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -111,6 +112,8 @@ const GridCase kGridCases[] = {
     {"LegionRecordsUseNarrowColumns", "kejimokuai", "legionTechs.xml", {440, 300}, 0,
      {{10, -15, 300, 0.9f}, {11, 70, 300, 0.9f}, {12, 155, 300, 0.9f}, {10, -15, 300, 0.9f}}},
 };
+
+void PrintTo(const GridCase& row, std::ostream* out) { *out << row.name; }
 
 class WKTechListGridTest : public WKTechListTest, public testing::WithParamInterface<GridCase> {};
 
@@ -322,6 +325,8 @@ const LookupCase kLookupCases[] = {
     {"KnownPictureKeyRunsTheStep", 7, true},
     {"UnknownPictureKeyAbandonsTheTutorial", 99, false},
 };
+
+void PrintTo(const LookupCase& row, std::ostream* out) { *out << row.name; }
 
 class WKTechListLookupTest : public WKTechListTest, public testing::WithParamInterface<LookupCase> {};
 

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -117,13 +118,22 @@ protected:
         harness_.stepFrame();
     }
 
-    // The URLs of the screens' requests so far.
-    std::vector<std::string> requestUrls()
+    // The URLs of the screens' requests, once at least `count` of them have arrived.
+    std::vector<std::string> requestUrls(size_t count = 0)
     {
+        if (count > 0) {
+            EXPECT_TRUE(harness_.http().waitForRequests(startRequests_ + count));
+        }
         std::vector<std::string> urls;
         const std::vector<support::RecordedRequest> all = harness_.http().requests();
         for (size_t i = startRequests_; i < all.size(); ++i) urls.push_back(all[i].url);
         return urls;
+    }
+
+    // True when the screens send no request beyond the `count` seen so far.
+    bool noRequestBeyond(size_t count)
+    {
+        return !harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(100));
     }
 
     // A tap through the window at the centre of the node.
