@@ -29,12 +29,12 @@ public:
 
 class WKTechListTest : public citytest::TechSceneFixture {
 protected:
-    // The page of `layout` on the top layer, and its list.
+    // The page of `layout` on the panel layer, where pages are shown, and its list.
     WKTechList* listOn(const std::string& layout)
     {
         page_ = WKPanelPage::create("ui/" + layout);
         if (!page_) return nullptr;
-        main_->getTopLayer()->addChild(page_);
+        main_->getPanelLayer()->addChild(page_);
         return dynamic_cast<WKTechList*>(page_->controlByName("techlist", -1));
     }
 
@@ -240,6 +240,21 @@ TEST_F(WKTechListTest, HintSitsBelowTheGridAndShowsWhileTilesLieBelow)
     EXPECT_TRUE(hint->isVisible());
 }
 
+TEST_F(WKTechListTest, GridThatFitsShowsTheHintUntilTheFirstScroll)
+{
+    WKTechList* list = listOn("techgrid-tall");
+    ASSERT_NE(list, nullptr);
+    page_->reloadControls(reply("fiveTechs.xml"));
+    ASSERT_NE(list->getJiantou(), nullptr);
+    EXPECT_TRUE(list->getJiantou()->isVisible());
+    EXPECT_EQ(list->getSavedOffsetY(), -1);
+
+    list->getScrollBg()->setContentOffset(engine::Point(0, 0), false);
+
+    EXPECT_FALSE(list->getJiantou()->isVisible());
+    EXPECT_EQ(list->getSavedOffsetY(), -1) << "only a grid that scrolls remembers its offset";
+}
+
 TEST_F(WKTechListTest, ReloadKeepsTheOffsetTheLastScrollLeft)
 {
     WKTechList* list = listOn("kejimokuai");
@@ -311,6 +326,22 @@ TEST_F(WKTechListTest, SecondFingerNeverHitsTheList)
 
     EXPECT_EQ(list->getMarkIndex(), 0);
     EXPECT_EQ(markedTags(list), std::vector<int>{1});
+}
+
+TEST_F(WKTechListTest, LiftedTouchOnAMarkedTileMovesTheTutorialOn)
+{
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    ASSERT_TRUE(guide->loadGuideFile("techguide"));
+    WKTechList* list = listOn("techgrid-tall");
+    ASSERT_NE(list, nullptr);
+    page_->reloadControls(reply("fiveTechs.xml"));
+    guide->attachGuideNode(tile(list, 2));
+    tap(tile(list, 2));
+
+    EXPECT_FALSE(guide->isGuideRun());
+    ASSERT_NE(guide->getCurFunc(), nullptr);
+    EXPECT_EQ(guide->getCurFunc()->getString(), "closeDetailPanel");
+    EXPECT_EQ(list->getMarkIndex(), 1);
 }
 
 // --- Tutorial lookups ---
