@@ -7,6 +7,7 @@
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKValueLabel.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/ui/Control.h"
@@ -177,6 +178,34 @@ TEST_F(WKAutoTechPanelTest, RefusedUpgradeMovesOnToTheNextTechnologyASecondLater
     EXPECT_NE(upgradeUrls()[1].find("techId=2&"), std::string::npos);
     EXPECT_EQ(main_->getAlertLayer()->getChildrenCount(), 0u) << "the refusal is not shown";
     EXPECT_TRUE(panel_->isUpgrading());
+}
+
+TEST_F(WKAutoTechPanelTest, RefusedTechnologyAfterAnEntryThatIsNoRecordIsNotTriedAgain)
+{
+    setPlayer(1000, 10);
+    answer("upgradeTech", "refused.xml");
+    engine::Dictionary* record = engine::Dictionary::create();
+    for (const char* key : {"techid", "techlevel", "maxtechlevel", "jyungong", "upgradelevel"}) {
+        record->setObject(engine::String::create(std::string(key) == "maxtechlevel" ? "2" : "1"), key);
+    }
+    engine::Array* records = engine::Array::create();
+    records->addObject(engine::String::create("not a record"));
+    records->addObject(record);
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(records, "technology");
+    panel_ = WKAutoTechPanel::create(data);
+    ASSERT_NE(panel_, nullptr);
+    panel_->show();
+
+    harness_.stepFrame(0.15f);
+    ASSERT_EQ(upgradeUrls(1).size(), 1u);
+    deliver(1);
+    harness_.stepFrame(1.05f);
+
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_FALSE(panel_->isUpgrading());
+    EXPECT_EQ(shown("alltms"), "0");
+    EXPECT_EQ(shown("reason"), kFinished);
 }
 
 TEST_F(WKAutoTechPanelTest, StopButtonInterruptsAndALateReplyIsNotCounted)
