@@ -1,5 +1,7 @@
 #include "core/loaderRegistration.h"
 
+#include "city/WKTechListLoader.h"
+#include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "city/WKOfferPageLoader.h"
@@ -103,6 +105,8 @@ const LoaderEntry kLoaders[] = {
     {"WKZhengWuPage", &make<WKZhengWuPageLoader>},
     {"WKZhengWuCell", &make<WKZhengWuCellLoader>},
     {"WKZhengShouPage", &make<WKZhengShouPageLoader>},
+    {"WKTechList", &make<WKTechListLoader>},
+    {"WKTechPage", &make<WKTechPageLoader>},
 };
 
 }  // namespace

@@ -171,6 +171,16 @@ bool WKGuideManager::goTo(const char* name)
     return runScriptFile(name);
 }
 
+void WKGuideManager::continueGuide()
+{
+    if (guideView_ && guideView_->getParent()) {
+        removeGuideView_ = guideView_.get();
+        guideView_->removeFromParent();
+    }
+    ++curLineIndex_;
+    runCurGuide();
+}
+
 void WKGuideManager::clearGuide()
 {
     curLineIndex_ = 0;

@@ -61,6 +61,8 @@ public:
     // `loadGuideFile`, then the first line when it loaded; the load's result.
     bool runScriptFile(const char* name);
     bool goTo(const char* name);
+    // Takes the tip bubble off the screen, then moves on to the next line and runs it.
+    void continueGuide();
     // Abandons the running script: empties it and the marks, cursor back to 0.
     void clearGuide();
 

@@ -1,5 +1,7 @@
 #include "core/loaderRegistration.h"
 
+#include "city/WKTechList.h"
+#include "city/WKTechPage.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 
@@ -95,7 +97,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
                                             "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
-                                            "WKZhengWuCell", "WKZhengShouPage"));
+                                            "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -108,7 +110,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 39u);
+    ASSERT_EQ(nodes.size(), 41u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -150,6 +152,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKZhengWuPage*>(nodes[36]), nullptr);
     EXPECT_NE(dynamic_cast<WKZhengWuCell*>(nodes[37]), nullptr);
     EXPECT_NE(dynamic_cast<WKZhengShouPage*>(nodes[38]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTechList*>(nodes[39]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTechPage*>(nodes[40]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)

@@ -8,6 +8,7 @@
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
+#include "engine/scene/Node.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,21 @@ TEST_F(WKGuideManagerTest, MissingScriptLeavesTheCurrentOne)
     ASSERT_TRUE(guide()->runScriptFile("level_31"));
     EXPECT_FALSE(guide()->runScriptFile("level_99"));
     EXPECT_EQ(step(), "level31Step");
+}
+
+TEST_F(WKGuideManagerTest, ContinueTakesTheBubbleAwayAndMovesToTheNextLine)
+{
+    ASSERT_TRUE(guide()->runScriptFile("level_30"));
+    engine::Node* holder = engine::Node::create();
+    engine::Node* bubble = engine::Node::create();
+    holder->addChild(bubble);
+    guide()->setGuideView(bubble);
+
+    guide()->continueGuide();
+
+    EXPECT_EQ(step(), "nextLine");
+    EXPECT_EQ(bubble->getParent(), nullptr);
+    EXPECT_EQ(guide()->getRemoveGuideView(), bubble);
 }
 
 TEST_F(WKGuideManagerTest, LineAskedForDuringAPanelZoomIsNoted)
