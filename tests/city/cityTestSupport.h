@@ -14,11 +14,15 @@ namespace citytest {
 
 // The city's pictures and building file first; "framework" for the base scene's placeholder
 // background. With `brokenBuildingFile` a building file that does not parse comes first.
+// The paths go in front of those already set (a test's layout folder among them).
 inline void useCityFiles(bool brokenBuildingFile = false)
 {
-    std::vector<std::string> paths = {"city/city", "framework", ""};
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    std::vector<std::string> paths = {"city/city", "framework"};
     if (brokenBuildingFile) paths.insert(paths.begin(), "city/city/broken");
-    engine::FileUtils::sharedFileUtils()->setSearchPaths(paths);
+    for (const std::string& path : files->getSearchPaths()) paths.push_back(path);
+    paths.push_back("");
+    files->setSearchPaths(paths);
 }
 
 // The player record, made when there is none.
