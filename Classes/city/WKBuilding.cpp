@@ -2,6 +2,7 @@
 // the tap that opens its panel (or the outer city, for the gate).
 #include "city/WKBuilding.h"
 
+#include "city/WKBuildingPanel.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -89,11 +90,9 @@ std::string panelPicture(engine::Dictionary* record)
     return textOf(record, "building_pic2") + ".png";
 }
 
-// NOTE: the building panel belongs to the building screens; the tap opens it once it exists.
 void openBuildingPanel(engine::Dictionary* record)
 {
-    (void)record;
-    engine::log("city: no building panel to open (%s)", kPanelLayout);
+    if (WKBuildingPanel* panel = WKBuildingPanel::create(kPanelLayout, record)) panel->show();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "city/WKCityScene.h"
 
 #include "city/WKBuilding.h"
+#include "city/WKBuildingPanel.h"
 #include "cityTestSupport.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
@@ -500,6 +501,35 @@ TEST_F(WKCitySceneTest, EnlistedArmyGroupAsksForTheWarMap)
     player_->setArmiesid(3);
     showCityWith("mainCityBare.xml");
     EXPECT_TRUE(harness_.logged("no war map scene to show (stage 0)"));
+}
+
+TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)
+{
+    ASSERT_TRUE(layouts_.write("ui/zhucheng_jianzhu", support::readFile(support::Harness::fixtureRoot() +
+                                                                        "city/buildpanel/zhucheng_jianzhu.json")));
+    player_->setCityskin(5);
+    showCityWith("mainCity.xml");
+    WKBuilding* hall = building("1");
+    hall->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    ASSERT_NE(panels, nullptr);
+    auto* panel = dynamic_cast<WKBuildingPanel*>(panels->lastObject());
+    ASSERT_NE(panel, nullptr);
+    engine::Dictionary* info = panel->getInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->valueForKey("buildid")->getString(), "1");
+    EXPECT_EQ(info->valueForKey("citySkin_pic")->getString(), "luoma/guanfu_lm.png");
+    EXPECT_EQ(info->objectForKey("dbDict"), hall->getdbDict());
+}
+
+TEST_F(WKCitySceneTest, TapOnTheGateOpensNoPanel)
+{
+    player_->setInnewarea(1);
+    showCityWith("mainCity.xml");
+    building("999")->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    EXPECT_TRUE(!panels || panels->count() == 0u);
+    EXPECT_TRUE(harness_.logged("no outer city scene to show"));
 }
 
 // --- Scrolling to buildings ---
