@@ -2,6 +2,8 @@
 // reply with everything it sets off, scrolling to a building and the rush-level check.
 #include "city/WKCityScene.h"
 
+#include "campaign/WKCampaignBattleResult.h"
+#include "campaign/WKCampaignBattleView.h"
 #include "city/WKBuilding.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -10,12 +12,14 @@
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
+#include "core/screenScale.h"
 #include "core/serverSettings.h"
 #include "core/sysInfo.h"
 #include "core/urlParameters.h"
 #include "events/WKActivityView.h"
 #include "framework/WKButton.h"
 #include "hud/WKMainUIView.h"
+#include "legionbattle/WKBattleManager.h"
 #include "login/WKDengluJiangliPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
@@ -364,11 +368,18 @@ void WKCityScene::applyCityState(engine::Dictionary* data)
                                                                      kDailyRewardTag, true);
     }
     if (activityView_) activityView_->loadInfo();
-    // NOTE: a running campaign is resumed and unopened chests are offered here once the
-    // campaign screens exist.
-    if (record->getCampaignstate() == 2 && record->getCampaignid() != 0)
-        engine::log("city: no campaign view to resume (campaign %d)", record->getCampaignid());
-    if (record->getBxnum() > 0) engine::log("city: no campaign chest result to show (%d chests)", record->getBxnum());
+    engine::Node* top = main ? main->getTopLayer() : nullptr;
+    if (top && record->getCampaignstate() == 2 && record->getCampaignid() != 0) {
+        if (WKCampaignBattleView* campaign = WKCampaignBattleView::create(record->getCampaignid()))
+            top->addChild(campaign);
+    }
+    if (top && record->getBxnum() > 0) {
+        if (WKCampaignBattleResult* chests = WKCampaignBattleResult::create(nullptr)) {
+            chests->setScale(getPanelWinScaleSize());
+            top->addChild(chests);
+            setCampaignResult(chests);
+        }
+    }
     if (record->getPlayerlevel() > kNoticeAboveLevel) {
         if (auto* notice = dynamic_cast<engine::Dictionary*>(data->objectForKey("noticeking")))
             openNoticeOfTheKing(notice);
@@ -445,10 +456,10 @@ void WKCityScene::loadTeamPanel()
     if (record->getArmiesid() != 0 || campaignRuns) {
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showMap(0);
     }
-    // NOTE: the team battles are joined here once the legion battle's entries exist.
-    if (store->hasResWarTeam()) engine::log("city: no legion battle entry to join (enterResWar)");
-    if (store->hasAreaWarTeam()) engine::log("city: no legion battle entry to join (enterAreaWar)");
-    if (store->hasBowlderResWarTeam()) engine::log("city: no legion battle entry to join (enterBowlderResWar)");
+    WKBattleManager* battles = WKBattleManager::sharedInstance();
+    if (store->hasResWarTeam()) battles->enterResWar();
+    if (store->hasAreaWarTeam()) battles->enterAreaWar();
+    if (store->hasBowlderResWarTeam()) battles->enterBowlderResWar();
 }
 
 // --- Rush-level activity ---

@@ -66,8 +66,8 @@ public:
     // The rush-level activity's plain answer (tag "check_level_activity").
     void requestDidFinishWithString(const char* tag, const std::string& text, const char* error) override;
     // The parallax step: the mountain strips follow a third of the horizontal scroll.
-    virtual void scrollViewDidScroll(engine::ScrollView* view) override;
-    virtual void scrollViewDidZoom(engine::ScrollView* view) override;
+    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidZoom(engine::ScrollView* view) override;
     // Replies of "mainCity" and "getPerDayReward"; an error text only shows an alert.
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 

@@ -1,5 +1,7 @@
 #include "city/WKCityScene.h"
 
+#include "campaign/WKCampaignBattleResult.h"
+#include "campaign/WKCampaignBattleView.h"
 #include "city/WKBuilding.h"
 #include "city/WKBuildingPanel.h"
 #include "cityTestSupport.h"
@@ -530,6 +532,70 @@ TEST_F(WKCitySceneTest, TapOnTheGateOpensNoPanel)
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     EXPECT_TRUE(!panels || panels->count() == 0u);
     EXPECT_TRUE(harness_.logged("no outer city scene to show"));
+}
+
+TEST_F(WKCitySceneTest, RunningCampaignIsResumedOnTheTopLayer)
+{
+    player_->setCampaignstate(2);
+    player_->setCampaignid(5);
+    showCityWith("mainCityBare.xml");
+    WKCampaignBattleView* campaign = nullptr;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        if (auto* view = dynamic_cast<WKCampaignBattleView*>(child)) campaign = view;
+    ASSERT_NE(campaign, nullptr);
+    EXPECT_EQ(campaign->getCampaignId(), 5);
+}
+
+TEST_F(WKCitySceneTest, CampaignWithoutAnIdIsNotResumed)
+{
+    player_->setCampaignstate(2);
+    player_->setCampaignid(0);
+    showCityWith("mainCityBare.xml");
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        EXPECT_EQ(dynamic_cast<WKCampaignBattleView*>(child), nullptr);
+}
+
+TEST_F(WKCitySceneTest, EachReplyWithChestsAddsAResultLayerAndTheCityKeepsTheNewest)
+{
+    player_->setBxnum(2);
+    WKCityScene* scene = showCityWith("mainCityBare.xml");
+    answer("root/mainCity.action", "mainCityBare.xml");
+    scene->reloadData();
+    deliver(2);
+    std::vector<WKCampaignBattleResult*> results;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        if (auto* result = dynamic_cast<WKCampaignBattleResult*>(child)) results.push_back(result);
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(scene->getCampaignResult(), results[1]);
+    EXPECT_EQ(results[1]->getDelegate(), nullptr);
+    EXPECT_FLOAT_EQ(results[1]->getScale(), 1);  // the panel scale of a 960 x 640 window
+
+    // Leaving the city takes its newest result layer away with it.
+    main_->getCurrentScene()->removeFromParent();
+    harness_.stepFrame();
+    unsigned left = 0;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        if (dynamic_cast<WKCampaignBattleResult*>(child)) ++left;
+    EXPECT_EQ(left, 1u);
+}
+
+TEST_F(WKCitySceneTest, EnlistedTeamsJoinTheirBattlesInOrder)
+{
+    player_->setLegionteam(1);
+    player_->setAreateam(1);
+    player_->setBowlderresteam(1);
+    showCityWith("mainCityBare.xml");
+    const std::vector<std::string> sent = urls(4);
+    ASSERT_EQ(sent.size(), 4u);
+    EXPECT_NE(sent[1].find("/root/resWar.action?"), std::string::npos) << sent[1];
+    EXPECT_NE(sent[2].find("/root/areaWar.action?"), std::string::npos) << sent[2];
+    EXPECT_NE(sent[3].find("/root/resWar!applyBowlderResWar.action?"), std::string::npos) << sent[3];
+}
+
+TEST_F(WKCitySceneTest, NoTeamJoinsNothing)
+{
+    showCityWith("mainCityBare.xml");
+    EXPECT_FALSE(requested("War", 0));
 }
 
 // --- Scrolling to buildings ---
