@@ -32,6 +32,7 @@
 #include "core/WKTouchDispatcher.h"
 #include "core/loaderRegistration.h"
 #include "core/screenScale.h"
+#include "events/WKActivityView.h"
 #include "framework/WKPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
@@ -428,6 +429,12 @@ void TarvoMainScene::showMap(int stageId)
 void TarvoMainScene::setCityBtnsEnabel(bool enabled)
 {
     if (auto* city = dynamic_cast<WKCityScene*>(getCurrentScene())) city->setSomeBtnsEnabel(enabled);
+}
+
+void TarvoMainScene::updateActivityView()
+{
+    auto* city = dynamic_cast<WKCityScene*>(getCurrentScene());
+    if (WKActivityView* strip = city ? city->getActivityView() : nullptr) strip->loadInfo();
 }
 
 void TarvoMainScene::centreScene(WKBaseScene* scene)

@@ -98,6 +98,8 @@ public:
     void showMap(int stageId);
     // Passes to the city scene shown; nothing elsewhere.
     void setCityBtnsEnabel(bool enabled);
+    // Reloads the activity strip of the city scene shown, when it has one.
+    void updateActivityView();
 
     // Refreshes of the scene shown, after a reply or a setting changed its data; each acts only
     // when the current scene is of the named kind (city, outer city, new world).

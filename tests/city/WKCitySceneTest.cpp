@@ -498,6 +498,23 @@ TEST_F(WKCitySceneTest, ActivityStripIsReloadedAfterEachReply)
     EXPECT_EQ(strip->loads, 1);
 }
 
+TEST_F(WKCitySceneTest, MainSceneReloadsTheStripOfTheCityShown)
+{
+    struct CountingStrip : WKActivityView {
+        void loadInfo() override { ++loads; }
+        int loads = 0;
+    };
+    main_->updateActivityView();  // no city yet: nothing to reload
+    auto* strip = new CountingStrip();
+    strip->init();
+    strip->autorelease();
+    main_->showCity();
+    main_->updateActivityView();  // a city without a strip
+    city()->setActivityView(strip);
+    main_->updateActivityView();
+    EXPECT_EQ(strip->loads, 1);
+}
+
 TEST_F(WKCitySceneTest, EnlistedArmyGroupAsksForTheWarMap)
 {
     player_->setArmiesid(3);
