@@ -10,6 +10,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/ui/ControlButton.h"
+#include "city/WKBuilding.h"
+#include "city/WKCityScene.h"
 #include "city/buildingPanels.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -340,6 +342,15 @@ void WKBuildingPanel::refreshUI()
 {
     // Stepping is only offered inside the family, but an index that left it shows nothing.
     if (!listInfo_ || listIndex_ < 0 || listIndex_ >= static_cast<int>(listInfo_->count())) return;
-    // NOTE: the shown city scene's building of the record's type gives the static record here
-    // once the city scene exists; no scene of that kind can be shown yet.
+    auto* record = dynamic_cast<engine::Dictionary*>(listInfo_->objectAtIndex(static_cast<unsigned>(listIndex_)));
+    TarvoMainScene* mainScene = TarvoMainScene::currentMainScene();
+    auto* city = mainScene ? dynamic_cast<WKCityScene*>(mainScene->getCurrentScene()) : nullptr;
+    if (!record || !city || !city->getBuildingsDict()) return;
+    auto* building = dynamic_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey(record->valueForKey("buildid")->getString()));
+    engine::Dictionary* staticRecord = building ? building->getdbDict() : nullptr;
+    if (!staticRecord) return;
+    record->setObject(staticRecord, "dbDict");
+    record->setObject(engine::String::create(citySkinPicture(staticRecord)), "citySkin_pic");
+    setInfo(record);
+    if (WKInfoPanelPage* page = getContentView()) page->reloadControls(getInfo());
 }

@@ -215,6 +215,14 @@ TEST_F(WKOutBuildingPanelTest, OtherTagsAreIgnored)
     EXPECT_EQ(shown(1), "Lv 6");
 }
 
+TEST_F(WKOutBuildingPanelTest, AnUpgradeLeavesTheMainCityAlone)
+{
+    ASSERT_NE(showCity(), nullptr);
+    open("farm");
+    panel_->requestDidFinish("upgradeLevel", converted("outer-upgrade.xml"), nullptr);
+    EXPECT_THAT(commands(1), ElementsAre("mainCity.action?"));
+}
+
 // --- Cooldown clearing and errors ---
 
 TEST_F(WKOutBuildingPanelTest, CoolingQueuesAreClearedThroughTheMainCityAndTheUpgradeRepeated)
