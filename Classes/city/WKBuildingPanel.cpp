@@ -132,8 +132,8 @@ void WKBuildingPanel::makeTabButtons()
     int placed = 0;
     for (int number = 1; number <= kTabButtonCount; ++number) {
         const engine::Point position(242 + 124 * placed, 48);
-        WKButton* button = createBuildingTabButton(staticRecord, number, position, this,
-                                                   engine::selector<engine::ControlSelector>(&WKBuildingPanel::buttonAction));
+        WKButton* button = createBuildingTabButton(
+            staticRecord, number, position, this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::buttonAction));
         if (!button) continue;
         intro += buildingTabText(staticRecord, number, "intro");
         addChild(button);
@@ -301,8 +301,8 @@ void WKBuildingPanel::configPreNext()
     if (engine::ControlButton* arrow = createButton("battle/Vwar/battle/btn_zuo.png", engine::Size(0, 0))) {
         arrow->setAnchorPoint(engine::Point(0, 0.5f));
         arrow->setPosition(engine::Point(0, middle));
-        arrow->addTargetWithActionForControlEvents(this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::pre),
-                                                   engine::kControlEventTouchUpInside);
+        arrow->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::pre), engine::kControlEventTouchUpInside);
         addChild(arrow);
         arrow->setVisible(false);
         arrow->runAction(bobbing(-3));
@@ -311,8 +311,8 @@ void WKBuildingPanel::configPreNext()
     if (engine::ControlButton* arrow = createButton("battle/Vwar/battle/btn_you.png", engine::Size(0, 0))) {
         arrow->setAnchorPoint(engine::Point(1, 0.5f));
         arrow->setPosition(engine::Point(getContentSize().width, middle));
-        arrow->addTargetWithActionForControlEvents(this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::next),
-                                                   engine::kControlEventTouchUpInside);
+        arrow->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::next), engine::kControlEventTouchUpInside);
         addChild(arrow);
         if (listInfo_->count() < 2) arrow->setVisible(false);
         arrow->runAction(bobbing(3));
@@ -346,7 +346,8 @@ void WKBuildingPanel::refreshUI()
     TarvoMainScene* mainScene = TarvoMainScene::currentMainScene();
     auto* city = mainScene ? dynamic_cast<WKCityScene*>(mainScene->getCurrentScene()) : nullptr;
     if (!record || !city || !city->getBuildingsDict()) return;
-    auto* building = dynamic_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey(record->valueForKey("buildid")->getString()));
+    const std::string type = record->valueForKey("buildid")->getString();
+    auto* building = dynamic_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey(type));
     engine::Dictionary* staticRecord = building ? building->getdbDict() : nullptr;
     if (!staticRecord) return;
     record->setObject(staticRecord, "dbDict");

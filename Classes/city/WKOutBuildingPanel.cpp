@@ -82,8 +82,9 @@ void WKOutBuildingPanel::makeTabButtons()
     int placed = 0;
     for (int number = 1; number <= kTabButtonCount; ++number) {
         const engine::Point position(250 + 130 * placed, getContentSize().height / 2 - 135);
-        WKButton* button = createBuildingTabButton(
-            staticRecord, number, position, this, engine::selector<engine::ControlSelector>(&WKOutBuildingPanel::buttonAction));
+        WKButton* button =
+            createBuildingTabButton(staticRecord, number, position, this,
+                                    engine::selector<engine::ControlSelector>(&WKOutBuildingPanel::buttonAction));
         if (!button) continue;
         intro += buildingTabText(staticRecord, number, "intro");
         addChild(button);

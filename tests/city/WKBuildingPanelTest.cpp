@@ -200,7 +200,7 @@ TEST_F(WKBuildingPanelTest, ATabButtonOpensItsTabPanelAndClosesThePopup)
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);
-    EXPECT_TRUE(harness_.logged("science.kejimokuai"));
+    EXPECT_THAT(harness_.logLines(), testing::Contains("science.kejimokuai"));  // the key alone on its line
     EXPECT_THAT(openPanels(), ElementsAre("WKTabPanel"));
     EXPECT_EQ(panel_->getParent(), nullptr);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
@@ -478,13 +478,14 @@ TEST_F(WKBuildingPanelTest, SteppingShowsTheCitysBuildingOfTheRecordsType)
     panel_->next();
     engine::Dictionary* shownRecord = panel_->getInfo();
     EXPECT_EQ(shownRecord->valueForKey("id")->getString(), "104");
-    EXPECT_EQ(shownRecord->objectForKey("dbDict"), static_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey("14"))->getdbDict());
+    auto* house = static_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey("14"));
+    EXPECT_EQ(shownRecord->objectForKey("dbDict"), house->getdbDict());
     EXPECT_EQ(shown(1), "Lv 6");
     EXPECT_EQ(shown(2), "hefeng/minju_b_hf.png");
     // The tab buttons stay those of the tapped house; a tap reads the key of the record shown.
     EXPECT_EQ(panel_->getButtonsArray()->count(), 1u);
     panel_->buttonAction(tabButton(0));
-    EXPECT_TRUE(harness_.logged("general.wujiangxunlian"));
+    EXPECT_THAT(harness_.logLines(), testing::Contains("general.wujiangxunlian"));  // the key alone on its line
 }
 
 TEST_F(WKBuildingPanelTest, ATypeTheCityLacksChangesNothing)

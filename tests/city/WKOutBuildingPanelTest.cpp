@@ -148,7 +148,7 @@ TEST_F(WKOutBuildingPanelTest, ATabButtonOpensItsTabPanelOverThePopup)
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);
-    EXPECT_TRUE(harness_.logged("hr.zhengbing"));
+    EXPECT_THAT(harness_.logLines(), testing::Contains("hr.zhengbing"));  // the key alone on its line
     EXPECT_THAT(openPanels(), ElementsAre("WKOutBuildingPanel", "WKTabPanel"));
     EXPECT_NE(panel_->getParent(), nullptr);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
