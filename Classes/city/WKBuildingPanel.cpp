@@ -8,9 +8,10 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/ui/ControlButton.h"
+#include "city/WKBuilding.h"
+#include "city/WKCityScene.h"
 #include "city/buildingPanels.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -131,8 +132,8 @@ void WKBuildingPanel::makeTabButtons()
     int placed = 0;
     for (int number = 1; number <= kTabButtonCount; ++number) {
         const engine::Point position(242 + 124 * placed, 48);
-        WKButton* button = createBuildingTabButton(staticRecord, number, position, this,
-                                                   engine::selector<engine::ControlSelector>(&WKBuildingPanel::buttonAction));
+        WKButton* button = createBuildingTabButton(
+            staticRecord, number, position, this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::buttonAction));
         if (!button) continue;
         intro += buildingTabText(staticRecord, number, "intro");
         addChild(button);
@@ -207,14 +208,7 @@ void WKBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* data
     engine::Ref<WKBuildingPanel> keep(this);
     const std::string name = tag ? tag : "";
     if (error) {
-        if (!isBuildQueuesCooling(error)) {
-            showBuildingError(error);
-        } else if (name == "preFastC") {
-            // Asking the price again would repeat the same refusal for ever, unseen.
-            engine::log("building panel: the clearing price was refused (%s)", error);
-        } else {
-            autoClearCD();
-        }
+        if (answerBuildingError(tag, error)) autoClearCD();
         return;
     }
     if (name == "upgradeLevel") {
@@ -307,8 +301,8 @@ void WKBuildingPanel::configPreNext()
     if (engine::ControlButton* arrow = createButton("battle/Vwar/battle/btn_zuo.png", engine::Size(0, 0))) {
         arrow->setAnchorPoint(engine::Point(0, 0.5f));
         arrow->setPosition(engine::Point(0, middle));
-        arrow->addTargetWithActionForControlEvents(this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::pre),
-                                                   engine::kControlEventTouchUpInside);
+        arrow->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::pre), engine::kControlEventTouchUpInside);
         addChild(arrow);
         arrow->setVisible(false);
         arrow->runAction(bobbing(-3));
@@ -317,8 +311,8 @@ void WKBuildingPanel::configPreNext()
     if (engine::ControlButton* arrow = createButton("battle/Vwar/battle/btn_you.png", engine::Size(0, 0))) {
         arrow->setAnchorPoint(engine::Point(1, 0.5f));
         arrow->setPosition(engine::Point(getContentSize().width, middle));
-        arrow->addTargetWithActionForControlEvents(this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::next),
-                                                   engine::kControlEventTouchUpInside);
+        arrow->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::next), engine::kControlEventTouchUpInside);
         addChild(arrow);
         if (listInfo_->count() < 2) arrow->setVisible(false);
         arrow->runAction(bobbing(3));
@@ -348,6 +342,16 @@ void WKBuildingPanel::refreshUI()
 {
     // Stepping is only offered inside the family, but an index that left it shows nothing.
     if (!listInfo_ || listIndex_ < 0 || listIndex_ >= static_cast<int>(listInfo_->count())) return;
-    // NOTE: the shown city scene's building of the record's type gives the static record here
-    // once the city scene exists; no scene of that kind can be shown yet.
+    auto* record = dynamic_cast<engine::Dictionary*>(listInfo_->objectAtIndex(static_cast<unsigned>(listIndex_)));
+    TarvoMainScene* mainScene = TarvoMainScene::currentMainScene();
+    auto* city = mainScene ? dynamic_cast<WKCityScene*>(mainScene->getCurrentScene()) : nullptr;
+    if (!record || !city || !city->getBuildingsDict()) return;
+    const std::string type = record->valueForKey("buildid")->getString();
+    auto* building = dynamic_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey(type));
+    engine::Dictionary* staticRecord = building ? building->getdbDict() : nullptr;
+    if (!staticRecord) return;
+    record->setObject(staticRecord, "dbDict");
+    record->setObject(engine::String::create(citySkinPicture(staticRecord)), "citySkin_pic");
+    setInfo(record);
+    if (WKInfoPanelPage* page = getContentView()) page->reloadControls(getInfo());
 }

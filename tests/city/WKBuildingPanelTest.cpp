@@ -5,6 +5,8 @@
 
 #include "buildingPanelFixture.h"
 
+#include "city/WKBuilding.h"
+#include "city/WKCityScene.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
@@ -198,7 +200,7 @@ TEST_F(WKBuildingPanelTest, ATabButtonOpensItsTabPanelAndClosesThePopup)
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);
-    EXPECT_TRUE(harness_.logged("science.kejimokuai"));
+    EXPECT_THAT(harness_.logLines(), testing::Contains("science.kejimokuai"));  // the key alone on its line
     EXPECT_THAT(openPanels(), ElementsAre("WKTabPanel"));
     EXPECT_EQ(panel_->getParent(), nullptr);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
@@ -464,6 +466,46 @@ TEST_F(WKBuildingPanelTest, SteppingBeforeTheFirstRecordShowsNothing)
     panel_->pre();
     EXPECT_EQ(panel_->getListIndex(), -1);
     EXPECT_EQ(shown(1), "Lv 8");
+}
+
+TEST_F(WKBuildingPanelTest, SteppingShowsTheCitysBuildingOfTheRecordsType)
+{
+    player()->setCityskin(1);
+    WKCityScene* city = showCity();
+    ASSERT_NE(city, nullptr);
+    storeBuildings();
+    open("house");
+    panel_->next();
+    engine::Dictionary* shownRecord = panel_->getInfo();
+    EXPECT_EQ(shownRecord->valueForKey("id")->getString(), "104");
+    auto* house = static_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey("14"));
+    EXPECT_EQ(shownRecord->objectForKey("dbDict"), house->getdbDict());
+    EXPECT_EQ(shown(1), "Lv 6");
+    EXPECT_EQ(shown(2), "hefeng/minju_b_hf.png");
+    // The tab buttons stay those of the tapped house; a tap reads the key of the record shown.
+    EXPECT_EQ(panel_->getButtonsArray()->count(), 1u);
+    panel_->buttonAction(tabButton(0));
+    EXPECT_THAT(harness_.logLines(), testing::Contains("general.wujiangxunlian"));  // the key alone on its line
+}
+
+TEST_F(WKBuildingPanelTest, ATypeTheCityLacksChangesNothing)
+{
+    ASSERT_NE(showCity(), nullptr);
+    storeBuildings();
+    open("house");
+    panel_->next();
+    panel_->next();
+    EXPECT_EQ(panel_->getListIndex(), 2);
+    EXPECT_EQ(panel_->getInfo()->valueForKey("id")->getString(), "104");
+    EXPECT_EQ(shown(1), "Lv 6");
+}
+
+TEST_F(WKBuildingPanelTest, AnUpgradeReloadsTheCityShown)
+{
+    ASSERT_NE(showCity(), nullptr);
+    open("academy");
+    panel_->requestDidFinish("upgradeLevel", converted("upgrade-mainhall.xml"), nullptr);
+    EXPECT_THAT(commands(2), ElementsAre("mainCity.action?", "mainCity.action?"));
 }
 
 // --- Tutorial lookups ---

@@ -4,6 +4,9 @@
 // pipeline.
 #pragma once
 
+#include "city/WKBuilding.h"
+#include "city/WKCityScene.h"
+#include "cityTestSupport.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -94,6 +97,29 @@ protected:
     {
         const std::string xml = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + fixture);
         harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
+    }
+
+    // The city shown (its state request answered with nothing), its buildings those of the
+    // static records of city-buildings.xml under their ids.
+    WKCityScene* showCity()
+    {
+        citytest::useCityFiles();
+        answer("root/mainCity.action", "ok.xml");
+        main_->showCity();
+        deliver(1);
+        auto* city = dynamic_cast<WKCityScene*>(main_->getCurrentScene());
+        if (!city) return nullptr;
+        engine::Dictionary* buildings = engine::Dictionary::create();
+        if (engine::Array* records = arrayForKey(converted("city-buildings.xml"), "zhuchengjianzhu")) {
+            for (engine::Object* item : *records) {
+                auto* record = static_cast<engine::Dictionary*>(item);
+                WKBuilding* building = WKBuilding::create();
+                building->setdbDict(record);
+                buildings->setObject(building, record->valueForKey("id")->getString());
+            }
+        }
+        city->setBuildingsDict(buildings);
+        return city;
     }
 
     // The game commands sent by the test, each as "<module>!<command>.action?<parameters>"
