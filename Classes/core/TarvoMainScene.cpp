@@ -22,6 +22,8 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
+#include "city/WKCityScene.h"
 #include "core/WKBaseScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -33,6 +35,7 @@
 #include "framework/WKPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
+#include "hud/WKMilitaryView.h"
 #include "login/WKLoginView.h"
 #include "login/WKSplashView.h"
 #include "login/WKStartFilmView.h"
@@ -58,6 +61,8 @@ TarvoMainScene* gCurrent = nullptr;  // not retained: the engine scene holds it
 const char kMusicVolumeKey[] = "backgroundMusicVolume value";
 const char kEffectsVolumeKey[] = "EffectsVolume value";
 constexpr float kDefaultVolume = 50;
+// The picture under the city backdrop, stretched to the city's design size.
+const char kPlaceholderBackground[] = "battle/Vwar/bg/place_holder.png";
 
 const char* const kSearchPaths[] = {"ui",      "liaotian", "cdLabels", "battle",    "bg",   "datafiles", "del",
                                     "general", "tabs",     "wujiang",  "zhuangbei", "zhuui", "music"};
@@ -391,9 +396,55 @@ void TarvoMainScene::playSceneSound(int type)
     }
 }
 
+void TarvoMainScene::showCity()
+{
+    playSceneSound(0);
+    WKCityScene* city = WKCityScene::create();
+    if (!city) return;
+    city->setBackgroud(kPlaceholderBackground);
+    if (engine::Sprite* background = city->getBgSprite()) background->setContentSize(city->getDesignSize());
+    city->setScroll();
+    city->setSwallowsTouches(false);
+    showScene(city);
+    centreScene(city);
+    if (WKMainUIView* hud = getMainUIView()) {
+        hud->showSomeViews(0);
+        hud->updataMainButtonsInfo(0);
+        hud->closeBtnView();
+        if (WKMilitaryView* military = hud->getMilitaryView()) military->changeBtnState(1);
+    }
+}
+
+void TarvoMainScene::showOutCity()
+{
+    engine::log("main scene: no outer city scene to show");
+}
+
+void TarvoMainScene::showMap(int stageId)
+{
+    engine::log("main scene: no war map scene to show (stage %d)", stageId);
+}
+
+void TarvoMainScene::setCityBtnsEnabel(bool enabled)
+{
+    if (auto* city = dynamic_cast<WKCityScene*>(getCurrentScene())) city->setSomeBtnsEnabel(enabled);
+}
+
+void TarvoMainScene::centreScene(WKBaseScene* scene)
+{
+    engine::ScrollView* view = scene ? scene->getScaledContentView() : nullptr;
+    if (!view) return;
+    const engine::Size shown = view->getViewSize();
+    const engine::Size content = view->getContentSize();
+    const float zoom = view->getZoomScale();
+    const float x = content.width * zoom > shown.width ? shown.width - content.width * zoom : 0;
+    const float y = content.height * zoom > shown.height ? shown.height - content.height * zoom : 0;
+    view->setContentOffset(engine::Point(x / 2, y / 2), false);
+}
+
 void TarvoMainScene::updateCity()
 {
-    // NOTE: the city scene reloads here once it exists; no scene of that kind can be shown yet.
+    if (auto* city = dynamic_cast<WKCityScene*>(getCurrentScene())) city->reloadData();
 }
 
 void TarvoMainScene::updateOutCity()

@@ -89,6 +89,16 @@ public:
     // old-world scene), 8 the battle music; others nothing.
     void playSceneSound(int type);
 
+    // A fresh main city every time: the city music, the scene with its backdrop on a
+    // placeholder background of the design size, shown centred, and the HUD's city mode.
+    void showCity();
+    // The outer city; NOTE: it is shown here once its scene exists, until then only logged.
+    void showOutCity();
+    // The conquest war map of a stage; NOTE: only logged until the war map scene can be shown.
+    void showMap(int stageId);
+    // Passes to the city scene shown; nothing elsewhere.
+    void setCityBtnsEnabel(bool enabled);
+
     // Refreshes of the scene shown, after a reply or a setting changed its data; each acts only
     // when the current scene is of the named kind (city, outer city, new world).
     void updateCity();
@@ -164,6 +174,8 @@ public:
 
 private:
     void makeLayers();
+    // A scene larger than the window shown with its middle in the middle of the window.
+    void centreScene(WKBaseScene* scene);
     void makeAlertBackdrop();
     void pushUpBanners();
     void drawBanner(engine::Object* message, int index);

@@ -20,6 +20,9 @@ constexpr size_t kMaxInflatedReplyBytes = 64u * 1024 * 1024;
 // of its scripts and the purchase notes carry.
 constexpr const char* kLoginSiteURL = "http://127.0.0.1:8080/tarvo/site/";
 constexpr const char* kChannelTag = "jw";
+// The 16-character salt that signs the activity site's checks (the site checks the signature
+// against the same salt); it never goes into a log or a URL of its own.
+constexpr const char* kActivitySignSalt = "7c4e19a2d05b83f6";
 
 // The 40-character salt of the game-server session ticket. The game server checks the ticket
 // against the same salt; it never goes into a log.

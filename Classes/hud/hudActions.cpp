@@ -68,7 +68,12 @@ bool enterHudWar(const std::string& entry)
 
 bool switchHudScene(const std::string& entry)
 {
-    if (!TarvoMainScene::currentMainScene()) return false;
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return false;
+    if (entry == "showCity") {
+        main->showCity();
+        return true;
+    }
     engine::log("hud: no scene switch to take (%s)", entry.c_str());
     return false;
 }

@@ -386,3 +386,7 @@ void WKGuideManager::closeDetailPanel()
 {
     if (auto* layer = dynamic_cast<WKPanelLayer*>(WKPanel::getDefaultParent())) layer->removeLastPanel();
 }
+
+void WKGuideManager::hideGuideUI(int, const char*, engine::Node*) {}
+
+void WKGuideManager::hideTriggerUI(int, const char*, engine::Node*) {}

@@ -117,6 +117,9 @@ public:
     void processCcbHelpSet(const std::string& layout);
     // Closes the topmost panel of the panel layer, when there is one.
     void closeDetailPanel();
+    // Hooks the city calls for each building it shows; they do nothing.
+    void hideGuideUI(int group, const char* name, engine::Node* node);
+    void hideTriggerUI(int group, const char* name, engine::Node* node);
 
 private:
     // Ends the blink of every marked node and takes the drawn marks away.

@@ -1,0 +1,656 @@
+#include "city/WKCityScene.h"
+
+#include "city/WKBuilding.h"
+#include "cityTestSupport.h"
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "core/WKResourceManager.h"
+#include "core/sysInfo.h"
+#include "events/WKActivityView.h"
+#include "hud/hudActions.h"
+#include "login/WKThirdPartyUtilityManager.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKInfoPanel.h"
+#include "support/Harness.h"
+#include "support/LayoutFixture.h"
+#include "support/ReplyBuilder.h"
+#include "support/ScriptedHttp.h"
+#include "tutorial/WKGuideManager.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Integer.h"
+#include "engine/base/String.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The city at a 960 x 640 window: the design 1470 x 768 is zoomed by 640 / 768 (it covers the
+// window), so the city is 1225 x 640 on screen and scrolls 265 units sideways.
+constexpr float kZoom = 640.0f / 768.0f;
+
+class WKCitySceneTest : public testing::Test {
+protected:
+    WKCitySceneTest() : layouts_(harness_)
+    {
+        citytest::useCityFiles();
+        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        harness_.stepFrame();
+        main_ = TarvoMainScene::currentMainScene();
+        main_->getTopLayer()->removeAllChildren();
+        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+        // The start-up asks the login site for the newest version: the city's requests follow.
+        harness_.http().waitForRequests(1);
+        startRequests_ = harness_.http().requests().size();
+        player_ = citytest::playerRecord();
+    }
+
+    ~WKCitySceneTest() override
+    {
+        WKAlertPanel::setAlertLayer(nullptr);
+        TarvoMainScene::killInstance();
+    }
+
+    // The next request whose URL holds `urlPart` is answered with the fixture reply.
+    void answer(const std::string& urlPart, const std::string& fixture)
+    {
+        const std::string xml = support::readFile(support::Harness::fixtureRoot() + "city/city/replies/" + fixture);
+        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
+    }
+
+    // Shows the city, its "mainCity" answered with the fixture, and hands the answer over.
+    WKCityScene* showCityWith(const std::string& fixture)
+    {
+        answer("root/mainCity.action", fixture);
+        main_->showCity();
+        deliver(1);
+        return city();
+    }
+
+    WKCityScene* city() const { return dynamic_cast<WKCityScene*>(main_->getCurrentScene()); }
+
+    // Waits until the city's `count`-th reply has reached the client and hands it over.
+    void deliver(size_t count)
+    {
+        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
+        harness_.stepFrame();
+    }
+
+    // The URLs of the requests since the start-up, once at least `count` of them were sent.
+    std::vector<std::string> urls(size_t count)
+    {
+        harness_.http().waitForRequests(startRequests_ + count, std::chrono::milliseconds(count ? 3000 : 100));
+        std::vector<std::string> found;
+        const std::vector<support::RecordedRequest> requests = harness_.http().requests();
+        for (size_t i = startRequests_; i < requests.size(); ++i) found.push_back(requests[i].url);
+        return found;
+    }
+
+    bool requested(const std::string& part, size_t count)
+    {
+        for (const std::string& url : urls(count))
+            if (url.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+    WKBuilding* building(const char* id) const
+    {
+        return dynamic_cast<WKBuilding*>(city()->getBuildingsDict()->objectForKey(id));
+    }
+
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> texts;
+        for (engine::Node* child : main_->getAlertLayer()->getChildren())
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
+        return texts;
+    }
+
+    engine::Point offset() const { return city()->getScaledContentView()->getContentOffset(); }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_;
+    TarvoMainScene* main_ = nullptr;
+    WKPlayerInfo* player_ = nullptr;
+    size_t startRequests_ = 0;
+};
+
+// --- Showing and loading ---
+
+TEST_F(WKCitySceneTest, ShowingBuildsEveryBuildingHiddenAndAsksForTheCityState)
+{
+    main_->showCity();
+    WKCityScene* scene = city();
+    ASSERT_NE(scene, nullptr);
+    EXPECT_EQ(scene->getDesignSize(), engine::Size(1470, 768));
+    engine::Dictionary* buildings = scene->getBuildingsDict();
+    ASSERT_NE(buildings, nullptr);
+    EXPECT_EQ(buildings->count(), 6u);
+    for (const char* id : {"1", "13", "26", "23", "24", "999"}) {
+        SCOPED_TRACE(id);
+        WKBuilding* one = building(id);
+        ASSERT_NE(one, nullptr);
+        EXPECT_FALSE(one->isVisible());
+        EXPECT_EQ(one->getZOrder(), 2);
+        EXPECT_EQ(one->getParent(), scene->getScaledContentView()->getContainer());
+        EXPECT_EQ(one->getdbDict()->valueForKey("id")->getString(), id);
+    }
+    EXPECT_EQ(building("26")->getPosition(), engine::Point(1400, 700));
+
+    const std::vector<std::string> sent = urls(1);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("/root/mainCity.action?"), std::string::npos);
+}
+
+TEST_F(WKCitySceneTest, ShowingFitsCentresAndPlaysTheCityMusic)
+{
+    main_->showCity();
+    WKCityScene* scene = city();
+    ASSERT_NE(scene, nullptr);
+    engine::ScrollView* view = scene->getScaledContentView();
+    EXPECT_FLOAT_EQ(view->getZoomScale(), kZoom);
+    EXPECT_FLOAT_EQ(view->getZoomScale(), view->getMinScale());
+    EXPECT_EQ(scene->getBgSprite()->getContentSize(), engine::Size(1470, 768));
+    EXPECT_FALSE(scene->getSwallowsTouches());
+    EXPECT_FLOAT_EQ(offset().x, -132.5f);  // (960 - 1225) / 2
+    EXPECT_FLOAT_EQ(offset().y, 0);
+    EXPECT_TRUE(engine::AudioEngine::sharedEngine()->isBackgroundMusicPlaying());
+}
+
+TEST_F(WKCitySceneTest, EachShowingBuildsAFreshCityAndUpdatesReloadTheOneShown)
+{
+    main_->showCity();
+    WKCityScene* first = city();
+    main_->showCity();
+    EXPECT_NE(city(), first);
+    main_->updateCity();
+    const std::vector<std::string> sent = urls(3);
+    ASSERT_EQ(sent.size(), 3u);
+    for (const std::string& url : sent) EXPECT_NE(url.find("/root/mainCity.action?"), std::string::npos) << url;
+}
+
+TEST_F(WKCitySceneTest, UpdateWithoutACityShownAsksNothing)
+{
+    main_->updateCity();
+    main_->setCityBtnsEnabel(false);
+    EXPECT_TRUE(urls(0).empty());
+}
+
+TEST_F(WKCitySceneTest, HudSceneSwitchShowsTheCity)
+{
+    EXPECT_TRUE(switchHudScene("showCity"));
+    EXPECT_NE(city(), nullptr);
+    EXPECT_TRUE(requested("/root/mainCity.action?", 1));
+}
+
+TEST_F(WKCitySceneTest, UnreadableBuildingFileGivesACityWithoutBuildingsThatStillAsks)
+{
+    citytest::useCityFiles(true);
+    main_->showCity();
+    ASSERT_NE(city(), nullptr);
+    EXPECT_EQ(city()->getBuildingsDict()->count(), 0u);
+    EXPECT_TRUE(requested("/root/mainCity.action?", 1));
+}
+
+// --- Backdrop and parallax ---
+
+TEST_F(WKCitySceneTest, BackdropLiesOnTheBackgroundInDrawingOrder)
+{
+    main_->showCity();
+    WKCityScene* scene = city();
+    const std::vector<engine::Node*> layers = scene->getBgSprite()->getChildren();
+    ASSERT_EQ(layers.size(), 7u);
+    EXPECT_EQ(layers[1], scene->getYun1());
+    EXPECT_EQ(layers[2], scene->getYun2());
+    EXPECT_EQ(layers[3], scene->getShan1());
+    EXPECT_EQ(layers[4], scene->getShan2());
+    EXPECT_EQ(layers[5], scene->getShan3());
+    EXPECT_EQ(layers[0]->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(layers[0]->getPosition(), engine::Point(0, 768));
+    EXPECT_EQ(layers[6]->getAnchorPoint(), engine::Point(0, 0));
+    EXPECT_EQ(layers[6]->getPosition(), engine::Point(0, 0));
+    EXPECT_EQ(scene->getShan1()->getPosition(), engine::Point(0, 628));
+    EXPECT_EQ(scene->getShan2()->getPosition(), engine::Point(1470, 628));
+    EXPECT_EQ(scene->getShan3()->getPosition(), engine::Point(0, 628));
+    EXPECT_EQ(scene->getShan3()->getAnchorPoint(), engine::Point(1, 1));
+    EXPECT_EQ(scene->getYun2()->getPosition(), engine::Point(-1470, 628));
+}
+
+TEST_F(WKCitySceneTest, CloudsDriftRightAndComeBackFromTheLeft)
+{
+    main_->showCity();
+    WKCityScene* scene = city();
+    harness_.stepFrames(60, 1.0f);
+    EXPECT_NEAR(scene->getYun1()->getPosition().x, 735, 0.5f);   // 1470 / 120 units a second
+    EXPECT_NEAR(scene->getYun2()->getPosition().x, -735, 0.5f);  // from -1470 at the same pace
+    harness_.stepFrames(90, 1.0f);
+    // The first cloud reached the right edge after 120 s and started again at -1470.
+    EXPECT_NEAR(scene->getYun1()->getPosition().x, -1470 + 30 * 12.25f, 13);
+    EXPECT_NEAR(scene->getYun2()->getPosition().x, -1470 + 150 * 12.25f, 13);
+    EXPECT_EQ(scene->getYun1()->getPosition().y, 628);
+}
+
+TEST_F(WKCitySceneTest, MountainsFollowAThirdOfTheScrollOnceThereIsAnEarlierOffset)
+{
+    main_->showCity();
+    WKCityScene* scene = city();
+    engine::ScrollView* view = scene->getScaledContentView();
+    EXPECT_FLOAT_EQ(scene->getOldOffsetX(), -132.5f);  // centring was the first scroll event
+
+    view->setContentOffset(engine::Point(-162.5f, 0));
+    EXPECT_FLOAT_EQ(scene->getShan1()->getPosition().x, -10);
+    EXPECT_FLOAT_EQ(scene->getShan2()->getPosition().x, 1460);
+    EXPECT_FLOAT_EQ(scene->getShan3()->getPosition().x, -10);
+    EXPECT_FLOAT_EQ(scene->getShan1()->getPosition().y, 628);
+
+    // An offset of exactly 0 counts as none: the next event only records where it is.
+    scene->setOldOffsetX(0);
+    view->setContentOffset(engine::Point(-62.5f, 0));
+    EXPECT_FLOAT_EQ(scene->getShan1()->getPosition().x, -10);
+    EXPECT_FLOAT_EQ(scene->getOldOffsetX(), -62.5f);
+    view->setContentOffset(engine::Point(-2.5f, 0));
+    EXPECT_FLOAT_EQ(scene->getShan1()->getPosition().x, 10);
+    EXPECT_FLOAT_EQ(scene->getYun2()->getPosition().y, 628);
+}
+
+// --- The city state ---
+
+TEST_F(WKCitySceneTest, ReplyShowsTheListedBuildingsWithTheirLevels)
+{
+    WKCityScene* scene = showCityWith("mainCity.xml");
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(building("1")->isVisible());
+    EXPECT_TRUE(building("13")->isVisible());
+    EXPECT_EQ(building("1")->getLevelLabel()->getString(), "Lv 12");
+    EXPECT_EQ(building("13")->getLevelLabel()->getString(), "Lv 3");
+    EXPECT_EQ(building("13")->getWebDict()->valueForKey("id")->getString(), "5002");
+    for (const char* hidden : {"26", "23", "24", "999"}) EXPECT_FALSE(building(hidden)->isVisible()) << hidden;
+
+    engine::Array* stored = WKPlayerDataManager::sharedInstance()->getBuildings();
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->count(), 3u);
+    EXPECT_EQ(stored->objectAtIndex(1), building("13")->getWebDict());
+}
+
+TEST_F(WKCitySceneTest, LaterReplyHidesABuildingThatDroppedOut)
+{
+    WKCityScene* scene = showCityWith("mainCity.xml");
+    answer("root/mainCity.action", "mainCityBare.xml");
+    scene->reloadData();
+    deliver(2);
+    EXPECT_FALSE(building("1")->isVisible());
+    EXPECT_FALSE(building("13")->isVisible());
+    EXPECT_TRUE(building("23")->isVisible());
+    EXPECT_TRUE(building("26")->isVisible());
+}
+
+struct GateCase {
+    const char* name;
+    int innewarea;
+    bool shown;
+};
+
+const GateCase kGateCases[] = {
+    {"InTheNewWorldArea", 1, true},
+    {"OutsideTheNewWorldArea", 0, false},
+};
+
+class WKCitySceneGateTest : public WKCitySceneTest, public testing::WithParamInterface<GateCase> {};
+
+TEST_P(WKCitySceneGateTest, GateShowsOnlyInTheNewWorldAreaAndNeverItsLevel)
+{
+    player_->setInnewarea(GetParam().innewarea);
+    showCityWith("mainCity.xml");
+    WKBuilding* gate = building("999");
+    EXPECT_EQ(gate->isVisible(), GetParam().shown);
+    EXPECT_FALSE(gate->getLevelBg()->isVisible());
+    if (GetParam().shown) {
+        EXPECT_EQ(gate->getWebDict(), gate->getdbDict());
+        EXPECT_EQ(gate->getLevelLabel()->getString(), "Lv ");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Areas, WKCitySceneGateTest, testing::ValuesIn(kGateCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKCitySceneTest, NameSwitchOffHidesThePlatesButNotTheBuildings)
+{
+    saveSysInfoToLocal(initSysInfoForLocal(0));
+    showCityWith("mainCity.xml");
+    EXPECT_TRUE(building("1")->isVisible());
+    EXPECT_FALSE(building("1")->getNameImg()->isVisible());
+    EXPECT_FALSE(building("1")->getLevelBg()->isVisible());
+
+    saveSysInfoToLocal(initSysInfoForLocal(1));
+    answer("root/mainCity.action", "mainCity.xml");
+    city()->reloadData();
+    deliver(2);
+    EXPECT_TRUE(building("1")->getNameImg()->isVisible());
+    EXPECT_TRUE(building("1")->getLevelBg()->isVisible());
+}
+
+TEST_F(WKCitySceneTest, ReplyFillsThePlayerRecord)
+{
+    player_->setWuJiang(0);
+    player_->setWorldGoodsEvent(0);
+    showCityWith("mainCity.xml");
+    EXPECT_EQ(player_->getOfficerup(), 1);
+    EXPECT_TRUE(player_->getShowAddConstructButton());
+    ASSERT_NE(player_->getConstructArray(), nullptr);
+    EXPECT_EQ(player_->getConstructArray()->count(), 2u);
+    EXPECT_EQ(player_->getConstructCD(0), 60000);
+    EXPECT_EQ(player_->getRightNum(), 3);
+    EXPECT_EQ(player_->getRightCD(), 5000);
+    EXPECT_EQ(player_->getBingQiHuoDong(), 1);
+    EXPECT_EQ(player_->getWuJiangHuoDong(), 1);
+    EXPECT_EQ(player_->getKaoGuHuoDong(), 1);
+    EXPECT_EQ(player_->getWorldGoodsEvent(), 1);
+}
+
+TEST_F(WKCitySceneTest, ReplyWithoutFlagsResetsSomeAndKeepsOthers)
+{
+    player_->setBingQi(1);
+    player_->setKaoGu(1);
+    player_->setWuJiang(1);
+    player_->setWorldGoodsEvent(1);
+    player_->setOfficerup(1);
+    player_->setShowAddConstructButton(true);
+    showCityWith("mainCityBare.xml");
+    EXPECT_EQ(player_->getBingQiHuoDong(), 0);
+    EXPECT_EQ(player_->getKaoGuHuoDong(), 0);
+    EXPECT_EQ(player_->getWuJiangHuoDong(), 1);
+    EXPECT_EQ(player_->getWorldGoodsEvent(), 1);
+    EXPECT_EQ(player_->getOfficerup(), 1);
+    EXPECT_FALSE(player_->getShowAddConstructButton());
+    EXPECT_EQ(player_->getRightNum(), 0);
+}
+
+TEST_F(WKCitySceneTest, ReplyWithoutBuildingsClearsTheListAndAppliesNothingElse)
+{
+    WKPlayerDataManager::sharedInstance()->setBuildings(engine::Array::create());
+    player_->setRightNum(4);
+    showCityWith("mainCityWithoutBuildings.xml");
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getBuildings(), nullptr);
+    EXPECT_EQ(player_->getRightNum(), 4);
+    EXPECT_EQ(player_->getOfficerup(), 0);
+    EXPECT_FALSE(building("1")->isVisible());
+}
+
+TEST_F(WKCitySceneTest, GameErrorShowsAnAlertAndLeavesTheCityAsItWas)
+{
+    WKCityScene* scene = showCityWith("mainCity.xml");
+    answer("root/mainCity.action", "refused.xml");
+    scene->reloadData();
+    deliver(2);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"城池数据异常"});
+    EXPECT_TRUE(building("1")->isVisible());
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getBuildings()->count(), 3u);
+}
+
+struct LevelCase {
+    const char* name;
+    int level;
+    bool asks;
+};
+
+const LevelCase kDailyRewardCases[] = {
+    {"LevelSeventeenDoesNotAsk", 17, false},
+    {"LevelEighteenAsks", 18, true},
+};
+
+class WKCitySceneDailyRewardTest : public WKCitySceneTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(WKCitySceneDailyRewardTest, WaitingDailyRewardIsAskedForAboveLevelSeventeen)
+{
+    player_->setPlayerlevel(GetParam().level);
+    player_->setPerdayreward(1);
+    showCityWith("mainCityBare.xml");
+    EXPECT_EQ(requested("/root/mainCity!getPerDayReward.action?", GetParam().asks ? 2 : 0), GetParam().asks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WKCitySceneDailyRewardTest, testing::ValuesIn(kDailyRewardCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKCitySceneTest, NoWaitingDailyRewardIsNotAskedFor)
+{
+    player_->setPlayerlevel(30);
+    player_->setPerdayreward(0);
+    showCityWith("mainCityBare.xml");
+    EXPECT_FALSE(requested("getPerDayReward", 0));
+}
+
+const LevelCase kNoticeCases[] = {
+    {"LevelTwentyFourSeesNone", 24, false},
+    {"LevelTwentyFiveSeesIt", 25, true},
+};
+
+class WKCitySceneNoticeTest : public WKCitySceneTest, public testing::WithParamInterface<LevelCase> {};
+
+TEST_P(WKCitySceneNoticeTest, NoticeOfTheKingOpensAboveLevelTwentyFour)
+{
+    ASSERT_TRUE(layouts_.write("ui/liguozhao",
+                               support::readFile(support::Harness::fixtureRoot() + "city/city/liguozhao.json")));
+    player_->setPlayerlevel(GetParam().level);
+    showCityWith("mainCityNotice.xml");
+    WKInfoPanel* notice = nullptr;
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    for (unsigned i = 0; panels && i < panels->count(); ++i)
+        if (auto* panel = dynamic_cast<WKInfoPanel*>(panels->objectAtIndex(i))) notice = panel;
+    ASSERT_EQ(notice != nullptr, GetParam().asks);
+    if (!notice) return;
+    engine::Dictionary* info = notice->getInfo();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->valueForKey("title")->getString(), "国王诏书");
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, WKCitySceneNoticeTest, testing::ValuesIn(kNoticeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKCitySceneTest, NoticeCloseButtonMovesLeftAndDown)
+{
+    ASSERT_TRUE(layouts_.write("ui/liguozhao",
+                               support::readFile(support::Harness::fixtureRoot() + "city/city/liguozhao.json")));
+    WKInfoPanel* plain = WKInfoPanel::create("ui/liguozhao", nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    const engine::Point usual = plain->getCloseButton()->getPosition();
+    player_->setPlayerlevel(25);
+    showCityWith("mainCityNotice.xml");
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    ASSERT_NE(panels, nullptr);
+    auto* notice = dynamic_cast<WKInfoPanel*>(panels->lastObject());
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->getCloseButton()->getPosition(), engine::Point(usual.x - 40, usual.y - 15));
+}
+
+TEST_F(WKCitySceneTest, HallOfLevelEightyTwoOffersHelpTopicSevenOnce)
+{
+    EXPECT_FALSE(WKGuideManager::sharedInstance()->isActionGuideSet(7));
+    showCityWith("mainCityHelpTopic.xml");
+    EXPECT_TRUE(WKGuideManager::sharedInstance()->isActionGuideSet(7));
+}
+
+TEST_F(WKCitySceneTest, ActivityStripIsReloadedAfterEachReply)
+{
+    struct CountingStrip : WKActivityView {
+        void loadInfo() override { ++loads; }
+        int loads = 0;
+    };
+    auto* strip = new CountingStrip();
+    strip->init();
+    strip->autorelease();
+    answer("root/mainCity.action", "mainCityBare.xml");
+    main_->showCity();
+    city()->setActivityView(strip);
+    deliver(1);
+    EXPECT_EQ(strip->loads, 1);
+}
+
+TEST_F(WKCitySceneTest, EnlistedArmyGroupAsksForTheWarMap)
+{
+    player_->setArmiesid(3);
+    showCityWith("mainCityBare.xml");
+    EXPECT_TRUE(harness_.logged("no war map scene to show (stage 0)"));
+}
+
+// --- Scrolling to buildings ---
+
+struct ScrollCase {
+    const char* name;
+    const char* id;
+    engine::Point offset;
+};
+
+// Offsets worked out with the zoom 5/6, the window 960 x 640 and the design 1470 x 768.
+const ScrollCase kScrollCases[] = {
+    {"NearTheLeftAndBottomEdges", "13", {0, 0}},         // (100, 100)
+    {"NearTheRightAndTopEdges", "26", {-265, 0}},        // (1400, 700): 640 - 640 = 0 upwards too
+    {"InTheMiddleIsCentred", "1", {-132.5f, 0}},         // (735, 384): 612.5 - 480
+    {"JustRightOfTheLeftEdge", "23", {-20, 0}},          // (600, 200): 500 - 480
+};
+
+class WKCitySceneScrollTest : public WKCitySceneTest, public testing::WithParamInterface<ScrollCase> {};
+
+TEST_P(WKCitySceneScrollTest, BuildingByIdScrollsAsNearTheMiddleAsTheEdgesAllow)
+{
+    main_->showCity();
+    city()->getScaledContentView()->setContentOffset(engine::Point(-100, 0));
+    WKBuilding* found = city()->getBuildingByID(std::atoi(GetParam().id));
+    EXPECT_EQ(found, building(GetParam().id));
+    harness_.stepFrames(10);
+    EXPECT_NEAR(offset().x, GetParam().offset.x, 0.01f);
+    EXPECT_NEAR(offset().y, GetParam().offset.y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buildings, WKCitySceneScrollTest, testing::ValuesIn(kScrollCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKCitySceneTest, UnknownBuildingIdGivesNothingAndDoesNotScroll)
+{
+    main_->showCity();
+    EXPECT_EQ(city()->getBuildingByID(42), nullptr);
+    harness_.stepFrames(10);
+    EXPECT_FLOAT_EQ(offset().x, -132.5f);
+}
+
+TEST_F(WKCitySceneTest, EveryReplyScrollsToTheMainHall)
+{
+    main_->showCity();
+    city()->getScaledContentView()->setContentOffset(engine::Point(0, 0));
+    answer("root/mainCity.action", "mainCity.xml");
+    city()->reloadData();
+    deliver(2);
+    harness_.stepFrames(10);
+    EXPECT_NEAR(offset().x, -132.5f, 0.01f);
+}
+
+TEST_F(WKCitySceneTest, GateButtonIndexZeroScrollsToTheRightEnd)
+{
+    main_->showCity();
+    EXPECT_EQ(city()->getButtonByIndex(0), nullptr);  // nothing fills the jade-quarry gate
+    EXPECT_FLOAT_EQ(offset().x, -265);
+    EXPECT_FLOAT_EQ(offset().y, 0);
+    city()->getScaledContentView()->setContentOffset(engine::Point(-50, 0));
+    EXPECT_EQ(city()->getButtonByIndex(1), nullptr);
+    EXPECT_FLOAT_EQ(offset().x, -50);
+}
+
+// --- Leaving ---
+
+TEST_F(WKCitySceneTest, LeavingLetsGoOfOneReferenceToEachSkinSheet)
+{
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    const char* sheet = "ui/ccbResources/zhucheng/luoma/luomaPak1.plist";
+    resources->retainSpriteFramesWithFile(sheet);
+    resources->retainSpriteFramesWithFile(sheet);
+    main_->showCity();
+    main_->getCurrentScene()->removeFromParent();
+    harness_.stepFrame();
+    auto* count = dynamic_cast<engine::Integer*>(resources->getSpriteFramesReference()->objectForKey(sheet));
+    ASSERT_NE(count, nullptr);
+    EXPECT_EQ(count->getValue(), 1);
+}
+
+// --- Rush-level activity ---
+
+TEST_F(WKCitySceneTest, GameYear184ChecksTheRushLevelActivityWithASignedRequest)
+{
+    player_->setYear(184);
+    player_->setPlayerlevel(30);
+    WKThirdPartyUtilityManager::sharedInstance()->setPlayerLoginID(engine::String::create("u 42&x"));
+    WKThirdPartyUtilityManager::sharedInstance()->setServerID(7);
+    showCityWith("mainCityBare.xml");
+    std::string check;
+    for (const std::string& url : urls(2))
+        if (url.find("activity_0704_jw.php?") != std::string::npos) check = url;
+    // The signature is the MD5 of "check", "u 42&x", "jw", "7", "30" and the signing salt.
+    EXPECT_NE(check.find("activity_0704_jw.php?type=check&userid=u%2042%26x&mixflag=jw&gsid=7&curlv=30"
+                         "&sign=1dfed8eb4f207bdd67af7b02ae3ae12b"),
+              std::string::npos)
+        << check;
+}
+
+TEST_F(WKCitySceneTest, OtherGameYearsSendNoRushLevelCheck)
+{
+    player_->setYear(183);
+    showCityWith("mainCityBare.xml");
+    EXPECT_FALSE(requested("activity_0704_jw.php", 0));
+}
+
+struct RushCase {
+    const char* name;
+    const char* tag;
+    const char* text;
+    bool switchedOn;
+    const char* stored;  // compact JSON of "rush_level_activity", "" for none
+};
+
+const RushCase kRushCases[] = {
+    {"AllRewardsTakenSwitchesOff", "check_level_activity",
+     R"({"result":"1","gold100":"2","gold500":"2","gold1000":"2"})", false,
+     R"({"gold100":"2","gold500":"2","gold1000":"2"})"},
+    {"ARewardLeftKeepsItOn", "check_level_activity", R"({"result":"1","gold100":"2","gold500":"1","gold1000":"2"})",
+     true, R"({"gold100":"2","gold500":"1","gold1000":"2"})"},
+    {"GoldOfAnotherTypeReadsEmpty", "check_level_activity", R"({"result":"1","gold100":2,"gold500":"2"})", true,
+     R"({"gold100":"","gold500":"2","gold1000":""})"},
+    {"ResultTwoSwitchesOff", "check_level_activity", R"({"result":"2"})", false, ""},
+    {"OtherResultDoesNothing", "check_level_activity", R"({"result":"3"})", true, ""},
+    {"ResultAsNumberCountsAsAbsent", "check_level_activity", R"({"result":2})", true, ""},
+    {"NoResult", "check_level_activity", R"({"gold100":"2"})", true, ""},
+    {"NotJson", "check_level_activity", "<html>", true, ""},
+    {"EmptyText", "check_level_activity", "", true, ""},
+    {"OtherTag", "pre check award", R"({"result":"2"})", true, ""},
+};
+
+class WKCitySceneRushTest : public WKCitySceneTest, public testing::WithParamInterface<RushCase> {};
+
+TEST_P(WKCitySceneRushTest, AnswerDecidesTheActivitySwitch)
+{
+    main_->showCity();
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    city()->requestDidFinishWithString(GetParam().tag, GetParam().text, nullptr);
+    EXPECT_EQ(store->getchongji(), GetParam().switchedOn);
+    engine::Object* stored = store->getTempInfo() ? store->getTempInfo()->objectForKey("rush_level_activity") : nullptr;
+    EXPECT_EQ(stored ? support::compactJson(stored) : std::string(), GetParam().stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, WKCitySceneRushTest, testing::ValuesIn(kRushCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKCitySceneTest, NullTagIsIgnored)
+{
+    main_->showCity();
+    city()->requestDidFinishWithString(nullptr, R"({"result":"2"})", nullptr);
+    EXPECT_TRUE(WKPlayerDataManager::sharedInstance()->getchongji());
+}
+
+}  // namespace

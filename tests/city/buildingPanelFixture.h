@@ -1,0 +1,176 @@
+// The building popups on the running main scene: its panel and alert layers, a player record,
+// the popup layouts and pictures of tests/fixtures/city/buildpanel where the reader finds them,
+// building records read from XML, and replies that travel the scripted transport and the reply
+// pipeline.
+#pragma once
+
+#include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/keyPaths.h"
+#include "core/loaderRegistration.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKFloatingMessageInfo.h"
+#include "support/Harness.h"
+#include "support/LayoutFixture.h"
+#include "support/ReplyBuilder.h"
+#include "support/ScriptedHttp.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/Control.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace citytest {
+
+class BuildingPanelFixture : public testing::Test {
+protected:
+    BuildingPanelFixture() : layouts_(harness_)
+    {
+        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
+        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        main_ = TarvoMainScene::currentMainScene();
+        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+        // The start-up asks the login site for the newest version: the popups' requests follow.
+        harness_.http().waitForAnswers(1);
+        harness_.stepFrame();
+        startRequests_ = harness_.http().requests().size();
+        engine::FileUtils::sharedFileUtils()->addSearchPath("city/buildpanel");
+        registerLayoutLoaders();
+        EXPECT_TRUE(installLayout("zhucheng_jianzhu"));
+        EXPECT_TRUE(installLayout("waicheng_jianzhu"));
+        WKPlayerInfo* player = WKPlayerInfo::create();
+        player->setPlayerlevel(12);
+        WKPlayerDataManager::sharedInstance()->setPlayerInfo(player);
+        harness_.clearLog();
+    }
+
+    ~BuildingPanelFixture() override
+    {
+        WKAlertPanel::setAlertLayer(nullptr);
+        TarvoMainScene::killInstance();
+    }
+
+    WKPlayerInfo* player() const { return WKPlayerDataManager::sharedInstance()->getPlayerInfo(); }
+
+    // tests/fixtures/city/buildpanel/<name>.json as the layout "ui/<name>".
+    bool installLayout(const std::string& name)
+    {
+        const std::string json = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + name + ".json");
+        return !json.empty() && layouts_.write("ui/" + name, json);
+    }
+
+    // tests/fixtures/city/buildpanel/<file> as the reply pipeline converts it.
+    static engine::Dictionary* converted(const std::string& file)
+    {
+        return support::convertedFixture("city/buildpanel/" + file);
+    }
+    // A building record of records.xml ("academy", "mainHall", "market", "house").
+    static engine::Dictionary* record(const char* name)
+    {
+        engine::Dictionary* records = converted("records.xml");
+        return records ? dynamic_cast<engine::Dictionary*>(records->objectForKey(name)) : nullptr;
+    }
+    // The player's building list of buildings.xml and build queues of queues.xml.
+    static void storeBuildings()
+    {
+        WKPlayerDataManager::sharedInstance()->setBuildings(arrayForKey(converted("buildings.xml"), "maincitydto"));
+    }
+    void storeQueues() { player()->setConstructArray(arrayForKey(converted("queues.xml"), "constructdto")); }
+
+    // The next request whose URL holds `urlPart` is answered with the fixture.
+    void answer(const std::string& urlPart, const std::string& fixture)
+    {
+        const std::string xml = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + fixture);
+        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
+    }
+
+    // The game commands sent by the test, each as "<module>!<command>.action?<parameters>"
+    // without the time stamp; waits for `expected` of them, then briefly for any beyond.
+    std::vector<std::string> commands(size_t expected = 0)
+    {
+        harness_.http().waitForRequests(startRequests_ + expected);
+        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
+        std::vector<std::string> sent;
+        const std::vector<support::RecordedRequest> requests = harness_.http().requests();
+        for (size_t i = startRequests_; i < requests.size(); ++i) {
+            const std::string& url = requests[i].url;
+            const size_t root = url.find("/root/");
+            if (root == std::string::npos) continue;
+            std::string command = url.substr(root + 6);
+            // The time stamp closes every command: after the last "&", or after the "?".
+            const size_t stamp = command.rfind('&');
+            command = stamp != std::string::npos ? command.substr(0, stamp) : command.substr(0, command.find('?') + 1);
+            sent.push_back(command);
+        }
+        return sent;
+    }
+
+    // Waits until `count` of the test's requests have their answers and hands them over.
+    void deliver(size_t count)
+    {
+        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
+        harness_.stepFrame();
+    }
+
+    std::vector<std::string> alertTexts() const
+    {
+        std::vector<std::string> texts;
+        for (engine::Node* child : main_->getAlertLayer()->getChildren())
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
+        return texts;
+    }
+    // Presses the accept (or the cancel) button of the newest alert; false without one.
+    bool pressLastAlert(bool accept)
+    {
+        WKAlertPanel* last = nullptr;
+        for (engine::Node* child : main_->getAlertLayer()->getChildren())
+            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) last = alert;
+        auto* button = last ? dynamic_cast<engine::Control*>(last->getChildByName(accept ? "1" : "0", 0)) : nullptr;
+        if (!button) return false;
+        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrame();
+        return true;
+    }
+
+    std::vector<std::string> floatingTexts() const
+    {
+        std::vector<std::string> texts;
+        for (engine::Object* object : *main_->getMessageArr())
+            texts.push_back(static_cast<WKFloatingMessageInfo*>(object)->getMessage()->getCString());
+        return texts;
+    }
+    static int plays(const char* sound)
+    {
+        int count = 0;
+        for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
+            if (play.file == sound) ++count;
+        return count;
+    }
+    // The class names of the panels open on the panel layer, oldest first.
+    std::vector<std::string> openPanels() const
+    {
+        std::vector<std::string> names;
+        if (engine::Array* panels = main_->getPanelLayer()->getPanels())
+            for (engine::Object* panel : *panels) names.push_back(static_cast<engine::Node*>(panel)->getClassName());
+        return names;
+    }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_;
+    TarvoMainScene* main_ = nullptr;
+    size_t startRequests_ = 0;
+};
+
+}  // namespace citytest
