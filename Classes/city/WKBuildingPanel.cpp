@@ -8,7 +8,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/ui/ControlButton.h"
 #include "city/buildingPanels.h"
@@ -207,14 +206,7 @@ void WKBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* data
     engine::Ref<WKBuildingPanel> keep(this);
     const std::string name = tag ? tag : "";
     if (error) {
-        if (!isBuildQueuesCooling(error)) {
-            showBuildingError(error);
-        } else if (name == "preFastC") {
-            // Asking the price again would repeat the same refusal for ever, unseen.
-            engine::log("building panel: the clearing price was refused (%s)", error);
-        } else {
-            autoClearCD();
-        }
+        if (answerBuildingError(tag, error)) autoClearCD();
         return;
     }
     if (name == "upgradeLevel") {

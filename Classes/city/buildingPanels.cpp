@@ -203,13 +203,17 @@ bool takeNewCapacities(engine::Dictionary* reply)
     return changed;
 }
 
-bool isBuildQueuesCooling(const char* error)
-{
-    return error && std::string(error).find(kBuildQueuesCoolingText) != std::string::npos;
-}
-
-void showBuildingError(const char* error)
+bool answerBuildingError(const char* tag, const char* error)
 {
     std::string text = error ? error : "";
-    if (WKAlertPanel* alert = WKAlertPanel::create(replace_all(text, "官府", "主城"), false)) alert->show();
+    if (text.find(kBuildQueuesCoolingText) == std::string::npos) {
+        if (WKAlertPanel* alert = WKAlertPanel::create(replace_all(text, "官府", "主城"), false)) alert->show();
+        return false;
+    }
+    if (tag && std::string(tag) == "preFastC") {
+        // Asking the price again would repeat the same refusal for ever, unseen.
+        engine::log("building panel: the clearing price was refused (%s)", error);
+        return false;
+    }
+    return true;
 }

@@ -51,7 +51,7 @@ void sendClearing(WKView* panel, int clearCDId);
 // "food", "copper" and "forces" of an upgrade reply into the player's capacities; true when
 // one of them came.
 bool takeNewCapacities(engine::Dictionary* reply);
-// An error of a building command: true when it is the cooling of the build queues (shown to
-// nobody); any other text is shown in an alert with "官府" read as "主城".
-bool isBuildQueuesCooling(const char* error);
-void showBuildingError(const char* error);
+// An error of a building command. The cooling of the build queues is shown to nobody: true
+// when it must start the clearing, which a refused price never does again. Any other text is
+// shown in an alert with "官府" read as "主城"; false.
+bool answerBuildingError(const char* tag, const char* error);
