@@ -1,6 +1,7 @@
 // The outer building: its look from the sheet frames, its plates and its tap.
 #include "city/WKOutBuilding.h"
 
+#include "city/WKOutBuildingPanel.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "core/nodeFactories.h"
@@ -26,6 +27,7 @@ const char kPlaceholderPicture[] = "ui/ccbResources/zhucheng/jianzhu_pic_zhubich
 const char kNamePlatePicture[] = "ui/ccbResources/zhucheng/jianzhu_name_zhucheng.png";
 const char kLevelPlatePicture[] = "ui/ccbResources/zhucheng/jianzhu_pic_dengjikuang.png";
 const char kTapSound[] = "music/anniu.mp3";
+const char kPanelLayout[] = "ui/waicheng_jianzhu";
 constexpr int kPlateZ = 2;
 constexpr int kLevelTextZ = 3;
 constexpr int kLevelFontSize = 18;
@@ -197,7 +199,7 @@ void WKOutBuilding::touchAction(engine::Object* sender, unsigned)
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showCity();
     } else if (webDict_) {
         webDict_->setObject(dbDict_.get(), "dbDict");
-        // NOTE: the outer building panel opens here with "ui/waicheng_jianzhu" and `WebDict`.
+        if (WKOutBuildingPanel* panel = WKOutBuildingPanel::create(kPanelLayout, webDict_)) panel->show();
     }
     WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(sender));
 }

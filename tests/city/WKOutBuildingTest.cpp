@@ -4,9 +4,11 @@
 
 #include "WKOutCitySceneFixture.h"
 
+#include "city/WKOutBuildingPanel.h"
 #include "core/WKBaseScene.h"
 #include "core/WKResourceManager.h"
 #include "core/XmlParser.h"
+#include "support/LayoutFixture.h"
 #include "core/keyPaths.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -211,8 +213,23 @@ TEST_F(WKOutBuildingTest, TheGateUpdatedWithItsOwnRecordKeepsItsPlatesUnscaled)
 
 // --- Tap ----------------------------------------------------------------------------------------
 
+// The outer building popup's layout and pictures, where the popup's own tests keep them.
 class WKOutBuildingTapTest : public WKOutBuildingTest {
 protected:
+    WKOutBuildingTapTest() : layouts_(harness_)
+    {
+        engine::FileUtils::sharedFileUtils()->addSearchPath("city/buildpanel");
+        const std::string json =
+            support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/waicheng_jianzhu.json");
+        EXPECT_TRUE(!json.empty() && layouts_.write("ui/waicheng_jianzhu", json));
+    }
+    WKOutBuildingPanel* openPanel() const
+    {
+        engine::Array* panels = main_->getPanelLayer()->getPanels();
+        return panels && panels->count() ? dynamic_cast<WKOutBuildingPanel*>(panels->lastObject()) : nullptr;
+    }
+    support::LayoutFixture layouts_;
+
     int clicks() const
     {
         int count = 0;
@@ -237,10 +254,11 @@ TEST_F(WKOutBuildingTapTest, TheGateGoesBackToTheMainCity)
     ASSERT_NE(main_->getCurrentScene(), nullptr);
     EXPECT_STREQ(main_->getCurrentScene()->getClassName(), "WKCityScene");
     EXPECT_EQ(gate->getWebDict()->objectForKey("dbDict"), nullptr);
+    EXPECT_EQ(openPanel(), nullptr);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
 }
 
-TEST_F(WKOutBuildingTapTest, AnotherBuildingAddsItsStaticRecordWithoutASkinPicture)
+TEST_F(WKOutBuildingTapTest, AnotherBuildingOpensTheOuterBuildingPanelWithItsRecords)
 {
     engine::Ref<WKOutBuilding> farm = building("2");
     ASSERT_NE(farm, nullptr);
@@ -250,6 +268,9 @@ TEST_F(WKOutBuildingTapTest, AnotherBuildingAddsItsStaticRecordWithoutASkinPictu
     EXPECT_EQ(clicks(), 1);
     EXPECT_EQ(farm->getWebDict()->objectForKey("dbDict"), farm->getdbDict());
     EXPECT_EQ(farm->getWebDict()->objectForKey("citySkin_pic"), nullptr);
+    WKOutBuildingPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getInfo(), farm->getWebDict());
     // The city stays where it is.
     EXPECT_FALSE(main_->getCurrentScene() && std::string(main_->getCurrentScene()->getClassName()) == "WKCityScene");
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
