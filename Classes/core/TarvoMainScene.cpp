@@ -25,6 +25,7 @@
 #include "engine/ui/ScrollView.h"
 #include "campaign/WKNewCampaignMapView.h"
 #include "city/WKCityScene.h"
+#include "city/WKOutCityScene.h"
 #include "core/WKBaseScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -65,6 +66,7 @@ const char kEffectsVolumeKey[] = "EffectsVolume value";
 constexpr float kDefaultVolume = 50;
 // The picture under the city backdrop, stretched to the city's design size.
 const char kPlaceholderBackground[] = "battle/Vwar/bg/place_holder.png";
+const char kOutCityBackground[] = "bg/outCity_bg.jpg";
 
 const char* const kSearchPaths[] = {"ui",      "liaotian", "cdLabels", "battle",    "bg",   "datafiles", "del",
                                     "general", "tabs",     "wujiang",  "zhuangbei", "zhuui", "music"};
@@ -419,7 +421,19 @@ void TarvoMainScene::showCity()
 
 void TarvoMainScene::showOutCity()
 {
-    engine::log("main scene: no outer city scene to show");
+    playSceneSound(0);
+    WKOutCityScene* outCity = WKOutCityScene::create();
+    if (!outCity) return;
+    outCity->setBackgroud(WKResourceManager::sharedInstance()->getRefreshPath(kOutCityBackground));
+    outCity->setSwallowsTouches(false);
+    showScene(outCity);
+    centreScene(outCity);
+    if (WKMainUIView* hud = getMainUIView()) {
+        hud->showSomeViews(1);
+        hud->updataMainButtonsInfo(1);
+        hud->closeBtnView();
+        if (WKMilitaryView* military = hud->getMilitaryView()) military->changeBtnState(1);
+    }
 }
 
 void TarvoMainScene::showMap(int stageId)
@@ -457,7 +471,7 @@ void TarvoMainScene::updateCity()
 
 void TarvoMainScene::updateOutCity()
 {
-    // NOTE: the outer city scene reloads here once it exists.
+    if (auto* outCity = dynamic_cast<WKOutCityScene*>(getCurrentScene())) outCity->reloadData();
 }
 
 void TarvoMainScene::updateNewWorld(bool)

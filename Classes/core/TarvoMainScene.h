@@ -92,7 +92,8 @@ public:
     // A fresh main city every time: the city music, the scene with its backdrop on a
     // placeholder background of the design size, shown centred, and the HUD's city mode.
     void showCity();
-    // The outer city; NOTE: it is shown here once its scene exists, until then only logged.
+    // A fresh outer city every time: the city music, the scene on its refreshable background,
+    // shown centred, and the HUD's outer-city mode.
     void showOutCity();
     // The conquest war map of a stage; NOTE: only logged until the war map scene can be shown.
     void showMap(int stageId);

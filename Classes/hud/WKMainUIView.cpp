@@ -1,5 +1,6 @@
 #include "hud/WKMainUIView.h"
 
+#include "city/WKCityHPPanel.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKBaseScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -1963,7 +1964,7 @@ void WKMainUIView::mailButtonAction(engine::Object* sender, unsigned)
 
 void WKMainUIView::cityHPBtnFc(engine::Object*, unsigned)
 {
-    openLayoutPanel("ui/chengfang");
+    if (WKCityHPPanel* panel = WKCityHPPanel::create("ui/chengfang", nullptr)) panel->show();
 }
 
 void WKMainUIView::quitButtonAction(engine::Object* sender, unsigned)

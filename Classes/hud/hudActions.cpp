@@ -74,6 +74,10 @@ bool switchHudScene(const std::string& entry)
         main->showCity();
         return true;
     }
+    if (entry == "showOutCity") {
+        main->showOutCity();
+        return true;
+    }
     engine::log("hud: no scene switch to take (%s)", entry.c_str());
     return false;
 }
