@@ -1,4 +1,5 @@
 #include "city/WKCityScene.h"
+#include "city/WKOutCityScene.h"
 
 #include "campaign/WKCampaignBattleResult.h"
 #include "campaign/WKCampaignBattleView.h"
@@ -548,7 +549,7 @@ TEST_F(WKCitySceneTest, TapOnTheGateOpensNoPanel)
     building("999")->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     EXPECT_TRUE(!panels || panels->count() == 0u);
-    EXPECT_TRUE(harness_.logged("no outer city scene to show"));
+    EXPECT_NE(dynamic_cast<WKOutCityScene*>(main_->getCurrentScene()), nullptr);
 }
 
 TEST_F(WKCitySceneTest, RunningCampaignIsResumedOnTheTopLayer)
