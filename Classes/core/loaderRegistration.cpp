@@ -2,6 +2,11 @@
 
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "city/WKChangeCityskinPageLoader.h"
+#include "city/WKJisiGodControlLoader.h"
+#include "city/WKJisiPageLoader.h"
+#include "city/WKJisiQianchengLvControlLoader.h"
+#include "city/WKPifuControlLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -88,6 +93,12 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    // City and governance
+    {"WKChangeCityskinPage", &make<WKChangeCityskinPageLoader>},
+    {"WKPifuControl", &make<WKPifuControlLoader>},
+    {"WKJisiPage", &make<WKJisiPageLoader>},
+    {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
+    {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
 };
 
 }  // namespace

@@ -8,6 +8,11 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "city/WKChangeCityskinPage.h"
+#include "city/WKJisiGodControl.h"
+#include "city/WKJisiPage.h"
+#include "city/WKJisiQianchengLvControl.h"
+#include "city/WKPifuControl.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButton.h"
@@ -86,7 +91,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell"));
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKChangeCityskinPage",
+                                            "WKPifuControl", "WKJisiPage", "WKJisiGodControl",
+                                            "WKJisiQianchengLvControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -99,7 +106,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 32u);
+    ASSERT_EQ(nodes.size(), 37u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -134,6 +141,11 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKItemCellView*>(nodes[29]), nullptr);
     EXPECT_NE(dynamic_cast<WKListControl*>(nodes[30]), nullptr);
     EXPECT_NE(dynamic_cast<WKGeneralInfoCell*>(nodes[31]), nullptr);
+    EXPECT_NE(dynamic_cast<WKChangeCityskinPage*>(nodes[32]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPifuControl*>(nodes[33]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJisiPage*>(nodes[34]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJisiGodControl*>(nodes[35]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[36]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
