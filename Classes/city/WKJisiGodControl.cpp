@@ -207,7 +207,9 @@ void WKJisiGodControl::btnTapped(engine::Object*, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
     const int gold = integerForKey(getDictValue(), "gold");
-    if (gold > 0 && WKGoldConfirmManager::sharedInstance()->needsConfirm(kSpendConfirmId)) {
+    // A free sacrifice left spends no gold, whatever the next paid one would cost.
+    const bool free = integerForKey(getDictValue(), "freetimes") > 0;
+    if (!free && gold > 0 && WKGoldConfirmManager::sharedInstance()->needsConfirm(kSpendConfirmId)) {
         const std::string text = "您确定花费" + std::to_string(gold) + "金币进行祭祀吗?";
         WKConsumptionConfirmPanel* confirm = WKConsumptionConfirmPanel::create(
             text, this, engine::selector<engine::ControlSelector>(&WKJisiGodControl::alertAccept), nullptr, nullptr,

@@ -64,7 +64,8 @@ public:
     // (the data value kept) when there is none.
     engine::Dictionary* getLvDict(engine::Dictionary* data);
 
-    // The click sound; a gold price asks first while spending of that kind is confirmed.
+    // The click sound; a gold price asks first while spending of that kind is confirmed (not
+    // while a free sacrifice is left).
     void btnTapped(engine::Object* sender, unsigned controlEvents);
     // Sends fete!dofete for the god and blinks.
     void alertAccept(engine::Object* sender = nullptr, unsigned controlEvents = 0);

@@ -13,6 +13,7 @@
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 
@@ -43,7 +44,15 @@ protected:
     SkinsFixture() : layouts_(harness_)
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("city/skins");
-        main_ = coretest::enterMainScene(harness_);
+        main_ = coretest::startMainScene(harness_);
+        // The start-up's one request, the version query, may reach the transport only after the
+        // scene has entered: the screens' requests are counted after it has been answered.
+        harness_.http().waitForRequests(1);
+        harness_.http().waitForAnswers(harness_.http().requests().size());
+        harness_.stepFrame();
+        const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();
+        for (engine::Node* screen : screens)
+            if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
         startRequests_ = harness_.http().requests().size();
         player_ = WKPlayerInfo::create();
         player_->setFlag(engine::String::create("曹"));
@@ -83,7 +92,7 @@ protected:
             const size_t action = url.find(".action?");
             if (action != std::string::npos) url.replace(action, 8, "?");
             // The time stamp is the last parameter and has no "=".
-            const size_t last = url.rfind('&');
+            const size_t last = url.find_last_of("&?");
             if (last != std::string::npos && url.find('=', last) == std::string::npos) url.erase(last + 1);
             commands.push_back(url + "#" + requests[i].tag);
         }
