@@ -32,7 +32,6 @@
 namespace {
 
 constexpr const char* kClickSound = "music/anniu.mp3";
-constexpr const char* kFolder = "ui/ccbResources/zhuchengpifu/";
 constexpr const char* kUnselectedPicture = "ui/ccbResources/zhuchengpifu/huanpifu_pic_weixuanzhong.png";
 constexpr const char* kSelectedPicture = "ui/ccbResources/zhuchengpifu/huanpifu_pic_xuanzhong.png";
 constexpr const char* kBadgeFramePicture = "ui/ccbResources/zhuchengpifu/huanpifu_pic_vipkuang.png";

@@ -3,6 +3,7 @@
 #include "jisiFixture.h"
 
 #include "framework/WKButton.h"
+#include "framework/WKTabPanel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Dictionary.h"
@@ -121,6 +122,31 @@ TEST_F(WKJisiPageTest, AnAllGodsRefusalIsShownAndTheButtonComesBack)
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"今日祭祀次数已用完"});
     EXPECT_TRUE(all->isEnabled());
     EXPECT_EQ(sent().size(), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+class WKJisiPageTabTest : public skinstest::SkinsFixture {};
+
+TEST_F(WKJisiPageTabTest, TheSacrificeTabOpensThePageWithItsSheetAndLoadsItsData)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("framework");  // the tab strip's picture
+    player_->setPlayerlevel(30);
+    ASSERT_TRUE(installLayout("jisi"));
+    answer("getFeteInfo", "jisi-page.xml");
+    WKTabPanel* tabs = WKTabPanel::create("policy.jisi");
+    ASSERT_NE(tabs, nullptr);
+    tabs->show();
+    auto* page = dynamic_cast<WKJisiPage*>(tabs->getContentView());
+    ASSERT_NE(page, nullptr) << testing::PrintToString(harness_.logLines());
+    deliver(1);
+    EXPECT_EQ(sent(), std::vector<std::string>{"fete!getFeteInfo?#page data"});
+    auto* god = dynamic_cast<WKJisiGodControl*>(page->getChildByTag(WKJisiPage::kFirstGodTag + 1));
+    ASSERT_NE(god, nullptr);
+    EXPECT_EQ(god->getDownText()->getString(), "20金币");
+    EXPECT_NE(WKResourceManager::sharedInstance()->getSpriteFrame("jisi_pic_god2.png"), nullptr);
 }
 
 }  // namespace
