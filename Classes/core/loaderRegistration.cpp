@@ -4,9 +4,14 @@
 #include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "city/WKChangeCityskinPageLoader.h"
+#include "city/WKJisiGodControlLoader.h"
+#include "city/WKJisiPageLoader.h"
+#include "city/WKJisiQianchengLvControlLoader.h"
 #include "city/WKOfferPageLoader.h"
 #include "city/WKPaiweiCellLoader.h"
 #include "city/WKPaiweiPageLoader.h"
+#include "city/WKPifuControlLoader.h"
 #include "city/WKRankInfoListLoader.h"
 #include "city/WKZhengShouPageLoader.h"
 #include "city/WKZhengWuCellLoader.h"
@@ -107,6 +112,11 @@ const LoaderEntry kLoaders[] = {
     {"WKZhengShouPage", &make<WKZhengShouPageLoader>},
     {"WKTechList", &make<WKTechListLoader>},
     {"WKTechPage", &make<WKTechPageLoader>},
+    {"WKChangeCityskinPage", &make<WKChangeCityskinPageLoader>},
+    {"WKPifuControl", &make<WKPifuControlLoader>},
+    {"WKJisiPage", &make<WKJisiPageLoader>},
+    {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
+    {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
 };
 
 }  // namespace

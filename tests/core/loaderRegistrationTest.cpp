@@ -10,9 +10,14 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "city/WKChangeCityskinPage.h"
+#include "city/WKJisiGodControl.h"
+#include "city/WKJisiPage.h"
+#include "city/WKJisiQianchengLvControl.h"
 #include "city/WKOfferPage.h"
 #include "city/WKPaiweiCell.h"
 #include "city/WKPaiweiPage.h"
+#include "city/WKPifuControl.h"
 #include "city/WKRankInfoList.h"
 #include "city/WKZhengShouPage.h"
 #include "city/WKZhengWuCell.h"
@@ -97,7 +102,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
                                             "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
-                                            "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage"));
+                                            "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
+                                            "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
+                                            "WKJisiGodControl", "WKJisiQianchengLvControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -110,7 +117,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 41u);
+    ASSERT_EQ(nodes.size(), 46u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -154,6 +161,11 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKZhengShouPage*>(nodes[38]), nullptr);
     EXPECT_NE(dynamic_cast<WKTechList*>(nodes[39]), nullptr);
     EXPECT_NE(dynamic_cast<WKTechPage*>(nodes[40]), nullptr);
+    EXPECT_NE(dynamic_cast<WKChangeCityskinPage*>(nodes[41]), nullptr);
+    EXPECT_NE(dynamic_cast<WKPifuControl*>(nodes[42]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJisiPage*>(nodes[43]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJisiGodControl*>(nodes[44]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[45]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
