@@ -6,6 +6,7 @@
 #include "battleViewFixture.h"
 
 #include "core/TarvoMainScene.h"
+#include "core/mainSceneTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "prompts/WKAlertPanel.h"
@@ -92,13 +93,7 @@ protected:
         harness_.touchEnded(1, centre.x, centre.y);
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
     WKSingleBattleView* battleOnTop() const
     {

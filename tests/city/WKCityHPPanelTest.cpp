@@ -3,6 +3,7 @@
 #include "city/WKCityHPPanel.h"
 
 #include "core/TarvoMainScene.h"
+#include "core/mainSceneTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -167,15 +168,7 @@ protected:
         return texts;
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
-            auto* alert = dynamic_cast<WKAlertPanel*>(child);
-            if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
-        }
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
     // Presses the accept ("1") or cancel ("0") button of the newest alert.
     void answerAlert(const char* which)

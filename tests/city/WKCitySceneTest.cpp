@@ -7,6 +7,7 @@
 #include "city/WKBuildingPanel.h"
 #include "cityTestSupport.h"
 #include "core/TarvoMainScene.h"
+#include "core/mainSceneTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKResourceManager.h"
 #include "core/sysInfo.h"
@@ -112,13 +113,7 @@ protected:
         return dynamic_cast<WKBuilding*>(city()->getBuildingsDict()->objectForKey(id));
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
     engine::Point offset() const { return city()->getScaledContentView()->getContentOffset(); }
 

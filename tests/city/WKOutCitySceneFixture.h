@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TarvoMainScene.h"
+#include "core/mainSceneTestSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKPanelLayer.h"
@@ -89,15 +90,7 @@ protected:
         return sent;
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
-            auto* alert = dynamic_cast<WKAlertPanel*>(child);
-            if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
-        }
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
     support::Harness harness_;
     engine::JniRecorder* jni_ = engine::JniRecorder::install();

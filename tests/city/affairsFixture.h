@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/TarvoMainScene.h"
+#include "core/mainSceneTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -119,21 +120,9 @@ protected:
         return !harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(150));
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
-    WKAlertPanel* lastAlert() const
-    {
-        WKAlertPanel* last = nullptr;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) last = alert;
-        return last;
-    }
+    WKAlertPanel* lastAlert() const { return coretest::lastAlert(main_); }
 
     // The floating messages handed to the main scene last, as "icon|text" ("|text" without icon).
     std::vector<std::string> floatingMessages() const

@@ -8,6 +8,7 @@
 #include "city/WKCityScene.h"
 #include "cityTestSupport.h"
 #include "core/TarvoMainScene.h"
+#include "core/mainSceneTestSupport.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -150,13 +151,7 @@ protected:
         harness_.stepFrame();
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
     // Presses the accept (or the cancel) button of the newest alert; false without one.
     bool pressLastAlert(bool accept)
     {

@@ -106,21 +106,9 @@ protected:
         return sprite && picture && sprite->getTexture() == picture;
     }
 
-    std::vector<std::string> alertTexts() const
-    {
-        std::vector<std::string> texts;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) texts.push_back(alert->getTextLabel()->getString());
-        return texts;
-    }
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
-    WKAlertPanel* lastAlert() const
-    {
-        WKAlertPanel* last = nullptr;
-        for (engine::Node* child : main_->getAlertLayer()->getChildren())
-            if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) last = alert;
-        return last;
-    }
+    WKAlertPanel* lastAlert() const { return coretest::lastAlert(main_); }
 
     // The floating messages waiting to be drawn, with their colours.
     std::vector<std::string> floatingTexts() const

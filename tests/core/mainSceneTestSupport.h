@@ -8,11 +8,15 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
 #include "core/TarvoMainScene.h"
+#include "core/WKPanelLayer.h"
 #include "core/WKWebServiceClient.h"
 #include "engine/base/Array.h"
 #include "framework/WKView.h"
 #include "prompts/WKActivityIndicator.h"
+#include "prompts/WKAlertPanel.h"
+#include "engine/scene/LabelTTF.h"
 
+#include <string>
 #include <vector>
 
 namespace coretest {
@@ -36,6 +40,27 @@ inline TarvoMainScene* startMainScene(support::Harness& harness)
         harness.stepFrame();
     }
     return TarvoMainScene::currentMainScene();
+}
+
+// The texts of the alerts on the alert layer, oldest first.
+inline std::vector<std::string> alertTexts(TarvoMainScene* main)
+{
+    std::vector<std::string> texts;
+    for (engine::Node* child : main->getAlertLayer()->getChildren()) {
+        auto* alert = dynamic_cast<WKAlertPanel*>(child);
+        if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
+    }
+    return texts;
+}
+
+// The newest alert on the alert layer, or null.
+inline WKAlertPanel* lastAlert(TarvoMainScene* main)
+{
+    WKAlertPanel* last = nullptr;
+    for (engine::Node* child : main->getAlertLayer()->getChildren()) {
+        if (auto* alert = dynamic_cast<WKAlertPanel*>(child)) last = alert;
+    }
+    return last;
 }
 
 inline TarvoMainScene* enterMainScene(support::Harness& harness)
