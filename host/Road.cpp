@@ -6,6 +6,8 @@
 #include "battle/WKBattleReportPanel.h"
 #include "battle/WKSingleBattleResultView.h"
 #include "battle/WKSingleBattleView.h"
+#include "city/WKBuilding.h"
+#include "city/WKCityScene.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -158,6 +160,16 @@ WKSeverListCell* recommendedServerCell(WKStartFilmView* start, bool& outside)
     return cell;
 }
 
+// True once a building of the city is shown (the city reply shows the ones the player has).
+bool visibleBuildingIn(engine::Node* node)
+{
+    if (auto* building = dynamic_cast<WKBuilding*>(node)) return building->isVisible();
+    for (engine::Node* child : node->getChildren()) {
+        if (visibleBuildingIn(child)) return true;
+    }
+    return false;
+}
+
 std::string textOf(engine::String* text)
 {
     return text ? text->getString() : std::string();
@@ -249,6 +261,14 @@ std::vector<Road::Step> Road::steps()
              return hud && hud->isVisible() && hud->getParent();
          }},
         {"main screen values", 5, none, nothing, [this] { return hudShowsExpectedPlayer(); }},
+        // A player with a nation enters the game in the city; its buildings show once the
+        // server's city reply has come.
+        {"city", 10, none, nothing,
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             auto* city = main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
+             return city && findBelow<WKBuilding>(city) && visibleBuildingIn(city);
+         }},
         // The war map's army panels, whose "strategy" control opens an army's report list, are
         // not in the game yet: the road opens the list as that control does.
         {"battle report list", 30, none,

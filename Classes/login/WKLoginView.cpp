@@ -1,5 +1,7 @@
 #include "login/WKLoginView.h"
 
+#include "tutorial/WKGuideManager.h"
+
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -373,7 +375,7 @@ void WKLoginView::onExtraInfo(engine::Dictionary* reply)
             hud->setBattleBubbleInfo();
         }
         main->removeWaitFileView();
-        // NOTE: the tutorial's enter-game step (city scene or war map) comes with the tutorial.
+        WKGuideManager::sharedInstance()->enterGame();
         engine::Object* notices = getNoticDict() ? getNoticDict()->objectForKey("property") : nullptr;
         if (auto* one = dynamic_cast<engine::Dictionary*>(notices)) {
             main->appendUINotice(one);

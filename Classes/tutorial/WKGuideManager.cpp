@@ -13,14 +13,17 @@
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Sprite.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPanelLayer.h"
 #include "core/WKPlayerInfo.h"
 #include "core/screenScale.h"
 #include "framework/WKPanel.h"
+#include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -400,3 +403,25 @@ void WKGuideManager::closeDetailPanel()
 void WKGuideManager::hideGuideUI(int, const char*, engine::Node*) {}
 
 void WKGuideManager::hideTriggerUI(int, const char*, engine::Node*) {}
+
+void WKGuideManager::enterGame()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return;
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (player && player->getNation() > 0) {
+        main->showCity();
+        WKThirdPartyUtilityManager::sharedInstance()->antiAddiction();
+        return;
+    }
+    main->showMap(engine::UserDefault::sharedUserDefault()->getIntegerForKey(getLastEnterMapKey().c_str()));
+}
+
+std::string WKGuideManager::getLastEnterMapKey() const
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    char key[64];
+    std::snprintf(key, sizeof key, "lastEnterMap_%d_%d", player ? player->getPlayerid() : 0,
+                  WKThirdPartyUtilityManager::sharedInstance()->getServerID());
+    return key;
+}

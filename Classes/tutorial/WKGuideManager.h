@@ -96,6 +96,12 @@ public:
     // tutorial's login steps; until then every tag is left to the caller.
     bool processInGameGuideException(const char* tag, const char* exception);
 
+    // The step after login: the city (with the platform's anti-addiction rule) for a player with
+    // a nation, otherwise the war map entered last (0 when none was). Nothing without a main scene.
+    void enterGame();
+    // The user-default key of the war map entered last: "lastEnterMap_<player id>_<server id>".
+    std::string getLastEnterMapKey() const;
+
     // The name of the current line's first command; null past the end or on an empty line.
     engine::String* getCurFunc() const;
     // True while the step waits and the current line's first command has that name.

@@ -69,11 +69,12 @@ constexpr RoadStep kRoad[] = {
     {"handshake", "05-handshake.png"},
     {"main screen", "06-main-screen.png"},
     {"main screen values", "07-main-screen-values.png"},
-    {"battle report list", "08-battle-report-list.png"},
-    {"battle replay at speed 4", "09-battle-replay-at-speed-4.png"},
-    {"result screen", "10-result-screen.png"},
-    {"back", "11-back.png"},
-    {"player record intact", "12-player-record-intact.png"},
+    {"city", "08-city.png"},
+    {"battle report list", "09-battle-report-list.png"},
+    {"battle replay at speed 4", "10-battle-replay-at-speed-4.png"},
+    {"result screen", "11-result-screen.png"},
+    {"back", "12-back.png"},
+    {"player record intact", "13-player-record-intact.png"},
 };
 
 TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)

@@ -1,11 +1,16 @@
 #include "tutorial/WKGuideManager.h"
 
+#include "city/WKCityScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
+#include "core/mainSceneTestSupport.h"
+#include "login/WKThirdPartyUtilityManager.h"
 #include "core/WKPlayerInfo.h"
 #include "support/Harness.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
+#include "engine/platform/JniRecorder.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Node.h"
@@ -90,6 +95,62 @@ TEST_F(WKGuideManagerTest, MaskValueOfAnEmptyMask)
     EXPECT_EQ(setActionGuideValue("", 16), "32768");
     EXPECT_EQ(setActionGuideValue("1", 1), "1");
     EXPECT_EQ(setActionGuideValue("7", 0), "7");
+}
+
+}  // namespace
+
+namespace {
+
+// The step after login, under a real main scene.
+class WKGuideManagerEnterGameTest : public testing::Test {
+protected:
+    WKGuideManagerEnterGameTest()
+    {
+        jni_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "antiAddiction", "()V");
+        main_ = coretest::enterMainScene(harness_);
+        player_ = WKPlayerInfo::create();
+        player_->setPlayerid(10086);
+        WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
+        WKThirdPartyUtilityManager::sharedInstance()->setServerID(2);
+    }
+
+    bool javaCalled(const std::string& method) const
+    {
+        for (const engine::JniCall& call : jni_->getCalls()) {
+            if (call.methodName == method) return true;
+        }
+        return false;
+    }
+
+    support::Harness harness_;
+    engine::JniRecorder* jni_ = engine::JniRecorder::install();
+    TarvoMainScene* main_ = nullptr;
+    WKPlayerInfo* player_ = nullptr;
+};
+
+TEST_F(WKGuideManagerEnterGameTest, APlayerWithANationEntersTheCity)
+{
+    player_->setNation(1);
+    WKGuideManager::sharedInstance()->enterGame();
+    EXPECT_NE(dynamic_cast<WKCityScene*>(main_->getCurrentScene()), nullptr);
+    EXPECT_TRUE(javaCalled("antiAddiction"));
+}
+
+TEST_F(WKGuideManagerEnterGameTest, APlayerWithoutANationReturnsToTheWarMapEnteredLast)
+{
+    EXPECT_EQ(WKGuideManager::sharedInstance()->getLastEnterMapKey(), "lastEnterMap_10086_2");
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey("lastEnterMap_10086_2", 7);
+    WKGuideManager::sharedInstance()->enterGame();
+    EXPECT_EQ(dynamic_cast<WKCityScene*>(main_->getCurrentScene()), nullptr);
+    EXPECT_TRUE(harness_.logged("stage 7"));
+    EXPECT_FALSE(javaCalled("antiAddiction"));
+}
+
+TEST(WKGuideManagerEnterGameAloneTest, WithoutAMainSceneNothingHappens)
+{
+    support::Harness harness;
+    WKGuideManager::sharedInstance()->enterGame();
+    EXPECT_EQ(TarvoMainScene::currentMainScene(), nullptr);
 }
 
 }  // namespace
