@@ -3,6 +3,7 @@
 #include "city/WKBuilding.h"
 
 #include "city/WKBuildingPanel.h"
+#include "city/buildingPanels.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -81,15 +82,6 @@ int intOf(engine::Dictionary* record, const char* key)
 }
 
 // The large picture of the building panel for the player's city skin.
-std::string panelPicture(engine::Dictionary* record)
-{
-    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-    const int skin = player ? player->getCityskin() : 0;
-    if (skin == 1) return "hefeng/" + textOf(record, "hefeng_pic2") + ".png";
-    if (skin == 5) return "luoma/" + textOf(record, "luoma_pic2") + ".png";
-    return textOf(record, "building_pic2") + ".png";
-}
-
 void openBuildingPanel(engine::Dictionary* record)
 {
     if (WKBuildingPanel* panel = WKBuildingPanel::create(kPanelLayout, record)) panel->show();
@@ -224,7 +216,7 @@ void WKBuilding::touchAction(engine::Object* sender, unsigned)
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showOutCity();
     } else if (webDict_) {
         webDict_->setObject(dbDict_, "dbDict");
-        webDict_->setObject(engine::String::create(panelPicture(dbDict_)), "citySkin_pic");
+        webDict_->setObject(engine::String::create(citySkinPicture(dbDict_)), "citySkin_pic");
         openBuildingPanel(webDict_);
     }
     WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(sender));
