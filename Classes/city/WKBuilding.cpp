@@ -5,8 +5,6 @@
 #include "city/WKBuildingPanel.h"
 #include "city/buildingPanels.h"
 #include "core/TarvoMainScene.h"
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
 #include "core/nodeFactories.h"
 #include "core/textHelpers.h"
 #include "tutorial/WKGuideManager.h"
