@@ -28,7 +28,9 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKGeneralCultivatePageLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKHuntingViewLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -117,6 +119,9 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiPage", &make<WKJisiPageLoader>},
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
+    // Generals and army (pages)
+    {"WKGeneralCultivatePage", &make<WKGeneralCultivatePageLoader>},
+    {"WKHuntingView", &make<WKHuntingViewLoader>},
 };
 
 }  // namespace
