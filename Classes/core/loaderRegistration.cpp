@@ -28,6 +28,7 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKDraughtViewLoader.h"
 #include "generals/WKGeneralCultivatePageLoader.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "generals/WKHuntingViewLoader.h"
@@ -122,6 +123,7 @@ const LoaderEntry kLoaders[] = {
     // Generals and army (pages)
     {"WKGeneralCultivatePage", &make<WKGeneralCultivatePageLoader>},
     {"WKHuntingView", &make<WKHuntingViewLoader>},
+    {"WKDraughtView", &make<WKDraughtViewLoader>},
 };
 
 }  // namespace
