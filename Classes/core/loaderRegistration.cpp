@@ -28,7 +28,10 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKDraughtViewLoader.h"
+#include "generals/WKGeneralCultivatePageLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKHuntingViewLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -117,6 +120,10 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiPage", &make<WKJisiPageLoader>},
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
+    // Generals and army (pages)
+    {"WKGeneralCultivatePage", &make<WKGeneralCultivatePageLoader>},
+    {"WKHuntingView", &make<WKHuntingViewLoader>},
+    {"WKDraughtView", &make<WKDraughtViewLoader>},
 };
 
 }  // namespace
