@@ -29,6 +29,7 @@
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKGroupItemListLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -102,6 +103,7 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    {"WKGroupItemList", &make<WKGroupItemListLoader>},
     // City and governance
     {"WKRankInfoList", &make<WKRankInfoListLoader>},
     {"WKOfferPage", &make<WKOfferPageLoader>},
