@@ -30,6 +30,7 @@
 #include "framework/WKViewLoader.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "generals/WKGroupItemListLoader.h"
+#include "generals/WKZhaomuPageLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -104,6 +105,7 @@ const LoaderEntry kLoaders[] = {
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
     {"WKGroupItemList", &make<WKGroupItemListLoader>},
+    {"WKZhaomuPage", &make<WKZhaomuPageLoader>},
     // City and governance
     {"WKRankInfoList", &make<WKRankInfoListLoader>},
     {"WKOfferPage", &make<WKOfferPageLoader>},
