@@ -16,6 +16,7 @@
 #include "city/WKZhengShouPageLoader.h"
 #include "city/WKZhengWuCellLoader.h"
 #include "city/WKZhengWuPageLoader.h"
+#include "generals/WKUpgradeTrainViewLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -121,6 +122,8 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiPage", &make<WKJisiPageLoader>},
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
+    // Generals and army
+    {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
 };
 
 }  // namespace

@@ -4,7 +4,9 @@
 
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
+#include "framework/WKPanelPage.h"
 #include "generals/WKGroupItem.h"
+#include "generals/WKUpgradeTrainView.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKSprite.h"
@@ -295,6 +297,10 @@ void WKGroupItemList::generalInfo()
                                                                      parameters, "detail", true);
     }
     sendActionsForControlEvents(engine::kControlEventValueChanged);
+    // A general picked in the strip replaces any position picked on the training ground.
+    if (auto* page = dynamic_cast<WKPanelPage*>(getParent())) {
+        if (auto* ground = dynamic_cast<WKUpgradeTrainView*>(page->controlByName("keng", -1))) ground->cancelSelection();
+    }
 }
 
 void WKGroupItemList::selectGeneral(int generalId, bool notify)

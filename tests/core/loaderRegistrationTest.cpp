@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "city/WKChangeCityskinPage.h"
 #include "city/WKJisiGodControl.h"
+#include "generals/WKUpgradeTrainView.h"
 #include "city/WKJisiPage.h"
 #include "city/WKJisiQianchengLvControl.h"
 #include "city/WKOfferPage.h"
@@ -106,7 +107,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
-                                            "WKJisiGodControl", "WKJisiQianchengLvControl"));
+                                            "WKJisiGodControl", "WKJisiQianchengLvControl", "WKUpgradeTrainView"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -119,7 +120,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 48u);
+    ASSERT_EQ(nodes.size(), 49u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -170,6 +171,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[45]), nullptr);
     EXPECT_NE(dynamic_cast<WKGroupItemList*>(nodes[46]), nullptr);
     EXPECT_NE(dynamic_cast<WKZhaomuPage*>(nodes[47]), nullptr);
+    EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[48]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)

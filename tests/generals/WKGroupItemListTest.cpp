@@ -2,6 +2,7 @@
 
 #include "WKGroupItemListFixture.h"
 #include "generals/WKGroupItem.h"
+#include "generals/WKUpgradeTrainView.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKSprite.h"
 #include "widgets/WKValueLabel.h"
@@ -234,6 +235,18 @@ TEST_F(WKGroupItemListTest, TappingATileMovesTheSelectionAndPublishesIt)
     const std::vector<std::string> urls = requestUrls(2);
     ASSERT_EQ(urls.size(), 2u);
     EXPECT_THAT(urls[1], testing::HasSubstr("generalId=10"));
+}
+
+TEST_F(WKGroupItemListTest, PublishingASelectionClearsTheTrainingGroundsPick)
+{
+    WKGroupItemList* list = listOn("wujiangstrip", "generallist");
+    ASSERT_NE(list, nullptr);
+    auto* ground = dynamic_cast<WKUpgradeTrainView*>(page_->controlByName("keng", -1));
+    ASSERT_NE(ground, nullptr);
+    page_->reloadControls(reply("generals.xml"));
+    ground->setGeneralDic(engine::Dictionary::create());
+    list->selectGeneral(9, true);
+    EXPECT_EQ(ground->getGeneralDic(), nullptr);
 }
 
 TEST_F(WKGroupItemListTest, TouchEndOnATilePlaysTheButtonSoundAndMovesNothing)
