@@ -116,7 +116,7 @@ void WKPaiweiCell::reloadControls(engine::Dictionary* row)
 
 void WKPaiweiCell::hideSelect()
 {
-    WKGeneralInfoCell::hideSelect();
+    setSelectShown(false);
     setChildVisible(kSelectionTag, false);
     setChildVisible(kChallengeTag, false);
     setChildVisible(kAttackTag, false);
@@ -124,7 +124,7 @@ void WKPaiweiCell::hideSelect()
 
 void WKPaiweiCell::showSelect()
 {
-    WKGeneralInfoCell::showSelect();
+    setSelectShown(true);
     setChildVisible(kSelectionTag, true);
     engine::Dictionary* row = getDictValue();
     if (!row) return;

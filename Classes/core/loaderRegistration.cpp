@@ -16,6 +16,7 @@
 #include "city/WKZhengShouPageLoader.h"
 #include "city/WKZhengWuCellLoader.h"
 #include "city/WKZhengWuPageLoader.h"
+#include "generals/WKUpgradeTrainViewLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -31,7 +32,9 @@
 #include "generals/WKDraughtViewLoader.h"
 #include "generals/WKGeneralCultivatePageLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKGroupItemListLoader.h"
 #include "generals/WKHuntingViewLoader.h"
+#include "generals/WKZhaomuPageLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -105,6 +108,8 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    {"WKGroupItemList", &make<WKGroupItemListLoader>},
+    {"WKZhaomuPage", &make<WKZhaomuPageLoader>},
     // City and governance
     {"WKRankInfoList", &make<WKRankInfoListLoader>},
     {"WKOfferPage", &make<WKOfferPageLoader>},
@@ -124,6 +129,8 @@ const LoaderEntry kLoaders[] = {
     {"WKGeneralCultivatePage", &make<WKGeneralCultivatePageLoader>},
     {"WKHuntingView", &make<WKHuntingViewLoader>},
     {"WKDraughtView", &make<WKDraughtViewLoader>},
+    // Generals and army
+    {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
 };
 
 }  // namespace

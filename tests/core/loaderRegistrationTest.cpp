@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "city/WKChangeCityskinPage.h"
 #include "city/WKJisiGodControl.h"
+#include "generals/WKUpgradeTrainView.h"
 #include "city/WKJisiPage.h"
 #include "city/WKJisiQianchengLvControl.h"
 #include "city/WKOfferPage.h"
@@ -38,7 +39,9 @@
 #include "generals/WKDraughtView.h"
 #include "generals/WKGeneralCultivatePage.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKGroupItemList.h"
 #include "generals/WKHuntingView.h"
+#include "generals/WKZhaomuPage.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKGoldPromptPage.h"
@@ -103,12 +106,13 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKGroupItemList", "WKZhaomuPage", "WKRankInfoList",
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
-                                            "WKJisiGodControl", "WKJisiQianchengLvControl", "WKGeneralCultivatePage",
-                                            "WKHuntingView", "WKDraughtView"));
+                                            "WKJisiGodControl", "WKJisiQianchengLvControl",
+                                            "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
+                                            "WKUpgradeTrainView"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -121,7 +125,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 49u);
+    ASSERT_EQ(nodes.size(), 52u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -173,6 +177,9 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKGeneralCultivatePage*>(nodes[46]), nullptr);
     EXPECT_NE(dynamic_cast<WKHuntingView*>(nodes[47]), nullptr);
     EXPECT_NE(dynamic_cast<WKDraughtView*>(nodes[48]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGroupItemList*>(nodes[49]), nullptr);
+    EXPECT_NE(dynamic_cast<WKZhaomuPage*>(nodes[50]), nullptr);
+    EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[51]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
