@@ -28,6 +28,7 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKFormationControlLoader.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
@@ -117,6 +118,8 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiPage", &make<WKJisiPageLoader>},
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
+    // Generals and army
+    {"WKFormationControl", &make<WKFormationControlLoader>},
 };
 
 }  // namespace
