@@ -5,6 +5,7 @@
 #include "core/keyPaths.h"
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationControlCell.h"
+#include "generals/WKGroupItemList.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -61,10 +62,10 @@ WKFormationControlCell* WKFormationControl::cellOfSelectedGeneral() const
     return nullptr;
 }
 
-WKControlConfig* WKFormationControl::generalList() const
+WKGroupItemList* WKFormationControl::generalList() const
 {
     engine::Node* parent = getParent();
-    return parent ? configOf(parent->getChildByTag(kGeneralListTag)) : nullptr;
+    return parent ? dynamic_cast<WKGroupItemList*>(parent->getChildByTag(kGeneralListTag)) : nullptr;
 }
 
 // --- Building ---
@@ -204,7 +205,7 @@ void WKFormationControl::place(WKFormationControlCell* cell)
     if (formationID_) parameters->setObject(formationID_, "formationId");
     parameters->setObject(engine::String::create(info), "formationInfo");
     // Tutorial lookups on the strip wait for the reload that follows the save.
-    if (WKControlConfig* list = generalList()) list->setWaitingForData(true);
+    if (WKGroupItemList* list = generalList()) list->setWaitingForData(true);
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "general", "saveFormation", parameters,
                                                                  kSaveTag, true);
 }
@@ -213,6 +214,7 @@ void WKFormationControl::pick(WKFormationControlCell* cell)
 {
     engine::String* general = cell->getItem();
     const int position = cell->getTag();
+    if (WKGroupItemList* list = generalList()) list->selectGeneral(general->intValue(), true);
     engine::Dictionary* value = engine::Dictionary::create();
     value->setObject(general, "generalid");
     setDictValue(value);

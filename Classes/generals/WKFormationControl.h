@@ -14,6 +14,7 @@ class String;
 }  // namespace engine
 
 class WKFormationControlCell;
+class WKGroupItemList;
 
 // Positions 1 to 9 are the cells' tags, numbered by columns from the right: the right-hand
 // column holds 1, 2, 3 from top to bottom. A placement only sends the request; the board
@@ -72,7 +73,7 @@ private:
     void pick(WKFormationControlCell* cell);
     // The first open cell whose general is the picked one, or null.
     WKFormationControlCell* cellOfSelectedGeneral() const;
-    WKControlConfig* generalList() const;
+    WKGroupItemList* generalList() const;
 
     engine::Ref<engine::String> selectedGeneral_;
     engine::Ref<engine::String> formationID_;

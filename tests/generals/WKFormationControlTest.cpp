@@ -377,6 +377,20 @@ TEST_F(WKFormationControlTest, ATapOnAnOccupiedPositionPicksItsGeneral)
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(WKFormationControlTest, PickingAGeneralOnTheBoardSelectsItInTheStrip)
+{
+    ASSERT_NE(board(), nullptr);
+    ASSERT_NE(strip(), nullptr);
+    loadFormation();
+    strip()->reloadData(pageData("generals.xml"));
+    ASSERT_EQ(strip()->getItemCount(), 3);
+    tap(cell(3));
+    ASSERT_NE(strip()->getSelectItem(), nullptr);
+    EXPECT_EQ(strip()->getSelectItem()->getItemInfo()->valueForKey("generalid")->getString(), "2048");
+    EXPECT_EQ(strip()->getMarkIndex(), 1) << "tiles run from the largest id: 4096, 2048, 1024";
+    EXPECT_EQ(support::compactJson(board()->getDictValue()), "{\"generalid\":\"2048\"}");
+}
+
 TEST_F(WKFormationControlTest, ATapOnAnEmptyPositionOnlyClicks)
 {
     ASSERT_NE(board(), nullptr);

@@ -13,6 +13,8 @@
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationControl.h"
 #include "generals/WKFormationControlCell.h"
+#include "generals/WKGroupItem.h"
+#include "generals/WKGroupItemList.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
 
@@ -68,8 +70,11 @@ protected:
 
     WKFormationControlCell* cell(int position) const { return board()->cellAt(position); }
 
-    // The stand-in for the general strip beside the board.
-    WKControlConfig* strip() const { return configOf(page_->getChildByTag(WKFormationControl::kGeneralListTag)); }
+    // The general strip beside the board.
+    WKGroupItemList* strip() const
+    {
+        return dynamic_cast<WKGroupItemList*>(page_->getChildByTag(WKFormationControl::kGeneralListTag));
+    }
 
     // A reply fixture's content, as the pipeline hands it to the page.
     static engine::Dictionary* pageData(const std::string& name) { return support::convertedFixture(kFixtures + name); }
