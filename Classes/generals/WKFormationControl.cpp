@@ -212,7 +212,8 @@ void WKFormationControl::place(WKFormationControlCell* cell)
 
 void WKFormationControl::pick(WKFormationControlCell* cell)
 {
-    engine::String* general = cell->getItem();
+    // Held: the strip's announcement may rebind the page's controls before the board is done.
+    engine::Ref<engine::String> general = cell->getItem();
     const int position = cell->getTag();
     if (WKGroupItemList* list = generalList()) list->selectGeneral(general->intValue(), true);
     engine::Dictionary* value = engine::Dictionary::create();
