@@ -32,6 +32,7 @@
 #include "generals/WKDraughtViewLoader.h"
 #include "generals/WKGeneralCultivatePageLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKFormationControlLoader.h"
 #include "generals/WKGroupItemListLoader.h"
 #include "generals/WKHuntingViewLoader.h"
 #include "generals/WKZhaomuPageLoader.h"
@@ -131,6 +132,7 @@ const LoaderEntry kLoaders[] = {
     {"WKDraughtView", &make<WKDraughtViewLoader>},
     // Generals and army
     {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
+    {"WKFormationControl", &make<WKFormationControlLoader>},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
 #include "generals/WKDraughtView.h"
+#include "generals/WKFormationControl.h"
 #include "generals/WKGeneralCultivatePage.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "generals/WKGroupItemList.h"
@@ -112,7 +113,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
                                             "WKJisiGodControl", "WKJisiQianchengLvControl",
                                             "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
-                                            "WKUpgradeTrainView"));
+                                            "WKUpgradeTrainView", "WKFormationControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -125,7 +126,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 52u);
+    ASSERT_EQ(nodes.size(), 53u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -180,6 +181,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKGroupItemList*>(nodes[49]), nullptr);
     EXPECT_NE(dynamic_cast<WKZhaomuPage*>(nodes[50]), nullptr);
     EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[51]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFormationControl*>(nodes[52]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
