@@ -30,6 +30,7 @@
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKGroupItemListLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -103,6 +104,8 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    {"WKGroupItemList", &make<WKGroupItemListLoader>},
+    {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
     // City and governance
     {"WKRankInfoList", &make<WKRankInfoListLoader>},
     {"WKOfferPage", &make<WKOfferPageLoader>},
@@ -118,8 +121,6 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiPage", &make<WKJisiPageLoader>},
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
-    // Generals and army
-    {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
 };
 
 }  // namespace

@@ -37,6 +37,7 @@
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKGroupItemList.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKGoldPromptPage.h"
@@ -101,11 +102,12 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKGroupItemList", "WKUpgradeTrainView",
+                                            "WKRankInfoList",
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
-                                            "WKJisiGodControl", "WKJisiQianchengLvControl", "WKUpgradeTrainView"));
+                                            "WKJisiGodControl", "WKJisiQianchengLvControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -118,7 +120,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 47u);
+    ASSERT_EQ(nodes.size(), 48u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -167,7 +169,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKJisiPage*>(nodes[43]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiGodControl*>(nodes[44]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[45]), nullptr);
-    EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[46]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGroupItemList*>(nodes[46]), nullptr);
+    EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[47]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
