@@ -7,6 +7,7 @@
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanelPage.h"
+#include "generals/WKGroupItemList.h"
 #include "generals/WKTrainViewItem.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
@@ -153,6 +154,12 @@ WKTrainViewItem* WKUpgradeTrainView::tileAt(int index) const
 {
     if (!ItemArr_ || index < 0 || index >= static_cast<int>(ItemArr_->count())) return nullptr;
     return dynamic_cast<WKTrainViewItem*>(ItemArr_->objectAtIndex(static_cast<unsigned>(index)));
+}
+
+WKGroupItemList* WKUpgradeTrainView::generalList() const
+{
+    engine::Node* parent = getParent();
+    return parent ? dynamic_cast<WKGroupItemList*>(parent->getChildByTag(kGeneralListTag)) : nullptr;
 }
 
 // --- Building ---
@@ -369,6 +376,7 @@ void WKUpgradeTrainView::itemClick()
         setCommandSubmodule("");
         setGoldAlertText("");
         sendActionsForControlEvents(engine::kControlEventValueChanged);
+        if (WKGroupItemList* list = generalList()) list->selectGeneral(intOf(general, "generalid"), false);
         hideSelectFrames();
         if (tile->getSelectFrame()) tile->getSelectFrame()->setVisible(true);
     }
@@ -403,9 +411,7 @@ void WKUpgradeTrainView::sendRequest(engine::String* generalId, int trainPosId)
     setCommandSubmodule("trainGeneral");
     setGoldAlertText("");
     // Tutorial lookups on the general list wait for the reload that the reply brings.
-    if (engine::Node* parent = getParent()) {
-        if (WKControlConfig* list = configOf(parent->getChildByTag(kGeneralListTag))) list->setWaitingForData(true);
-    }
+    if (WKGroupItemList* list = generalList()) list->setWaitingForData(true);
     sendActionsForControlEvents(engine::kControlEventValueChanged);
     setCommandModule("");
     setCommandSubmodule("");

@@ -17,6 +17,7 @@ class String;
 }  // namespace engine
 
 class WKDetailPanel;
+class WKGroupItemList;
 class WKTrainViewItem;
 
 // A page reply (it has "state") reloads every tile; a general's row highlights the positions
@@ -91,6 +92,8 @@ private:
     void fullReload(engine::Dictionary* data);
     void highlightReload(engine::Dictionary* data);
     void hideSelectFrames();
+    // The page's general list (the sibling tagged 99), or null.
+    WKGroupItemList* generalList() const;
 
     engine::Ref<engine::Array> ItemArr_;
     engine::Ref<engine::Array> Items_;

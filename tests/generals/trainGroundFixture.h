@@ -49,6 +49,8 @@ protected:
     TrainGroundFixture() : layouts_(harness_)
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("generals/trainground");
+        // The general list's own pictures.
+        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/strip");
         main_ = coretest::enterMainScene(harness_);
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         startRequests_ = harness_.http().requests().size();
