@@ -29,6 +29,8 @@
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKFullOpenJudgeLoader.h"
+#include "generals/WKTrainYou2ViewLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -117,6 +119,8 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiPage", &make<WKJisiPageLoader>},
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
+    {"WKFullOpenJudge", &make<WKFullOpenJudgeLoader>},
+    {"WKTrainYou2View", &make<WKTrainYou2ViewLoader>},
 };
 
 }  // namespace

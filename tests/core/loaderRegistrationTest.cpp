@@ -35,7 +35,9 @@
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
+#include "generals/WKFullOpenJudge.h"
 #include "generals/WKGeneralInfoCell.h"
+#include "generals/WKTrainYou2View.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKGoldPromptPage.h"
@@ -104,7 +106,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
-                                            "WKJisiGodControl", "WKJisiQianchengLvControl"));
+                                            "WKJisiGodControl", "WKJisiQianchengLvControl", "WKFullOpenJudge",
+                                            "WKTrainYou2View"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -117,7 +120,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 46u);
+    ASSERT_EQ(nodes.size(), 48u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -166,6 +169,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKJisiPage*>(nodes[43]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiGodControl*>(nodes[44]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[45]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFullOpenJudge*>(nodes[46]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTrainYou2View*>(nodes[47]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
