@@ -31,6 +31,7 @@
 #include "generals/WKGeneralInfoCell.h"
 #include "generals/WKFullOpenJudgeLoader.h"
 #include "generals/WKTrainYou2ViewLoader.h"
+#include "generals/WKGroupItemListLoader.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -104,6 +105,7 @@ const LoaderEntry kLoaders[] = {
     {"WKAnimationText", &make<WKAnimationTextLoader>},
     // Generals and army
     {"WKGeneralInfoCell", &make<WKGeneralInfoCellLoader>},
+    {"WKGroupItemList", &make<WKGroupItemListLoader>},
     // City and governance
     {"WKRankInfoList", &make<WKRankInfoListLoader>},
     {"WKOfferPage", &make<WKOfferPageLoader>},

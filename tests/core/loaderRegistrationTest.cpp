@@ -38,6 +38,7 @@
 #include "generals/WKFullOpenJudge.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "generals/WKTrainYou2View.h"
+#include "generals/WKGroupItemList.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKGoldPromptPage.h"
@@ -102,7 +103,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKValueLabelAtlas", "WKTimerLabel", "WKScrollLabel", "WKListContainer",
                                             "WKHorizontalListContainer", "WKItemPicControl", "WKItemCellView",
                                             "WKListControl", "WKGoldPromptPage", "WKAnimationBlock",
-                                            "WKAnimationText", "WKGeneralInfoCell", "WKRankInfoList",
+                                            "WKAnimationText", "WKGeneralInfoCell", "WKGroupItemList", "WKRankInfoList",
                                             "WKOfferPage", "WKPaiweiPage", "WKPaiweiCell", "WKZhengWuPage",
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
@@ -120,7 +121,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 48u);
+    ASSERT_EQ(nodes.size(), 49u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -169,8 +170,9 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKJisiPage*>(nodes[43]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiGodControl*>(nodes[44]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[45]), nullptr);
-    EXPECT_NE(dynamic_cast<WKFullOpenJudge*>(nodes[46]), nullptr);
-    EXPECT_NE(dynamic_cast<WKTrainYou2View*>(nodes[47]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGroupItemList*>(nodes[46]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFullOpenJudge*>(nodes[47]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTrainYou2View*>(nodes[48]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
