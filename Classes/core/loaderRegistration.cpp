@@ -16,6 +16,7 @@
 #include "city/WKZhengShouPageLoader.h"
 #include "city/WKZhengWuCellLoader.h"
 #include "city/WKZhengWuPageLoader.h"
+#include "generals/WKUpgradeTrainViewLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
 #include "framework/WKButtonLoader.h"
@@ -123,6 +124,7 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
     {"WKFullOpenJudge", &make<WKFullOpenJudgeLoader>},
     {"WKTrainYou2View", &make<WKTrainYou2ViewLoader>},
+    {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
 };
 
 }  // namespace

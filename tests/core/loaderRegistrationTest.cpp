@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "city/WKChangeCityskinPage.h"
 #include "city/WKJisiGodControl.h"
+#include "generals/WKUpgradeTrainView.h"
 #include "city/WKJisiPage.h"
 #include "city/WKJisiQianchengLvControl.h"
 #include "city/WKOfferPage.h"
@@ -108,7 +109,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
                                             "WKJisiGodControl", "WKJisiQianchengLvControl", "WKFullOpenJudge",
-                                            "WKTrainYou2View"));
+                                            "WKTrainYou2View", "WKUpgradeTrainView"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -121,7 +122,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 49u);
+    ASSERT_EQ(nodes.size(), 50u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -173,6 +174,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKGroupItemList*>(nodes[46]), nullptr);
     EXPECT_NE(dynamic_cast<WKFullOpenJudge*>(nodes[47]), nullptr);
     EXPECT_NE(dynamic_cast<WKTrainYou2View*>(nodes[48]), nullptr);
+    EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[49]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
