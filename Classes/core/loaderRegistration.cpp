@@ -4,6 +4,8 @@
 #include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "generals/WKTrainYou2ViewLoader.h"
+#include "generals/WKFullOpenJudgeLoader.h"
 #include "city/WKChangeCityskinPageLoader.h"
 #include "city/WKJisiGodControlLoader.h"
 #include "city/WKJisiPageLoader.h"
@@ -133,6 +135,8 @@ const LoaderEntry kLoaders[] = {
     // Generals and army
     {"WKUpgradeTrainView", &make<WKUpgradeTrainViewLoader>},
     {"WKFormationControl", &make<WKFormationControlLoader>},
+    {"WKFullOpenJudge", &make<WKFullOpenJudgeLoader>},
+    {"WKTrainYou2View", &make<WKTrainYou2ViewLoader>},
 };
 
 }  // namespace

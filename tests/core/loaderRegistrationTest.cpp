@@ -10,6 +10,8 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "generals/WKTrainYou2View.h"
+#include "generals/WKFullOpenJudge.h"
 #include "city/WKChangeCityskinPage.h"
 #include "city/WKJisiGodControl.h"
 #include "generals/WKUpgradeTrainView.h"
@@ -113,7 +115,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
                                             "WKJisiGodControl", "WKJisiQianchengLvControl",
                                             "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
-                                            "WKUpgradeTrainView", "WKFormationControl"));
+                                            "WKUpgradeTrainView", "WKFormationControl", "WKFullOpenJudge",
+                                            "WKTrainYou2View"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -126,7 +129,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 53u);
+    ASSERT_EQ(nodes.size(), 55u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -182,6 +185,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKZhaomuPage*>(nodes[50]), nullptr);
     EXPECT_NE(dynamic_cast<WKUpgradeTrainView*>(nodes[51]), nullptr);
     EXPECT_NE(dynamic_cast<WKFormationControl*>(nodes[52]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFullOpenJudge*>(nodes[53]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTrainYou2View*>(nodes[54]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
