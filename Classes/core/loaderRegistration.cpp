@@ -28,7 +28,9 @@
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/WKViewLoader.h"
+#include "generals/WKFormationCellView.h"
 #include "generals/WKFormationListControlLoader.h"
+#include "generals/WKFormationPageLoader.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
@@ -119,6 +121,8 @@ const LoaderEntry kLoaders[] = {
     {"WKJisiGodControl", &make<WKJisiGodControlLoader>},
     {"WKJisiQianchengLvControl", &make<WKJisiQianchengLvControlLoader>},
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
+    {"WKFormationPage", &make<WKFormationPageLoader>},
+    {"WKFormationCellView", &make<WKFormationCellViewLoader>},
 };
 
 }  // namespace

@@ -123,10 +123,6 @@ void WKFormationListControl::reloadData(engine::Dictionary* data)
 
 // --- Picking ---
 
-void WKFormationListControl::clearStripSelection()
-{
-}
-
 void WKFormationListControl::cellDidTapWithSoundEffect(engine::Object* sender, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
@@ -139,7 +135,6 @@ void WKFormationListControl::cellDidTap(engine::Object* sender)
     if (!cell) return;
     // Held through the pick: the old pick's release must not free the sender.
     engine::Ref<WKFormationListCell> keep(cell);
-    if (selectedCell_ != cell) clearStripSelection();
     if (selectedCell_) selectedCell_->setCellSelected(false);
     selectedCell_ = cell;
     cell->setCellSelected(true);

@@ -20,7 +20,6 @@ class WKFormationListControl : public WKControl, public WKControlConfig, public 
 public:
     // Button j carries the tag kFirstCellTag + j.
     static constexpr int kFirstCellTag = 1000;
-    static constexpr int kStripTag = 99;
     static constexpr const char* kDetailTag = "formation detail";
 
     // Null when the control does not initialise.
@@ -49,9 +48,6 @@ public:
     engine::Node* getChildByIndex(int index) override;
 
 private:
-    // The general strip beside the list drops its pick.
-    void clearStripSelection();
-
     engine::Ref<WKFormationListCell> selectedCell_;
     engine::Ref<engine::Dictionary> generalAvatarInfo_;
 };

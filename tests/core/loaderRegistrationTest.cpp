@@ -35,7 +35,9 @@
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
+#include "generals/WKFormationCellView.h"
 #include "generals/WKFormationListControl.h"
+#include "generals/WKFormationPage.h"
 #include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
@@ -106,7 +108,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKZhengWuCell", "WKZhengShouPage", "WKTechList", "WKTechPage",
                                             "WKChangeCityskinPage", "WKPifuControl", "WKJisiPage",
                                             "WKJisiGodControl", "WKJisiQianchengLvControl",
-                                            "WKFormationListControl"));
+                                            "WKFormationListControl", "WKFormationPage", "WKFormationCellView"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -119,7 +121,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 47u);
+    ASSERT_EQ(nodes.size(), 49u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -169,6 +171,8 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKJisiGodControl*>(nodes[44]), nullptr);
     EXPECT_NE(dynamic_cast<WKJisiQianchengLvControl*>(nodes[45]), nullptr);
     EXPECT_NE(dynamic_cast<WKFormationListControl*>(nodes[46]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFormationPage*>(nodes[47]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFormationCellView*>(nodes[48]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
