@@ -250,9 +250,10 @@ TEST_F(WKFormationPageTest, ItsTabKeyOpensItAndGoToEquipmentSwitchesToTheEquipme
     const int before = clicks();
 
     button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    // Counted at once: the panels' own opening and closing may sound later.
+    EXPECT_EQ(clicks(), before + 1);
     harness_.stepFrames(10);
 
-    EXPECT_EQ(clicks(), before + 1);
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     ASSERT_NE(panels, nullptr);
     ASSERT_EQ(panels->count(), 1u) << "the formation panel closed";
