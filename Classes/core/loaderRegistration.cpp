@@ -4,6 +4,9 @@
 #include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "generals/WKFormationCellView.h"
+#include "generals/WKFormationPageLoader.h"
+#include "generals/WKFormationListControlLoader.h"
 #include "generals/WKTrainYou2ViewLoader.h"
 #include "generals/WKFullOpenJudgeLoader.h"
 #include "city/WKChangeCityskinPageLoader.h"
@@ -137,6 +140,9 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationControl", &make<WKFormationControlLoader>},
     {"WKFullOpenJudge", &make<WKFullOpenJudgeLoader>},
     {"WKTrainYou2View", &make<WKTrainYou2ViewLoader>},
+    {"WKFormationListControl", &make<WKFormationListControlLoader>},
+    {"WKFormationPage", &make<WKFormationPageLoader>},
+    {"WKFormationCellView", &make<WKFormationCellViewLoader>},
 };
 
 }  // namespace

@@ -343,6 +343,22 @@ bool WKGuideManager::isActionGuideSet(int topic) const
     return (mask >> (topic - 1)) & 1;
 }
 
+bool WKGuideManager::isSaveGuideStep(int step) const
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    return player && player->getGuidestep() >= step;
+}
+
+void WKGuideManager::saveGuideStep(int step)
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!player) {
+        engine::log("guide: no player to save the step for (%d)", step);
+        return;
+    }
+    player->setGuidestep(step);
+}
+
 void WKGuideManager::processActionGuide(int topic)
 {
     if (isActionGuideSet(topic)) return;

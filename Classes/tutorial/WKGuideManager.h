@@ -118,6 +118,11 @@ public:
     // Records the current topic as answered.
     void noActionGuide();
 
+    // The player's saved tutorial step (the player record's): reached n or more; false without a
+    // player. Saving replaces the step saved before.
+    bool isSaveGuideStep(int step) const;
+    void saveGuideStep(int step);
+
     // True when the layout's feature was explained before ("ccb_help_<layout>" holds a text).
     bool isCcbHelpSet(const std::string& layout) const;
     // Offers to explain the layout's feature when "datafiles/ccbHelp.plist" names one: yes runs

@@ -10,6 +10,9 @@
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Node.h"
+#include "generals/WKFormationCellView.h"
+#include "generals/WKFormationPage.h"
+#include "generals/WKFormationListControl.h"
 #include "generals/WKTrainYou2View.h"
 #include "generals/WKFullOpenJudge.h"
 #include "city/WKChangeCityskinPage.h"
@@ -116,7 +119,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKJisiGodControl", "WKJisiQianchengLvControl",
                                             "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
                                             "WKUpgradeTrainView", "WKFormationControl", "WKFullOpenJudge",
-                                            "WKTrainYou2View"));
+                                            "WKTrainYou2View", "WKFormationListControl", "WKFormationPage",
+                                            "WKFormationCellView"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
@@ -129,7 +133,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 55u);
+    ASSERT_EQ(nodes.size(), 58u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -187,6 +191,9 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKFormationControl*>(nodes[52]), nullptr);
     EXPECT_NE(dynamic_cast<WKFullOpenJudge*>(nodes[53]), nullptr);
     EXPECT_NE(dynamic_cast<WKTrainYou2View*>(nodes[54]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFormationListControl*>(nodes[55]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFormationPage*>(nodes[56]), nullptr);
+    EXPECT_NE(dynamic_cast<WKFormationCellView*>(nodes[57]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
