@@ -1,6 +1,9 @@
 // The formation list: buttons from the page data, the pick, and the arrangement fetch.
 #include "generals/WKFormationListControl.h"
 
+#include "generals/WKGroupItem.h"
+#include "generals/WKGroupItemList.h"
+
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "generals/WKFormationListCell.h"
@@ -129,12 +132,28 @@ void WKFormationListControl::cellDidTapWithSoundEffect(engine::Object* sender, u
     cellDidTap(sender);
 }
 
+// Another formation picked: the general strip beside the list lets its general go, so the board
+// is not offered a general of the formation before.
+void WKFormationListControl::dropStripSelection()
+{
+    engine::Node* parent = getParent();
+    auto* strip = parent ? dynamic_cast<WKGroupItemList*>(parent->getChildByTag(kGeneralStripTag)) : nullptr;
+    if (!strip) return;
+    engine::Ref<WKGroupItemList> keep(strip);
+    strip->setMarkIndex(-1);
+    if (WKGroupItem* tile = strip->getSelectItem()) tile->selectItem(false);
+    strip->setDictValue(engine::Dictionary::create());
+    strip->setStringValue(nullptr);
+    strip->sendActionsForControlEvents(engine::kControlEventValueChanged);
+}
+
 void WKFormationListControl::cellDidTap(engine::Object* sender)
 {
     auto* cell = dynamic_cast<WKFormationListCell*>(sender);
     if (!cell) return;
     // Held through the pick: the old pick's release must not free the sender.
     engine::Ref<WKFormationListCell> keep(cell);
+    if (selectedCell_ && selectedCell_.get() != cell) dropStripSelection();
     if (selectedCell_) selectedCell_->setCellSelected(false);
     selectedCell_ = cell;
     cell->setCellSelected(true);

@@ -20,6 +20,8 @@ class WKFormationListControl : public WKControl, public WKControlConfig, public 
 public:
     // Button j carries the tag kFirstCellTag + j.
     static constexpr int kFirstCellTag = 1000;
+    // The general strip beside the list on its page.
+    static constexpr int kGeneralStripTag = 99;
     static constexpr const char* kDetailTag = "formation detail";
 
     // Null when the control does not initialise.
@@ -40,6 +42,7 @@ public:
     using WKControlConfig::reloadData;
     // Picks the formation of a button: publishes it, or fetches its arrangement first.
     virtual void cellDidTap(engine::Object* sender);
+    void dropStripSelection();
     // The buttons' touch-down action: the click sound, then the pick.
     virtual void cellDidTapWithSoundEffect(engine::Object* sender, unsigned controlEvents = 0);
     // The arrangement of the picked formation, or an error for an alert.

@@ -1,4 +1,5 @@
 #include "generals/WKFormationListControl.h"
+#include "generals/WKGroupItemList.h"
 
 #include "formationListFixture.h"
 
@@ -258,6 +259,37 @@ TEST_F(WKFormationListControlTest, PickingAnotherFormationFetchesItsArrangementT
     tap(cell(list, 6));
     EXPECT_EQ(events_.count, published + 2) << "a fetched arrangement publishes at once";
     EXPECT_EQ(sent().size(), 1u);
+}
+
+TEST_F(WKFormationListControlTest, PickingAnotherFormationMakesTheGeneralStripLetItsGeneralGo)
+{
+    WKFormationListControl* list = openList();
+    ASSERT_NE(list, nullptr);
+    WKGroupItemList* strip = WKGroupItemList::create();
+    ASSERT_NE(strip, nullptr);
+    list->getParent()->addChild(strip, 0, WKFormationListControl::kGeneralStripTag);
+    generalstest::EventCounter stripEvents;
+    strip->addTargetWithActionForControlEvents(
+        &stripEvents, engine::selector<engine::ControlSelector>(&generalstest::EventCounter::changed),
+        engine::kControlEventValueChanged);
+    strip->setMarkIndex(2);
+    strip->setStringValue(engine::String::create("12"));
+    list->reloadData(reply("eight-formations.xml"));
+    const int afterReload = stripEvents.count;
+
+    tap(cell(list, 6));
+    EXPECT_EQ(strip->getMarkIndex(), -1);
+    EXPECT_EQ(strip->getStringValue(), nullptr);
+    ASSERT_NE(strip->getDictValue(), nullptr);
+    EXPECT_EQ(strip->getDictValue()->count(), 0u);
+    EXPECT_EQ(stripEvents.count, afterReload + 1);
+
+    // The same formation again keeps the strip as it is.
+    strip->setMarkIndex(1);
+    tap(cell(list, 6));
+    EXPECT_EQ(strip->getMarkIndex(), 1);
+    EXPECT_EQ(stripEvents.count, afterReload + 1);
+    strip->removeFromParent();
 }
 
 TEST_F(WKFormationListControlTest, PickingTheFormationInUsePublishesAtOnce)
