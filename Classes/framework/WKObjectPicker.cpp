@@ -7,6 +7,7 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/displayConditions.h"
+#include "framework/sortTexts.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/base/Array.h"
@@ -78,38 +79,16 @@ std::string sortValue(const void* reference)
     return text ? text->getString() : std::string("0");
 }
 
-bool looksNumeric(const std::string& value)
-{
-    const char first = value.empty() ? '\0' : value[0];
-    return (first >= '0' && first <= '9') || first == '-' || first == '+';
-}
-
-// Numbers compare by thousandths, each value cut to its own thousandth, so no difference is
-// ever formed that could overflow and equal values stay equal to the same ones.
-int compareValues(const std::string& left, const std::string& right)
-{
-    const bool leftNumber = looksNumeric(left);
-    const bool rightNumber = looksNumeric(right);
-    if (leftNumber != rightNumber) return leftNumber ? -1 : 1;
-    if (leftNumber) {
-        const double a = std::trunc(leadingNumber(left) * 1000);
-        const double b = std::trunc(leadingNumber(right) * 1000);
-        return a < b ? -1 : (b < a ? 1 : 0);
-    }
-    const int order = std::strcmp(left.c_str(), right.c_str());
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
 }  // namespace
 
 int WKListCompSmall2Big2(const void* left, const void* right)
 {
-    return compareValues(sortValue(left), sortValue(right));
+    return compareSortTexts(sortValue(left), sortValue(right));
 }
 
 int WKListCompBig2Small2(const void* left, const void* right)
 {
-    return compareValues(sortValue(right), sortValue(left));
+    return compareSortTexts(sortValue(right), sortValue(left));
 }
 
 void WKObjectPickerDelegate::objectPickerDidFinishPickingObject(engine::Object*) {}

@@ -5,6 +5,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKPanelPage.h"
+#include "framework/sortTexts.h"
 #include "generals/WKGroupItem.h"
 #include "generals/WKUpgradeTrainView.h"
 #include "prompts/WKAlertPanel.h"
@@ -58,28 +59,6 @@ std::string sortValue(const void* reference)
     return text ? text->getString() : std::string("0");
 }
 
-bool looksNumeric(const std::string& value)
-{
-    const char first = value.empty() ? '\0' : value[0];
-    return (first >= '0' && first <= '9') || first == '-' || first == '+';
-}
-
-// Numbers compare by thousandths without forming a difference that could overflow, and a number
-// always sorts before a text, so the order stays consistent for the sort.
-int compareValues(const std::string& left, const std::string& right)
-{
-    const bool leftNumber = looksNumeric(left);
-    const bool rightNumber = looksNumeric(right);
-    if (leftNumber != rightNumber) return leftNumber ? -1 : 1;
-    if (leftNumber) {
-        const double a = std::trunc(std::strtod(left.c_str(), nullptr) * 1000);
-        const double b = std::trunc(std::strtod(right.c_str(), nullptr) * 1000);
-        return a < b ? -1 : (b < a ? 1 : 0);
-    }
-    const int order = std::strcmp(left.c_str(), right.c_str());
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
-}
-
 engine::String* text(const std::string& value)
 {
     return engine::String::create(value);
@@ -89,12 +68,12 @@ engine::String* text(const std::string& value)
 
 int WKListCompSmall2Big1(const void* left, const void* right)
 {
-    return compareValues(sortValue(left), sortValue(right));
+    return compareSortTexts(sortValue(left), sortValue(right));
 }
 
 int WKListCompBig2Small1(const void* left, const void* right)
 {
-    return compareValues(sortValue(right), sortValue(left));
+    return compareSortTexts(sortValue(right), sortValue(left));
 }
 
 // --- Life cycle ---
