@@ -41,7 +41,7 @@ protected:
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("generals/strip");
         registerLayoutLoaders();
-        for (const char* name : {"wujiangstrip", "xunlianstrip", "wujiangzhaomu"}) {
+        for (const char* name : {"wujiangstrip", "xunlianstrip", "wujiangzhaomu", "zhaomu_card", "zhaomu_picker"}) {
             std::string json =
                 support::readFile(support::Harness::fixtureRoot() + "generals/strip/" + name + ".json");
             EXPECT_TRUE(!json.empty() && layouts_.write(std::string("ui/") + name, json)) << name;

@@ -2,7 +2,12 @@
 
 #include "WKGroupItemListFixture.h"
 #include "framework/WKButton.h"
+#include "framework/WKObjectPickButton.h"
+#include "framework/WKObjectPicker.h"
+#include "generals/WKGeneralInfoCell.h"
+#include "widgets/WKListContainer.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
@@ -173,6 +178,102 @@ TEST_F(WKZhaomuPageTest, ErrorWithoutATagGoesToTheStandardHandling)
     EXPECT_TRUE(alerts().empty());
     page_->__requestDidFinish(nullptr, nullptr, "网络错误");
     EXPECT_EQ(lastAlert(), "网络错误");
+}
+
+// Two recruitable generals in the list, the second one selected. One picker stands on screen at
+// a time, so each test opens the one it watches.
+class WKZhaomuPagePickerTest : public WKZhaomuPageTest {
+protected:
+    WKZhaomuPagePickerTest()
+    {
+        if (!page_) return;
+        page_->__requestDidFinish(WKPanelPage::kPageDataTag, listData(), nullptr);
+        harness_.stepFrame();
+        list_ = dynamic_cast<WKListContainer*>(page_->controlByName("zhaomu", -1));
+        if (!list_) return;
+        list_->setDefaultIdx(1);
+    }
+
+    static engine::Dictionary* listData()
+    {
+        engine::Array* generals = engine::Array::create();
+        for (const char* id : {"9", "100"}) {
+            engine::Dictionary* row = engine::Dictionary::create();
+            row->setObject(engine::String::create(id), "generalid");
+            generals->addObject(row);
+        }
+        engine::Dictionary* data = pageData("4");
+        data->setObject(generals, "general");
+        return data;
+    }
+
+    WKObjectPicker* openPickerOn(int index)
+    {
+        auto* card = dynamic_cast<WKGeneralInfoCell*>(list_->getChildByIndex(index));
+        auto* button =
+            card ? dynamic_cast<WKObjectPickButton*>(card->getChildByTag(WKGeneralInfoCell::kRowButtonTag)) : nullptr;
+        if (!button) return nullptr;
+        WKObjectPicker* picker = WKObjectPicker::create("zhaomu_picker", button);
+        if (!picker) return nullptr;
+        button->setPicker(picker);
+        picker->show(main_->getPanelLayer());
+        return picker;
+    }
+
+    WKListContainer* list_ = nullptr;
+};
+
+struct PickerCase {
+    const char* name;
+    const char* tag;
+    const char* error;
+    bool selectedClosed;
+};
+
+const PickerCase kPickerCases[] = {
+    {"RecruitDone", "recruitmentGeneral", nullptr, true},
+    {"DismissDone", "fireGeneralNew", nullptr, true},
+    {"RecruitRefused", "recruitmentGeneral", "银币不足", false},
+    {"DismissRefused", "fireGeneralNew", "您只有一个在野武将", false},
+    {"OtherCommandDone", "generalList", nullptr, false},
+};
+
+void PrintTo(const PickerCase& row, std::ostream* out) { *out << row.name; }
+
+class WKZhaomuPagePickerCaseTest : public WKZhaomuPagePickerTest,
+                                   public testing::WithParamInterface<PickerCase> {};
+
+TEST_P(WKZhaomuPagePickerCaseTest, OnlyADoneRecruitOrDismissalClosesTheSelectedCardsPicker)
+{
+    ASSERT_NE(list_, nullptr);
+    WKObjectPicker* picker = openPickerOn(1);
+    ASSERT_NE(picker, nullptr);
+    ASSERT_NE(picker->getParent(), nullptr);
+    page_->__requestDidFinish(GetParam().tag, GetParam().error ? nullptr : listData(), GetParam().error);
+    EXPECT_EQ(picker->getParent() == nullptr, GetParam().selectedClosed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKZhaomuPagePickerCaseTest, testing::ValuesIn(kPickerCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKZhaomuPagePickerTest, ADoneRecruitLeavesThePickerOfACardNotSelectedOpen)
+{
+    ASSERT_NE(list_, nullptr);
+    WKObjectPicker* picker = openPickerOn(0);
+    ASSERT_NE(picker, nullptr);
+    page_->__requestDidFinish("recruitmentGeneral", listData(), nullptr);
+    EXPECT_NE(picker->getParent(), nullptr);
+}
+
+TEST_F(WKZhaomuPagePickerTest, ADoneDismissalWithTheSelectedPickerAlreadyClosedLeavesItClosed)
+{
+    ASSERT_NE(list_, nullptr);
+    WKObjectPicker* picker = openPickerOn(1);
+    ASSERT_NE(picker, nullptr);
+    picker->close();
+    ASSERT_EQ(picker->getParent(), nullptr);
+    page_->__requestDidFinish("fireGeneralNew", listData(), nullptr);
+    EXPECT_EQ(picker->getParent(), nullptr);
 }
 
 }  // namespace
