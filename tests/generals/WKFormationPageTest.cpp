@@ -6,9 +6,11 @@
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
-#include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
 #include "generals/WKFormationCellView.h"
+#include "generals/WKFormationControl.h"
+#include "generals/WKFormationControlCell.h"
+#include "generals/WKGroupItemList.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -66,6 +68,11 @@ protected:
         auto* button = dynamic_cast<WKButton*>(page_->getChildByTag(tag));
         ASSERT_NE(button, nullptr);
         button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    }
+
+    static WKFormationControl* boardOf(WKFormationPage* page)
+    {
+        return dynamic_cast<WKFormationControl*>(page->controlByName("detail", -1));
     }
 
     WKPlayerInfo* player_ = nullptr;
@@ -139,14 +146,27 @@ TEST_F(WKFormationPageTest, TheControlsReloadWithTheCompletedData)
 {
     WKFormationPage* page = formationPage();
     ASSERT_NE(page, nullptr);
-    engine::Dictionary* data = reloaded(page, "single-three-placed.xml");
+    reloaded(page, "single-three-placed.xml");
     auto* list = dynamic_cast<WKFormationListControl*>(page->controlByName("formlist", -1));
     ASSERT_NE(list, nullptr);
     EXPECT_EQ(text(list->getDictValue(), "zhenxingpic"), "yulin5");
     EXPECT_EQ(text(list->getDictValue(), "default"), "1");
-    auto* board = dynamic_cast<WKSubView*>(page->controlByName("detail", -1));
+    WKFormationControl* board = boardOf(page);
     ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->getRootDict(), data);
+    ASSERT_NE(board->getFormationID(), nullptr);
+    EXPECT_EQ(board->getFormationID()->getString(), "8");
+    struct Place {
+        int position;
+        bool open;
+        const char* general;
+    };
+    for (const Place& place : {Place{1, true, "11"}, Place{2, true, "0"}, Place{3, false, ""}, Place{7, true, "14"}}) {
+        SCOPED_TRACE(place.position);
+        WKFormationControlCell* cell = board->cellAt(place.position);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->isEnabled(), place.open);
+        EXPECT_EQ(cell->getItem() ? cell->getItem()->getString() : std::string(), place.general);
+    }
 }
 
 // --- Counting placed generals and the tutorial ---
@@ -191,7 +211,7 @@ TEST_F(WKFormationPageTest, EnterFormationHandsThePickedGeneralToTheBoardWithPla
     WKFormationPage* page = formationPage();
     ASSERT_NE(page, nullptr);
     reloaded(page, "single-three-placed.xml");
-    auto* strip = dynamic_cast<WKSubView*>(page->controlByName("generallist1", -1));
+    auto* strip = dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1));
     ASSERT_NE(strip, nullptr);
     engine::Dictionary* general = engine::Dictionary::create();
     general->setObject(engine::String::create("11"), "generalid");
@@ -201,10 +221,15 @@ TEST_F(WKFormationPageTest, EnterFormationHandsThePickedGeneralToTheBoardWithPla
     tapUp(WKFormationPage::kEnterFormationTag);
 
     EXPECT_EQ(clicks(), before + 1);
-    engine::Dictionary* handed = dynamic_cast<WKSubView*>(page->controlByName("detail", -1))->getRootDict();
-    ASSERT_NE(handed, general) << "a copy";
-    EXPECT_EQ(text(handed, "generalid"), "11");
-    EXPECT_EQ(text(handed, "allowformation"), "1");
+    WKFormationControl* board = boardOf(page);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->getSelectedGeneral(), nullptr);
+    EXPECT_EQ(board->getSelectedGeneral()->getString(), "11");
+    // Placement allowed: the open places are marked, the picked general's place shows the pick.
+    ASSERT_NE(board->cellAt(1), nullptr);
+    EXPECT_TRUE(board->cellAt(1)->isCellSelected());
+    EXPECT_TRUE(board->cellAt(2)->isCellHighlighted());
+    EXPECT_FALSE(board->cellAt(3)->isCellHighlighted()) << "a closed place";
     EXPECT_EQ(text(general, "allowformation"), "(none)") << "the strip's value is left alone";
 }
 
@@ -214,7 +239,12 @@ TEST_F(WKFormationPageTest, EnterFormationWithoutAPickedGeneralChangesNothing)
     ASSERT_NE(page, nullptr);
     engine::Dictionary* data = reloaded(page, "single-three-placed.xml");
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(dynamic_cast<WKSubView*>(page->controlByName("detail", -1))->getRootDict(), data);
+    WKFormationControl* board = boardOf(page);
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->getSelectedGeneral(), nullptr);
+    ASSERT_NE(board->cellAt(2), nullptr);
+    EXPECT_FALSE(board->cellAt(2)->isCellHighlighted());
+    EXPECT_EQ(text(current(data), "p1"), "11");
 }
 
 TEST_F(WKFormationPageTest, EnterFormationWithoutTheBoardDoesNothing)
@@ -222,7 +252,7 @@ TEST_F(WKFormationPageTest, EnterFormationWithoutTheBoardDoesNothing)
     WKFormationPage* page = formationPage("wujiangbuzhen-bare");
     ASSERT_NE(page, nullptr);
     reloaded(page, "single-three-placed.xml");
-    auto* strip = dynamic_cast<WKSubView*>(page->controlByName("generallist1", -1));
+    auto* strip = dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1));
     ASSERT_NE(strip, nullptr);
     strip->setDictValue(engine::Dictionary::create());
     const int before = clicks();

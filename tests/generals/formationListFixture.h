@@ -46,6 +46,9 @@ protected:
     FormationListFixture() : layouts_(harness_)
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("generals/formlist");
+        // The strip and board pictures are kept once, beside the suites of those controls.
+        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/formgrid");
+        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/strip");
         registerLayoutLoaders();
         main_ = coretest::enterMainScene(harness_);
         startRequests_ = harness_.http().requests().size();
