@@ -1,7 +1,6 @@
 // The training page of tests/fixtures/generals/trainpage on the running main scene, opened
-// through its tab key with its page data answered: the page's labels, the general strip's
-// place ("itemList", a button until the strip's own layout joins), the training ground's place
-// ("keng", a sub-view showing the general it was reloaded with) and the training pane.
+// through its tab key with its page data answered: the page's labels, the general strip
+// ("itemList", tag 99), the training ground ("keng") and the training pane.
 #pragma once
 
 #include "city/affairsFixture.h"
@@ -9,6 +8,7 @@
 #include "generals/WKFullOpenJudge.h"
 #include "generals/WKTrainYou2View.h"
 
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 
 #include <string>
@@ -21,6 +21,9 @@ protected:
 
     TrainPageFixture()
     {
+        // The training ground's and the general strip's own pictures.
+        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/trainground");
+        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/strip");
         const std::string json =
             support::readFile(support::Harness::fixtureRoot() + "generals/trainpage/wujiangxunlian.json");
         EXPECT_TRUE(!json.empty() && layouts_.write("ui/wujiangxunlian", json));

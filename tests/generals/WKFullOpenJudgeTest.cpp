@@ -44,12 +44,14 @@ TEST_F(WKFullOpenJudgeTest, PageDataGetsTheTierKeysAndTheLabelsShowThem)
         SCOPED_TRACE(key);
         EXPECT_EQ(data->valueForKey(key)->getString(), value);
     }
+    // The general strip, reloaded after the page, stamps the trainers' gold on each tier and the
+    // page's mark on the trainers.
     EXPECT_EQ(support::compactJson(data->objectForKey("trainers")),
-              R"({"trainer":[{"lvlimit":"20","times":"1","desc":"经验增加","playerlevel":"45"},)"
-              R"({"lvlimit":"30","times":"2","desc":"经验暴击","playerlevel":"45"},)"
-              R"({"lvlimit":"40","times":"3","desc":"暴击倍数","playerlevel":"45"},)"
-              R"({"lvlimit":"50","times":"4","desc":"返突飞令","playerlevel":"45"},)"
-              R"({"lvlimit":"60","times":"5","desc":"两次突飞","playerlevel":"45"}]})");
+              R"({"trainer":[{"lvlimit":"20","times":"1","desc":"经验增加","playerlevel":"45","gold":""},)"
+              R"({"lvlimit":"30","times":"2","desc":"经验暴击","playerlevel":"45","gold":""},)"
+              R"({"lvlimit":"40","times":"3","desc":"暴击倍数","playerlevel":"45","gold":""},)"
+              R"({"lvlimit":"50","times":"4","desc":"返突飞令","playerlevel":"45","gold":""},)"
+              R"({"lvlimit":"60","times":"5","desc":"两次突飞","playerlevel":"45","gold":""}],"mark":"0"})");
     EXPECT_EQ(text(page_, "mark"), "0");
     EXPECT_EQ(text(page_, "lvlimit3"), "40");
     EXPECT_TRUE(harness_.logged("lvlimit : 60"));
@@ -101,7 +103,8 @@ TEST_F(WKFullOpenJudgeTest, LoneTierGetsTheFirstKeysAndText)
     EXPECT_EQ(data->valueForKey("trainTimes1")->getString(), "4");
     EXPECT_EQ(data->objectForKey("lvlimit2"), nullptr);
     EXPECT_EQ(support::compactJson(data->objectForKey("trainers")),
-              R"({"trainer":{"lvlimit":"20","times":"4","desc":"经验增加","playerlevel":"45"}})");
+              R"({"trainer":{"lvlimit":"20","times":"4","desc":"经验增加","playerlevel":"45","gold":""},"mark":"1"})")
+        << "the strip's gold and mark joined by the page's";
 }
 
 TEST_F(WKFullOpenJudgeTest, TierAfterTheFifthCountsButGetsNoKeys)
@@ -122,7 +125,7 @@ TEST_F(WKFullOpenJudgeTest, TierAfterTheFifthCountsButGetsNoKeys)
     engine::Array* list = arrayForKey(dictForKey(data, "trainers"), "trainer");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 6u);
-    EXPECT_EQ(support::compactJson(list->objectAtIndex(5)), R"({"lvlimit":"80","times":"1","playerlevel":"70"})");
+    EXPECT_EQ(support::compactJson(list->objectAtIndex(5)), R"({"lvlimit":"80","times":"1","playerlevel":"70","gold":""})");
 }
 
 TEST_F(WKFullOpenJudgeTest, WithoutTrainersThereAreNoTierKeysAndNoMark)

@@ -2,6 +2,8 @@
 
 #include "generals/WKFullOpenJudgeFixture.h"
 #include "framework/WKButton.h"
+#include "generals/WKGroupItemList.h"
+#include "generals/WKUpgradeTrainView.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/ui/Control.h"
@@ -137,17 +139,21 @@ TEST_F(WKTrainYou2ViewTest, TrainButtonHighlightsTheGroundForTheListsGeneral)
 {
     ASSERT_NE(pane(), nullptr);
     show(kGuanYu);
-    auto* list = dynamic_cast<WKButton*>(page_->controlByName("itemList", -1));
+    auto* list = dynamic_cast<WKGroupItemList*>(page_->controlByName("itemList", -1));
     ASSERT_NE(list, nullptr);
-    ASSERT_NE(row(1), nullptr);
-    list->reloadData(row(1));  // the list publishes 张飞
-    auto* ground = dynamic_cast<WKView*>(page_->controlByName("keng", -1));
+    EXPECT_EQ(list->getTag(), 99);
+    ASSERT_NE(list->getItemArray(), nullptr);
+    EXPECT_EQ(list->getItemArray()->count(), 3u) << "the page's three generals";
+    list->selectGeneral(12, false);  // the list publishes 张飞
+    auto* ground = dynamic_cast<WKUpgradeTrainView*>(page_->controlByName("keng", -1));
     ASSERT_NE(ground, nullptr);
     const int before = clicks();
 
     tap(WKTrainYou2View::kTrainButtonTag);
 
-    EXPECT_EQ(text(ground, "chosen"), "张飞");
+    ASSERT_NE(ground->getGeneralDic(), nullptr);
+    EXPECT_EQ(ground->getGeneralDic()->valueForKey("generalname")->getString(), "张飞");
+    EXPECT_EQ(ground->getMarkTrainerId(), 12);
     EXPECT_EQ(clicks(), before + 1);
     EXPECT_TRUE(noRequestBeyond(1)) << "the ground's touch sends the train request, not the button";
 }
@@ -156,16 +162,18 @@ TEST_F(WKTrainYou2ViewTest, TrainButtonWithoutAChosenGeneralChangesNothing)
 {
     ASSERT_NE(pane(), nullptr);
     show(kGuanYu);
-    auto* list = dynamic_cast<WKButton*>(page_->controlByName("itemList", -1));
+    auto* list = dynamic_cast<WKGroupItemList*>(page_->controlByName("itemList", -1));
     ASSERT_NE(list, nullptr);
     list->setDictValue(nullptr);
-    auto* ground = dynamic_cast<WKView*>(page_->controlByName("keng", -1));
+    auto* ground = dynamic_cast<WKUpgradeTrainView*>(page_->controlByName("keng", -1));
     ASSERT_NE(ground, nullptr);
-    const std::string shown = text(ground, "chosen");
+    engine::Ref<engine::Dictionary> shown(ground->getGeneralDic());
+    const int mark = ground->getMarkTrainerId();
 
     tap(WKTrainYou2View::kTrainButtonTag);
 
-    EXPECT_EQ(text(ground, "chosen"), shown);
+    EXPECT_EQ(ground->getGeneralDic(), shown.get());
+    EXPECT_EQ(ground->getMarkTrainerId(), mark);
 }
 
 TEST_F(WKTrainYou2ViewTest, TrainButtonOfAPaneOutsideTheTrainingPageDoesNothing)

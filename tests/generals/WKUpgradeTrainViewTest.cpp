@@ -3,6 +3,8 @@
 #include "trainGroundFixture.h"
 
 #include "framework/WKButton.h"
+#include "generals/WKGroupItem.h"
+#include "generals/WKGroupItemList.h"
 #include "prompts/WKDetailPanel.h"
 
 #include "engine/base/Array.h"
@@ -291,6 +293,30 @@ TEST_F(WKUpgradeTrainViewTest, TappingATrainingGeneralPublishesHisRowWithTheRapi
         EXPECT_EQ(tile(index)->getSelectFrame()->isVisible(), index == 1);
     }
     EXPECT_TRUE(noRequestBeyond(1));
+}
+
+TEST_F(WKUpgradeTrainViewTest, TappingATrainingGeneralSelectsHimInTheGeneralListQuietly)
+{
+    openGround();
+    auto* list = dynamic_cast<WKGroupItemList*>(page_->getChildByTag(99));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getItemArray(), nullptr);
+    ASSERT_EQ(list->getItemArray()->count(), 3u) << "关羽, 赵云 and 张飞, largest id first";
+    // The list drops its pick a moment after a reload: the tap comes after that, as a player's would.
+    harness_.stepFrames(3);
+    ASSERT_EQ(list->getSelectItem(), nullptr);
+
+    tap(tile(0));  // 张飞 trains on position 1
+    harness_.stepFrames(3);
+
+    WKGroupItem* picked = list->getSelectItem();
+    ASSERT_NE(picked, nullptr);
+    EXPECT_EQ(picked->getItemInfo()->valueForKey("generalid")->getString(), "7");
+    EXPECT_EQ(list->getMarkIndex(), 2);
+    EXPECT_TRUE(picked->getSelectPic()->isVisible());
+    ASSERT_NE(list->getDictValue(), nullptr);
+    EXPECT_EQ(list->getDictValue()->valueForKey("generalid")->getString(), "7");
+    EXPECT_TRUE(noRequestBeyond(1)) << "the list asks for no detail of a general picked on the ground";
 }
 
 TEST_F(WKUpgradeTrainViewTest, TappingAHiddenLockedPositionOnlySelectsIt)
