@@ -128,15 +128,30 @@ engine::Node* firstReplayControl(WKBattleReportPanel* panel)
     return nullptr;
 }
 
-// True while the alert layer shows a panel the player must answer first.
-bool alertLayerBusy()
+// The newest network trouble panel or alert on the alert layer, which the player must answer
+// before anything else; null for none.
+engine::Node* panelToAnswer()
 {
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    if (!main || !main->getAlertLayer()) return false;
+    engine::Node* panel = nullptr;
+    if (!main || !main->getAlertLayer()) return nullptr;
     for (engine::Node* child : main->getAlertLayer()->getChildren()) {
-        if (dynamic_cast<WKTimeoutPanel*>(child) || dynamic_cast<WKAlertPanel*>(child)) return true;
+        if (dynamic_cast<WKTimeoutPanel*>(child) || dynamic_cast<WKAlertPanel*>(child)) panel = child;
     }
-    return false;
+    return panel;
+}
+
+bool alertLayerBusy()
+{
+    return panelToAnswer() != nullptr;
+}
+
+// The HUD stands on the main scene and shows.
+bool hudShown()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    return hud && hud->isVisible() && hud->getParent();
 }
 
 // The recommended server cell of the start screen once it names a server and lies inside the
@@ -254,12 +269,7 @@ std::vector<Road::Step> Road::steps()
          }},
         {"handshake", 60, none, nothing,
          [this] { return sentTo(transport_, "root/start.action") && sentTo(transport_, "getPlayerInfoByUserId"); }},
-        {"main screen", 60, none, nothing,
-         [] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
-             return hud && hud->isVisible() && hud->getParent();
-         }},
+        {"main screen", 60, none, nothing, [] { return hudShown(); }},
         {"main screen values", 5, none, nothing, [this] { return hudShowsExpectedPlayer(); }},
         // A player with a nation enters the game in the city; its buildings show once the
         // server's city reply has come.
@@ -297,12 +307,7 @@ std::vector<Road::Step> Road::steps()
                  tapMiddleOf(result->getChildByTag(WKSingleBattleResultView::kBackTag));
              }
          },
-         [] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
-             return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hud &&
-                    hud->isVisible() && hud->getParent();
-         }},
+         [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
     };
     if (!expectedPlayer_.name.empty()) {
         road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
@@ -440,13 +445,7 @@ void Road::answerTroublePanel()
 {
     // A panel zooms in over a few frames; a player taps once it stands still.
     constexpr int kZoomFrames = 8;
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    engine::Node* panel = nullptr;
-    if (main && main->getAlertLayer()) {
-        for (engine::Node* child : main->getAlertLayer()->getChildren()) {
-            if (dynamic_cast<WKTimeoutPanel*>(child) || dynamic_cast<WKAlertPanel*>(child)) panel = child;
-        }
-    }
+    engine::Node* panel = panelToAnswer();
     if (!panel) {
         troublePanel_ = nullptr;
         return;

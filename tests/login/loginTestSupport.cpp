@@ -1,5 +1,7 @@
 #include "loginTestSupport.h"
 
+#include "core/mainSceneTestSupport.h"
+
 #include "core/TarvoMainScene.h"
 #include "core/WKPanelLayer.h"
 #include "core/XmlParser.h"
@@ -158,12 +160,7 @@ std::vector<std::string> MainSceneTest::commandURLs(size_t expected)
 
 std::vector<std::string> MainSceneTest::alertTexts() const
 {
-    std::vector<std::string> texts;
-    for (engine::Node* child : main_->getAlertLayer()->getChildren()) {
-        auto* alert = dynamic_cast<WKAlertPanel*>(child);
-        if (alert && alert->getTextLabel()) texts.push_back(alert->getTextLabel()->getString());
-    }
-    return texts;
+    return coretest::alertTexts(main_);
 }
 
 bool MainSceneTest::installLayout(const std::string& name, const std::string& fixture)
