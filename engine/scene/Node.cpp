@@ -288,9 +288,15 @@ void Node::updateDisplayedOpacity()
 {
     bool cascading = false;
     for (const Node* up = parent_; up && !cascading; up = up->parent_) cascading = up->cascadeOpacity_;
+    updateDisplayedOpacity(cascading);
+}
+
+// `cascading`: an ancestor has cascading on; worked out once by the node that changed.
+void Node::updateDisplayedOpacity(bool cascading)
+{
     displayedOpacity_ =
         cascading ? static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255) : getOpacity();
-    for (Node* child : children_) child->updateDisplayedOpacity();
+    for (Node* child : children_) child->updateDisplayedOpacity(cascading || cascadeOpacity_);
 }
 
 uint8_t Node::getOpacityForChildren() const

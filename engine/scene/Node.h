@@ -250,6 +250,7 @@ private:
     NodeCamera camera_;
 
     void updateDisplayedOpacity();
+    void updateDisplayedOpacity(bool cascading);
 
     uint8_t opacity_ = 255;
     uint8_t displayedOpacity_ = 255;
