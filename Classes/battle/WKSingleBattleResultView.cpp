@@ -7,7 +7,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "battle/battlePictureNames.h"
 #include "battle/WKSingleBattleXmlInfo.h"
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerBattleInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"

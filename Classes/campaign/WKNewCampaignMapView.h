@@ -2,7 +2,7 @@
 // only keeps the campaign it was opened for.
 #pragma once
 
-#include "core/WKBaseScene.h"
+#include "core/app/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

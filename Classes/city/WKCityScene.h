@@ -3,7 +3,7 @@
 // server's city state.
 #pragma once
 
-#include "core/WKBaseScene.h"
+#include "core/app/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/ScrollViewDelegate.h"

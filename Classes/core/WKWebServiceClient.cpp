@@ -1,9 +1,9 @@
 #include "core/WKWebServiceClient.h"
 
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/WKTimeoutPanel.h"
+#include "core/app/WKTimeoutPanel.h"
 #include "core/XmlParser.h"
 #include "core/gzip_decoder.h"
 #include "core/serverSettings.h"

@@ -6,7 +6,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "campaign/WKCampaignBattleXmlInfo.h"
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerBattleInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"

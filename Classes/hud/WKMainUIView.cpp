@@ -1,8 +1,8 @@
 #include "hud/WKMainUIView.h"
 
 #include "city/WKCityHPPanel.h"
-#include "core/TarvoMainScene.h"
-#include "core/WKBaseScene.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKBaseScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

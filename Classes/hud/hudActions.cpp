@@ -1,8 +1,8 @@
 // The shared tap steps of the HUD's menus.
 #include "hud/hudActions.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"

@@ -1,7 +1,7 @@
 #include "login/WKStartFilmView.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKTimeoutPanel.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKTimeoutPanel.h"
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"

@@ -1,8 +1,8 @@
 #include "login/loginScreenParts.h"
 
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "core/screenScale.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKPanel.h"

@@ -1,6 +1,6 @@
 #include "prompts/WKActivityIndicator.h"
 
-#include "core/WKTimeoutPanel.h"
+#include "core/app/WKTimeoutPanel.h"
 #include "core/screenScale.h"
 #include "prompts/WKAnimationManager.h"
 

@@ -2,7 +2,7 @@
 
 #include "battle/WKSingleBattleRoundInit.h"
 #include "battleViewFixture.h"
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerInfo.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"

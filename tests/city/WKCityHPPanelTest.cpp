@@ -2,9 +2,9 @@
 // slider with its text and exchange button, the two wall commands and their replies.
 #include "city/WKCityHPPanel.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/mainSceneTestSupport.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "support/mainSceneTestSupport.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"

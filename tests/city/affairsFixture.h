@@ -3,9 +3,9 @@
 // replies scripted by URL part and handed over through the reply pipeline.
 #pragma once
 
-#include "core/TarvoMainScene.h"
-#include "core/mainSceneTestSupport.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "support/mainSceneTestSupport.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"

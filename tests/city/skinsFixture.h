@@ -3,14 +3,14 @@
 // a player record in the store, and replies that travel the scripted transport and the pipeline.
 #pragma once
 
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "prompts/WKActivityIndicator.h"

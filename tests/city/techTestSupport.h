@@ -3,11 +3,11 @@
 // whose requests travel the scripted transport and the reply pipeline.
 #pragma once
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/loaderRegistration.h"
+#include "core/app/loaderRegistration.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"

@@ -2,8 +2,8 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/loaderRegistration.h"
-#include "core/mainSceneTestSupport.h"
+#include "core/app/loaderRegistration.h"
+#include "support/mainSceneTestSupport.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"

@@ -3,9 +3,9 @@
 // transport and the reply pipeline.
 #pragma once
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
-#include "core/loaderRegistration.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
+#include "core/app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"

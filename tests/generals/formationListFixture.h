@@ -2,15 +2,15 @@
 // tests/fixtures/generals/formlist, its requests on the scripted transport.
 #pragma once
 
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
-#include "core/loaderRegistration.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
+#include "core/app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationListCell.h"
 #include "generals/WKFormationListControl.h"

@@ -3,11 +3,11 @@
 // scripted replies through the reply pipeline, touches through the window.
 #pragma once
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "framework/WKPanelPage.h"
 #include "generals/WKTrainViewItem.h"
 #include "generals/WKUpgradeTrainView.h"

@@ -1,7 +1,7 @@
 #include "hud/WKMainUIView.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

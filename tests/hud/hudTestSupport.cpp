@@ -38,8 +38,8 @@ void setPlayerInNewWorld(bool inNewWorld)
 
 }  // namespace hudtest
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 
 #include "engine/base/Array.h"
 
@@ -77,7 +77,7 @@ std::vector<std::string> openPanelNames()
 
 }  // namespace hudtest
 
-#include "core/loaderRegistration.h"
+#include "core/app/loaderRegistration.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "widgets/WKSpriteLoader.h"
 #include "widgets/WKTimerLabelLoader.h"

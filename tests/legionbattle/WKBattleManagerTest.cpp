@@ -1,7 +1,7 @@
 #include "legionbattle/WKBattleManager.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"

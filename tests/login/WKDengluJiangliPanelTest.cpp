@@ -4,8 +4,8 @@
 
 #include "loginTestSupport.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"

@@ -4,7 +4,7 @@
 
 #include "loginTestSupport.h"
 
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
 

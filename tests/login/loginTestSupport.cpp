@@ -1,9 +1,9 @@
 #include "loginTestSupport.h"
 
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/XmlParser.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"

@@ -1,9 +1,9 @@
 #include "tutorial/WKGuideManager.h"
 
 #include "city/WKCityScene.h"
-#include "core/TarvoMainScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "core/WKPlayerInfo.h"
 #include "support/Harness.h"

@@ -1,4 +1,4 @@
-#include "core/loaderRegistration.h"
+#include "core/app/loaderRegistration.h"
 
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"

@@ -1,4 +1,4 @@
-#include "core/WKBaseScene.h"
+#include "core/app/WKBaseScene.h"
 
 #include "support/Harness.h"
 

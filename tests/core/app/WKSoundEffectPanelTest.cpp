@@ -1,6 +1,6 @@
-#include "core/WKSoundEffectPanel.h"
+#include "core/app/WKSoundEffectPanel.h"
 
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
@@ -11,8 +11,8 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Scene.h"
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "widgets/WKControlSlider.h"
 

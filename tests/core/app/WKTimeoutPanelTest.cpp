@@ -1,6 +1,6 @@
-#include "core/WKTimeoutPanel.h"
+#include "core/app/WKTimeoutPanel.h"
 
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 
@@ -12,8 +12,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"

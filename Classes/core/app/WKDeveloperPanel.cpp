@@ -1,4 +1,4 @@
-#include "core/WKDeveloperPanel.h"
+#include "core/app/WKDeveloperPanel.h"
 
 WKDeveloperPanel* WKDeveloperPanel::create(const std::string& layoutFile, engine::Dictionary* data)
 {

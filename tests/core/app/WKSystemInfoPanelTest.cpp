@@ -1,6 +1,6 @@
-#include "core/WKSystemInfoPanel.h"
+#include "core/app/WKSystemInfoPanel.h"
 
-#include "core/mainSceneTestSupport.h"
+#include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 #include "support/LayoutFixture.h"
@@ -14,9 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
-#include "core/WKSysInfoCheckBox.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
+#include "core/app/WKSysInfoCheckBox.h"
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
 

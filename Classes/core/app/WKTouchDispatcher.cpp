@@ -1,4 +1,4 @@
-#include "core/WKTouchDispatcher.h"
+#include "core/app/WKTouchDispatcher.h"
 
 #include "engine/base/Singletons.h"
 #include "engine/runtime/Director.h"

@@ -1,4 +1,4 @@
-#include "core/WKTouchDispatcher.h"
+#include "core/app/WKTouchDispatcher.h"
 
 #include "support/Harness.h"
 

@@ -7,8 +7,8 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
-#include "core/TarvoMainScene.h"
-#include "core/WKPanelLayer.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKWebServiceClient.h"
 #include "engine/base/Array.h"
 #include "framework/WKView.h"

@@ -1,4 +1,4 @@
-#include "core/WKSysInfoCheckBox.h"
+#include "core/app/WKSysInfoCheckBox.h"
 
 WKSysInfoCheckBox* WKSysInfoCheckBox::create(const char* text, bool showsBg)
 {
