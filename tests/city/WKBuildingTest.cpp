@@ -3,6 +3,7 @@
 #include "cityTestSupport.h"
 #include "support/Harness.h"
 
+#include "engine/base/Array.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -233,7 +234,7 @@ TEST_F(WKBuildingTest, TapOnTheGateOpensNoPanelAndStillTellsTheTutorial)
 {
     placeAs("999");
     building_->updateInfo(building_->getdbDict());
-    WKGuideManager::sharedInstance()->addGuideNode(building_);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(building_);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
 
     building_->touchAction(building_);
@@ -246,7 +247,7 @@ TEST_F(WKBuildingTest, TapOnTheGateOpensNoPanelAndStillTellsTheTutorial)
 TEST_F(WKBuildingTest, TutorialOpeningABuildingIsReportedLikeATap)
 {
     placeAs("13");
-    WKGuideManager::sharedInstance()->addGuideNode(building_);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(building_);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     building_->touchAction(building_);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());

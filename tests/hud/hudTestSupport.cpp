@@ -5,6 +5,7 @@
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
 
 #include <string>
 
@@ -20,7 +21,7 @@ int clicks()
 
 void tutorialWaitsOn(engine::Node* node)
 {
-    WKGuideManager::sharedInstance()->addGuideNode(node);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(node);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
 }
 
