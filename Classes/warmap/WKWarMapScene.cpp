@@ -1,8 +1,14 @@
 #include "warmap/WKWarMapScene.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/app/TarvoMainScene.h"
+#include "tutorial/WKGuideFilmView.h"
+
 #include "engine/base/Array.h"
 #include "engine/base/Log.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/UserDefault.h"
 #include "engine/ui/ControlButton.h"
 #include "warmap/WKWarMapArmyView.h"
 
@@ -69,4 +75,16 @@ void WKWarMapScene::loadUnits(int mapId, bool)
 {
     loadedMapId_ = mapId;
     engine::log("war map: units of map %d", mapId);
+}
+
+void WKWarMapScene::loadGuide()
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!player || !main || !main->getTopLayer()) return;
+    if (WKGuideFilmView::getState() != WKGuideFilmView::kStateNotShown || player->getPlayerlevel() > 19) return;
+    WKGuideFilmView* film = WKGuideFilmView::create();
+    if (!film) return;
+    main->getTopLayer()->addChild(film, 100);
+    engine::UserDefault::sharedUserDefault()->setIntegerForKey("singlebattle_speed", 1);
 }

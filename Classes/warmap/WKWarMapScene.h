@@ -37,6 +37,9 @@ public:
     // Loads the units of a map.
     virtual void loadUnits(int mapId, bool showBusy);
     int getLoadedMapId() const { return loadedMapId_; }
+    // The map's tutorial loader, as far as the intro film goes: a new player (level 19 or less)
+    // who has not seen the film gets it over everything, with battles at speed 1.
+    virtual void loadGuide();
 
 private:
     engine::Ref<engine::ControlButton> moveBtn_;
