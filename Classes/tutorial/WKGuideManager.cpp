@@ -1454,11 +1454,12 @@ void WKGuideManager::showAniGoalGuide()
     engine::Sprite* goal = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames("zhuui_pic_gong.png");
     if (!goal) return;
     const engine::Size size = view->getContentSize();
+    engine::Node* column = view->getRemindView();
+    // Without the reminder column the picture has nowhere to fly: it is not shown at all.
+    if (!column) return;
     goal->setTag(123);
     goal->setPosition(engine::Point(size.width / 2, size.height / 2));
     view->addChild(goal, kGlowZ);
-    engine::Node* column = view->getRemindView();
-    if (!column) return;
     engine::Point to = column->getPosition();
     to.y += (column->getContentSize().height - 180) * getWinScaleY();
     goal->runAction(engine::Sequence::create(

@@ -352,6 +352,21 @@ TEST_F(WKGuideRunnerTest, DropOverlayEndsOnceOnATapOrAfterItsDelay)
     EXPECT_EQ(guide()->getCurLineIndex(), 1) << "the delay no longer continues";
 }
 
+TEST_F(WKGuideRunnerTest, GoalFlightWithoutTheReminderColumnLeavesNoPicture)
+{
+    WKMainUIView* hud = main_->getMainUIView();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->getRemindView(), nullptr);
+    guide()->showAniGoalGuide();
+    EXPECT_NE(hud->getChildByTag(123), nullptr) << "the picture flies to the column";
+    harness_.stepFrames(40);
+    EXPECT_EQ(hud->getChildByTag(123), nullptr) << "and is gone once it arrived";
+
+    hud->setRemindView(nullptr);
+    guide()->showAniGoalGuide();
+    EXPECT_EQ(hud->getChildByTag(123), nullptr);
+}
+
 TEST_F(WKGuideRunnerTest, PanelsAndAlertsAreSearchedInTheirOrders)
 {
     ButtonPanel* first = openPanel("close");
