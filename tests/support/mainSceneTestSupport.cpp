@@ -1,0 +1,163 @@
+#include "support/mainSceneTestSupport.h"
+
+#include "support/ReplyBuilder.h"
+
+#include "engine/audio/AudioEngine.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+
+#include <cctype>
+#include <utility>
+
+namespace coretest {
+
+int buttonSounds()
+{
+    int count = 0;
+    for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
+        if (play.file == "music/anniu.mp3") ++count;
+    return count;
+}
+
+MainScenePageTest::MainScenePageTest(std::string folder, std::string replies)
+    : layouts_(harness_), folder_(std::move(folder)), replies_(std::move(replies))
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath(folder_.substr(0, folder_.size() - 1));
+}
+
+MainScenePageTest::~MainScenePageTest()
+{
+    if (!main_) return;
+    WKAlertPanel::setAlertLayer(nullptr);
+    main_->getTopLayer()->removeAllChildren();
+    main_->getPanelLayer()->removeAllChildren();
+    TarvoMainScene::killInstance();
+}
+
+void MainScenePageTest::showMainScene()
+{
+    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+    harness_.stepFrame();
+    main_ = TarvoMainScene::currentMainScene();
+    main_->getTopLayer()->removeAllChildren();
+    WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+    // The start-up asks the login site for the newest version: the screens' requests follow.
+    harness_.http().waitForRequests(1);
+    startRequests_ = harness_.http().requests().size();
+}
+
+void MainScenePageTest::enterMainScene()
+{
+    main_ = coretest::enterMainScene(harness_);
+    WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+    startRequests_ = harness_.http().requests().size();
+}
+
+std::string MainScenePageTest::fixtureText(const std::string& name) const
+{
+    return support::readFile(support::Harness::fixtureRoot() + folder_ + name);
+}
+
+bool MainScenePageTest::installLayout(const std::string& name)
+{
+    const std::string json = fixtureText(name + ".json");
+    return !json.empty() && layouts_.write("ui/" + name, json);
+}
+
+engine::Dictionary* MainScenePageTest::reply(const std::string& name) const
+{
+    return support::convertedFixture(folder_ + replies_ + name);
+}
+
+void MainScenePageTest::answer(const std::string& urlPart, const std::string& name)
+{
+    answerWith(urlPart, fixtureText(replies_ + name));
+}
+
+void MainScenePageTest::answerWith(const std::string& urlPart, const std::string& xml)
+{
+    harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
+}
+
+void MainScenePageTest::refuseWith(const std::string& urlPart, const std::string& message)
+{
+    answerWith(urlPart, "<results><state>0</state><message>" + message + "</message></results>");
+}
+
+void MainScenePageTest::deliver(size_t count)
+{
+    ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
+    harness_.stepFrame();
+}
+
+std::vector<std::string> MainScenePageTest::requestUrls(size_t count)
+{
+    if (count > 0) {
+        EXPECT_TRUE(harness_.http().waitForRequests(startRequests_ + count));
+    }
+    std::vector<std::string> urls;
+    const std::vector<support::RecordedRequest> all = harness_.http().requests();
+    for (size_t i = startRequests_; i < all.size(); ++i) urls.push_back(all[i].url);
+    return urls;
+}
+
+std::vector<std::string> MainScenePageTest::sent()
+{
+    std::vector<std::string> commands;
+    const std::vector<support::RecordedRequest> requests = harness_.http().requests();
+    for (size_t i = startRequests_; i < requests.size(); ++i) {
+        std::string url = requests[i].url;
+        const size_t root = url.find("root/");
+        url = root == std::string::npos ? url : url.substr(root + 5);
+        const size_t action = url.find(".action?");
+        if (action != std::string::npos) url.replace(action, 8, "?");
+        // The time stamp is the last parameter and has no "=".
+        const size_t last = url.find_last_of("&?");
+        if (last != std::string::npos && url.find('=', last) == std::string::npos) url.erase(last + 1);
+        commands.push_back(url + "#" + requests[i].tag);
+    }
+    return commands;
+}
+
+std::vector<std::string> MainScenePageTest::queries()
+{
+    std::vector<std::string> all;
+    const std::vector<support::RecordedRequest> requests = harness_.http().requests();
+    for (size_t i = startRequests_; i < requests.size(); ++i) {
+        std::string url = requests[i].url;
+        const size_t start = url.find("root/");
+        if (start != std::string::npos) url.erase(0, start + 5);
+        while (!url.empty() && isdigit(static_cast<unsigned char>(url.back()))) url.pop_back();
+        all.push_back(url);
+    }
+    return all;
+}
+
+std::vector<std::string> MainScenePageTest::queriesAfter(size_t count)
+{
+    EXPECT_TRUE(harness_.http().waitForRequests(startRequests_ + count));
+    return queries();
+}
+
+bool MainScenePageTest::noRequestBeyond(size_t count, std::chrono::milliseconds wait)
+{
+    return !harness_.http().waitForRequests(startRequests_ + count + 1, wait);
+}
+
+void MainScenePageTest::tap(engine::Node* node)
+{
+    engine::Size size = node->getContentSize();
+    engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    harness_.touchBegan(1, centre.x, centre.y);
+    harness_.touchEnded(1, centre.x, centre.y);
+}
+
+bool MainScenePageTest::shows(const engine::Sprite* sprite, const std::string& path)
+{
+    engine::Texture2D* picture = engine::TextureCache::sharedTextureCache()->addImage(path);
+    return sprite && picture && sprite->getTexture() == picture;
+}
+
+}  // namespace coretest
