@@ -1,10 +1,8 @@
 #include "login/WKLoginChangeRoleView.h"
 
-#include "core/WKWebServiceClient.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "login/WKRegistCreatRoleView.h"
-#include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
 #include "widgets/WKLabel.h"
 
@@ -108,31 +106,15 @@ void WKLoginChangeRoleView::randNameBtnAction(engine::Object*, unsigned)
 
 void WKLoginChangeRoleView::OKButtonAction(engine::Object*, unsigned)
 {
-    playButtonSound();
-    std::string name;
-    if (!takeRoleName(getNameField(), getOKButton(), &name)) return;
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(name), "playerName");
-    parameters->setObject(engine::String::create(getModiCode() ? getModiCode()->getCString() : ""), "code");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", "modifyName", parameters,
-                                                                 "modifyName", true);
-    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    engine::String* loginName = bridge->getPlayerLoginName();
-    bridge->createRole(std::to_string(bridge->getServerID()).c_str(), loginName ? loginName->getCString() : "");
-    showLoadingScreen();
+    sendRoleName(this, getNameField(), getOKButton(), "server", "modifyName",
+                 {{"code", getModiCode() ? getModiCode()->getCString() : ""}});
 }
 
 void WKLoginChangeRoleView::requestDidFinish(const char* tag, engine::Dictionary*, const char* error)
 {
     if (error) {
-        if (getOKButton()) getOKButton()->setEnabled(true);
-        showPlainAlert(error);
-        removeLoadingScreen();
+        roleNameFailed(getOKButton(), error);
         return;
     }
-    if (tag && std::strcmp(tag, "modifyName") == 0 && getTargetView()) {
-        WKWebServiceClient::sharedInstance()->sendGameCommandRequest(getTargetView(), "server",
-                                                                     "getPlayerInfoByUserId", nullptr,
-                                                                     "getPlayerInfoByUserId", true);
-    }
+    if (tag && std::strcmp(tag, "modifyName") == 0) requestPlayerRecord(getTargetView());
 }

@@ -6,7 +6,6 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
 #include "widgets/WKLabel.h"
 
@@ -113,25 +112,13 @@ void WKRegistCreatRoleView::randNameBtnAction(engine::Object*, unsigned)
 
 void WKRegistCreatRoleView::OKButtonAction(engine::Object*, unsigned)
 {
-    playButtonSound();
-    std::string name;
-    if (!takeRoleName(getNameField(), getOKButton(), &name)) return;
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(name), "playerName");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "createRole", "setPlayerName", parameters,
-                                                                 "setPlayerName", true);
-    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    engine::String* loginName = bridge->getPlayerLoginName();
-    bridge->createRole(std::to_string(bridge->getServerID()).c_str(), loginName ? loginName->getCString() : "");
-    showLoadingScreen();
+    sendRoleName(this, getNameField(), getOKButton(), "createRole", "setPlayerName");
 }
 
 void WKRegistCreatRoleView::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error) {
-        if (getOKButton()) getOKButton()->setEnabled(true);
-        showPlainAlert(error);
-        removeLoadingScreen();
+        roleNameFailed(getOKButton(), error);
         if (std::strstr(error, kBannedWordText)) randNameBtnAction(nullptr);
         return;
     }
@@ -147,9 +134,6 @@ void WKRegistCreatRoleView::requestDidFinish(const char* tag, engine::Dictionary
             WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setGeneralpic(
                 engine::String::create(picture ? picture->getCString() : ""));
         }
-        if (getTargetView()) {
-            client->sendGameCommandRequest(getTargetView(), "server", "getPlayerInfoByUserId", nullptr,
-                                           "getPlayerInfoByUserId", true);
-        }
+        requestPlayerRecord(getTargetView());
     }
 }

@@ -1,12 +1,14 @@
 #include "login/loginScreenParts.h"
 
+#include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
-#include "core/screenScale.h"
 #include "core/app/WKPanelLayer.h"
+#include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKPanel.h"
 #include "login/WKRegistCreatRoleView.h"
+#include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/actions/CallFuncN.h"
@@ -14,6 +16,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/Random.h"
@@ -180,6 +183,38 @@ void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy)
 void showPlainAlert(const std::string& text)
 {
     if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+}
+
+bool sendRoleName(ClientProtocol* requester, engine::EditBox* field, WKButton* ok, const char* module,
+                  const char* command, const std::vector<std::pair<const char*, std::string>>& extra)
+{
+    playButtonSound();
+    std::string name;
+    if (!takeRoleName(field, ok, &name)) return false;
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(name), "playerName");
+    for (const auto& [key, value] : extra) parameters->setObject(engine::String::create(value), key);
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(requester, module, command, parameters, command,
+                                                                 true);
+    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+    engine::String* loginName = bridge->getPlayerLoginName();
+    bridge->createRole(std::to_string(bridge->getServerID()).c_str(), loginName ? loginName->getCString() : "");
+    showLoadingScreen();
+    return true;
+}
+
+void roleNameFailed(WKButton* ok, const char* error)
+{
+    if (ok) ok->setEnabled(true);
+    showPlainAlert(error);
+    removeLoadingScreen();
+}
+
+void requestPlayerRecord(ClientProtocol* loginView)
+{
+    if (!loginView) return;
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(loginView, "server", "getPlayerInfoByUserId",
+                                                                 nullptr, "getPlayerInfoByUserId", true);
 }
 
 void showLoadingScreen()

@@ -5,6 +5,7 @@
 #include "engine/math/Geometry.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,7 @@ class Object;
 class Sprite;
 }  // namespace engine
 
+class ClientProtocol;
 class WKButton;
 class WKPanel;
 
@@ -79,6 +81,18 @@ void showPlainAlert(const std::string& text);
 // The role name typed into `field`, with `ok` disabled while it is sent; false (the button
 // enabled again, an alert saying why) for an empty name or one past the name weight.
 bool takeRoleName(engine::EditBox* field, WKButton* ok, std::string* name);
+// The naming step of the role screens' confirm button: the click sound, the name typed into
+// `field` taken (see `takeRoleName`), sent by `requester` as the game command `module`!`command`
+// (tagged with the command) with "playerName" first and then `extra`, the platform bridge told
+// that a role was made, and the loading screen shown. False when the name was refused, nothing
+// sent.
+bool sendRoleName(ClientProtocol* requester, engine::EditBox* field, WKButton* ok, const char* module,
+                  const char* command, const std::vector<std::pair<const char*, std::string>>& extra = {});
+// A failed naming request: `ok` enabled again, an alert with the error, the loading screen taken
+// away.
+void roleNameFailed(WKButton* ok, const char* error);
+// The role is settled: the login screen `loginView` (nothing for null) asks for the player record.
+void requestPlayerRecord(ClientProtocol* loginView);
 // The main scene's loading screen, shown and taken away; nothing without a main scene.
 void showLoadingScreen();
 void removeLoadingScreen();
