@@ -36,51 +36,23 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const std::string kFixtures = "generals/draught/";
-
-// tests/fixtures/generals/draught/<name> as text.
-std::string fixtureText(const std::string& name)
-{
-    return support::readFile(support::Harness::fixtureRoot() + kFixtures + name);
-}
-
 // The conscription page of tests/fixtures/generals/draught/zhengbing.json on the running main
 // scene, its data request sent through the scripted transport; a player record with a reserve
 // of 2 that cools down for 30 s.
-class WKDraughtViewTest : public testing::Test {
+class WKDraughtViewTest : public coretest::MainScenePageTest {
 protected:
-    WKDraughtViewTest() : layouts_(harness_)
+    // The replies lie beside the layout.
+    WKDraughtViewTest() : MainScenePageTest("generals/draught/", "")
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/draught");
-        main_ = coretest::enterMainScene(harness_);
-        startRequests_ = harness_.http().requests().size();
+        enterMainScene();
         registerLayoutLoaders();
         player_ = WKPlayerInfo::create();
         player_->setRightNum(2);
         player_->setRightCD(30000);
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
-        EXPECT_TRUE(layouts_.write("ui/zhengbing", fixtureText("zhengbing.json")));
+        EXPECT_TRUE(installLayout("zhengbing"));
         page_ = dynamic_cast<WKDraughtView*>(WKPanelPage::create("ui/zhengbing"));
         if (page_) harness_.scene()->addChild(page_);
-    }
-
-    // The next request whose URL holds `urlPart` is answered with the fixture `reply`.
-    void answer(const std::string& urlPart, const std::string& reply)
-    {
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(fixtureText(reply))));
-    }
-
-    void refuse(const std::string& urlPart, const std::string& message)
-    {
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(
-                                                "<results><state>0</state><message>" + message + "</message></results>")));
-    }
-
-    // Waits until the page's `count`-th reply has reached the client and hands it over.
-    void deliver(size_t count)
-    {
-        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
-        harness_.stepFrame();
     }
 
     // The page's data from `reply`, as the tab panel loads it.
@@ -164,10 +136,6 @@ protected:
         return commands;
     }
 
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
-    size_t startRequests_ = 0;
     size_t answered_ = 0;
     WKPlayerInfo* player_ = nullptr;
     WKDraughtView* page_ = nullptr;
@@ -366,7 +334,7 @@ TEST_F(WKDraughtViewTest, RefusedActionIsShownAndChangesNothing)
 {
     loadData("data.xml");
     type("200");
-    refuse("recruit", "粮草不足");
+    refuseWith("recruit", "粮草不足");
     tap("confirm");
     deliver(++answered_);
     EXPECT_THAT(coretest::alertTexts(main_), ElementsAre("粮草不足"));
@@ -378,7 +346,7 @@ TEST_F(WKDraughtViewTest, RefusedActionIsShownAndChangesNothing)
 TEST_F(WKDraughtViewTest, RefusedDataIsShownAndTheNextReplyIsStillTheData)
 {
     ASSERT_NE(page_, nullptr);
-    refuse("getRecruitInfo", "服务器繁忙");
+    refuseWith("getRecruitInfo", "服务器繁忙");
     page_->loadPageData();
     deliver(++answered_);
     EXPECT_THAT(coretest::alertTexts(main_), ElementsAre("服务器繁忙"));
