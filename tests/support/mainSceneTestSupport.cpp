@@ -13,6 +13,31 @@
 
 namespace coretest {
 
+TarvoMainScene* showMainScene(support::Harness& harness)
+{
+    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+    harness.stepFrame();
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    main->getTopLayer()->removeAllChildren();
+    WKAlertPanel::setAlertLayer(main->getAlertLayer());
+    // The start-up asks the login site for the newest version: the screens' requests follow.
+    harness.http().waitForRequests(1);
+    return main;
+}
+
+TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<engine::Scene>* held)
+{
+    harness.http().queueReply("version.php", support::ScriptedReply::ok(""));
+    engine::Ref<engine::Scene> scene = TarvoMainScene::scene();
+    if (held) *held = scene;
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    engine::Director::getInstance()->replaceScene(scene.get());
+    WKAlertPanel::setAlertLayer(main->getAlertLayer());
+    EXPECT_TRUE(harness.http().waitForAnswers(1));
+    harness.stepFrame();
+    return main;
+}
+
 int buttonSounds()
 {
     int count = 0;
@@ -38,13 +63,7 @@ MainScenePageTest::~MainScenePageTest()
 
 void MainScenePageTest::showMainScene()
 {
-    engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-    harness_.stepFrame();
-    main_ = TarvoMainScene::currentMainScene();
-    main_->getTopLayer()->removeAllChildren();
-    WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-    // The start-up asks the login site for the newest version: the screens' requests follow.
-    harness_.http().waitForRequests(1);
+    main_ = coretest::showMainScene(harness_);
     startRequests_ = harness_.http().requests().size();
 }
 

@@ -8,8 +8,10 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 
+#include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKWebServiceClient.h"
@@ -83,6 +85,16 @@ inline TarvoMainScene* enterMainScene(support::Harness& harness)
     }
     return main;
 }
+
+// The main scene replaced and run for a frame, its top layer emptied at once (start screen and
+// busy indicator), alerts on its alert layer; back once the start-up's version query has been
+// sent, still unanswered.
+TarvoMainScene* showMainScene(support::Harness& harness);
+
+// The main scene replaced, alerts on its alert layer, the start-up's version query answered with
+// an empty reply and that answer handed over; the start screen stays. `held` (when given) keeps
+// the scene.
+TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<engine::Scene>* held = nullptr);
 
 // How often the button sound ("music/anniu.mp3") has played so far.
 int buttonSounds();
