@@ -21,7 +21,6 @@
 
 namespace skinstest {
 
-
 class SkinsFixture : public coretest::MainScenePageTest {
 protected:
     // The replies lie beside the layouts.

@@ -16,7 +16,6 @@
 
 namespace citytest {
 
-
 class TechSceneFixture : public coretest::MainScenePageTest {
 protected:
     TechSceneFixture() : MainScenePageTest("city/tech/")

@@ -13,7 +13,6 @@
 
 namespace generalstest {
 
-
 class StripSceneFixture : public coretest::MainScenePageTest {
 protected:
     StripSceneFixture() : MainScenePageTest("generals/strip/")

@@ -23,7 +23,6 @@
 
 namespace formgridtest {
 
-
 class FormationGridFixture : public coretest::MainScenePageTest {
 protected:
     // The replies lie beside the layout.

@@ -1,6 +1,6 @@
-// The main scene as a player finds it after entering the game: the start-up's requests answered
-// and the login screens gone from the top layer (the busy indicator stays); and the page test
-// every screen suite starts from, on that scene.
+// The main scene for tests: as a player finds it after entering the game (the start-up's requests
+// answered and the login screens gone from the top layer, the busy indicator staying), or started
+// the two shorter ways the screen suites use; and the page test every screen suite starts from.
 #pragma once
 
 #include "support/Harness.h"
@@ -8,18 +8,19 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 
-#include "engine/base/Ref.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
+#include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
-#include "core/WKWebServiceClient.h"
-#include "engine/base/Array.h"
 #include "framework/WKView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Ref.h"
+#include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
@@ -115,6 +116,8 @@ protected:
     // `folder` below tests/fixtures, ending in "/" ("city/tech/"); `replies` the folder of its
     // replies below it ("replies/", or "" when they lie beside the layouts).
     explicit MainScenePageTest(std::string folder, std::string replies = "replies/");
+    // Once a scene was started: the screens taken off its top and panel layers, alerts no longer
+    // shown on it, the main scene let go.
     ~MainScenePageTest() override;
 
     // The main scene replaced and run for a frame, its top layer emptied at once (start screen and
