@@ -16,10 +16,6 @@
 #include <cstring>
 #include <string>
 
-namespace {
-constexpr const char* kHintText = "可输入最多6个英文字符或是4个汉字";
-}  // namespace
-
 WKLoginChangeRoleView* WKLoginChangeRoleView::create()
 {
     return engine::createAutoreleased<WKLoginChangeRoleView>();
@@ -58,23 +54,12 @@ bool WKLoginChangeRoleView::init()
         explanation->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 100));
         frame->addChild(explanation, 2);
     }
-    if (engine::EditBox* field = createNameField("login/login_creatRoleEdit.png", engine::Size(348, 60), "输入角色名")) {
-        field->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        field->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 30));
-        frame->addChild(field);
-        setNameField(field);
-    }
-    if (WKButton* ok = createFormButton("login/login_pic_queding.png", engine::Size(141, 57), this,
-                                        engine::selector<engine::ControlSelector>(&WKLoginChangeRoleView::OKButtonAction))) {
-        ok->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        ok->setPosition(engine::Point(fs.width / 2, 100));
-        frame->addChild(ok, 2);
-        setOKButton(ok);
-    }
-    if (WKLabel* hint = WKLabel::create(kHintText, "Helvetica", 23)) {
-        hint->setPosition(engine::Point(fs.width / 2, 40));
-        frame->addChild(hint, 2);
-    }
+    const RoleNameForm form = addRoleNameForm(
+        frame, "login/login_pic_queding.png", this,
+        engine::selector<engine::ControlSelector>(&WKLoginChangeRoleView::OKButtonAction));
+    setNameField(form.field);
+    setOKButton(form.ok);
+    addRoleNameHint(frame, "Helvetica");
     return true;
 }
 

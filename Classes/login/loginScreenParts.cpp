@@ -10,6 +10,7 @@
 #include "login/WKRegistCreatRoleView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
+#include "widgets/WKLabel.h"
 
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/MoveBy.h"
@@ -148,6 +149,35 @@ engine::EditBox* createNameField(const char* picture, const engine::Size& size, 
     field->setZoomScale(getMaxWinScaleSize());
     field->setInputFlag(engine::EditBoxInputFlag::InitialCapsAllCharacters);
     return field;
+}
+
+RoleNameForm addRoleNameForm(engine::Node* frame, const char* okPicture, engine::Object* target,
+                             void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent))
+{
+    RoleNameForm form;
+    const engine::Size fs = frame->getContentSize();
+    form.field = createNameField("login/login_creatRoleEdit.png", engine::Size(348, 60), "输入角色名");
+    if (form.field) {
+        form.field->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        form.field->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 30));
+        frame->addChild(form.field);
+    }
+    form.ok = createFormButton(okPicture, engine::Size(141, 57), target, action);
+    if (form.ok) {
+        form.ok->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        form.ok->setPosition(engine::Point(fs.width / 2, 100));
+        frame->addChild(form.ok, 2);
+    }
+    return form;
+}
+
+void addRoleNameHint(engine::Node* frame, const char* font)
+{
+    static const char* const kHintText = "可输入最多6个英文字符或是4个汉字";
+    if (WKLabel* hint = WKLabel::create(kHintText, font, 23)) {
+        hint->setPosition(engine::Point(frame->getContentSize().width / 2, 40));
+        frame->addChild(hint, 2);
+    }
 }
 
 void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames)

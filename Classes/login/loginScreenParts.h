@@ -62,6 +62,18 @@ void playButtonSound();
 // larger-fit zoom scale and all characters capitalised; null when the box cannot be made.
 engine::EditBox* createNameField(const char* picture, const engine::Size& size, const char* placeholder);
 
+// The name form of the role screens on `frame`: the name input at the middle of the frame
+// (raised by 30) and below it, at z 2, the confirm button on `okPicture` calling `action` of
+// `target`; each null when it cannot be made.
+struct RoleNameForm {
+    engine::EditBox* field = nullptr;
+    WKButton* ok = nullptr;
+};
+RoleNameForm addRoleNameForm(engine::Node* frame, const char* okPicture, engine::Object* target,
+                             void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent));
+// The line at the foot of `frame` (z 2) that gives the role-name rule, in `font`.
+void addRoleNameHint(engine::Node* frame, const char* font);
+
 // The three name lists of the role screens, read from "datafiles/randname/" (family names, then
 // male, then female given names). A "\r" before a line end is dropped, so files written with
 // Windows line ends give the same names.
