@@ -119,23 +119,6 @@ protected:
         return shown;
     }
 
-    // The requests after the start-up, as "<module>!<command>.action?<parameters>" without the
-    // time stamp.
-    std::vector<std::string> sent()
-    {
-        std::vector<std::string> commands;
-        const std::vector<support::RecordedRequest> requests = harness_.http().requests();
-        for (size_t i = startRequests_; i < requests.size(); ++i) {
-            std::string url = requests[i].url;
-            const size_t root = url.find("root/");
-            url = root == std::string::npos ? url : url.substr(root + 5);
-            const size_t last = url.find_last_of("&?");
-            if (last != std::string::npos && url.find('=', last) == std::string::npos) url.erase(last + 1);
-            commands.push_back(url);
-        }
-        return commands;
-    }
-
     size_t answered_ = 0;
     WKPlayerInfo* player_ = nullptr;
     WKDraughtView* page_ = nullptr;
@@ -161,7 +144,7 @@ TEST_F(WKDraughtViewTest, NumberFieldIsMadeOverThePage)
 TEST_F(WKDraughtViewTest, DataCapsTheMaximumByFoodAndShowsThePlayerState)
 {
     loadData("data.xml");
-    EXPECT_THAT(sent(), ElementsAre("hr!getRecruitInfo.action?"));
+    EXPECT_THAT(queries(), ElementsAre("hr!getRecruitInfo.action?"));
     EXPECT_FALSE(page_->getMarkLoad());
     EXPECT_EQ(page_->getMaximumMark(), 400) << "floor(1001 / 2.5)";
     EXPECT_FLOAT_EQ(page_->getFoodRatio(), 2.5f);
@@ -303,7 +286,7 @@ TEST_F(WKDraughtViewTest, RecruitmentPostsTheNumberAndLowersTheMaximum)
     answer("recruit", "recruited.xml");
     tap("confirm");
     deliver(++answered_);
-    EXPECT_THAT(sent(), ElementsAre("hr!getRecruitInfo.action?", "hr!recruit.action?num=300&"));
+    EXPECT_THAT(queries(), ElementsAre("hr!getRecruitInfo.action?", "hr!recruit.action?num=300&"));
     EXPECT_EQ(page_->getMaximumMark(), 700);
     EXPECT_EQ(label(100), "700");
     EXPECT_EQ(label(101), "0");
@@ -324,7 +307,7 @@ TEST_F(WKDraughtViewTest, ReserveReplyStoresTheReserveAndLoadsThePageAgain)
     EXPECT_EQ(label(102), "3");
     EXPECT_TRUE(page_->getMarkLoad());
     deliver(++answered_);
-    EXPECT_THAT(sent(), ElementsAre("hr!getRecruitInfo.action?", "hr!useRight.action?", "hr!getRecruitInfo.action?"));
+    EXPECT_THAT(queries(), ElementsAre("hr!getRecruitInfo.action?", "hr!useRight.action?", "hr!getRecruitInfo.action?"));
     EXPECT_FALSE(page_->getMarkLoad());
     EXPECT_EQ(page_->getMaximumMark(), 1000);
     EXPECT_THAT(timerText(), HasSubstr("01:00"));
