@@ -314,9 +314,9 @@ TEST_P(WKFormationControlPlacementTest, ATapOnAMarkedPositionSendsTheNewArrangem
     loadFormation();
     const PlacementCase& row = GetParam();
     board()->reloadData(selection(row.general, "1"));
-    const int before = coretest::buttonSounds();
+    const int before = support::buttonSounds();
     tap(cell(row.target));
-    EXPECT_EQ(coretest::buttonSounds(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     if (!row.info) {
         harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
         EXPECT_TRUE(sent().empty());
@@ -365,9 +365,9 @@ TEST_F(WKFormationControlTest, ATapOnAnOccupiedPositionPicksItsGeneral)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    const int before = coretest::buttonSounds();
+    const int before = support::buttonSounds();
     tap(cell(3));
-    EXPECT_EQ(coretest::buttonSounds(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(board()->getSelectedGeneral()->getString(), "2048");
     EXPECT_EQ(board()->getStringValue()->getString(), "3:null");
     EXPECT_EQ(support::compactJson(board()->getDictValue()), "{\"generalid\":\"2048\"}");
@@ -396,9 +396,9 @@ TEST_F(WKFormationControlTest, ATapOnAnEmptyPositionOnlyClicks)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    const int before = coretest::buttonSounds();
+    const int before = support::buttonSounds();
     tap(cell(1));
-    EXPECT_EQ(coretest::buttonSounds(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(board()->getSelectedGeneral(), nullptr);
     EXPECT_EQ(board()->getStringValue(), nullptr);
     EXPECT_TRUE(selected().empty());

@@ -250,9 +250,9 @@ TEST_F(WKGroupItemListTest, TouchEndOnATilePlaysTheButtonSoundAndMovesNothing)
     ASSERT_NE(list, nullptr);
     page_->reloadControls(reply("generals.xml"));
     count(list);
-    const int before = coretest::buttonSounds();
+    const int before = support::buttonSounds();
     tile(list, 2)->ccTouchEnded(nullptr, nullptr);
-    EXPECT_EQ(coretest::buttonSounds(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(list->getMarkIndex(), 0);
     EXPECT_EQ(events_.count, 0);
 }

@@ -2,7 +2,6 @@
 
 #include "support/ReplyBuilder.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
@@ -12,6 +11,20 @@
 #include <utility>
 
 namespace coretest {
+
+namespace {
+
+// The URL from the module on ("<module>!<command>.action?<parameters>"), without the time stamp
+// that ends every request.
+std::string queryOf(std::string url)
+{
+    const size_t root = url.find("root/");
+    if (root != std::string::npos) url.erase(0, root + 5);
+    while (!url.empty() && isdigit(static_cast<unsigned char>(url.back()))) url.pop_back();
+    return url;
+}
+
+}  // namespace
 
 TarvoMainScene* showMainScene(support::Harness& harness)
 {
@@ -36,14 +49,6 @@ TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<en
     EXPECT_TRUE(harness.http().waitForAnswers(1));
     harness.stepFrame();
     return main;
-}
-
-int buttonSounds()
-{
-    int count = 0;
-    for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
-        if (play.file == "music/anniu.mp3") ++count;
-    return count;
 }
 
 MainScenePageTest::MainScenePageTest(std::string folder, std::string replies)
@@ -127,15 +132,10 @@ std::vector<std::string> MainScenePageTest::sent()
     std::vector<std::string> commands;
     const std::vector<support::RecordedRequest> requests = harness_.http().requests();
     for (size_t i = startRequests_; i < requests.size(); ++i) {
-        std::string url = requests[i].url;
-        const size_t root = url.find("root/");
-        url = root == std::string::npos ? url : url.substr(root + 5);
-        const size_t action = url.find(".action?");
-        if (action != std::string::npos) url.replace(action, 8, "?");
-        // The time stamp is the last parameter and has no "=".
-        const size_t last = url.find_last_of("&?");
-        if (last != std::string::npos && url.find('=', last) == std::string::npos) url.erase(last + 1);
-        commands.push_back(url + "#" + requests[i].tag);
+        std::string command = queryOf(requests[i].url);
+        const size_t action = command.find(".action?");
+        if (action != std::string::npos) command.replace(action, 8, "?");
+        commands.push_back(command + "#" + requests[i].tag);
     }
     return commands;
 }
@@ -144,13 +144,7 @@ std::vector<std::string> MainScenePageTest::queries()
 {
     std::vector<std::string> all;
     const std::vector<support::RecordedRequest> requests = harness_.http().requests();
-    for (size_t i = startRequests_; i < requests.size(); ++i) {
-        std::string url = requests[i].url;
-        const size_t start = url.find("root/");
-        if (start != std::string::npos) url.erase(0, start + 5);
-        while (!url.empty() && isdigit(static_cast<unsigned char>(url.back()))) url.pop_back();
-        all.push_back(url);
-    }
+    for (size_t i = startRequests_; i < requests.size(); ++i) all.push_back(queryOf(requests[i].url));
     return all;
 }
 

@@ -3,10 +3,12 @@
 // the two shorter ways the screen suites use; and the page test every screen suite starts from.
 #pragma once
 
+#include "support/EventCounter.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/playedSounds.h"
 
 #include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
@@ -97,15 +99,7 @@ TarvoMainScene* showMainScene(support::Harness& harness);
 // the scene.
 TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<engine::Scene>* held = nullptr);
 
-// How often the button sound ("music/anniu.mp3") has played so far.
-int buttonSounds();
-
-// Counts the value-changed events a control raises.
-class EventCounter : public engine::Object {
-public:
-    void changed(engine::Object*, unsigned) { ++count; }
-    int count = 0;
-};
+using support::EventCounter;
 
 // A screen test on the running main scene. Its layouts, pictures and replies are one folder of
 // tests/fixtures (on the search path for the pictures), read through the real layout reader and
