@@ -127,6 +127,8 @@ void WKCampaignBattleView::__requestDidFinish(const char* tag, engine::Dictionar
     const std::string name = tag ? tag : "";
     // Held: a reply may end the view (the quit, a failed start).
     engine::Ref<WKCampaignBattleView> keep(this);
+    // A view already taken away (it lives to the end of that frame) starts nothing new.
+    if (!getParent()) return;
     if (error) {
         if (contains(error, "行动CD中") || contains(error, "当前位置移动到目标位置")) {
             showMessage("red", error);
