@@ -16,6 +16,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <string>
+#include <vector>
 
 namespace campaigntest {
 
@@ -23,6 +24,11 @@ class StageFixture : public CampaignFixture {
 protected:
     StageFixture()
     {
+        // The floating messages' banner picture is the core fixtures'.
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        std::vector<std::string> paths = files->getSearchPaths();
+        paths.push_back("core");
+        files->setSearchPaths(paths);
         for (const char* layout : {"newbattlezhenxing", "newbattlezhenxing_bing", "newbattle_jieguoliubei",
                                    "newbattle_jieguo"}) {
             EXPECT_TRUE(layouts_.write(std::string("ui/") + layout, fixtureText(std::string("ui/") + layout + ".json")))
@@ -46,6 +52,7 @@ protected:
         answerStage(std::string(alreadyStart) == "1" ? "campaign!getCampaignNewInfo" : "campaign!startWar", reply);
         main_->showNewWarMap(campaign(id, alreadyStart));
         deliver(++answered_);
+        seen_ = answered_;
         settle();
         return map();
     }
@@ -94,7 +101,22 @@ protected:
         return label ? label->getString() : "(none)";
     }
 
+    // The screens' next request after those seen so far, once it has been sent ("" when none
+    // comes); a request answered through `deliverNext` counts as seen.
+    std::string nextQuery()
+    {
+        if (static_cast<size_t>(seen_) < static_cast<size_t>(answered_)) seen_ = answered_;
+        if (!harness_.http().waitForRequests(startRequests_ + seen_ + 1)) return "";
+        return queries()[static_cast<size_t>(seen_++)];
+    }
+    void expectNextQuery(const std::string& start)
+    {
+        const std::string query = nextQuery();
+        EXPECT_EQ(query.compare(0, start.size(), start), 0) << query;
+    }
+
     int answered_ = 0;
+    int seen_ = 0;
 };
 
 }  // namespace campaigntest
