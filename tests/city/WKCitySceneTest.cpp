@@ -523,7 +523,7 @@ TEST_F(WKCitySceneTest, RunningCampaignIsResumedOnTheTopLayer)
     for (engine::Node* child : main_->getTopLayer()->getChildren())
         if (auto* view = dynamic_cast<WKCampaignBattleView*>(child)) campaign = view;
     ASSERT_NE(campaign, nullptr);
-    EXPECT_EQ(campaign->getCampaignId(), 5);
+    EXPECT_EQ(campaign->getCampaign(), 5);
 }
 
 TEST_F(WKCitySceneTest, CampaignWithoutAnIdIsNotResumed)

@@ -1,5 +1,6 @@
 #include "core/app/loaderRegistration.h"
 
+#include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
@@ -143,6 +144,8 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
     {"WKFormationPage", &make<WKFormationPageLoader>},
     {"WKFormationCellView", &make<WKFormationCellViewLoader>},
+    // Campaign
+    {"WKNewCampaignFormationControl", &make<WKNewCampaignFormationControlLoader>},
 };
 
 }  // namespace
