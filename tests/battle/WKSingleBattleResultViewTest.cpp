@@ -9,6 +9,7 @@
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Array.h"
@@ -263,7 +264,7 @@ TEST_F(WKSingleBattleResultViewTest, FightAgainPlaysTheNewRecordWithTheSameMerit
 TEST_F(WKSingleBattleResultViewTest, HelpButtonLeavesWithItsChoiceAfterAnEarlyDefeat)
 {
     WKWarMapInfo* warMap = WKWarMapInfo::create();
-    warMap->setCurPowerId(3);
+    warMap->getCurPower()->setPowerId(3);
     WKPlayerDataManager::sharedInstance()->setWarMapInfo(warMap);
     WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle"), "battleType");
     WKSingleBattleResultView* screen =

@@ -144,7 +144,7 @@ TEST_F(WKGuideSceneTargetsTest, OlderWarMapArmyUsesTheGrayFrameOfABeatenArmy)
     WKWarMapScene* map = WKWarMapScene::create();
     main_->showScene(map);
     WkWarMapArmyInfo* info = WkWarMapArmyInfo::create();
-    info->setArmyid(1203);
+    info->setArmyId(1203);
     info->setType(2);
     info->setComplete(1);
     WKWarMapArmyView* marker = WKWarMapArmyView::create("pictures/panel.png", info);
