@@ -7,6 +7,7 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "tutorial/WKGuideManager.h"
+#include "support/mainSceneTestSupport.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
@@ -289,9 +290,14 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainIsHandedToTheWarMap)
     ASSERT_NE(screen, nullptr);
     engine::Ref<WKSingleBattleResultView> keep(screen);
     screen->again(nullptr);
+    const size_t before = harness_.http().requests().size();
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
-    EXPECT_EQ(warMap->getLastRefusal(), "军令冷却中");
-    EXPECT_EQ(warMap->getLoadCount(), 1);
+    // The map reloads the current map (no record: the player's own) and, the refusal not being
+    // the orders' cooldown, shows it.
+    ASSERT_TRUE(harness_.http().waitForRequests(before + 1));
+    EXPECT_NE(harness_.http().requests()[before].url.find("root/battle.action?"), std::string::npos);
+    std::vector<std::string> shown = coretest::alertTexts(TarvoMainScene::currentMainScene());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "军令冷却中"), shown.end());
 }
 
 TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAskForThem)

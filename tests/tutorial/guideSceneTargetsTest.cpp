@@ -216,9 +216,8 @@ TEST_F(WKGuideSceneTargetsTest, ConquestMapMarksWithoutGlowForTheRedFrame)
     EXPECT_FALSE(guide()->isGuideRun());
     engine::Ref<WKVWarMapScene> map = WKVWarMapScene::create();
     main_->getTopLayer()->addChild(map);
-    engine::ControlButton* next = createButton(engine::Scale9Sprite::create(), engine::Size(80, 40));
-    map->addChild(next);
-    map->setQNext(next);
+    engine::ControlButton* next = map->getVNext();
+    ASSERT_NE(next, nullptr);
     guide()->qMarkUI("next", "tutorial/pictures/yindao_hongkuang.png", true, 1);
     EXPECT_TRUE(guide()->isHitGuideNode(next));
     EXPECT_EQ(next->getChildByTag(0), nullptr);
