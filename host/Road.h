@@ -55,6 +55,10 @@ public:
     void expectPlayer(ExpectedPlayer player) { expectedPlayer_ = std::move(player); }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
+    // After the city the road plays the campaign instead of the battle report: the team room of
+    // campaign 1, its real-time battle to the result, then the stage campaign to its reward.
+    void playCampaign() { campaign_ = true; }
+    static constexpr int kCampaignId = 1;
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -79,6 +83,10 @@ private:
     };
 
     std::vector<Step> steps();
+    std::vector<Step> reportSteps();
+    std::vector<Step> campaignSteps();
+    // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
+    void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
@@ -109,6 +117,8 @@ private:
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
     int framesSinceSpeedTap_ = 0;
+    bool campaign_ = false;
+    engine::WeakRef<engine::Node> room_;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the
