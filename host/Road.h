@@ -53,6 +53,9 @@ public:
     // The main screen must name this player, and the record must still hold it at the road's
     // end (a last step). Without it any name on the HUD will do.
     void expectPlayer(ExpectedPlayer player) { expectedPlayer_ = std::move(player); }
+    // The road of a new player instead of the main one: after the city, the level-up's tutorial
+    // script, the pack guide it offers and the building that guide leads to.
+    void takeNewPlayerRoad() { newPlayer_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
     // After the city the road plays the campaign instead of the battle report: the team room of
@@ -83,7 +86,10 @@ private:
     };
 
     std::vector<Step> steps();
-    std::vector<Step> reportSteps();
+    std::vector<Step> mainRoadRest();
+    std::vector<Step> newPlayerSteps();
+    // One line per tutorial script line when it starts to run.
+    void printGuideLine();
     std::vector<Step> campaignSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
@@ -117,6 +123,13 @@ private:
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
     int framesSinceSpeedTap_ = 0;
+    bool newPlayer_ = false;
+    // The tutorial line printed last: its script (the command list) and its index.
+    const void* printedScript_ = nullptr;
+    int printedLine_ = -1;
+    int bubbleTaps_ = 0;
+    int framesSinceBubbleTap_ = 0;
+    bool besideTapSwallowed_ = false;
     bool campaign_ = false;
     engine::WeakRef<engine::Node> room_;
 };

@@ -73,7 +73,6 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         engine::log("stand-in: routes are not a JSON object (%s)", path.c_str());
         return false;
     }
-    routes_.clear();
     for (cJSON* item = root->child; item; item = item->next) {
         const cJSON* kind = cJSON_GetObjectItemCaseSensitive(item, "kind");
         if (!cJSON_IsString(kind)) continue;
@@ -159,10 +158,12 @@ void StandInServer::refuseCommand(httplib::Response& response, SeenRequest& seen
     seen.note = "refused: " + message;
 }
 
-bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults, const std::string& routesFile)
+bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults, const std::string& overlay)
 {
     stop();
-    if (!readRoutes(replyDir, routesFile)) return false;
+    routes_.clear();
+    if (!readRoutes(replyDir, "road/routes.json")) return false;
+    if (!overlay.empty() && !readRoutes(replyDir, overlay)) return false;
     readPlayer();
     faults_ = std::move(faults);
     server_ = std::make_unique<httplib::Server>();

@@ -1,9 +1,8 @@
 // The stand-in servers the host plays the road against, on one loopback port: the login and
 // activity web site under "/tarvo/site/" (JSON bodies), the static file host under
 // "/tarvo/static/" and the game server under "/tarvo/root/" (compressed XML behind the reply
-// prefix). What each address answers is read from a routes file of the reply folder
-// ("road/routes.json" unless told otherwise); the replies are files of that folder, shared with
-// the tests. A route may answer a list of files in turn (the last one then stays), may be kept
+// prefix). What each address answers is read from the reply folder's "road/routes.json" and
+// a road's own routes file over it; the replies are files of that folder, shared with the tests. A route may answer a list of files in turn (the last one then stays), may be kept
 // to the party's creator, and may cost gold by the stand-in's own prices: the player's gold is
 // the stand-in's, from its player reply, and a command the player cannot pay for is refused.
 #pragma once
@@ -50,11 +49,11 @@ public:
     StandInServer(const StandInServer&) = delete;
     StandInServer& operator=(const StandInServer&) = delete;
 
-    // Reads `replyDir`/`routesFile` (reply files are named relative to `replyDir`) and listens
-    // on 127.0.0.1 (`port` 0: a free port chosen now). False, with one log line, when the
-    // routes cannot be read or the port is taken.
+    // Reads `replyDir`/road/routes.json (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
+    // `overlay`, when given, names a routes file of `replyDir` whose routes replace or join those.
+    // False, with one log line, when the routes cannot be read or the port is taken.
     bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan(),
-               const std::string& routesFile = "road/routes.json");
+               const std::string& overlay = std::string());
     void stop();
 
     int getPort() const { return port_; }
@@ -86,7 +85,7 @@ private:
         std::vector<Price> prices;
     };
 
-    bool readRoutes(const std::string& replyDir, const std::string& routesFile);
+    bool readRoutes(const std::string& replyDir, const std::string& file);
     // The player id and gold of the player reply the stand-in hands out.
     void readPlayer();
     // The file a request of the route answers now, moving the route's turn on.

@@ -3,10 +3,12 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--road NAME] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign] [--until STEP] [--snapshots DIR] [--port N]
 //
-// `--road campaign` plays the campaign's road instead of the battle report's, against its own
-// stand-in player and replies (tests/fixtures/road/campaign/routes.json).
+// The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
+// starts the tutorial: its bubble, the pack guide and the building it leads to. The road
+// "campaign" takes the campaign's team room, its real-time battle and the stage campaign, with
+// its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -38,8 +40,8 @@ constexpr int kWindowHeight = 640;
 struct Options {
     std::string server;  // a real server's base URL; empty: the stand-in
     bool faults = false;
+    std::string road = "main";
     std::string until;   // the last step that must be reached; empty: all of them
-    std::string road;    // "campaign", or empty for the main road
     std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
     int port = 0;
 };
@@ -51,14 +53,14 @@ bool readOptions(int argc, char** argv, Options& options)
         const bool hasValue = i + 1 < argc;
         if (arg == "--faults") {
             options.faults = true;
-        } else if (arg == "--server" && hasValue) {
-            options.server = argv[++i];
         } else if (arg == "--road" && hasValue) {
             options.road = argv[++i];
-            if (options.road != "campaign") {
+            if (options.road != "main" && options.road != "new-player" && options.road != "campaign") {
                 std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
                 return false;
             }
+        } else if (arg == "--server" && hasValue) {
+            options.server = argv[++i];
         } else if (arg == "--until" && hasValue) {
             options.until = argv[++i];
         } else if (arg == "--snapshots" && hasValue) {
@@ -72,8 +74,8 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road NAME] [--until STEP] [--snapshots DIR] "
-                                 "[--port N]\n");
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign] [--until STEP] "
+                         "[--snapshots DIR] [--port N]\n");
             return false;
         }
     }
@@ -99,13 +101,15 @@ int main(int argc, char** argv)
     Options options;
     if (!readOptions(argc, argv, options)) return 2;
 
+    const bool newPlayer = options.road == "new-player";
     const bool campaign = options.road == "campaign";
-    const std::string routes = campaign ? "road/campaign/routes.json" : "road/routes.json";
-    const std::string playerFile = campaign ? "/road/campaign/player.xml" : "/player/login.xml";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), routes)) {
+        // A road's own replies replace the main road's where they differ.
+        const std::string overlay =
+            newPlayer ? "road/newPlayer/routes.json" : campaign ? "road/campaign/routes.json" : "";
+        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
         target = standIn.getBaseURL();
@@ -138,11 +142,20 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
+    if (newPlayer) road.takeNewPlayerRoad();
     if (campaign) road.playCampaign();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) road.expectPlayer(host::ExpectedPlayer::fromReply(TARVO_FIXTURE_DIR + playerFile));
+    if (options.server.empty()) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
+            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
+            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
+                       : TARVO_FIXTURE_DIR "/player/login.xml");
+        // The city's reply raises the new player by one level.
+        if (newPlayer) ++player.level;
+        road.expectPlayer(player);
+    }
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();

@@ -27,10 +27,10 @@ class StandInServerTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(startServer()); }
 
-    bool startServer(host::FaultPlan faults = host::FaultPlan(), const std::string& routes = "road/routes.json")
+    bool startServer(host::FaultPlan faults = host::FaultPlan(), const std::string& overlay = "")
     {
         server_.stop();
-        if (!server_.start(support::Harness::fixtureRoot(), 0, faults, routes)) return false;
+        if (!server_.start(support::Harness::fixtureRoot(), 0, faults, overlay)) return false;
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.getPort());
         client_->set_url_encode(false);
         return true;
