@@ -58,6 +58,10 @@ public:
     void takeNewPlayerRoad() { newPlayer_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
+    // After the city the road plays the campaign instead of the battle report: the team room of
+    // campaign 1, its real-time battle to the result, then the stage campaign to its reward.
+    void playCampaign() { campaign_ = true; }
+    static constexpr int kCampaignId = 1;
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -86,6 +90,9 @@ private:
     std::vector<Step> newPlayerSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
+    std::vector<Step> campaignSteps();
+    // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
+    void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
@@ -123,6 +130,8 @@ private:
     int bubbleTaps_ = 0;
     int framesSinceBubbleTap_ = 0;
     bool besideTapSwallowed_ = false;
+    bool campaign_ = false;
+    engine::WeakRef<engine::Node> room_;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

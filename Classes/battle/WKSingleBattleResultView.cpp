@@ -440,7 +440,14 @@ void WKSingleBattleResultView::back(engine::Object* sender)
     PressButtonIndex_ = 2;
     if (auto* node = dynamic_cast<engine::Node*>(sender)) WKGuideManager::sharedInstance()->processNode(node);
     engine::Ref<WKSingleBattleResultView> keep(this);
+    // The screen that started the fight hears that the player has left the playback; a target
+    // that has gone meanwhile reads null and is skipped.
+    WKSingleBattleView* view = battleView();
+    engine::Ref<engine::Node> keepView(view);
+    engine::WeakRef<engine::Object> target(view ? view->getBattleBackTarget() : nullptr);
+    const engine::MenuSelector handler = view ? view->getBattleBackHandler() : nullptr;
     backProcess();
+    if (engine::Object* opener = target.get(); opener && handler) (opener->*handler)(view);
 }
 
 void WKSingleBattleResultView::again(engine::Object*)

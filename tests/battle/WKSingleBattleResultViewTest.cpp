@@ -181,6 +181,50 @@ TEST_F(WKSingleBattleResultViewTest, BackTargetThatWentDuringTheBattleReadsNull)
     EXPECT_EQ(view_->getBattleBackTarget(), nullptr);
 }
 
+// Records the battle view it was told about.
+class BackListener : public engine::Object {
+public:
+    void battleLeft(engine::Object* view)
+    {
+        ++calls;
+        left = view;
+    }
+    int calls = 0;
+    engine::Object* left = nullptr;
+};
+
+TEST_F(WKSingleBattleResultViewTest, BackTellsTheBackTargetAfterTheBattleHasGone)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<BackListener> listener(new BackListener());
+    listener->release();  // the Ref holds the only count
+    engine::Ref<WKSingleBattleView> view = view_;
+    view_->setBattleBackTarget(listener.get());
+    view_->setBattleBackHandler(engine::selector<engine::MenuSelector>(&BackListener::battleLeft));
+    screen->back(nullptr);
+    EXPECT_EQ(listener->calls, 1);
+    EXPECT_EQ(listener->left, view.get());
+    EXPECT_EQ(view->getParent(), nullptr);
+    screen->back(nullptr);
+    EXPECT_EQ(listener->calls, 1) << "the first press is the only one";
+}
+
+TEST_F(WKSingleBattleResultViewTest, BackSkipsABackTargetThatHasGone)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    {
+        engine::Ref<BackListener> listener(new BackListener());
+        listener->release();
+        view_->setBattleBackTarget(listener.get());
+        view_->setBattleBackHandler(engine::selector<engine::MenuSelector>(&BackListener::battleLeft));
+    }
+    harness_.drain();
+    screen->back(nullptr);
+    EXPECT_EQ(screen->getPressButtonIndex(), 2);
+}
+
 TEST_F(WKSingleBattleResultViewTest, ReplayPlaysTheSameRecordFromTheStartWithTheSameMerit)
 {
     WKSingleBattleResultView* screen = finish(battletest::battleReply("Init|21|守护|产生;战法|15|22|2|22|伤害|1;"));

@@ -7,6 +7,7 @@
 #include "campaign/WKCampaignBlock.h"
 #include "campaign/WKCampaignMapView.h"
 #include "campaign/campaignFixture.h"
+#include "engine/ui/ScrollView.h"
 #include "core/screenScale.h"
 #include "widgets/WKBattleTimerLabel.h"
 
@@ -134,6 +135,33 @@ TEST_F(WKCampaignBattleViewTest, FirstTeamInfoDrawsArmiesMarkersAndArrows)
     EXPECT_EQ(arrowFrames(), (std::vector<std::string>{"j1image113.png", "j1image116.png", "j1image117.png"}));
     EXPECT_EQ(static_cast<engine::Node*>(view_->getArrowArray()->objectAtIndex(0))->getPosition(),
               engine::Point(190 + 38, 800 - 35 - 14));
+}
+
+TEST_F(WKCampaignBattleViewTest, TheCameraScrollsToTheOwnArmyClampedToTheMap)
+{
+    startView();
+    engine::ScrollView* scroll = view_->getScaledContentView();
+    WKCampaignBlock* own = view_->getSelfBlock();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_NE(own, nullptr);
+    const float s = scroll->getZoomScale();
+    const float m = view_->getContentView()->getScale();
+    const engine::Size map = view_->getContentView()->getContentSize();
+    const engine::Size design = view_->getDesignSize();
+    const engine::Size window = view_->getContentSize();
+    const engine::Point a = own->getPosition();
+    auto axis = [](float t, float v, float whole, float least) {
+        if (t - v / 2 <= 0) return 0.0f;
+        if (t + v / 2 >= whole) return least;
+        return v / 2 - t;
+    };
+    const float tx = design.width * s / 2 + (a.x - map.width / 2) * s * m;
+    const float ty = design.height * s / 2 + (a.y - map.height / 2) * s * m;
+    // Block (1, 1) lies near the picture's top left corner: the map rests against its left
+    // edge and its top.
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, axis(tx, window.width, design.width * s, scroll->minContainerOffset().x));
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().y, axis(ty, window.height, design.height * s, scroll->minContainerOffset().y));
+    EXPECT_FLOAT_EQ(scroll->getContentOffset().x, 0);
 }
 
 TEST_F(WKCampaignBattleViewTest, CanBlockMoveFollowsTerrainHeightAndTheMarchingToken)

@@ -6,6 +6,7 @@
 #include "campaign/WKNewCampaignSmallResult.h"
 #include "campaign/stageFixture.h"
 #include "city/WKCityScene.h"
+#include "framework/WKTabPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/LabelTTF.h"
@@ -243,6 +244,23 @@ TEST_F(WKNewCampaignMapViewTest, TappingABlockAsksForTheFormationAndOpensThePane
     EXPECT_EQ(panel<WKNewCampaignFormationPanel>(), nullptr);
     expectNextQuery("campaign!getCampaignNewInfo.action?");
     deliverNext();
+    EXPECT_EQ(block(view, WKNewCampaignMapView::kEnemyBlockTag)->getPosition(), engine::Point(332, 275));
+}
+
+TEST_F(WKNewCampaignMapViewTest, RecruitingOpensTheConscriptionPageAndItsCloseReadsTheCampaignAgain)
+{
+    WKNewCampaignMapView* view = openMap();
+    ASSERT_NE(view, nullptr);
+    tapCentre(view->getChildByTag(WKNewCampaignMapView::kRecruitTag));
+    WKTabPanel* recruit = panel<WKTabPanel>();
+    ASSERT_NE(recruit, nullptr);
+    EXPECT_EQ(recruit->getPanelCloseTarget(), view);
+    answerStage("campaign!getCampaignNewInfo", "info-second.xml");
+    recruit->close();
+    harness_.stepFrame();
+    expectNextQuery("campaign!getCampaignNewInfo.action?");
+    deliverNext();
+    settle();
     EXPECT_EQ(block(view, WKNewCampaignMapView::kEnemyBlockTag)->getPosition(), engine::Point(332, 275));
 }
 
