@@ -18,6 +18,7 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -334,12 +335,13 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainIsHandedToTheWarMap)
     ASSERT_NE(screen, nullptr);
     engine::Ref<WKSingleBattleResultView> keep(screen);
     screen->again(nullptr);
-    const size_t before = harness_.http().requests().size();
+    ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 1));
+    const size_t before = startRequests_ + 1;
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
     // The map reloads the current map (no record: the player's own) and, the refusal not being
     // the orders' cooldown, shows it.
     ASSERT_TRUE(harness_.http().waitForRequests(before + 1));
-    EXPECT_NE(harness_.http().requests()[before].url.find("root/battle.action?"), std::string::npos);
+    EXPECT_THAT(harness_.http().requests()[before].url, testing::HasSubstr("/root/battle.action?"));
     std::vector<std::string> shown = coretest::alertTexts(TarvoMainScene::currentMainScene());
     EXPECT_NE(std::find(shown.begin(), shown.end(), "军令冷却中"), shown.end());
 }

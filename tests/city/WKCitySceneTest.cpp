@@ -31,6 +31,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "warmap/WKVWarMapScene.h"
 
 #include <gtest/gtest.h>
 
@@ -482,7 +483,8 @@ TEST_F(WKCitySceneTest, EnlistedArmyGroupAsksForTheWarMap)
 {
     player_->setArmiesid(3);
     showCityWith("mainCityBare.xml");
-    EXPECT_TRUE(harness_.logged("no war map scene to show (stage 0)"));
+    EXPECT_NE(dynamic_cast<WKVWarMapScene*>(main_->getCurrentScene()), nullptr);
+    EXPECT_TRUE(harness_.logged("/root/battle.action?"));
 }
 
 TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)

@@ -216,8 +216,10 @@ TEST_F(WKGuideSceneTargetsTest, ConquestMapMarksWithoutGlowForTheRedFrame)
     EXPECT_FALSE(guide()->isGuideRun());
     engine::Ref<WKVWarMapScene> map = WKVWarMapScene::create();
     main_->getTopLayer()->addChild(map);
-    engine::ControlButton* next = map->getVNext();
-    ASSERT_NE(next, nullptr);
+    // The tutorial's fixtures have no arrow pictures: an arrow of its own stands in.
+    engine::ControlButton* next = createButton(engine::Scale9Sprite::create(), engine::Size(80, 40));
+    map->addChild(next);
+    map->setVNext(next);
     guide()->qMarkUI("next", "tutorial/pictures/yindao_hongkuang.png", true, 1);
     EXPECT_TRUE(guide()->isHitGuideNode(next));
     EXPECT_EQ(next->getChildByTag(0), nullptr);
