@@ -33,6 +33,10 @@
 #include "engine/base/Dictionary.h"
 #include "engine/ui/ControlButton.h"
 #include "hud/WKMainUIView.h"
+#include "hud/WKMilitaryView.h"
+#include "warmap/WKVWarMapArmyPanel.h"
+#include "warmap/WKVWarMapArmyView.h"
+#include "warmap/WKVWarMapScene.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/app/WKTimeoutPanel.h"
 #include "engine/scene/LabelTTF.h"
@@ -401,15 +405,22 @@ std::vector<Road::Step> Road::mainRoadRest()
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
     return {
-        // The war map's army panels, whose "strategy" control opens an army's report list, are
-        // not in the game yet: the road opens the list as that control does.
-        {"battle report list", 30, none,
-         [this] {
-             std::printf("the war map is not in the game yet: army %d's report list opens as its panel's "
-                         "\"strategy\" control opens it\n", kReportArmyId);
-             openReportList();
+        // The player opens the HUD's military menu and taps its second button, "征战": the war
+        // map of the player's current power comes with the server's "battle" reply.
+        {"war map", 30, none, nothing, [this] { return warMapShown(); }},
+        // A tap on army 77's marker opens its panel on the map.
+        {"army panel", 10, none,
+         [] {
+             WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+             if (map) tapMiddleOf(map->getArmyView(kReportArmyId));
          },
-         [this] { return reportListReady(); }},
+         [] {
+             WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+             WKVWarMapArmyPanel* panel = map ? map->getVArmyPanel() : nullptr;
+             return panel && panel->getParent() == map && panel->getArmyID() == kReportArmyId;
+         }},
+        // Its "strategy" control opens the army's report list.
+        {"battle report list", 30, none, [this] { openReportList(); }, [this] { return reportListReady(); }},
         // The player taps the replay control of the first report, then the battle's speed button
         // until it plays at speed 4.
         {"battle replay at speed 4", 30, none,
@@ -706,11 +717,34 @@ bool Road::recordHoldsExpectedPlayer()
 
 void Road::openReportList()
 {
-    WKBattleReportPanel* panel = WKBattleReportPanel::create(kReportArmyId);
-    if (!panel) return;
-    reportPanel_ = panel;
+    WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+    WKVWarMapArmyPanel* army = map ? map->getVArmyPanel() : nullptr;
+    if (!army || !army->getParent()) return;
     answersAtReportOpen_ = troublePanelsAnswered_ + alertsAnswered_;
-    panel->show();
+    tapMiddleOf(army->getChildByName("strategy", -1));
+    reportPanel_ = onScreen<WKBattleReportPanel>();
+}
+
+bool Road::warMapShown()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    auto* map = main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr;
+    WKVWarMapArmyView* marker = map ? map->getArmyView(kReportArmyId) : nullptr;
+    if (marker && marker->isVisible() && !requestsOutstanding(transport_)) return true;
+    if (map) return false;
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
+    if (!hud || ++framesSinceMenuTap_ < 10) return false;
+    framesSinceMenuTap_ = 0;
+    // The menu opens with a short animation; its buttons take taps once it stands open.
+    engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
+    auto* fight = buttons && buttons->count() > 1 ? dynamic_cast<WKButton*>(buttons->objectAtIndex(1)) : nullptr;
+    if (hud->getMilitaryViewMark() == 1 && fight && fight->isEnabled() && fight->isVisible()) {
+        tapMiddleOf(fight);
+    } else if (hud->getMilitaryViewMark() == 0) {
+        tapMiddleOf(hud->getMilitaryButtonBg());
+    }
+    return false;
 }
 
 bool Road::reportListReady()

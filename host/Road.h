@@ -99,6 +99,9 @@ private:
     bool recordHoldsExpectedPlayer();
     void openReportList();
     bool reportListReady();
+    // The war map of army 77 shown; until then the HUD's military menu is opened and its "征战"
+    // button tapped.
+    bool warMapShown();
     bool replayAtSpeedFour();
     void snapshot(int index, const std::string& name);
 
@@ -123,6 +126,7 @@ private:
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
     int framesSinceSpeedTap_ = 0;
+    int framesSinceMenuTap_ = 0;
     bool newPlayer_ = false;
     // The tutorial line printed last: its script (the command list) and its index.
     const void* printedScript_ = nullptr;
