@@ -151,7 +151,7 @@ int main(int argc, char** argv)
         host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
             newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
             : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
-                       : TARVO_FIXTURE_DIR "/player/login.xml");
+                       : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
         road.expectPlayer(player);

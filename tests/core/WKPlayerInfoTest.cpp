@@ -320,8 +320,7 @@ const LoginRowCase kLoginRows[] = {
     {"Esb", "esb", [](WKPlayerInfo* p) { return p->getEsb(); }, nullptr, 1077, nullptr},
     {"Campaignid", "campaignid", [](WKPlayerInfo* p) { return p->getCampaignid(); }, nullptr, 1078, nullptr},
     {"Campaignstate", "campaignstate", [](WKPlayerInfo* p) { return p->getCampaignstate(); }, nullptr, 1079, nullptr},
-    // The road's player is in no army group: the city would send it to the war map at once.
-    {"Armiesid", "armiesid", [](WKPlayerInfo* p) { return p->getArmiesid(); }, nullptr, 0, nullptr},
+    {"Armiesid", "armiesid", [](WKPlayerInfo* p) { return p->getArmiesid(); }, nullptr, 1080, nullptr},
     {"Tranferlevel", "tranferlevel", [](WKPlayerInfo* p) { return p->getTranferlevel(); }, nullptr, 1081, nullptr},
     {"Tranfereffect", "tranfereffect", [](WKPlayerInfo* p) { return p->getTranfereffect(); }, nullptr, 1082, nullptr},
     {"Nexttranfereffect", "nexttranfereffect", [](WKPlayerInfo* p) { return p->getNexttranfereffect(); }, nullptr, 1083, nullptr},

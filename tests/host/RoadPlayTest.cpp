@@ -70,17 +70,19 @@ constexpr RoadStep kRoad[] = {
     {"main screen", "06-main-screen.png"},
     {"main screen values", "07-main-screen-values.png"},
     {"city", "08-city.png"},
-    {"battle report list", "09-battle-report-list.png"},
-    {"battle replay at speed 4", "10-battle-replay-at-speed-4.png"},
-    {"result screen", "11-result-screen.png"},
-    {"back", "12-back.png"},
-    {"player record intact", "13-player-record-intact.png"},
+    {"war map", "09-war-map.png"},
+    {"army panel", "10-army-panel.png"},
+    {"battle report list", "11-battle-report-list.png"},
+    {"battle replay at speed 4", "12-battle-replay-at-speed-4.png"},
+    {"result screen", "13-result-screen.png"},
+    {"back", "14-back.png"},
+    {"player record intact", "15-player-record-intact.png"},
 };
 
 TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
 {
     host::Road road(*transport_, platform_, harness_.writablePath());
-    road.expectPlayer(host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "player/login.xml"));
+    road.expectPlayer(host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "road/player.xml"));
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     EXPECT_TRUE(road.completed());

@@ -120,7 +120,7 @@ TEST_F(StandInServerTest, GameCommandsAnswerCompressedXmlBehindThePrefixOnlyInAS
     ASSERT_TRUE(inside);
     EXPECT_EQ(inside->status, 200);
     EXPECT_EQ(inflate(inside->body),
-              "\xEF\xBB\xBF" + support::readFile(support::Harness::fixtureRoot() + "player/login.xml"));
+              "\xEF\xBB\xBF" + support::readFile(support::Harness::fixtureRoot() + "road/player.xml"));
 
     httplib::Result strange = post(kPlayerInfo, "JSESSIONID=host-99");
     ASSERT_TRUE(strange);
