@@ -1,8 +1,8 @@
 // The conquest war map with a four-page power of 40 armies: the "enter" reply handled in full
 // (parsed, the record built, the armies sorted, the pages and markers laid out, the reward box
-// decided), and the map's frame step while the 40 markers wave their flags. Reports the slowest
-// reload (target: at most 3 ms) and the mean frame step as a share of 1/60 s (target: at most
-// 2 %).
+// decided), and the map's frame step while the 40 markers wave their flags. Reports the first
+// load (pictures read from disk), the slowest reload after it (target: at most 3 ms) and the
+// mean frame step as a share of 1/60 s (target: at most 2 %).
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
@@ -65,6 +65,8 @@ void BM_WarMapReloadAndFrames(benchmark::State& state)
 
     using Clock = std::chrono::steady_clock;
     double slowestReload = 0;
+    double firstLoad = 0;
+    int reloads = 0;
     double frameSeconds = 0;
     long frames = 0;
     size_t markers = 0;
@@ -76,7 +78,10 @@ void BM_WarMapReloadAndFrames(benchmark::State& state)
             XmlParser parser;
             parser.parse(reply);
             map->requestDidFinish("enter", parser.getDictionary(), nullptr);
-            slowestReload = std::max(slowestReload, std::chrono::duration<double>(Clock::now() - start).count());
+            const double took = std::chrono::duration<double>(Clock::now() - start).count();
+            // The very first load also reads every picture from disk; reloads find them cached.
+            if (reloads++ == 0) firstLoad = took;
+            else slowestReload = std::max(slowestReload, took);
         }
         markers = map->getArmyViews()->count();
         const Clock::time_point start = Clock::now();
@@ -88,6 +93,7 @@ void BM_WarMapReloadAndFrames(benchmark::State& state)
         harness.drain();
     }
     state.counters["markers"] = static_cast<double>(markers);
+    state.counters["first_load_ms"] = firstLoad * 1000;
     state.counters["slowest_reload_ms"] = slowestReload * 1000;
     state.counters["frame_share_of_1_60_s"] = frames > 0 ? frameSeconds / frames / kFrame : 0;
 }
