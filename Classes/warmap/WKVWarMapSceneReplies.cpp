@@ -34,6 +34,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
 
 #include <algorithm>
@@ -376,8 +377,10 @@ void WKVWarMapScene::loadCampaignBtns()
         const size_t colon = entry.find(':');
         // An entry without ":" names no campaign; its slot stays empty.
         if (!entry.empty() && colon != std::string::npos) {
-            engine::Scale9Sprite* frame = engine::Scale9Sprite::createWithSpriteFrame(
-                WKResourceManager::sharedInstance()->getSpriteFrame("h1image91.png"));
+            engine::SpriteFrame* picture = WKResourceManager::sharedInstance()->getSpriteFrame("h1image91.png");
+            // Without its picture the entry still takes its place.
+            engine::Scale9Sprite* frame =
+                picture ? engine::Scale9Sprite::createWithSpriteFrame(picture) : engine::Scale9Sprite::create();
             engine::ControlButton* button = frame ? createButton(frame, engine::Size(100, 94)) : nullptr;
             if (button) {
                 button->setTag(std::atoi(entry.substr(0, colon).c_str()));

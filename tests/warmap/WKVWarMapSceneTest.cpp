@@ -9,6 +9,7 @@
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKWarMapChooseView.h"
+#include "campaign/WKNewCampaignMapView.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -308,3 +309,116 @@ TEST_F(WKVWarMapSceneTest, TheCurrentSceneGoesWithTheLastConquestScene)
 
 }  // namespace
 
+
+namespace {
+
+struct GuideCase {
+    const char* name;
+    int power;
+    int areaId;
+    int nation;
+    bool beatAll;     // every army but the type-5 one complete
+    const char* script;  // "" when none runs
+};
+
+class WKVWarMapGuideTest : public WarMapSceneTest, public testing::WithParamInterface<GuideCase> {};
+
+TEST_P(WKVWarMapGuideTest, TheMapStartsTheScriptOfItsFirstUnbeatenArmy)
+{
+    player_->setAreaid(GetParam().areaId);
+    player_->setNation(GetParam().nation);
+    std::string reply = fixtureText("replies/enter5.xml");
+    reply.replace(reply.find("<powerid>5</powerid>"), 20, "<powerid>" + std::to_string(GetParam().power) + "</powerid>");
+    if (GetParam().beatAll) {
+        for (size_t at = reply.find("<complete>0</complete>"); at != std::string::npos;
+             at = reply.find("<complete>0</complete>", at))
+            reply.replace(at, 22, "<complete>1</complete>");
+    }
+    answerWith("getPowerInfo", reply);
+    main_->showMap(GetParam().power);
+    deliver(1);
+    ASSERT_NE(WKVWarMapScene::getCurInstance(), nullptr);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    for (const char* script : {"503", "1199", "1199_a", "1230_a"})
+        EXPECT_EQ(guide->isGuideCurrentScript(script), std::string(script) == GetParam().script) << script;
+}
+
+// On power 1 (two pages, none of the armies in its data: all of order 9999, in reply order) the
+// first unbeaten army is 503, whose script exists; the type-5 army 505 has none. Power 2 has no
+// map description, so no pages and no markers.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WKVWarMapGuideTest,
+    testing::Values(GuideCase{"FirstUnbeatenArmysScript", 1, 2, 1, false, "503"},
+                    GuideCase{"NoArmyScriptInRegionOne", 1, 1, 1, true, "1199"},
+                    GuideCase{"NoNationOnPowerOne", 1, 2, 0, true, "1199_a"},
+                    GuideCase{"NoNationOnPowerTwo", 2, 2, 0, false, "1230_a"},
+                    GuideCase{"ANationAndNoArmyScriptStartNothing", 1, 2, 1, true, ""},
+                    GuideCase{"LaterPowersStartNothing", 5, 1, 0, false, ""}),
+    [](const testing::TestParamInfo<GuideCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+using warmaptest::WarMapSceneTest;
+
+class WKVWarMapCampaignTest : public WarMapSceneTest {};
+
+TEST_F(WKVWarMapCampaignTest, TheNewCampaignButtonOpensTheRunningCampaignsMap)
+{
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    answerWith("getCampaignNewInfo", "<results><state>1</state><id>2</id><name>赤壁</name></results>");
+    answerWith("getCampaignList", "<results><state>1</state>"
+                                  "<campaignnew><id>1</id><name>官渡</name></campaignnew>"
+                                  "<campaignnew><id>2</id><name>赤壁</name></campaignnew>"
+                                  "<campaignnew><id>3</id><name>夷陵</name></campaignnew></results>");
+    map->newCampaignBtnPress(nullptr);
+    deliver(2);
+    deliver(3);
+    // The last request is the opened map's own.
+    EXPECT_THAT(queries(), ElementsAre(HasSubstr("getPowerInfo"), HasSubstr("campaign!getCampaignNewInfo.action?"),
+                                       HasSubstr("campaign!getCampaignList.action?"), HasSubstr("getCampaignNewInfo")));
+    WKNewCampaignMapView* opened = nullptr;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren())
+        if (auto* view = dynamic_cast<WKNewCampaignMapView*>(child)) opened = view;
+    ASSERT_NE(opened, nullptr);
+    engine::Dictionary* campaign = opened->getCampaignDict();
+    ASSERT_NE(campaign, nullptr);
+    EXPECT_EQ(campaign->valueForKey("id")->getString(), "2");
+    EXPECT_EQ(campaign->objectForKey("already_start"), nullptr) << "taken off again after the call";
+}
+
+TEST_F(WKVWarMapCampaignTest, OutsideACampaignTheListComesWithoutAnAlert)
+{
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    refuseWith("getCampaignNewInfo", "不在战役中");
+    answerWith("getCampaignList", "<results><state>1</state><campaignnew><id>1</id><name>官渡</name></campaignnew></results>");
+    map->newCampaignBtnPress(nullptr);
+    deliver(2);
+    deliver(3);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_EQ(map->getNewCampaignInfo(), nullptr);
+    EXPECT_THAT(queries(), ElementsAre(HasSubstr("getPowerInfo"), HasSubstr("getCampaignNewInfo"),
+                                       HasSubstr("campaign!getCampaignList.action?")));
+}
+
+TEST_F(WKVWarMapCampaignTest, CampaignLinksLeaveTheSlotOfAnEmptyEntry)
+{
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    map->loadCampaignBtns();
+    std::vector<int> tags;
+    std::vector<float> heights;
+    for (engine::Object* object : *map->getCampaignBtns()) {
+        auto* button = static_cast<engine::ControlButton*>(object);
+        tags.push_back(button->getTag());
+        heights.push_back(button->getPositionY());
+    }
+    EXPECT_THAT(tags, ElementsAre(3, 4));
+    ASSERT_EQ(heights.size(), 2u);
+    EXPECT_FLOAT_EQ(heights[0] - heights[1], 2 * 94) << "the empty middle entry keeps its slot";
+}
+
+}  // namespace
