@@ -121,6 +121,14 @@ public:
     // --- Tutorial start ---
     void loadGuide();
     WKVWarMapArmyView* findCurNotCompleteArmyView() const;
+    // Asks the activity site whether the player has a returning-player gift (the tutorial waits
+    // meanwhile); its answer runs the gift's script or "1101".
+    void getOldPlayerAwardInfo();
+    void requestDidFinishWithString(const char* tag, const std::string& text, const char* error) override;
+    // The lookup's address: the activity site's base (only a web address with a host), the
+    // platform account name and id, the system and server; every value percent-encoded. Empty
+    // when the base is not a web address.
+    static std::string oldPlayerAwardURL(const std::string& base);
 
     void resourceManagerDidFinishDownloadingWithSavedPath(int mapId, const char* path) override;
     void resourceManagerDownloadFailed(int mapId) override;

@@ -12,14 +12,20 @@
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
+#include "core/serverSettings.h"
 #include "core/textHelpers.h"
+#include "core/urlParameters.h"
+#include "events/WKOldPlayerRewardPanel.h"
+#include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
+#include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapArmyView.h"
+#include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKWarMapChooseView.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
@@ -28,6 +34,9 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Double.h"
+#include "engine/base/Integer.h"
+#include "engine/base/JsonConverter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
@@ -446,4 +455,96 @@ void WKVWarMapScene::loadGuide()
         guide->runScriptFile(id == 1 ? "1199_a" : "1230_a");
     }
     if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->removeWaitFileView();
+}
+
+// --- Returning-player lookup ---
+
+namespace {
+
+constexpr const char* kConnectionFailed = "连接服务器失败，请检查网络后重试";
+constexpr int kLookupRetries = 5;
+
+// "http://" or "https://" followed by a host.
+bool isWebAddress(const std::string& base)
+{
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix = scheme;
+        if (base.compare(0, prefix.size(), prefix) != 0) continue;
+        const size_t hostEnd = base.find_first_of("/?#", prefix.size());
+        const std::string host = base.substr(prefix.size(), hostEnd == std::string::npos ? std::string::npos : hostEnd - prefix.size());
+        return !host.empty() && host.find_first_of(" @\\") == std::string::npos;
+    }
+    return false;
+}
+
+std::string textOf(engine::String* text)
+{
+    return text ? text->getString() : "";
+}
+
+// The site sends "result" as a number or as a text.
+bool hasGift(engine::Dictionary* answer)
+{
+    engine::Object* result = answer ? answer->objectForKey("result") : nullptr;
+    if (auto* text = dynamic_cast<engine::String*>(result)) return text->intValue() == 1;
+    if (auto* number = dynamic_cast<engine::Double*>(result)) return number->getValue() == 1;
+    if (auto* whole = dynamic_cast<engine::Integer*>(result)) return whole->getValue() == 1;
+    return false;
+}
+
+void runFallbackScript()
+{
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (guide->loadGuideFile("1101")) guide->runCurGuide();
+}
+
+}  // namespace
+
+std::string WKVWarMapScene::oldPlayerAwardURL(const std::string& base)
+{
+    if (!isWebAddress(base)) return "";
+    WKThirdPartyUtilityManager* platform = WKThirdPartyUtilityManager::sharedInstance();
+    std::string url = base + (base.back() == '/' ? "" : "/") + "velun/awardinfo.php";
+    url += "?account=" + percentEncode(textOf(platform->getPlayerLoginName()));
+    url += "&uid=" + percentEncode(textOf(platform->getPlayerLoginID()));
+    url += "&mac=&imei=&os=" + percentEncode(getOSVersion());
+    url += "&serverid=" + std::to_string(platform->getServerID());
+    url += "&mixflag=" + percentEncode(kChannelTag);
+    return url;
+}
+
+void WKVWarMapScene::getOldPlayerAwardInfo()
+{
+    const std::string url = oldPlayerAwardURL(kLoginSiteURL);
+    if (url.empty()) {
+        // No lookup can go out: the tutorial goes on as after a failed one.
+        engine::log("war map: the activity site's address is not a web address");
+        runFallbackScript();
+        return;
+    }
+    WKGuideManager::sharedInstance()->setIsGuideRun(true);
+    client()->sendRequest(url, this, false, "oldPlayerInfo");
+}
+
+void WKVWarMapScene::requestDidFinishWithString(const char* tag, const std::string& text, const char* error)
+{
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->setIsGuideRun(false);
+    if (!tag || std::string(tag) != "oldPlayerInfo") return;
+    if (!text.empty()) {
+        engine::Dictionary* answer = engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
+        if (hasGift(answer)) {
+            if (WKOldPlayerRewardPanel* panel = WKOldPlayerRewardPanel::create("ui/laowanjialibao", answer)) {
+                if (WKButton* close = panel->getCloseButton()) close->setVisible(false);
+                panel->show();
+            }
+            if (guide->loadGuideFile("oldPlayerReward")) guide->runCurGuide();
+            return;
+        }
+    } else if (error && std::string(error).find(kConnectionFailed) != std::string::npos && tryTime_ < kLookupRetries) {
+        getOldPlayerAwardInfo();
+        ++tryTime_;
+        return;
+    }
+    runFallbackScript();
 }
