@@ -41,6 +41,7 @@
 #include "generals/WKGroupItemListLoader.h"
 #include "generals/WKHuntingViewLoader.h"
 #include "generals/WKZhaomuPageLoader.h"
+#include "items/itemLoaders.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -143,6 +144,15 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
     {"WKFormationPage", &make<WKFormationPageLoader>},
     {"WKFormationCellView", &make<WKFormationCellViewLoader>},
+    // Items and equipment
+    {"WKGeneralEquipPage", &make<WKGeneralEquipPageLoader>},
+    {"WKGeneralEquipPanel", &make<WKGeneralEquipPanelLoader>},
+    {"WKGeneralEquipPosition", &make<WKGeneralEquipPositionLoader>},
+    {"WKGeneralEquipDetail", &make<WKGeneralEquipDetailLoader>},
+    {"WKGoldEnchantSwitchButton", &make<WKGoldEnchantSwitchButtonLoader>},
+    {"WKGemPools", &make<WKGemPoolsLoader>},
+    {"WKUpgradeEquipPage", &make<WKUpgradeEquipPageLoader>},
+    {"WKUpgradeEquipYouView", &make<WKUpgradeEquipYouViewLoader>},
 };
 
 }  // namespace

@@ -120,7 +120,10 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
                                             "WKUpgradeTrainView", "WKFormationControl", "WKFullOpenJudge",
                                             "WKTrainYou2View", "WKFormationListControl", "WKFormationPage",
-                                            "WKFormationCellView"));
+                                            "WKFormationCellView", "WKGeneralEquipPage", "WKGeneralEquipPanel",
+                                            "WKGeneralEquipPosition", "WKGeneralEquipDetail",
+                                            "WKGoldEnchantSwitchButton", "WKGemPools", "WKUpgradeEquipPage",
+                                            "WKUpgradeEquipYouView"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

@@ -1,0 +1,94 @@
+#include "items/itemLoaders.h"
+
+#include "items/WKGemPools.h"
+#include "items/WKGeneralEquipDetail.h"
+#include "items/WKGeneralEquipPage.h"
+#include "items/WKGeneralEquipPanel.h"
+#include "items/WKGoldEnchantSwitchButton.h"
+#include "items/WKUpgradeEquipPage.h"
+
+#include <cstring>
+
+WKGeneralEquipPageLoader* WKGeneralEquipPageLoader::loader()
+{
+    auto* made = new WKGeneralEquipPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKGeneralEquipPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKGeneralEquipPage::create(); }
+
+WKGeneralEquipPanelLoader* WKGeneralEquipPanelLoader::loader()
+{
+    auto* made = new WKGeneralEquipPanelLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKGeneralEquipPanelLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKGeneralEquipPanel::create(); }
+
+WKGeneralEquipPositionLoader* WKGeneralEquipPositionLoader::loader()
+{
+    auto* made = new WKGeneralEquipPositionLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKGeneralEquipPositionLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKGeneralEquipPosition::create(); }
+
+WKGeneralEquipDetailLoader* WKGeneralEquipDetailLoader::loader()
+{
+    auto* made = new WKGeneralEquipDetailLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKGeneralEquipDetailLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKGeneralEquipDetail::create(); }
+
+WKGoldEnchantSwitchButtonLoader* WKGoldEnchantSwitchButtonLoader::loader()
+{
+    auto* made = new WKGoldEnchantSwitchButtonLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKGoldEnchantSwitchButtonLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKGoldEnchantSwitchButton::create(); }
+
+WKGemPoolsLoader* WKGemPoolsLoader::loader()
+{
+    auto* made = new WKGemPoolsLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKGemPoolsLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKGemPools::create(); }
+
+WKUpgradeEquipPageLoader* WKUpgradeEquipPageLoader::loader()
+{
+    auto* made = new WKUpgradeEquipPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKUpgradeEquipPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKUpgradeEquipPage::create(); }
+
+WKUpgradeEquipYouViewLoader* WKUpgradeEquipYouViewLoader::loader()
+{
+    auto* made = new WKUpgradeEquipYouViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKUpgradeEquipYouViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKUpgradeEquipYouView::create(); }
+
+void WKGeneralEquipPositionLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
+                                                           const char* propertyName, int number,
+                                                           engine::LayoutReader* reader)
+{
+    auto* slot = dynamic_cast<WKGeneralEquipPosition*>(node);
+    if (slot && std::strcmp(propertyName, "type") == 0) {
+        slot->setType(number);
+        return;
+    }
+    WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
+}

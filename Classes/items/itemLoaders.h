@@ -1,0 +1,58 @@
+// The layout loaders of the item and equipment screens, each registered under its class's name.
+#pragma once
+
+#include "framework/WKButtonLoader.h"
+#include "framework/WKControlLoader.h"
+#include "framework/WKPanelPageLoader.h"
+#include "framework/WKSubViewLoader.h"
+
+class WKGeneralEquipPageLoader : public WKPanelPageLoader {
+public:
+    static WKGeneralEquipPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKGeneralEquipPanelLoader : public WKControlLoader {
+public:
+    static WKGeneralEquipPanelLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+// The integer "type" sets the slot's kind; other integers go to the engine's loader.
+class WKGeneralEquipPositionLoader : public WKControlLoader {
+public:
+    static WKGeneralEquipPositionLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
+                                 engine::LayoutReader* reader) override;
+};
+
+class WKGeneralEquipDetailLoader : public WKControlLoader {
+public:
+    static WKGeneralEquipDetailLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKGoldEnchantSwitchButtonLoader : public WKButtonLoader {
+public:
+    static WKGoldEnchantSwitchButtonLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKGemPoolsLoader : public WKControlLoader {
+public:
+    static WKGemPoolsLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKUpgradeEquipPageLoader : public WKPanelPageLoader {
+public:
+    static WKUpgradeEquipPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKUpgradeEquipYouViewLoader : public WKSubViewLoader {
+public:
+    static WKUpgradeEquipYouViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
