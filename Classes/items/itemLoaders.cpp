@@ -1,6 +1,8 @@
 #include "items/itemLoaders.h"
 
 #include "items/WKGemPools.h"
+#include "items/WKHuanJunxiePanel.h"
+#include "items/WKJunxiekuPage.h"
 #include "items/WKGeneralEquipDetail.h"
 #include "items/WKGeneralEquipPage.h"
 #include "items/WKGeneralEquipPanel.h"
@@ -92,3 +94,39 @@ void WKGeneralEquipPositionLoader::onHandlePropTypeInteger(engine::Node* node, e
     }
     WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
 }
+
+WKJunxiekuPageLoader* WKJunxiekuPageLoader::loader()
+{
+    auto* made = new WKJunxiekuPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKJunxiekuPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKJunxiekuPage::create(); }
+
+WKJunxieItemLoader* WKJunxieItemLoader::loader()
+{
+    auto* made = new WKJunxieItemLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKJunxieItemLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKJunxieItem::create(); }
+
+WKJunxieItemViewLoader* WKJunxieItemViewLoader::loader()
+{
+    auto* made = new WKJunxieItemViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKJunxieItemViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKJunxieItemView::create(); }
+
+WKJunxieDetailControlLoader* WKJunxieDetailControlLoader::loader()
+{
+    auto* made = new WKJunxieDetailControlLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKJunxieDetailControlLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKJunxieDetailControl::create(); }

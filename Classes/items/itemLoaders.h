@@ -56,3 +56,27 @@ public:
     static WKUpgradeEquipYouViewLoader* loader();
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKJunxiekuPageLoader : public WKPanelPageLoader {
+public:
+    static WKJunxiekuPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKJunxieItemLoader : public WKControlLoader {
+public:
+    static WKJunxieItemLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKJunxieItemViewLoader : public WKSubViewLoader {
+public:
+    static WKJunxieItemViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKJunxieDetailControlLoader : public WKControlLoader {
+public:
+    static WKJunxieDetailControlLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

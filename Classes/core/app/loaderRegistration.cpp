@@ -153,6 +153,10 @@ const LoaderEntry kLoaders[] = {
     {"WKGemPools", &make<WKGemPoolsLoader>},
     {"WKUpgradeEquipPage", &make<WKUpgradeEquipPageLoader>},
     {"WKUpgradeEquipYouView", &make<WKUpgradeEquipYouViewLoader>},
+    {"WKJunxiekuPage", &make<WKJunxiekuPageLoader>},
+    {"WKJunxieItem", &make<WKJunxieItemLoader>},
+    {"WKJunxieItemView", &make<WKJunxieItemViewLoader>},
+    {"WKJunxieDetailControl", &make<WKJunxieDetailControlLoader>},
 };
 
 }  // namespace

@@ -123,7 +123,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKFormationCellView", "WKGeneralEquipPage", "WKGeneralEquipPanel",
                                             "WKGeneralEquipPosition", "WKGeneralEquipDetail",
                                             "WKGoldEnchantSwitchButton", "WKGemPools", "WKUpgradeEquipPage",
-                                            "WKUpgradeEquipYouView"));
+                                            "WKUpgradeEquipYouView", "WKJunxiekuPage", "WKJunxieItem",
+                                            "WKJunxieItemView", "WKJunxieDetailControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
