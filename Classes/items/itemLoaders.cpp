@@ -3,6 +3,8 @@
 #include "items/WKGemPools.h"
 #include "items/WKHuanJunxiePanel.h"
 #include "items/WKJunxiekuPage.h"
+#include "items/WKTiejiangpuPage.h"
+#include "items/WKWupinList.h"
 #include "items/WKGeneralEquipDetail.h"
 #include "items/WKGeneralEquipPage.h"
 #include "items/WKGeneralEquipPanel.h"
@@ -130,3 +132,68 @@ WKJunxieDetailControlLoader* WKJunxieDetailControlLoader::loader()
 }
 
 engine::Node* WKJunxieDetailControlLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKJunxieDetailControl::create(); }
+
+WKTiejiangpuPageLoader* WKTiejiangpuPageLoader::loader()
+{
+    auto* made = new WKTiejiangpuPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKTiejiangpuPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKTiejiangpuPage::create(); }
+
+WKMohuaViewLoader* WKMohuaViewLoader::loader()
+{
+    auto* made = new WKMohuaViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKMohuaViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKMohuaView::create(); }
+
+WKRonghuaViewLoader* WKRonghuaViewLoader::loader()
+{
+    auto* made = new WKRonghuaViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKRonghuaViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKRonghuaView::create(); }
+
+WKLianhuaViewLoader* WKLianhuaViewLoader::loader()
+{
+    auto* made = new WKLianhuaViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKLianhuaViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKLianhuaView::create(); }
+
+WKLianhuaCishuControlLoader* WKLianhuaCishuControlLoader::loader()
+{
+    auto* made = new WKLianhuaCishuControlLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKLianhuaCishuControlLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKLianhuaCishuControl::create(); }
+
+WKWupinListLoader* WKWupinListLoader::loader()
+{
+    auto* made = new WKWupinListLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKWupinListLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKWupinList::create(); }
+
+void WKWupinListLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                                int number, engine::LayoutReader* reader)
+{
+    auto* list = dynamic_cast<WKWupinList*>(node);
+    if (list && std::strcmp(propertyName, "scheme") == 0) {
+        list->setScheme(number);
+        return;
+    }
+    WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
+}

@@ -80,3 +80,42 @@ public:
     static WKJunxieDetailControlLoader* loader();
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKTiejiangpuPageLoader : public WKPanelPageLoader {
+public:
+    static WKTiejiangpuPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKMohuaViewLoader : public WKPanelPageLoader {
+public:
+    static WKMohuaViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKRonghuaViewLoader : public WKPanelPageLoader {
+public:
+    static WKRonghuaViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKLianhuaViewLoader : public WKPanelPageLoader {
+public:
+    static WKLianhuaViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKLianhuaCishuControlLoader : public WKControlLoader {
+public:
+    static WKLianhuaCishuControlLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+// The integer "scheme" sets the list's scheme; other integers go to the engine's loader.
+class WKWupinListLoader : public WKControlLoader {
+public:
+    static WKWupinListLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
+                                 engine::LayoutReader* reader) override;
+};

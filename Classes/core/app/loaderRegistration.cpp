@@ -157,6 +157,12 @@ const LoaderEntry kLoaders[] = {
     {"WKJunxieItem", &make<WKJunxieItemLoader>},
     {"WKJunxieItemView", &make<WKJunxieItemViewLoader>},
     {"WKJunxieDetailControl", &make<WKJunxieDetailControlLoader>},
+    {"WKTiejiangpuPage", &make<WKTiejiangpuPageLoader>},
+    {"WKWupinList", &make<WKWupinListLoader>},
+    {"WKMohuaView", &make<WKMohuaViewLoader>},
+    {"WKRonghuaView", &make<WKRonghuaViewLoader>},
+    {"WKLianhuaView", &make<WKLianhuaViewLoader>},
+    {"WKLianhuaCishuControl", &make<WKLianhuaCishuControlLoader>},
 };
 
 }  // namespace

@@ -124,7 +124,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGeneralEquipPosition", "WKGeneralEquipDetail",
                                             "WKGoldEnchantSwitchButton", "WKGemPools", "WKUpgradeEquipPage",
                                             "WKUpgradeEquipYouView", "WKJunxiekuPage", "WKJunxieItem",
-                                            "WKJunxieItemView", "WKJunxieDetailControl"));
+                                            "WKJunxieItemView", "WKJunxieDetailControl", "WKTiejiangpuPage",
+                                            "WKWupinList", "WKMohuaView", "WKRonghuaView", "WKLianhuaView",
+                                            "WKLianhuaCishuControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
