@@ -1,6 +1,8 @@
 #include "items/itemLoaders.h"
 
+#include "items/WKCangkuPage.h"
 #include "items/WKGemPools.h"
+#include "items/WKJadePages.h"
 #include "items/WKHuanJunxiePanel.h"
 #include "items/WKJunxiekuPage.h"
 #include "items/WKTiejiangpuPage.h"
@@ -197,3 +199,93 @@ void WKWupinListLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node
     }
     WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
 }
+
+WKCangkuPageLoader* WKCangkuPageLoader::loader()
+{
+    auto* made = new WKCangkuPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKCangkuPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKCangkuPage::create(); }
+
+WKItemDetailViewLoader* WKItemDetailViewLoader::loader()
+{
+    auto* made = new WKItemDetailViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKItemDetailViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKItemDetailView::create(); }
+
+WKCangkuYou1ViewLoader* WKCangkuYou1ViewLoader::loader()
+{
+    auto* made = new WKCangkuYou1ViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKCangkuYou1ViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKCangkuYou1View::create(); }
+
+WKCangkuYou2ViewLoader* WKCangkuYou2ViewLoader::loader()
+{
+    auto* made = new WKCangkuYou2ViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKCangkuYou2ViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKCangkuYou2View::create(); }
+
+WKCangkuYou3ViewLoader* WKCangkuYou3ViewLoader::loader()
+{
+    auto* made = new WKCangkuYou3ViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKCangkuYou3ViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKCangkuYou3View::create(); }
+
+WKBindStatusButtonLoader* WKBindStatusButtonLoader::loader()
+{
+    auto* made = new WKBindStatusButtonLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKBindStatusButtonLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKBindStatusButton::create(); }
+
+WKDushiPageLoader* WKDushiPageLoader::loader()
+{
+    auto* made = new WKDushiPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKDushiPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKDushiPage::create(); }
+
+WKDushiViewLoader* WKDushiViewLoader::loader()
+{
+    auto* made = new WKDushiViewLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKDushiViewLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKDushiView::create(); }
+
+WKJinglianPageLoader* WKJinglianPageLoader::loader()
+{
+    auto* made = new WKJinglianPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKJinglianPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKJinglianPage::create(); }
+
+WKYushiOptionControlLoader* WKYushiOptionControlLoader::loader()
+{
+    auto* made = new WKYushiOptionControlLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKYushiOptionControlLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKYushiOptionControl::create(); }

@@ -4,6 +4,7 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKControlLoader.h"
 #include "framework/WKPanelPageLoader.h"
+#include "framework/WKRadioOptionControl.h"
 #include "framework/WKSubViewLoader.h"
 
 class WKGeneralEquipPageLoader : public WKPanelPageLoader {
@@ -118,4 +119,64 @@ public:
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
     void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
                                  engine::LayoutReader* reader) override;
+};
+
+class WKCangkuPageLoader : public WKPanelPageLoader {
+public:
+    static WKCangkuPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKItemDetailViewLoader : public WKSubViewLoader {
+public:
+    static WKItemDetailViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKCangkuYou1ViewLoader : public WKSubViewLoader {
+public:
+    static WKCangkuYou1ViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKCangkuYou2ViewLoader : public WKSubViewLoader {
+public:
+    static WKCangkuYou2ViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKCangkuYou3ViewLoader : public WKSubViewLoader {
+public:
+    static WKCangkuYou3ViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKBindStatusButtonLoader : public WKButtonLoader {
+public:
+    static WKBindStatusButtonLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKDushiPageLoader : public WKPanelPageLoader {
+public:
+    static WKDushiPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKDushiViewLoader : public WKSubViewLoader {
+public:
+    static WKDushiViewLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKJinglianPageLoader : public WKPanelPageLoader {
+public:
+    static WKJinglianPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKYushiOptionControlLoader : public WKRadioOptionControlLoader {
+public:
+    static WKYushiOptionControlLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };

@@ -163,6 +163,16 @@ const LoaderEntry kLoaders[] = {
     {"WKRonghuaView", &make<WKRonghuaViewLoader>},
     {"WKLianhuaView", &make<WKLianhuaViewLoader>},
     {"WKLianhuaCishuControl", &make<WKLianhuaCishuControlLoader>},
+    {"WKCangkuPage", &make<WKCangkuPageLoader>},
+    {"WKItemDetailView", &make<WKItemDetailViewLoader>},
+    {"WKCangkuYou1View", &make<WKCangkuYou1ViewLoader>},
+    {"WKCangkuYou2View", &make<WKCangkuYou2ViewLoader>},
+    {"WKCangkuYou3View", &make<WKCangkuYou3ViewLoader>},
+    {"WKBindStatusButton", &make<WKBindStatusButtonLoader>},
+    {"WKDushiPage", &make<WKDushiPageLoader>},
+    {"WKDushiView", &make<WKDushiViewLoader>},
+    {"WKJinglianPage", &make<WKJinglianPageLoader>},
+    {"WKYushiOptionControl", &make<WKYushiOptionControlLoader>},
 };
 
 }  // namespace

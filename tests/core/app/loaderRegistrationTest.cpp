@@ -126,7 +126,10 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKUpgradeEquipYouView", "WKJunxiekuPage", "WKJunxieItem",
                                             "WKJunxieItemView", "WKJunxieDetailControl", "WKTiejiangpuPage",
                                             "WKWupinList", "WKMohuaView", "WKRonghuaView", "WKLianhuaView",
-                                            "WKLianhuaCishuControl"));
+                                            "WKLianhuaCishuControl", "WKCangkuPage", "WKItemDetailView",
+                                            "WKCangkuYou1View", "WKCangkuYou2View", "WKCangkuYou3View",
+                                            "WKBindStatusButton", "WKDushiPage", "WKDushiView", "WKJinglianPage",
+                                            "WKYushiOptionControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
