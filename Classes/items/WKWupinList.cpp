@@ -34,10 +34,23 @@ int valueOf(engine::Dictionary* row, const char* key)
     return value ? value->intValue() : 0;
 }
 
-engine::Texture2D* pictureOf(engine::Dictionary* row)
+engine::Texture2D* textureOf(engine::Object* target, const std::string& path)
 {
-    const std::string path = equipPicturePath(textForKey(row, "pic"));
-    return path.empty() ? nullptr : engine::TextureCache::sharedTextureCache()->addImage(path);
+    if (path.empty()) return nullptr;
+    if (auto* list = dynamic_cast<WKWupinList*>(target)) return list->texture(path);
+    return engine::TextureCache::sharedTextureCache()->addImage(path);
+}
+
+engine::Texture2D* pictureOf(engine::Object* target, engine::Dictionary* row)
+{
+    return textureOf(target, equipPicturePath(textForKey(row, "pic")));
+}
+
+// A sprite of the whole picture, or null when it does not load.
+engine::Sprite* spriteOf(engine::Object* target, const std::string& path)
+{
+    engine::Texture2D* texture = textureOf(target, path);
+    return texture ? engine::Sprite::createWithTexture(texture) : nullptr;
 }
 
 }  // namespace
@@ -59,7 +72,7 @@ WKWupinItem* WKWupinItem::_groupItem(WKWupinListScheme scheme, engine::Dictionar
     item->setDict(row);
     item->setSwallowsTouches(true);
     item->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    engine::Texture2D* texture = pictureOf(row);
+    engine::Texture2D* texture = pictureOf(target, row);
     if (!texture) return item;
     const engine::Size size = texture->getContentSize();
     item->setTexture(texture);
@@ -68,7 +81,7 @@ WKWupinItem* WKWupinItem::_groupItem(WKWupinListScheme scheme, engine::Dictionar
     const int type = valueOf(row, "equiptype");
     const std::string badge = "ui/ccbResources/kongjian/wujiang_pic_type" +
                               std::to_string(type >= 1 && type <= 6 ? type : 7) + ".png";
-    if (engine::Sprite* kind = engine::Sprite::create(badge)) {
+    if (engine::Sprite* kind = spriteOf(target, badge)) {
         kind->setAnchorPoint(engine::Point(0.5f, 0.5f));
         kind->setScale(0.8f);
         kind->setPosition(engine::Point(0, 66));
@@ -76,7 +89,7 @@ WKWupinItem* WKWupinItem::_groupItem(WKWupinListScheme scheme, engine::Dictionar
     }
     const int bind = valueOf(row, "bindstatus");
     const char* lock = bind == 1 ? kLocked : bind == 2 ? kUnlocked : nullptr;
-    if (engine::Sprite* icon = lock ? engine::Sprite::create(lock) : nullptr) {
+    if (engine::Sprite* icon = lock ? spriteOf(target, lock) : nullptr) {
         icon->setAnchorPoint(engine::Point(1, 0));
         icon->setPosition(engine::Point(76, -6));
         item->addChild(icon, 99);
@@ -89,8 +102,8 @@ WKWupinItem* WKWupinItem::_groupItem(WKWupinListScheme scheme, engine::Dictionar
     }
     if (marker) {
         const bool gem = valueForKeyPathA(row, "baoshidto.property.baoshi") != nullptr;
-        if (engine::Sprite* mark = engine::Sprite::create(gem ? "ui/ccbResources/tongyong/baoshi_pic_biaoshi1.png"
-                                                                : "ui/ccbResources/tongyong/baoshi_pic_biaoshi0.png")) {
+        if (engine::Sprite* mark = spriteOf(target, gem ? "ui/ccbResources/tongyong/baoshi_pic_biaoshi1.png"
+                                                        : "ui/ccbResources/tongyong/baoshi_pic_biaoshi0.png")) {
             mark->setScale(0.6f);
             mark->setAnchorPoint(engine::Point(1, 1));
             mark->setPosition(engine::Point(size.width - 1, size.height - 1));
@@ -114,7 +127,7 @@ WKWupinList* WKWupinItem::list() const { return dynamic_cast<WKWupinList*>(targe
 void WKWupinItem::updateWupinPic()
 {
     if (!itemInfo_) return;
-    if (engine::Texture2D* texture = pictureOf(itemInfo_)) setTexture(texture);
+    if (engine::Texture2D* texture = pictureOf(target_.get(), itemInfo_)) setTexture(texture);
 }
 
 void WKWupinItem::selectCell()
@@ -124,7 +137,7 @@ void WKWupinItem::selectCell()
         if (engine::Node* frame = owner->getSelectItem()->getChildByTag(kSelectionTag)) frame->removeFromParent();
     }
     if (!getChildByTag(kSelectionTag)) {
-        if (engine::Sprite* frame = engine::Sprite::create(kSelectionPicture)) {
+        if (engine::Sprite* frame = spriteOf(target_.get(), kSelectionPicture)) {
             frame->setAnchorPoint(engine::Point(0, 0));
             frame->setPosition(engine::Point(-16, -15));
             addChild(frame, 150, kSelectionTag);
@@ -193,7 +206,7 @@ void WKWupinList::initUI()
         setScrollView(view);
     }
     if (WKSprite* arrow = WKSprite::create()) {
-        if (engine::Texture2D* picture = engine::TextureCache::sharedTextureCache()->addImage(kArrowPicture)) {
+        if (engine::Texture2D* picture = texture(kArrowPicture)) {
             const engine::Size pictureSize = picture->getContentSize();
             arrow->setTexture(picture);
             arrow->setTextureRect(engine::Rect(0, 0, pictureSize.width, pictureSize.height));
@@ -204,6 +217,16 @@ void WKWupinList::initUI()
         addChild(arrow, 1);
         setJiantou(arrow);
     }
+}
+
+engine::Texture2D* WKWupinList::texture(const std::string& path)
+{
+    auto known = textures_.find(path);
+    if (known != textures_.end()) return known->second;
+    engine::Texture2D* loaded = engine::TextureCache::sharedTextureCache()->addImage(path);
+    // A missing picture is looked up again next time: it may have arrived since.
+    if (loaded) textures_[path] = loaded;
+    return loaded;
 }
 
 void WKWupinList::reloadData(engine::Dictionary* data)

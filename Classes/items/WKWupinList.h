@@ -12,9 +12,13 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollViewDelegate.h"
 
+#include <map>
+#include <string>
+
 namespace engine {
 class Dictionary;
 class ScrollView;
+class Texture2D;
 }  // namespace engine
 class WKSprite;
 class WKWupinList;
@@ -97,8 +101,12 @@ public:
     // While set, scrolling does not save the offset.
     void setKeepsOffset(bool keep) { keepsOffset_ = keep; }
     int getContentWidth() const { return contentWidth_; }
+    // The texture of a picture file, looked up once per list (a rebuild makes hundreds of the
+    // same few pictures); null when it does not load.
+    engine::Texture2D* texture(const std::string& path);
 
 private:
+    std::map<std::string, engine::Ref<engine::Texture2D>> textures_;
     engine::Ref<engine::ScrollView> scrollView_;
     engine::Ref<WKWupinItem> selectItem_;
     int markIndex_ = 0;

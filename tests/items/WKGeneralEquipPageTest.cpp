@@ -297,3 +297,94 @@ TEST_F(WKGeneralEquipPageTest, TheDetailSumsTheEnchantGroupsOfTheOutfit)
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial waits on a node of its own while the slot's request is out.
+class WKGeneralEquipTutorialTest : public itemstest::EquipFixture {
+protected:
+    WKGeneralEquipTutorialTest()
+    {
+        marker_ = engine::Node::create();
+        main_->addChild(marker_);
+        WKGuideManager::sharedInstance()->attachGuideNode(marker_);
+        WKGuideManager::sharedInstance()->setIsGuideRun(true);
+    }
+    ~WKGeneralEquipTutorialTest() override
+    {
+        WKGuideManager::sharedInstance()->clearGuide();
+        marker_->removeFromParent();
+    }
+    engine::Ref<engine::Node> marker_;
+};
+
+TEST_F(WKGeneralEquipTutorialTest, ARefusalTellsTheTutorialOnlyWhenALookUpWaitsOnTheSlot)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage();
+    chooseFirstGeneral();
+    answer("getAvailableEquipByType", "refused.xml");
+    slot(1)->itemTapped(nullptr);
+    deliver(2);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"装备数据异常"});
+    EXPECT_TRUE(WKGuideManager::sharedInstance()->isGuideRun());
+
+    answer("getAvailableEquipByType", "refused.xml");
+    slot(1)->itemTapped(nullptr);
+    // The tutorial looks for the slot while the reply is awaited.
+    EXPECT_EQ(slot(1)->getChildByIndex(0), nullptr);
+    deliver(3);
+    EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
+}
+
+TEST_F(WKGeneralEquipTutorialTest, TheAnsweredSlotEndsTheStepWaitingOnIt)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage();
+    chooseFirstGeneral();
+    engine::Node* button = slots()->getChildByIndex(0);
+    ASSERT_NE(button, nullptr);
+    WKGuideManager::sharedInstance()->attachGuideNode(button);
+    answer("getAvailableEquipByType", "fitting.xml");
+    slot(1)->itemTapped(nullptr);
+    deliver(2);
+    EXPECT_NE(openPanel(), nullptr);
+    EXPECT_FALSE(WKGuideManager::sharedInstance()->isHitGuideNode(button));
+}
+
+struct ExitCase {
+    const char* name;
+    int stored;
+    bool oldGuide;
+    const char* script;
+};
+
+const ExitCase kExits[] = {
+    {"WithGoodsStored", 1, false, "zhuangbei_out"},
+    {"WithoutGoods", 0, false, "close_zhuangbei"},
+    {"OldPlayerGuideRunsNothing", 1, true, "packGuide1"},
+};
+
+void PrintTo(const ExitCase& row, std::ostream* out) { *out << row.name; }
+
+class WKGeneralEquipExitTest : public WKGeneralEquipTutorialTest, public testing::WithParamInterface<ExitCase> {};
+
+TEST_P(WKGeneralEquipExitTest, LeavingThePageDuringThePackScriptRunsItsExitScript)
+{
+    ASSERT_NE(page_, nullptr);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->setCurrentRunScript("packGuide1");
+    player_->setIsOldPlayerGuide(GetParam().oldGuide);
+    page_->setCangkuNum(GetParam().stored);
+    page_->removeFromParent();
+    page_ = nullptr;
+    harness_.stepFrame();
+    // Each exit script records its own name as the current script.
+    EXPECT_TRUE(guide->isGuideCurrentScript(GetParam().script));
+    guide->setCurrentRunScript("");
+}
+
+INSTANTIATE_TEST_SUITE_P(Exits, WKGeneralEquipExitTest, testing::ValuesIn(kExits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
