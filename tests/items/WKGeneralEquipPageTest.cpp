@@ -388,3 +388,22 @@ INSTANTIATE_TEST_SUITE_P(Exits, WKGeneralEquipExitTest, testing::ValuesIn(kExits
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+#include "framework/WKTabPanel.h"
+#include "hud/hudActions.h"
+
+namespace {
+
+TEST_F(WKGeneralEquipPageTest, TheHudsGeneralsTabOpensOnTheEquipmentPage)
+{
+    ASSERT_TRUE(openHudTabPanel("general.wujiang"));
+    WKTabPanel* panel = nullptr;
+    for (engine::Object* entry : *main_->getPanelLayer()->getPanels()) {
+        if (auto* tabs = dynamic_cast<WKTabPanel*>(entry)) panel = tabs;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_NE(dynamic_cast<WKGeneralEquipPage*>(panel->getContentView()), nullptr);
+    panel->close();
+}
+
+}  // namespace
