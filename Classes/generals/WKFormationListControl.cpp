@@ -7,6 +7,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "generals/WKFormationListCell.h"
+#include "generals/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -173,10 +174,11 @@ void WKFormationListControl::cellDidTap(engine::Object* sender)
     } else if (entry) {
         WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
         client->cancelRequestsForTarget(this);
-        engine::Dictionary* parameters = engine::Dictionary::create();
-        engine::String* id = stringIn(entry, "formationid");
-        parameters->setObject(id ? id : engine::String::create(""), "formationId");
-        client->sendGameCommandRequest(this, "general", "getFormation", parameters, kDetailTag, false);
+        if (engine::String* id = plainIdText(stringIn(entry, "formationid"), "formation id")) {
+            engine::Dictionary* parameters = engine::Dictionary::create();
+            parameters->setObject(id, "formationId");
+            client->sendGameCommandRequest(this, "general", "getFormation", parameters, kDetailTag, false);
+        }
     }
     WKGuideManager::sharedInstance()->processNode(cell);
 }

@@ -8,6 +8,7 @@
 #include "framework/sortTexts.h"
 #include "generals/WKGroupItem.h"
 #include "generals/WKUpgradeTrainView.h"
+#include "generals/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKSprite.h"
@@ -240,7 +241,16 @@ void WKGroupItemList::reloadData(engine::Dictionary* data)
             ++number;
         }
         ItemCount_ = number;
-        if (AutoSelect_ && !selected) generalInfo();
+        // A mark past the last tile (the strip shrank) selects the first tile instead.
+        if (AutoSelect_ && !selected && ItemArray_->count() > 0) {
+            auto* first = dynamic_cast<WKGroupItem*>(ItemArray_->objectAtIndex(0));
+            if (first) {
+                MarkIndex_ = first->getIndex();
+                first->selectItem(true);
+                SelectItem_ = first;
+                generalInfo();
+            }
+        }
     }
 
     // May answer the tutorial, which may take this list away: only the scroll view is read after.
@@ -269,9 +279,10 @@ void WKGroupItemList::generalInfo()
         setCommandSubmodule("");
         setCommandModule("");
     }
-    if (!Command_.empty()) {
+    engine::String* plainId = Command_.empty() ? nullptr : plainIdText(text(generalId), "general id");
+    if (plainId) {
         engine::Dictionary* parameters = engine::Dictionary::create();
-        parameters->setObject(text(generalId), "generalId");
+        parameters->setObject(plainId, "generalId");
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, Module_.c_str(), Command_.c_str(),
                                                                      parameters, "detail", true);
     }

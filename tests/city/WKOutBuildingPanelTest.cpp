@@ -243,6 +243,25 @@ TEST_F(WKOutBuildingPanelTest, CoolingQueuesAreClearedThroughTheMainCityAndTheUp
                                          "outCity!upgradeLevel.action?player_BuildingId=301"));
 }
 
+TEST_F(WKOutBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPrice)
+{
+    storeQueues();
+    open("farm");
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(1);
+    deliver(2);
+    answer("fastC", "ok.xml");
+    answer("upgradeLevel", "cooling.xml");
+    ASSERT_TRUE(pressLastAlert(true));
+    deliver(3);
+    deliver(4);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_EQ(commands(4).size(), 4u);
+    EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
+}
+
 TEST_F(WKOutBuildingPanelTest, CoolingWithoutAnyQueueDoesNothingVisible)
 {
     open("farm");

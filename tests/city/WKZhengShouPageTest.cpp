@@ -152,6 +152,27 @@ TEST_F(WKZhengShouPageTest, AcceptedOfferSkipsTheCooldownAndCollectsAsWithoutOne
     EXPECT_THAT(floatingMessages(), testing::ElementsAreArray(kCollectedMessages));
 }
 
+TEST_F(WKZhengShouPageTest, StillCoolingAfterThePaidSkipIsShownAndOfferedOnlyOnTheNextTap)
+{
+    refusedThenOffered("20");
+    answerWith("fastRecover", "<results><state>1</state></results>");
+    refuseWith("mainCity!impose", "征收CD中");
+    ASSERT_NE(lastAlert(), nullptr);
+    lastAlert()->acceptButtonTapped(nullptr);
+    deliver(4);
+    deliver(5);
+    EXPECT_THAT(alertTexts(), ElementsAre("征收CD中"));
+    EXPECT_TRUE(noRequestBeyond(5));
+    lastAlert()->removeFromParent();
+
+    refuseWith("mainCity!impose", "征收CD中");
+    answerWith("preFastRecover", "<results><state>1</state><cost>20</cost></results>");
+    tapCollect();
+    deliver(6);
+    deliver(7);
+    EXPECT_THAT(alertTexts(), ElementsAre(kOffer20));
+}
+
 TEST_F(WKZhengShouPageTest, CancelledOfferSendsNothing)
 {
     refusedThenOffered("20");

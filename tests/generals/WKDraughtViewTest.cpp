@@ -27,6 +27,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -343,6 +344,19 @@ TEST_F(WKDraughtViewTest, RecruitmentPostsTheNumberAndLowersTheMaximum)
     EXPECT_FALSE(confirmEnabled());
     EXPECT_EQ(label(1234), "当前粮草：250");
     EXPECT_THAT(notices(), ElementsAre(true, false, false));
+}
+
+TEST_F(WKDraughtViewTest, LowestTypedNumberThenAnActionReplyClampsTheMaximum)
+{
+    loadData("data-rich.xml");
+    type("-2147483648");
+    ASSERT_EQ(field(), "-2147483648");
+    // Any action reply without "rightnum" counts as a recruitment of the number in the field.
+    answer("useRight", "recruited.xml");
+    tap("reserveRecruit");
+    deliver(++answered_);
+    EXPECT_EQ(page_->getMaximumMark(), INT_MAX);
+    EXPECT_EQ(label(100), "2147483647");
 }
 
 TEST_F(WKDraughtViewTest, ReserveReplyStoresTheReserveAndLoadsThePageAgain)
