@@ -201,6 +201,7 @@ void WKFormationControl::place(WKFormationControlCell* cell)
     int pickedId = 0;
     if (!plainIdOf(selectedGeneral_->getString(), &pickedId)) {
         engine::log("formation: general id is not a plain integer, nothing saved (%s)", selectedGeneral_->getCString());
+        highlightAllAvailableCells(false, -1);
         return;
     }
     // The general who stood on the target takes the picked general's old place, if any.
@@ -210,6 +211,7 @@ void WKFormationControl::place(WKFormationControlCell* cell)
         int standing = 0;
         if (!plainIdOf(cell->getItem()->getString(), &standing)) {
             engine::log("formation: general id is not a plain integer, nothing saved (%s)", cell->getItem()->getCString());
+            highlightAllAvailableCells(false, -1);
             return;
         }
         swap = ";" + std::to_string(from->getTag()) + ":" + std::to_string(standing);
@@ -219,7 +221,10 @@ void WKFormationControl::place(WKFormationControlCell* cell)
     engine::Dictionary* parameters = engine::Dictionary::create();
     if (formationID_ && !formationID_->getString().empty()) {
         engine::String* formation = plainIdText(formationID_, "formation id");
-        if (!formation) return;
+        if (!formation) {
+            highlightAllAvailableCells(false, -1);
+            return;
+        }
         parameters->setObject(formation, "formationId");
     }
     parameters->setObject(engine::String::create(info), "formationInfo");

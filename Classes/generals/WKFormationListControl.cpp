@@ -74,6 +74,16 @@ void WKFormationListControl::reloadData(engine::Dictionary* data)
 
     const float height = getContentSize().height;
     const unsigned count = entries ? entries->count() : 0;
+    // Buttons of an earlier, longer list hide; a picked one among them is picked no more.
+    for (engine::Node* child : getChildren()) {
+        auto* extra = dynamic_cast<WKFormationListCell*>(child);
+        if (!extra || extra->getTag() < kFirstCellTag + static_cast<int>(count)) continue;
+        extra->setItem(nullptr);
+        if (extra == selectedCell_) {
+            extra->setCellSelected(false);
+            selectedCell_ = nullptr;
+        }
+    }
     for (unsigned j = 0; j < count; ++j) {
         auto* entry = dynamic_cast<engine::Dictionary*>(entries->objectAtIndex(j));
         const int tag = kFirstCellTag + static_cast<int>(j);

@@ -359,6 +359,25 @@ TEST_F(WKCitySceneTest, ReplyFillsThePlayerRecord)
     EXPECT_EQ(player_->getWorldGoodsEvent(), 1);
 }
 
+TEST_F(WKCitySceneTest, CityStateTakesTheWaitingFilmAway)
+{
+    answer("root/mainCity.action", "mainCity.xml");
+    main_->showCity();
+    main_->showWaitFilmView();
+    ASSERT_NE(main_->getTopLayer()->getChildByTag(30000), nullptr);
+    deliver(1);
+    EXPECT_EQ(main_->getTopLayer()->getChildByTag(30000), nullptr);
+}
+
+TEST_F(WKCitySceneTest, AReplyWithoutBuildingsLeavesTheWaitingFilm)
+{
+    answer("root/mainCity.action", "mainCityWithoutBuildings.xml");
+    main_->showCity();
+    main_->showWaitFilmView();
+    deliver(1);
+    EXPECT_NE(main_->getTopLayer()->getChildByTag(30000), nullptr);
+}
+
 TEST_F(WKCitySceneTest, ReplyWithoutFlagsResetsSomeAndKeepsOthers)
 {
     player_->setBingQi(1);

@@ -149,6 +149,22 @@ TEST_F(WKJisiGodControlTest, AGodAboveThePlayersLevelIsLockedAndDoesNotBlink)
     EXPECT_FALSE(blinks(4));
 }
 
+TEST_F(WKJisiGodControlTest, AGodUnlockedSinceThePageWasBuiltShowsItselfAndOpensItsButton)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage("jisi-page.xml");
+    ASSERT_TRUE(god(4)->isLocked());
+    player_->setPlayerlevel(40);
+    loadPage("jisi-page.xml", 2);
+    WKJisiGodControl* unlocked = god(4);
+    EXPECT_FALSE(unlocked->isLocked());
+    engine::Node* picture = unlocked->getChildByTag(WKJisiGodControl::kGodPictureTag);
+    EXPECT_TRUE(showsFrame(picture, "jisi_pic_god4.png"));
+    EXPECT_EQ(picture->getPosition(), engine::Point(86, 123));
+    EXPECT_TRUE(unlocked->getGodBtn()->isEnabled());
+    EXPECT_NE(unlocked->getDownText()->getString(), "40级解封");
+}
+
 TEST_F(WKJisiGodControlTest, AReloadKeepsThePictureAndWhatTheNewPageLacks)
 {
     ASSERT_NE(page_, nullptr);

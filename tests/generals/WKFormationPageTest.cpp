@@ -185,12 +185,13 @@ const CountCase kCountCases[] = {
     {"PastTheFormationStepsNothingIsSaved", "single-three-placed.xml", 15, 3, 15},
     {"OnePlacedSavesStepTwelve", "single-one-placed.xml", 0, 1, 12},
     {"OnePlacedReplacesALaterStep", "single-one-placed.xml", 13, 1, 12},
-    {"SeveralFormationsCountNothing", "several-placed.xml", 0, 0, 0},
+    {"SeveralFormationsCountTheOneInUse", "several-placed.xml", 0, 3, 14},
+    {"SeveralFormationsWithoutOneInUseCountNothing", "several-unmatched.xml", 0, 0, 0},
 };
 
 class WKFormationPageCountTest : public WKFormationPageTest, public testing::WithParamInterface<CountCase> {};
 
-TEST_P(WKFormationPageCountTest, GeneralsOnOpenPositionsOfALoneFormationMoveTheTutorialOn)
+TEST_P(WKFormationPageCountTest, GeneralsOnOpenPositionsOfTheShownFormationMoveTheTutorialOn)
 {
     WKFormationPage* page = formationPage();
     ASSERT_NE(page, nullptr);
