@@ -11,6 +11,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKTabPanel.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
@@ -45,10 +46,11 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
-        static_cast<WKButton*>(panel_->getChildByName("shengji", -1))
-            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrames(8);
+        support::tapNode(harness_, panel_->getChildByName("shengji", -1));
     }
     std::vector<std::string> familyIds() const
     {

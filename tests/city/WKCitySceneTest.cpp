@@ -8,6 +8,7 @@
 #include "cityTestSupport.h"
 #include "core/app/TarvoMainScene.h"
 #include "support/mainSceneTestSupport.h"
+#include "support/nodeTaps.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKResourceManager.h"
 #include "core/serverSettings.h"
@@ -546,8 +547,9 @@ TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)
                                                                         "city/buildpanel/zhucheng_jianzhu.json")));
     player_->setCityskin(5);
     showCityWith("mainCity.xml");
+    harness_.stepFrames(100);  // the start picture (3 s) has left and the scroll has ended
     WKBuilding* hall = building("1");
-    hall->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(support::tapNode(harness_, hall));
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     ASSERT_NE(panels, nullptr);
     auto* panel = dynamic_cast<WKBuildingPanel*>(panels->lastObject());
@@ -557,6 +559,22 @@ TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)
     EXPECT_EQ(info->valueForKey("buildid")->getString(), "1");
     EXPECT_EQ(info->valueForKey("citySkin_pic")->getString(), "luoma/guanfu_lm.png");
     EXPECT_EQ(info->objectForKey("dbDict"), hall->getdbDict());
+}
+
+TEST_F(WKCitySceneTest, TappedHallsPanelUpgradesItThroughItsButton)
+{
+    ASSERT_TRUE(layouts_.write("ui/zhucheng_jianzhu", support::readFile(support::Harness::fixtureRoot() +
+                                                                        "city/buildpanel/zhucheng_jianzhu.json")));
+    showCityWith("mainCity.xml");
+    harness_.stepFrames(100);  // the start picture (3 s) has left and the scroll has ended
+    ASSERT_TRUE(support::tapNode(harness_, building("1")));
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    ASSERT_NE(panels, nullptr);
+    auto* panel = dynamic_cast<WKBuildingPanel*>(panels->lastObject());
+    ASSERT_NE(panel, nullptr);
+    harness_.stepFrames(8);  // past the zoom-in
+    ASSERT_TRUE(support::tapNode(harness_, panel->getChildByName("shengji", -1)));
+    EXPECT_TRUE(requested("/root/mainCity!upgradeLevel.action?player_BuildingId=5001&", 2));
 }
 
 TEST_F(WKCitySceneTest, TapOnTheGateOpensNoPanel)

@@ -6,6 +6,7 @@
 #include "framework/WKButton.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "support/nodeTaps.h"
 
 #include "engine/base/Dictionary.h"
 
@@ -32,7 +33,8 @@ protected:
         return altar && altar->getNumberOfRunningActions() > 0;
     }
 
-    void tapGod(int index) { god(index)->getGodBtn()->sendActionsForControlEvents(engine::kControlEventTouchDown); }
+    // The god's button tapped through the window.
+    void tapGod(int index) { support::tapNode(harness_, god(index)->getGodBtn()); }
 };
 
 // --- Building ---

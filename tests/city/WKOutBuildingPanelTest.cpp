@@ -8,6 +8,7 @@
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
@@ -48,10 +49,11 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
-        static_cast<WKButton*>(panel_->getContentView()->getChildByTag(3))
-            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrames(8);
+        support::tapNode(harness_, panel_->getContentView()->getChildByTag(3));
     }
     static int sheetCount()
     {

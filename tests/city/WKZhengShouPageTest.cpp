@@ -2,6 +2,7 @@
 
 #include "affairsFixture.h"
 #include "framework/WKButton.h"
+#include "support/nodeTaps.h"
 
 #include "engine/ui/Control.h"
 
@@ -37,10 +38,11 @@ protected:
         collect_ = page_ ? dynamic_cast<WKButton*>(page_->controlByName("collect", -1)) : nullptr;
     }
 
+    // The collect button tapped through the window.
     void tapCollect()
     {
         ASSERT_NE(collect_, nullptr);
-        collect_->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        support::tapNode(harness_, collect_);
     }
 
     // A collection refused for its cooldown, then the price of skipping it.

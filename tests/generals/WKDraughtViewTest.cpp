@@ -2,7 +2,9 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/app/loaderRegistration.h"
+#include "support/nodeTaps.h"
 #include "support/mainSceneTestSupport.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
@@ -62,7 +64,9 @@ protected:
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
         EXPECT_TRUE(layouts_.write("ui/zhengbing", fixtureText("zhengbing.json")));
         page_ = dynamic_cast<WKDraughtView*>(WKPanelPage::create("ui/zhengbing"));
-        if (page_) harness_.scene()->addChild(page_);
+        // On the main scene's panel layer, as a tab panel shows it: the game's touch dispatch
+        // hit-tests from the main scene.
+        if (page_) main_->getPanelLayer()->addChild(page_);
     }
 
     // The next request whose URL holds `urlPart` is answered with the fixture `reply`.
@@ -93,12 +97,12 @@ protected:
         deliver(++answered_);
     }
 
-    // Taps a named button of the layout (touch up inside).
+    // Taps a named button of the layout through the window.
     void tap(const char* name)
     {
         auto* button = dynamic_cast<WKButton*>(page_->controlByName(name, -1));
         ASSERT_NE(button, nullptr) << name;
-        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        support::tapNode(harness_, button);
     }
 
     // The player types `text` into the number field and ends editing.
