@@ -31,6 +31,8 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/Control.h"
 
+#include <climits>
+
 namespace {
 
 constexpr const char* kButtonSound = "music/anniu.mp3";
@@ -287,7 +289,9 @@ void WKUpgradeTrainView::fullReload(engine::Dictionary* data)
         tile->setVipConfine(false);
         if (nextEntry && nextEntry->objectForKey("nextvip")) {
             tile->setVipConfine(true);
-            price->setString(formatted("VIP%d以上可解锁", intOf(nextEntry, "nextvip") - 1));
+            // The level below the one that unlocks; the lowest integer has none below it.
+            const int nextVip = intOf(nextEntry, "nextvip");
+            price->setString(formatted("VIP%d以上可解锁", nextVip > INT_MIN ? nextVip - 1 : nextVip));
         }
     }
 

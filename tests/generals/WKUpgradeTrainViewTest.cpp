@@ -174,6 +174,21 @@ TEST_F(WKUpgradeTrainViewTest, AllNinePositionsOpenLeaveNothingToBuy)
     }
 }
 
+TEST_F(WKUpgradeTrainViewTest, TheLowestVipLevelInAReplyNamesItselfWithoutOverflow)
+{
+    openGround();
+    engine::Dictionary* page = reply("trainInfoBought.xml");
+    ASSERT_NE(page, nullptr);
+    auto* positions = dynamic_cast<engine::Array*>(page->objectForKey("trainpos"));
+    ASSERT_NE(positions, nullptr);
+    static_cast<engine::Dictionary*>(positions->objectAtIndex(4))
+        ->setObject(engine::String::create("-2147483648"), "nextvip");
+    grid_->reloadData(page);
+    auto* price = dynamic_cast<engine::LabelTTF*>(tile(4)->getChildByTag(WKTrainViewItem::kPriceTag));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getString(), "VIP-2147483648以上可解锁");
+}
+
 TEST_F(WKUpgradeTrainViewTest, AfterABuyTheNewPositionOpensWithoutItsPriceAndTheNextNeedsVip)
 {
     openGround();
