@@ -8,7 +8,7 @@
 #include "framework/sortTexts.h"
 #include "generals/WKGroupItem.h"
 #include "generals/WKUpgradeTrainView.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKSprite.h"
@@ -49,15 +49,17 @@ int integerOf(const std::string& text)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// The sort entry of one dictionary reference: "0" when missing or not a text.
-std::string sortValue(const void* reference)
+// The sort entry of one dictionary reference: "0" when missing or not a text. A reference to the
+// text itself: a comparison copies nothing.
+const std::string& sortValue(const void* reference)
 {
+    static const std::string missing("0");
     auto* dict = reference ? dynamic_cast<engine::Dictionary*>(*static_cast<engine::Object* const*>(reference))
                            : nullptr;
     auto* text = dict && _currentListSortKey1
                      ? dynamic_cast<engine::String*>(dict->objectForKey(_currentListSortKey1->getString()))
                      : nullptr;
-    return text ? text->getString() : std::string("0");
+    return text ? text->getString() : missing;
 }
 
 engine::String* text(const std::string& value)
