@@ -12,7 +12,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/layoutNodes.h"

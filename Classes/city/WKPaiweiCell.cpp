@@ -11,7 +11,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/audio/AudioEngine.h"

@@ -7,7 +7,7 @@
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "hud/WKCDLabelsPanel.h"
 
 #include "engine/audio/AudioEngine.h"

@@ -3,7 +3,7 @@
 
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"

@@ -6,7 +6,7 @@
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationControlCell.h"
 #include "generals/WKGroupItemList.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 

@@ -7,7 +7,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "generals/WKFormationListCell.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 

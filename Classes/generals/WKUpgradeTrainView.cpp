@@ -10,7 +10,7 @@
 #include "framework/plainNames.h"
 #include "generals/WKGroupItemList.h"
 #include "generals/WKTrainViewItem.h"
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 

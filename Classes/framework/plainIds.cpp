@@ -1,4 +1,4 @@
-#include "generals/plainIds.h"
+#include "framework/plainIds.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
