@@ -13,6 +13,7 @@
 #include "generals/WKGroupItem.h"
 #include "generals/WKGroupItemList.h"
 #include "support/nodeTaps.h"
+#include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -198,10 +199,13 @@ TEST_P(WKFormationPageCountTest, GeneralsOnOpenPositionsOfTheShownFormationMoveT
     WKFormationPage* page = formationPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getGeneralNum(), 0);
-    player_->setGuidestep(GetParam().savedBefore);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (GetParam().savedBefore) guide->saveGuideStep(GetParam().savedBefore);
     reloaded(page, GetParam().reply);
     EXPECT_EQ(page->getGeneralNum(), GetParam().generals);
-    EXPECT_EQ(player_->getGuidestep(), GetParam().savedAfter);
+    const auto* saved = dynamic_cast<engine::String*>(
+        WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey(guide->getGuideStepKey()));
+    EXPECT_EQ(saved ? saved->intValue() : 0, GetParam().savedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WKFormationPageCountTest, testing::ValuesIn(kCountCases),
@@ -219,11 +223,11 @@ TEST_F(WKFormationPageTest, EnterFormationHandsThePickedGeneralToTheBoardWithPla
     engine::Dictionary* general = engine::Dictionary::create();
     general->setObject(engine::String::create("11"), "generalid");
     strip->setDictValue(general);
-    const int before = clicks();
+    const int before = support::buttonSounds();
 
     tapUp(WKFormationPage::kEnterFormationTag);
 
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     WKFormationControl* board = boardOf(page);
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getSelectedGeneral(), nullptr);
@@ -258,9 +262,9 @@ TEST_F(WKFormationPageTest, EnterFormationWithoutTheBoardDoesNothing)
     auto* strip = dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1));
     ASSERT_NE(strip, nullptr);
     strip->setDictValue(engine::Dictionary::create());
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(page->controlByName("detail", -1), nullptr);
 }
 
@@ -318,7 +322,7 @@ TEST_F(WKFormationPageTest, PickingEnteringAndAnOpenPositionSaveTheArrangementAn
 
 TEST_F(WKFormationPageTest, ItsTabKeyOpensItAndGoToEquipmentSwitchesToTheEquipmentPage)
 {
-    const std::string json = generalstest::formlistText("wujiangbuzhen.json");
+    const std::string json = fixtureText("wujiangbuzhen.json");
     ASSERT_TRUE(layouts_.write("ui/wujiangbuzhen", json));
     WKTabPanel* formations = WKTabPanel::create("general.wujiangbuzhen");
     ASSERT_NE(formations, nullptr);
@@ -330,11 +334,11 @@ TEST_F(WKFormationPageTest, ItsTabKeyOpensItAndGoToEquipmentSwitchesToTheEquipme
     page->reloadControls(reply("single-three-placed.xml"));  // still bound once
     auto* button = dynamic_cast<WKButton*>(page->getChildByTag(WKFormationPage::kEquipmentTag));
     ASSERT_NE(button, nullptr);
-    const int before = clicks();
+    const int before = support::buttonSounds();
 
     button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     // Counted at once: the panels' own opening and closing may sound later.
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     harness_.stepFrames(10);
 
     engine::Array* panels = main_->getPanelLayer()->getPanels();
@@ -353,11 +357,11 @@ TEST_F(WKFormationPageTest, RepeatedReloadsBindEachButtonOnce)
     reloaded(page, "single-three-placed.xml");
     reloaded(page, "single-three-placed.xml");
     reloaded(page, "several-placed.xml");
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(clicks(), before + 2);
+    EXPECT_EQ(support::buttonSounds(), before + 2);
 }
 
 TEST_F(WKFormationPageTest, ShortNamesOfTheEightFormations)
