@@ -1,6 +1,7 @@
 #include "items/itemRecords.h"
 
 #include "core/keyPaths.h"
+#include "framework/plainIds.h"
 #include "framework/plainNames.h"
 
 #include "engine/base/Dictionary.h"
@@ -20,14 +21,7 @@ engine::Sprite* equipPictureSprite(const std::string& name)
     return engine::Sprite::create(path);
 }
 
-bool isPlainId(const std::string& text)
-{
-    if (text.empty() || text.size() > 18) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
+bool isPlainId(const std::string& text) { return plainIdOf(text); }
 
 int gemBonusOf(engine::Dictionary* record)
 {

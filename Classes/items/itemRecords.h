@@ -15,7 +15,7 @@ std::string equipPicturePath(const std::string& name);
 // The sprite of that picture; null for a refused name or a file that gives no sprite.
 engine::Sprite* equipPictureSprite(const std::string& name);
 
-// True for a non-empty run of ASCII digits of at most 18 of them: an id that may be posted.
+// True for an id that may be posted: a plain decimal integer (see `plainIdOf`).
 bool isPlainId(const std::string& text);
 
 // "baoshidto.property.baoshi" plus "baoshidto.property.baoshi2"; a missing one counts 0.

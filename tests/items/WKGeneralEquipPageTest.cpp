@@ -407,3 +407,25 @@ TEST_F(WKGeneralEquipPageTest, TheHudsGeneralsTabOpensOnTheEquipmentPage)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WKGeneralEquipPageTest, ASlotPlacedAloneOpensThePanelWithoutAnOwner)
+{
+    engine::Ref<WKGeneralEquipPosition> alone = WKGeneralEquipPosition::create();
+    alone->setType(2);
+    main_->addChild(alone);
+    answer("getAvailableEquipByType", "fitting.xml");
+    alone->itemTapped(nullptr);
+    deliver(1);
+    EXPECT_EQ(sent(), std::vector<std::string>{"equip!getAvailableEquipByType?type=2&#huanzhuang"});
+    WKGeneralHuanZhuangPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->closeAfterAction);
+    EXPECT_EQ(text(panel->getInfo(), "storeid"), "0");
+    EXPECT_EQ(text(panel->getInfo(), "generalid"), "<none>");
+    panel->close();
+    alone->removeFromParent();
+}
+
+}  // namespace
