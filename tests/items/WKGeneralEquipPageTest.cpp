@@ -261,11 +261,20 @@ TEST_F(WKGeneralEquipPageTest, ChoosingARowInTheListComparesItWithGemsCompleted)
     ASSERT_NE(panel, nullptr);
     auto* chosen = dynamic_cast<engine::LabelTTF*>(panel->getContentView()->getChildByTag(201));
     ASSERT_NE(chosen, nullptr);
-    panel->changeValue(nullptr, 0);
     auto* list = dynamic_cast<WKListControl*>(panel->getContentView()->getChildByTag(300));
     ASSERT_NE(list, nullptr);
-    const std::string shown = chosen->getString();
-    EXPECT_TRUE(shown == "601" || shown == "0") << shown;
+    // Nothing chosen: the comparison shows a row of store id 0.
+    list->setDictValue(nullptr);
+    panel->changeValue(nullptr, 0);
+    EXPECT_EQ(chosen->getString(), "0");
+    // The second fitting item, whose gems lie in the second socket only.
+    auto* rows = dynamic_cast<engine::Array*>(slots()->getDictValue()->objectForKey("equipdto"));
+    ASSERT_NE(rows, nullptr);
+    auto* second = static_cast<engine::Dictionary*>(rows->objectAtIndex(1));
+    list->setDictValue(second);
+    list->sendActionsForControlEvents(engine::kControlEventValueChanged);
+    EXPECT_EQ(chosen->getString(), "602");
+    EXPECT_EQ(text(second, "baoshival"), "6");
 }
 
 TEST_F(WKGeneralEquipPageTest, TheDetailSumsTheEnchantGroupsOfTheOutfit)
