@@ -40,13 +40,22 @@ bool LayoutInput::readGamma(uint64_t* n)
     // and the 65-bit codes go the bit-by-bit way below, which also names the failure.
     const size_t take = size_ - pos_ < 8 ? size_ - pos_ : 8;
     uint64_t word = 0;
-    for (size_t i = 0; i < take; ++i) word |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
+    if (take == 8) {
+        std::memcpy(&word, data_ + pos_, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word = __builtin_bswap64(word);
+#endif
+    } else {
+        for (size_t i = 0; i < take; ++i) word |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
+    }
     if (word != 0) {
         const unsigned zeros = static_cast<unsigned>(__builtin_ctzll(word));
         const unsigned total = 2 * zeros + 1;
         if (total <= 8 * take) {
+            // The bits after the terminating 1 follow the leading 1 of the value, first read first.
             uint64_t value = 1;
-            for (unsigned i = 1; i <= zeros; ++i) value = (value << 1) | ((word >> (zeros + i)) & 1u);
+            uint64_t rest = word >> (zeros + 1);
+            for (unsigned i = 0; i < zeros; ++i, rest >>= 1) value = (value << 1) | (rest & 1u);
             pos_ += (total + 7) / 8;
             *n = value;
             return true;
