@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
-#include <functional>
+#include <cstring>
 #include <type_traits>
 
 namespace engine {
@@ -31,9 +31,26 @@ int keyOf(const DictElement& element, int)
     return element.getIntKey();
 }
 
+// Keys are short names: read eight bytes at a time and mixed once at the end, which is all an
+// index of a few hundred keys needs.
 size_t hashOf(std::string_view key)
 {
-    return std::hash<std::string_view>()(key);
+    const char* at = key.data();
+    size_t left = key.size();
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ left;
+    for (; left >= 8; at += 8, left -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    uint64_t tail = 0;
+    for (size_t i = 0; i < left; ++i) tail |= static_cast<uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 29;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+    return static_cast<size_t>(hash);
 }
 
 size_t hashOf(int key)
@@ -212,13 +229,13 @@ Object* Dictionary::objectForKey(int key) const
 
 String* Dictionary::valueForKey(std::string_view key) const
 {
-    auto* string = dynamic_cast<String*>(objectForKey(key));
+    auto* string = objectAs<String>(objectForKey(key));
     return string ? string : emptyString();
 }
 
 String* Dictionary::valueForKey(int key) const
 {
-    auto* string = dynamic_cast<String*>(objectForKey(key));
+    auto* string = objectAs<String>(objectForKey(key));
     return string ? string : emptyString();
 }
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -54,5 +55,15 @@ struct WeakControl {
         if (control && control->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) delete control;
     }
 };
+
+// `object` as a `T`, or null: what dynamic_cast answers, answered at once when the object is
+// exactly a `T`, as nearly every value read from a reply is.
+template <class T>
+T* objectAs(Object* object)
+{
+    if (!object) return nullptr;
+    if (typeid(*object) == typeid(T)) return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
 
 }  // namespace engine
