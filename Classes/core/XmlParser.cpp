@@ -75,9 +75,9 @@ Array* newArrayOf(Object* existing, Object* added)
 // comes right after it. Kept small: a large reply has a node for every element and text.
 struct XmlParser::Tree {
     struct Node {
-        const char* text;  // an element's (or other node's) name, or a text's value
-        uint32_t length;   // of `text`, measured once: every key and value needs it
-        uint32_t next;     // the next sibling, kNone for the last
+        uint32_t offset;  // from `base`: an element's (or other node's) name, or a text's value
+        uint32_t length;  // of that text, measured once: every key and value needs it
+        uint32_t next;    // the next sibling, kNone for the last
     };
     // Beside each node: its kind, and whether a child follows it.
     enum Flag : uint8_t { kElement = 1, kText = 2, kHasChild = 4 };
@@ -87,6 +87,13 @@ struct XmlParser::Tree {
 
     std::vector<Node> nodes;
     std::vector<uint8_t> flags;
+    // The texts lie in [base, baseEnd): the parsed text itself, or `own` when they are copied
+    // (a node given from outside, a text another encoding converted into the document's buffer).
+    const char* base = nullptr;
+    const char* baseEnd = nullptr;
+    bool copying = false;
+    std::string own;
+    bool outside = false;  // a text met outside the range while not copying
     // Whether the top level's parent counts as wide for the second rule set: the document does,
     // and so does an element with two or more children.
     bool topParentIsWide = true;
@@ -95,7 +102,22 @@ struct XmlParser::Tree {
     {
         nodes.clear();
         flags.clear();
+        base = baseEnd = nullptr;
+        copying = outside = false;
+        own.clear();
         topParentIsWide = true;
+    }
+
+    // Copies every text into `own` from now on.
+    void startCopying()
+    {
+        copying = true;
+        own.clear();
+    }
+    // Once built: the copied texts stay where they are.
+    void finishCopying()
+    {
+        if (copying) base = own.data();
     }
 
     void reserve(size_t count)
@@ -107,7 +129,18 @@ struct XmlParser::Tree {
     uint32_t append(const char* text, uint32_t length, uint8_t kind)
     {
         const auto index = static_cast<uint32_t>(nodes.size());
-        nodes.push_back({text, length, kNone});
+        uint32_t offset = 0;
+        if (copying) {
+            offset = static_cast<uint32_t>(own.size());
+            own.append(text, length);
+        } else if (length > 0) {
+            if (inRange(text, base, baseEnd)) {
+                offset = static_cast<uint32_t>(text - base);
+            } else {
+                outside = true;
+            }
+        }
+        nodes.push_back({offset, length, kNone});
         flags.push_back(kind);
         return index;
     }
@@ -119,7 +152,7 @@ struct XmlParser::Tree {
     uint32_t nextSibling(uint32_t node) const { return nodes[node].next; }
     bool isElement(uint32_t node) const { return node != kNone && (flags[node] & kElement); }
     bool isText(uint32_t node) const { return node != kNone && (flags[node] & kText); }
-    std::string_view text(uint32_t node) const { return {nodes[node].text, nodes[node].length}; }
+    std::string_view text(uint32_t node) const { return {base + nodes[node].offset, nodes[node].length}; }
     std::string_view name(uint32_t node) const { return (flags[node] & kText) ? std::string_view("") : text(node); }
 
     // A dictionary with room for one key per element child, the most a conversion stores.
@@ -324,11 +357,13 @@ void XmlParser::Tree::readSubtree(const xml_node& node)
     if (!node) return;
     xml_node parent = node.parent();
     topParentIsWide = parent.type() == pugi::node_document || (parent.first_child() && parent.first_child().next_sibling());
+    startCopying();
     Builder::appendRoot(*this, node);
     // The node stands where "results" stands in a parsed reply; its children are one level down.
     Builder builder(*this, 0, kMaxDepth - 1);
     xml_node root = node;
     root.traverse(builder);
+    finishCopying();
     // The conversions recurse once per level, so a node handed in from outside keeps the limit too.
     if (builder.deepest() > kMaxDepth - 1) {
         engine::log("xml: elements nested too deeply (%d levels below <%s>)", builder.deepest() + 1, node.name());
@@ -411,16 +446,16 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
 
         // A repeated element: an array from the second occurrence on, its items shaped by
         // the first one.
-        if (auto* array = dynamic_cast<Array*>(existing)) {
+        if (auto* array = engine::objectAs<Array>(existing)) {
             Object* head = array->objectAtIndex(0);
-            if (dynamic_cast<Dictionary*>(head)) {
+            if (engine::objectAs<Dictionary>(head)) {
                 adopt(array, newConvertedOld(child));
-            } else if (dynamic_cast<engine::String*>(head)) {
+            } else if (engine::objectAs<engine::String>(head)) {
                 adopt(array, newTextOf(child));
             }
-        } else if (dynamic_cast<Dictionary*>(existing)) {
+        } else if (engine::objectAs<Dictionary>(existing)) {
             adopt(target, newArrayOf(existing, newConvertedOld(child)), childName);
-        } else if (dynamic_cast<engine::String*>(existing)) {
+        } else if (engine::objectAs<engine::String>(existing)) {
             adopt(target, newArrayOf(existing, newTextOf(child)), childName);
         }
     }
@@ -522,6 +557,11 @@ bool XmlParser::parse(const char* text, size_t length)
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
+    // The tree measures its texts in 32 bits.
+    if (length > UINT32_MAX) {
+        engine::log("xml: text too large to read (%zu bytes)", length);
+        return false;
+    }
     // The text is parsed in place in a copy of our own, so that the tree's names and values stay
     // valid after the document's nodes are freed below. An element's only text is kept in the
     // element itself, which spares the document a node for every leaf.
@@ -533,7 +573,8 @@ bool XmlParser::parse(const char* text, size_t length)
     const char* rootName = result ? document_->document_element().name() : nullptr;
     if (result && !inRange(rootName, begin, end)) {
         // Text in another encoding was converted into a buffer the document owns, where an
-        // embedded text cannot be told from none: parsed again without embedding.
+        // embedded text cannot be told from none: parsed again without embedding, and the
+        // tree keeps copies of its texts.
         document_->reset();
         text_.assign(text, length);
         result = document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
@@ -550,8 +591,20 @@ bool XmlParser::parse(const char* text, size_t length)
     Tree::Counter counter(begin, end);
     document_->traverse(counter);
     tree_->reserve(counter.count());
+    tree_->base = begin;
+    tree_->baseEnd = end;
+    if (!begin) tree_->startCopying();
     Tree::Builder builder(*tree_, kNone, kMaxDepth, begin, end);
     document_->traverse(builder);
+    if (tree_->outside) {
+        // A text the parser placed elsewhere than the parsed text: every text copied instead.
+        tree_->clear();
+        tree_->reserve(counter.count());
+        tree_->startCopying();
+        Tree::Builder copier(*tree_, kNone, kMaxDepth, begin, end);
+        document_->traverse(copier);
+    }
+    tree_->finishCopying();
     // The conversions recurse once per level; refusing absurd nesting keeps the stack safe.
     if (builder.deepest() > kMaxDepth) {
         document_->reset();
@@ -561,11 +614,9 @@ bool XmlParser::parse(const char* text, size_t length)
         return false;
     }
     // The nodes take several times the text's size and the conversions read only the tree, so
-    // they go before any dictionary is made. Text in another encoding was converted into a
-    // buffer the document owns; then the document has to stay.
-    const auto start = reinterpret_cast<uintptr_t>(text_.data());
-    const auto firstName = tree_->nodes.empty() ? uintptr_t(0) : reinterpret_cast<uintptr_t>(tree_->nodes[0].text);
-    if (firstName >= start && firstName < start + text_.size()) document_->reset();
+    // they go before any dictionary is made; so does the text when the tree holds copies.
+    document_->reset();
+    if (tree_->copying) std::string().swap(text_);
     return true;
 }
 
