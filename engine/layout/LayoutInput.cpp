@@ -13,7 +13,7 @@ void LayoutInput::fail(const std::string& reason, size_t offset)
     errorOffset_ = offset;
 }
 
-bool LayoutInput::readByte(uint8_t* value)
+bool LayoutInput::readByteCarefully(uint8_t* value)
 {
     if (failed_) return false;
     if (pos_ >= size_) {
@@ -36,31 +36,7 @@ bool LayoutInput::readGamma(uint64_t* n)
 {
     if (failed_) return false;
     const size_t start = pos_;
-    // Fast path: the whole code inside the next eight bytes. Long zero runs, codes past the end
-    // and the 65-bit codes go the bit-by-bit way below, which also names the failure.
-    const size_t take = size_ - pos_ < 8 ? size_ - pos_ : 8;
-    uint64_t word = 0;
-    if (take == 8) {
-        std::memcpy(&word, data_ + pos_, 8);
-#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
-        word = __builtin_bswap64(word);
-#endif
-    } else {
-        for (size_t i = 0; i < take; ++i) word |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-    }
-    if (word != 0) {
-        const unsigned zeros = static_cast<unsigned>(__builtin_ctzll(word));
-        const unsigned total = 2 * zeros + 1;
-        if (total <= 8 * take) {
-            // The bits after the terminating 1 follow the leading 1 of the value, first read first.
-            uint64_t value = 1;
-            uint64_t rest = word >> (zeros + 1);
-            for (unsigned i = 0; i < zeros; ++i, rest >>= 1) value = (value << 1) | (rest & 1u);
-            pos_ += (total + 7) / 8;
-            *n = value;
-            return true;
-        }
-    }
+    if (quickGamma(n)) return true;
 
     size_t p = pos_;
     unsigned bit = 0;
@@ -101,7 +77,7 @@ bool LayoutInput::readGamma(uint64_t* n)
     return true;
 }
 
-bool LayoutInput::readUInt(uint32_t* value)
+bool LayoutInput::readUIntCarefully(uint32_t* value)
 {
     const size_t start = pos_;
     uint64_t n = 0;
@@ -128,7 +104,7 @@ bool LayoutInput::readSInt(int32_t* value)
     return true;
 }
 
-bool LayoutInput::readFloat(float* value)
+bool LayoutInput::readFloatCarefully(float* value)
 {
     const size_t start = pos_;
     uint8_t tag = 0;
