@@ -1,5 +1,5 @@
 // One director frame step over a wide tree with running actions and timers, next to a bare walk
-// over the same nodes; the ratio of the two is reported (target: at most 10).
+// over the same nodes; the ratio of the two is reported; its goal is in bench/goals.txt.
 #include "bench/benchClock.h"
 #include "bench/benchHarness.h"
 #include "engine/actions/ActionInterval.h"
