@@ -155,14 +155,19 @@ struct XmlParser::Tree {
     std::string_view text(uint32_t node) const { return {base + nodes[node].offset, nodes[node].length}; }
     std::string_view name(uint32_t node) const { return (flags[node] & kText) ? std::string_view("") : text(node); }
 
-    // A dictionary with room for one key per element child, the most a conversion stores.
+    // A dictionary with room for the keys a conversion stores: one per element child, except
+    // that a run of children of one name (a list) takes one.
     Dictionary* newDictionaryFor(uint32_t node) const
     {
-        unsigned elements = 0;
+        unsigned keys = 0;
+        std::string_view previous;
         for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
-            if (isElement(child)) ++elements;
+            if (!isElement(child)) continue;
+            const std::string_view childName = text(child);
+            if (keys == 0 || childName != previous) ++keys;
+            previous = childName;
         }
-        return new Dictionary(elements);
+        return new Dictionary(keys);
     }
 
     // 0, 1, or 2 for "two or more": the rules only tell those apart.
