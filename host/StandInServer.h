@@ -78,9 +78,15 @@ private:
         int gold = 0;
     };
     struct Route {
-        std::string kind;  // "site" (JSON), "static" (files as they are), "game" or "session"
+        // "site" (JSON), "static" (files as they are), "game", "session", or "clearing" (the
+        // price of a build queue's cooldown and its payment, computed from the queues of `file`)
+        std::string kind;
+        std::string file;                // the first of `files`
         std::vector<std::string> files;  // answered in turn; the last one stays
         size_t turn = 0;
+        // Once the route `once` has been answered, `then` is answered instead.
+        std::string once;
+        std::string then;
         int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
         std::vector<Price> prices;
     };
@@ -96,6 +102,9 @@ private:
     void answer(Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
     bool takeFault(std::string& slot, const std::string& name);
+    // The body of a "clearing" route: "preFastC" prices the queue "cId" names, "fastC" takes the
+    // payment for a queue priced before and refuses any other.
+    std::string clearing(const Route& route, const std::string& name, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
 
     std::unique_ptr<httplib::Server> server_;
@@ -111,6 +120,8 @@ private:
     int playerId_ = 0;
     int gold_ = 0;
     std::vector<SeenRequest> seen_;
+    std::set<std::string> answered_;    // routes answered at least once
+    std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
 };
 
 }  // namespace host
