@@ -116,9 +116,9 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
             }
             route.prices.push_back(entry);
         }
+        if (!route.files.empty()) route.file = route.files.front();
         const cJSON* once = cJSON_GetObjectItemCaseSensitive(item, "once");
         const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
-        if (!route.files.empty()) route.file = route.files.front();
         if (cJSON_IsString(once)) route.once = once->valuestring;
         if (cJSON_IsString(then)) route.then = then->valuestring;
         routes_[item->string] = route;

@@ -83,15 +83,14 @@ private:
         // or "strengthen" (an equipment strengthening whose gold the server prices itself from
         // the items and luck of `file`)
         std::string kind;
+        std::string file;                // the first of `files`
         std::vector<std::string> files;  // answered in turn; the last one stays
         size_t turn = 0;
-        int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
-        std::vector<Price> prices;
-        // The first of `files`, which the computed kinds read.
-        std::string file;
-        // Once the route `once` has been answered, `then` is answered instead of `file`.
+        // Once the route `once` has been answered, `then` is answered instead.
         std::string once;
         std::string then;
+        int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
+        std::vector<Price> prices;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
