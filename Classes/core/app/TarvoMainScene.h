@@ -184,6 +184,8 @@ private:
     void centreScene(WKBaseScene* scene);
     void makeAlertBackdrop();
     void pushUpBanners();
+    // The pending batch drawn half a second after it began waiting, however many joined it.
+    void drawBatchAtTheLatest(float dt);
     void drawBanner(engine::Object* message, int index);
     void watchTopLayerScreen(float dt);
     void loadVolumes();

@@ -26,6 +26,7 @@
 #include "core/app/WKTimeoutPanel.h"
 #include "core/app/WKTouchDispatcher.h"
 #include "framework/WKPanel.h"
+#include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -637,7 +638,7 @@ TEST_F(TarvoMainSceneScreensTest, MissingDailyRewardLayoutShowsNothing)
     EXPECT_FALSE(main_->getTopLayer()->getSwallowsTouches());
 }
 
-TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndLeavesPlainPanels)
+TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndTabPanelsAndLeavesPlainPanels)
 {
     main_->chkScreenPanel();  // no panel list yet: nothing happens
     support::LayoutFixture layouts(harness_);
@@ -645,14 +646,17 @@ TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndLeavesPlainPanels
                               support::readFile(support::Harness::fixtureRoot() + "core/kaifazhemingdan.json")));
     WKPanel* plain = WKPanel::create(engine::Rect(0, 0, 300, 200));
     plain->show(nullptr);
+    WKTabPanel* tabs = WKTabPanel::create(engine::Rect(0, 0, 898, 510));
+    tabs->show(nullptr);
     WKInfoPanel* popup = WKInfoPanel::create("ui/kaifazhemingdan", nullptr, nullptr);
     ASSERT_NE(popup, nullptr);
     popup->show(nullptr);
-    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 2u);
+    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 3u);
 
     main_->chkScreenPanel();
 
     EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(tabs->getParent(), nullptr);
     EXPECT_EQ(plain->getParent(), main_->getPanelLayer());
     ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 1u);
     EXPECT_EQ(main_->getPanelLayer()->getPanels()->objectAtIndex(0), plain);
@@ -962,6 +966,24 @@ TEST_F(TarvoMainSceneMessagesTest, BatchesHandedOverCloseTogetherAreAllShown)
     std::vector<std::string> texts;
     for (engine::Node* banner : banners()) texts.push_back(textOf(banner)->getString());
     EXPECT_THAT(texts, ElementsAre("a", "b", "c"));
+}
+
+TEST_F(TarvoMainSceneMessagesTest, SteadyStreamOfBatchesIsDrawnHalfASecondAfterTheFirst)
+{
+    // A batch every 0.04 s: each joins the one before, so only the half-second limit draws.
+    int drawnAtStep = 0;
+    size_t drawn = 0;
+    for (int step = 0; step <= 20 && drawnAtStep == 0; ++step) {
+        if (step > 0) harness_.stepFrame(0.04f);
+        if (!banners().empty()) {
+            drawnAtStep = step;
+            drawn = banners().size();
+            break;
+        }
+        main_->showFloatingMessages(batch({"x"}));
+    }
+    EXPECT_EQ(drawnAtStep, 13);  // 0.52 s
+    EXPECT_EQ(drawn, 13u) << "every batch of the stream joined the drawn one";
 }
 
 TEST_F(TarvoMainSceneMessagesTest, EmptyBatchStillPushesUpTheOldOnes)

@@ -300,4 +300,23 @@ TEST_F(WKPanelLayerTest, BackKeyCancelsTheTopAlertThroughItsCancelAction)
     EXPECT_EQ(stacked(), 0u);
 }
 
+TEST_F(WKPanelLayerTest, AlertShownTwiceLeavesNothingBehindOnceClosed)
+{
+    giveBackdrop();
+    WKAlertPanel::setAlertLayer(layer_);
+    engine::WeakRef<WKAlertPanel> alert = WKAlertPanel::create("确定出征？", &opener_, nullptr,
+                                                               engine::selector<engine::ControlSelector>(&Opener::cancelled));
+    alert->show();
+    alert->show();
+    EXPECT_EQ(stacked(), 1u);
+
+    layer_->removeLastPanel();
+    WKAlertPanel::setAlertLayer(nullptr);
+    harness_.drain();
+
+    EXPECT_EQ(stacked(), 0u);
+    EXPECT_FALSE(layer_->getBackground()->isVisible());
+    EXPECT_FALSE(alert) << "nothing holds the closed alert";
+}
+
 }  // namespace
