@@ -8,6 +8,7 @@
 #include "engine/base/Double.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/base/Log.h"
+#include "engine/base/Selectors.h"
 #include "engine/base/Singletons.h"
 #include "engine/base/String.h"
 #include "engine/platform/JniHelper.h"
@@ -466,10 +467,12 @@ void WKThirdPartyUtilityManager::startGettingChatLog()
 
 // --- Replies ------------------------------------------------------------------------------------
 
-void WKThirdPartyUtilityManager::showAlert(const std::string& text)
+WKAlertPanel* WKThirdPartyUtilityManager::showAlert(const std::string& text)
 {
     engine::log("bridge: alert (%s)", text.c_str());
-    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+    WKAlertPanel* alert = WKAlertPanel::create(text, false);
+    if (alert) alert->show();
+    return alert;
 }
 
 void WKThirdPartyUtilityManager::requestDidFinish(const char* tag, engine::Dictionary* result, const char* error)
@@ -541,8 +544,29 @@ void WKThirdPartyUtilityManager::loginFailed(const char* tag, const char* why, c
 {
     engine::log("login: %s (%s)", why, tag);
     std::string message = error && *error ? error : kLoginFailedText;
-    if (message == kUnreachableText || message == kNotFoundText) return;
-    requestDidFinish(tag, nullptr, message.c_str());
+    // A server chosen from the start screen left the loading screen in its place: it goes now,
+    // and the login screens come back once the player has read why (an alert about logging in
+    // clears the top layer when accepted).
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    const bool loading = main && main->getTopLayer()->getChildByTag(TarvoMainScene::kWaitFilmViewTag);
+    if (loading) main->removeWaitFileView();
+    if (message == kUnreachableText || message == kNotFoundText) {
+        if (loading) backToLoginScreens();
+        return;
+    }
+    WKAlertPanel* alert = showAlert(message);
+    if (!loading) return;
+    if (!alert) {
+        backToLoginScreens();
+        return;
+    }
+    alert->setPanelCloseTarget(this);
+    alert->setPanelCloseHandler(engine::selector<engine::CallFuncSelector>(&WKThirdPartyUtilityManager::backToLoginScreens));
+}
+
+void WKThirdPartyUtilityManager::backToLoginScreens()
+{
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showLoginView(true);
 }
 
 void WKThirdPartyUtilityManager::onRegistered(const std::string& body, const char* error)
@@ -617,9 +641,9 @@ void WKThirdPartyUtilityManager::onVersionInfo(const std::string& body)
     if (!result || leadingInteger(result->getString()) != 1) return;
     const std::string match = reply->valueForKey("match")->getString();
     if (match == "2") {
-        showAlert(kForcedUpdateText);
+        showUpdateAlert(kForcedUpdateText, false);
     } else if (match == "0") {
-        showAlert(kOptionalUpdateText);
+        showUpdateAlert(kOptionalUpdateText, true);
     } else {
         return;
     }
@@ -632,6 +656,30 @@ void WKThirdPartyUtilityManager::sdkUpdateYes()
 }
 
 void WKThirdPartyUtilityManager::sdkUpdateNo() {}
+
+void WKThirdPartyUtilityManager::showUpdateAlert(const std::string& text, bool optional)
+{
+    const engine::ControlSelector accept =
+        engine::selector<engine::ControlSelector>(&WKThirdPartyUtilityManager::updateAccepted);
+    WKAlertPanel* alert =
+        optional ? WKAlertPanel::create(
+                       text, this, accept,
+                       engine::selector<engine::ControlSelector>(&WKThirdPartyUtilityManager::updateDeclined))
+                 : WKAlertPanel::create(text, false, this, accept, false);
+    if (!alert) return;
+    alert->show();
+    alert->setIsYesClose(false);
+}
+
+void WKThirdPartyUtilityManager::updateAccepted(engine::Object*, unsigned)
+{
+    sdkUpdateYes();
+}
+
+void WKThirdPartyUtilityManager::updateDeclined(engine::Object*, unsigned)
+{
+    sdkUpdateNo();
+}
 
 // --- Hooks kept for the platform ----------------------------------------------------------------
 

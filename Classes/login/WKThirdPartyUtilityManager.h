@@ -17,6 +17,8 @@ class Node;
 class String;
 }  // namespace engine
 
+class WKAlertPanel;
+
 // The activity object the bridge class hands out (a local reference for the caller to delete),
 // or null when the bridge class or its `runActivity` is missing.
 jobject getRunActivity();
@@ -158,7 +160,16 @@ private:
     // Tells the player that the login stopped; HTTP failures the client already reports as
     // network trouble (no connection, 404) get no second message.
     void loginFailed(const char* tag, const char* why, const char* error);
-    void showAlert(const std::string& text);
+    // The one-button alert, shown; null when it could not be made.
+    WKAlertPanel* showAlert(const std::string& text);
+    // The login screens again, after a failed login begun from the start screen.
+    void backToLoginScreens();
+    // The version alert: accept opens the update link and leaves the alert up, so it can be
+    // opened again; the optional one also has a cancel.
+    void showUpdateAlert(const std::string& text, bool optional);
+    // The version alert's buttons.
+    void updateAccepted(engine::Object* sender, unsigned controlEvents);
+    void updateDeclined(engine::Object* sender, unsigned controlEvents);
     void callVoid(const char* method);
     engine::Node* topLayer() const;
 
