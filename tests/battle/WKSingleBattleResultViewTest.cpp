@@ -3,6 +3,8 @@
 #include "battle/WKSingleBattleRoundInit.h"
 #include "battleViewFixture.h"
 #include "core/app/TarvoMainScene.h"
+#include "hud/WKMainUIView.h"
+#include "widgets/WKValueLabel.h"
 #include "core/WKPlayerInfo.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
@@ -299,10 +301,14 @@ TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAsk
         const char* name;
         const char* type;
         int copper;
-    } cases[] = {{"Farm", "singleBattle_f", 900}, {"StoredReport", "singleBattle_n", 5}, {"WarMapWithoutScene", "singleBattle", 5}};
+        int prestige;
+    } cases[] = {{"Farm", "singleBattle_f", 900, 40},
+                 {"StoredReport", "singleBattle_n", 5, 7},
+                 {"WarMapWithoutScene", "singleBattle", 5, 7}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setCopper(5);
+        WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPrestige(7);
         WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create(row.type), "battleType");
         WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
         ASSERT_NE(screen, nullptr);
@@ -310,8 +316,29 @@ TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAsk
         screen->back(nullptr);
         EXPECT_EQ(battleOnTop(), nullptr);
         EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getCopper(), row.copper);
+        EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getPrestige(), row.prestige);
         view_ = nullptr;
     }
+}
+
+TEST_F(WKSingleBattleResultViewTest, BackRefreshesTheHudAfterCopyingTheValues)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setCopper(5);
+    main->showMainUIView();
+    ASSERT_NE(main->getMainUIView(), nullptr);
+    ASSERT_NE(main->getMainUIView()->getYinbiLabel(), nullptr);
+    WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle_f"), "battleType");
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<WKSingleBattleResultView> keep(screen);
+    // The HUD flashes a figure it refreshes, green for a rise (the main scene is not running
+    // here, so the flash and the new text stay at their start).
+    main->getMainUIView()->getYinbiLabel()->setColor(engine::Color3B(255, 255, 255));
+    screen->back(nullptr);
+    EXPECT_EQ(main->getMainUIView()->getYinbiLabel()->getColor(), engine::Color3B(0, 255, 0));
+    view_ = nullptr;
+    main->removeMainUIView();
 }
 
 }  // namespace
