@@ -149,8 +149,10 @@ public:
     int getSysVersion();
     void getServerList();
 
-    // The bridge calls made so far, in order, each as its name ("pushNotification" with the key
-    // after a space), so the start-up and life-cycle order can be checked.
+    // The newest bridge calls (at most `kCallLogLimit`), oldest first, each as its name
+    // ("pushNotification" with the key after a space), so the start-up and life-cycle order
+    // can be checked.
+    static constexpr size_t kCallLogLimit = 64;
     const std::vector<std::string>& getCallLog() const { return callLog_; }
 
 private:
@@ -171,6 +173,7 @@ private:
     void updateAccepted(engine::Object* sender, unsigned controlEvents);
     void updateDeclined(engine::Object* sender, unsigned controlEvents);
     void callVoid(const char* method);
+    void logCall(std::string call);
     engine::Node* topLayer() const;
 
     engine::Ref<engine::String> playerLoginName_;
@@ -184,5 +187,5 @@ private:
     bool isPlayerLogin_ = false;
     int goldBought_ = 0;
     bool isPurchase_ = false;
-    std::vector<std::string> callLog_;
+    std::vector<std::string> callLog_;  // at most kCallLogLimit, oldest first
 };

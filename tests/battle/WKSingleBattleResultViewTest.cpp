@@ -83,9 +83,8 @@ protected:
         // The main scene's own top layer, cleared of the login screens its start-up put there.
         top_ = TarvoMainScene::currentMainScene()->getTopLayer();
         top_->removeAllChildren();
-        // The start-up asks the login site for the newest version: the screens' requests follow it.
-        harness_.http().waitForRequests(1);
-        startRequests_ = harness_.http().requests().size();
+        // The start-up's own requests are answered and handled before the test counts its own.
+        startRequests_ = harness_.settleRequests();
     }
 
     ~WKSingleBattleResultViewTest() override

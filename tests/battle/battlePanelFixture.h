@@ -36,9 +36,8 @@ protected:
         main_->getTopLayer()->removeAllChildren();
         // The main scene keeps its alert layer to itself so far; alerts are shown on it here.
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the panels' requests follow it.
-        harness_.http().waitForRequests(1);
-        startRequests_ = harness_.http().requests().size();
+        // The start-up's own requests are answered and handled before the test counts its own.
+        startRequests_ = harness_.settleRequests();
         engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
         library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
         library->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());

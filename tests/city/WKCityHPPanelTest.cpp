@@ -73,9 +73,7 @@ protected:
         main_ = TarvoMainScene::currentMainScene();
         engine::Director::getInstance()->replaceScene(scene_.get());
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.settleRequests();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
     }
     ~WKCityHPPanelTest() override { WKAlertPanel::setAlertLayer(nullptr); }

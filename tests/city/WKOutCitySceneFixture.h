@@ -45,9 +45,7 @@ protected:
         main_ = TarvoMainScene::currentMainScene();
         engine::Director::getInstance()->replaceScene(scene_.get());
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.settleRequests();
         // The main scene's own search paths stay behind the test's files.
         std::vector<std::string> paths = {"city/outcity", "city/city", "framework", ""};
         if (brokenBuildingFile) paths.insert(paths.begin(), "city/outcity/broken");

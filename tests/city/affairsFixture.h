@@ -44,11 +44,8 @@ protected:
         main_->getTopLayer()->removeAllChildren();
         // The main scene keeps its alert layer to itself so far; alerts are shown on it here.
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the pages' requests follow it.
-        harness_.http().waitForRequests(1);
-        harness_.http().waitForAnswers(1);
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        // The start-up's own requests are answered and handled before the test counts its own.
+        startRequests_ = harness_.settleRequests();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
         for (const char* layout : {"zhengwu", "zhengwu_cell", "zhengshou"}) EXPECT_TRUE(install(layout)) << layout;
     }

@@ -46,10 +46,8 @@ protected:
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
         main_ = TarvoMainScene::currentMainScene();
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the popups' requests follow.
-        harness_.http().waitForAnswers(1);
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        // The start-up's own requests are answered and handled before the test counts its own.
+        startRequests_ = harness_.settleRequests();
         engine::FileUtils::sharedFileUtils()->addSearchPath("city/buildpanel");
         registerLayoutLoaders();
         EXPECT_TRUE(installLayout("zhucheng_jianzhu"));

@@ -45,15 +45,10 @@ protected:
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("city/skins");
         main_ = coretest::startMainScene(harness_);
-        // The start-up's one request, the version query, may reach the transport only after the
-        // scene has entered: the screens' requests are counted after it has been answered.
-        harness_.http().waitForRequests(1);
-        harness_.http().waitForAnswers(harness_.http().requests().size());
-        harness_.stepFrame();
         const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();
         for (engine::Node* screen : screens)
             if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.sentRequests();
         player_ = WKPlayerInfo::create();
         player_->setFlag(engine::String::create("曹"));
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);

@@ -51,9 +51,8 @@ protected:
         main_ = TarvoMainScene::currentMainScene();
         main_->getTopLayer()->removeAllChildren();
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the screens' requests follow.
-        harness_.http().waitForRequests(1);
-        startRequests_ = harness_.http().requests().size();
+        // The start-up's own requests are answered and handled before the test counts its own.
+        startRequests_ = harness_.settleRequests();
     }
 
     ~StripSceneFixture() override

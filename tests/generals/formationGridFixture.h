@@ -48,12 +48,7 @@ protected:
     {
         engine::FileUtils::sharedFileUtils()->addSearchPath("generals/formgrid");
         main_ = coretest::enterMainScene(harness_);
-        // The start-up's version query may reach the transport only after the scene has entered:
-        // the board's requests are counted after it has been answered.
-        harness_.http().waitForRequests(1);
-        harness_.http().waitForAnswers(harness_.http().requests().size());
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.sentRequests();
         if (layouts_.write("ui/buzhen", fixtureText("buzhen.json"))) page_ = WKPanelPage::create("ui/buzhen");
         if (page_) main_->addChild(page_);  // running, so the frames animate
     }

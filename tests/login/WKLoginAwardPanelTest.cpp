@@ -118,6 +118,13 @@ TEST_F(WKLoginAwardPanelTest, TakingTheLastAwardShowsTheTakenStateAndTheGold)
     EXPECT_THAT(floatingTexts(), testing::ElementsAre("成功领取4000金币！"));
 }
 
+TEST_F(WKLoginAwardPanelTest, GoldBeyondTheIntRangeIsAnnouncedAtTheLimit)
+{
+    open("award-today.json");
+    take("got-award-huge.json");
+    EXPECT_THAT(floatingTexts(), testing::ElementsAre("成功领取2147483647金币！"));
+}
+
 TEST_F(WKLoginAwardPanelTest, TakingWithAnotherAwardTomorrowShowsTomorrowsGift)
 {
     open("award-today.json");

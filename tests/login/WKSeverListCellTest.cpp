@@ -219,7 +219,7 @@ TEST_P(WKSeverListCellFailedChoiceTest, EndsOnTheLoginScreensWithoutTheLoading)
         harness_.http().queueReply("register_jw.php", support::ScriptedReply::httpError(c.status));
     }
     choose(3);
-    ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + 1));
+    ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + 1));
     harness_.stepFrame();
     if (c.message) {
         EXPECT_THAT(alertTexts(), ElementsAre(c.message));

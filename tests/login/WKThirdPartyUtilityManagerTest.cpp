@@ -154,6 +154,16 @@ TEST_F(WKThirdPartyUtilityManagerTest, KeyBackGoesToTheActivityObject)
     EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
 }
 
+TEST_F(WKThirdPartyUtilityManagerTest, CallLogKeepsOnlyTheNewestCalls)
+{
+    for (int i = 0; i < 100; ++i) bridge()->showLoginPanel();
+    bridge()->keyBackClicked();
+    const std::vector<std::string>& calls = bridge()->getCallLog();
+    ASSERT_EQ(calls.size(), WKThirdPartyUtilityManager::kCallLogLimit);
+    EXPECT_EQ(calls.back(), "keyBackClicked");
+    EXPECT_EQ(calls.front(), "showLoginPanel");
+}
+
 TEST_F(WKThirdPartyUtilityManagerTest, SdkLoginIsTheActivitysAnswer)
 {
     EXPECT_TRUE(bridge()->isSdkLogin());

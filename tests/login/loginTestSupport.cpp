@@ -81,8 +81,8 @@ MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
     main_ = TarvoMainScene::currentMainScene();
     engine::Director::getInstance()->replaceScene(scene_.get());
     WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-    EXPECT_TRUE(harness_.http().waitForAnswers(kStartupRequests));
-    harness_.stepFrame();
+    harness_.stepFrame();  // the scene comes in and starts up
+    startRequests_ = harness_.settleRequests();
     harness_.clearLog();
 }
 
@@ -122,9 +122,7 @@ size_t commandCount(const std::vector<support::RecordedRequest>& requests)
 
 void MainSceneTest::deliver(size_t commands)
 {
-    for (int wait = 0; wait < 60 && commandCount(harness_.http().requests()) < commands; ++wait) {
-        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
-    }
+    harness_.sentRequests();
     ASSERT_GE(commandCount(harness_.http().requests()), commands);
     ASSERT_TRUE(harness_.http().waitForAnswers(harness_.http().requests().size()));
     harness_.stepFrame();
@@ -132,25 +130,20 @@ void MainSceneTest::deliver(size_t commands)
 
 bool MainSceneTest::requestCame(size_t count)
 {
-    return harness_.http().waitForRequests(kStartupRequests + count, std::chrono::milliseconds(100));
+    return harness_.sentRequests() >= startRequests_ + count;
 }
 
 std::vector<std::string> MainSceneTest::sentURLs()
 {
+    harness_.sentRequests();
     std::vector<std::string> urls;
     for (const support::RecordedRequest& request : harness_.http().requests()) urls.push_back(request.url);
-    urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), kStartupRequests)));
+    urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), startRequests_)));
     return urls;
 }
 
-std::vector<std::string> MainSceneTest::commandURLs(size_t expected)
+std::vector<std::string> MainSceneTest::commandURLs()
 {
-    // A request sent from a reply handler can take a while on a loaded machine: wait for the
-    // ones the test expects, then briefly for any beyond them.
-    for (int wait = 0; wait < 60 && commandCount(harness_.http().requests()) < expected; ++wait) {
-        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
-    }
-    harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(100));
     std::vector<std::string> commands;
     for (const std::string& url : sentURLs()) {
         if (url.find("/root/") != std::string::npos) commands.push_back(url);

@@ -9,7 +9,6 @@
 #include "engine/scene/Node.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
-#include "core/WKWebServiceClient.h"
 #include "engine/base/Array.h"
 #include "framework/WKView.h"
 #include "prompts/WKActivityIndicator.h"
@@ -26,19 +25,8 @@ namespace coretest {
 inline TarvoMainScene* startMainScene(support::Harness& harness)
 {
     engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-    // The client's worker sends the version query a moment after the first frame: wait for it,
-    // or a loaded machine lets the rounds below pass before it was even sent.
-    harness.stepFrame();
-    harness.http().waitForRequests(1);
-    for (int round = 0; round < 3; ++round) {
-        harness.http().waitForAnswers(harness.http().requests().size());
-        harness.stepFrame();
-    }
-    // Replies still on their way to the game are handled before the test begins.
-    for (int round = 0; round < 20 && WKWebServiceClient::sharedInstance()->getRequests()->count() > 0; ++round) {
-        if (!harness.http().waitForAnswers(harness.http().requests().size())) break;
-        harness.stepFrame();
-    }
+    harness.stepFrame();  // the scene comes in and starts up
+    harness.settleRequests();
     return TarvoMainScene::currentMainScene();
 }
 
