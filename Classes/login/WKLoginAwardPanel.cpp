@@ -2,7 +2,6 @@
 
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
-#include "core/numbers.h"
 #include "core/serverSettings.h"
 #include "core/urlParameters.h"
 #include "framework/WKButton.h"
@@ -215,8 +214,7 @@ void WKLoginAwardPanel::onGetAward(engine::Dictionary* reply)
     }
     if (getContentView()) getContentView()->reloadControls(reply);
     char text[96];
-    // Digits only by now, but as many as the site likes: read wide and held at the int limit.
-    std::snprintf(text, sizeof text, kTakenText, clampToInt(std::strtoll(gold.c_str(), nullptr, 10)));
+    std::snprintf(text, sizeof text, kTakenText, std::atoi(gold.c_str()));
     WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithIcon(kGoldIcon, text,
                                                                              engine::Color3B(255, 255, 255));
     runGuide("denglujiangli_jinrianniu");
