@@ -6,6 +6,7 @@
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
+#include "framework/WKTabPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -56,8 +57,10 @@ void closeTabAndBuildingPanels()
 
 bool openHudTabPanel(const std::string& key)
 {
-    engine::log("hud: no tab panel class to open (%s)", key.c_str());
-    return false;
+    WKTabPanel* panel = WKTabPanel::create(key);
+    if (!panel) return false;
+    panel->show();
+    return true;
 }
 
 bool enterHudWar(const std::string& entry)

@@ -12,6 +12,8 @@
 #include "core/WKResourceManager.h"
 #include "core/sysInfo.h"
 #include "events/WKActivityView.h"
+#include "hud/WKCDLabelsPanel.h"
+#include "hud/WKCDLabelsView.h"
 #include "hud/hudActions.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
@@ -26,6 +28,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "engine/base/Ref.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
@@ -52,10 +55,10 @@ protected:
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
-        main_->getTopLayer()->removeAllChildren();
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         // The start-up's own requests are answered and handled before the test counts its own.
         startRequests_ = harness_.settleRequests();
+        main_->getTopLayer()->removeAllChildren();
         player_ = citytest::playerRecord();
     }
 
@@ -93,7 +96,7 @@ protected:
     // The URLs of the requests since the start-up, once at least `count` of them were sent.
     std::vector<std::string> urls(size_t count)
     {
-        harness_.http().waitForRequests(startRequests_ + count, std::chrono::milliseconds(count ? 3000 : 100));
+        harness_.sentRequests();
         std::vector<std::string> found;
         const std::vector<support::RecordedRequest> requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) found.push_back(requests[i].url);
@@ -290,6 +293,27 @@ TEST_F(WKCitySceneTest, LaterReplyHidesABuildingThatDroppedOut)
     EXPECT_FALSE(building("13")->isVisible());
     EXPECT_TRUE(building("23")->isVisible());
     EXPECT_TRUE(building("26")->isVisible());
+}
+
+TEST_F(WKCitySceneTest, ABuildQueueClearedFromTheHudColumnOrPopupAsksForTheCityAgain)
+{
+    ASSERT_NE(showCityWith("mainCity.xml"), nullptr);
+    ASSERT_TRUE(layouts_.write("ui/jianzhuduilie",
+                               support::readFile(support::Harness::fixtureRoot() + "hud/layouts/jianzhuduilie.json")));
+    engine::Ref<WKCDLabelsView> column(WKCDLabelsView::create());
+    engine::Ref<WKCDLabelsPanel> popup(WKCDLabelsPanel::create("ui/jianzhuduilie", nullptr));
+    ASSERT_NE(popup.get(), nullptr);
+    engine::Dictionary* cleared = engine::Dictionary::create();
+    size_t sent = harness_.sentRequests();
+
+    column->cdCallback(column.get(), nullptr);  // no reply: nothing
+    EXPECT_EQ(harness_.sentRequests(), sent);
+    column->cdCallback(column.get(), cleared);
+    ASSERT_EQ(harness_.sentRequests(), sent + 1);
+    EXPECT_NE(harness_.http().requests()[sent].url.find("root/mainCity.action"), std::string::npos);
+    popup->cdCallback(popup.get(), cleared);
+    ASSERT_EQ(harness_.sentRequests(), sent + 2);
+    EXPECT_NE(harness_.http().requests()[sent + 1].url.find("root/mainCity.action"), std::string::npos);
 }
 
 struct GateCase {

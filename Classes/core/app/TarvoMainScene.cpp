@@ -27,6 +27,7 @@
 #include "city/WKCityScene.h"
 #include "city/WKOutCityScene.h"
 #include "core/app/WKBaseScene.h"
+#include "core/app/WKConfigPanel.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -542,6 +543,10 @@ void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
     (void)notice;
 }
 
+void TarvoMainScene::showConfigPanel()
+{
+    if (WKConfigPanel* panel = WKConfigPanel::create("ui/xitongshezhi", nullptr)) panel->show();
+}
 
 // --- Top-layer screens ----------------------------------------------------------------------
 
