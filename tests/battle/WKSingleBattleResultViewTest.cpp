@@ -82,9 +82,9 @@ protected:
         scene_ = TarvoMainScene::scene();
         // The main scene's own top layer, cleared of the login screens its start-up put there.
         top_ = TarvoMainScene::currentMainScene()->getTopLayer();
-        top_->removeAllChildren();
         // The start-up's own requests are answered and handled before the test counts its own.
         startRequests_ = harness_.settleRequests();
+        top_->removeAllChildren();
     }
 
     ~WKSingleBattleResultViewTest() override
@@ -229,7 +229,7 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainWithoutAWarMapLeavesTheBat
     ASSERT_EQ(harness_.http().requests().size(), startRequests_ + 1);
     EXPECT_NE(harness_.http().requests()[startRequests_].url.find("battle!battleArmy.action?armyId=77&"), std::string::npos);
     screen->again(nullptr);
-    EXPECT_FALSE(harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(50)));  // waiting: taps only click
+    EXPECT_LT(harness_.sentRequests(), startRequests_ + 2);  // waiting: taps only click
 
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
     EXPECT_EQ(screen->getPressButtonIndex(), -1);

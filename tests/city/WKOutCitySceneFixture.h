@@ -74,7 +74,7 @@ protected:
     // waiting for `expected` of them.
     std::vector<std::string> commands(size_t expected)
     {
-        harness_.http().waitForRequests(startRequests_ + expected, std::chrono::milliseconds(expected ? 3000 : 100));
+        harness_.sentRequests();
         std::vector<std::string> sent;
         const std::vector<support::RecordedRequest>& requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) {

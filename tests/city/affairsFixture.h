@@ -41,11 +41,11 @@ protected:
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
-        main_->getTopLayer()->removeAllChildren();
         // The main scene keeps its alert layer to itself so far; alerts are shown on it here.
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         // The start-up's own requests are answered and handled before the test counts its own.
         startRequests_ = harness_.settleRequests();
+        main_->getTopLayer()->removeAllChildren();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
         for (const char* layout : {"zhengwu", "zhengwu_cell", "zhengshou"}) EXPECT_TRUE(install(layout)) << layout;
     }
@@ -114,7 +114,7 @@ protected:
     // True when no request arrives beyond the `count` the pages sent so far.
     bool noRequestBeyond(size_t count)
     {
-        return !harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(150));
+        return (harness_.sentRequests() < startRequests_ + count + 1);
     }
 
     std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }

@@ -122,11 +122,11 @@ protected:
     }
 
     // The game commands sent by the test, each as "<module>!<command>.action?<parameters>"
-    // without the time stamp; waits for `expected` of them, then briefly for any beyond.
+    // without the time stamp; waits for `expected` of them, and takes every other one sent so far.
     std::vector<std::string> commands(size_t expected = 0)
     {
         harness_.http().waitForRequests(startRequests_ + expected);
-        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
+        harness_.sentRequests();
         std::vector<std::string> sent;
         const std::vector<support::RecordedRequest> requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) {

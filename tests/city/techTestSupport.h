@@ -88,10 +88,10 @@ protected:
         engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
-        main_->getTopLayer()->removeAllChildren();
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         // The start-up's own requests are answered and handled before the test counts its own.
         startRequests_ = harness_.settleRequests();
+        main_->getTopLayer()->removeAllChildren();
     }
 
     ~TechSceneFixture() override
@@ -132,7 +132,7 @@ protected:
     // True when the screens send no request beyond the `count` seen so far.
     bool noRequestBeyond(size_t count)
     {
-        return !harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(100));
+        return (harness_.sentRequests() < startRequests_ + count + 1);
     }
 
     // A tap through the window at the centre of the node.

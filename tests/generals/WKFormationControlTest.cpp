@@ -317,7 +317,7 @@ TEST_P(WKFormationControlPlacementTest, ATapOnAMarkedPositionSendsTheNewArrangem
     tap(cell(row.target));
     EXPECT_EQ(clicks(), before + 1);
     if (!row.info) {
-        harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+        harness_.sentRequests();
         EXPECT_TRUE(sent().empty());
         EXPECT_TRUE(highlighted().empty());
         EXPECT_TRUE(selected().empty());
@@ -352,7 +352,7 @@ TEST_F(WKFormationControlTest, AMarkedTapWithoutAPickedGeneralOnlyClearsTheMarks
     loadFormation();
     board()->highlightAllAvailableCells(true, 7);
     tap(cell(1));
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(highlighted().empty());
     EXPECT_TRUE(selected().empty());
@@ -373,7 +373,7 @@ TEST_F(WKFormationControlTest, ATapOnAnOccupiedPositionPicksItsGeneral)
     EXPECT_EQ(selected(), std::vector<int>{3});
     EXPECT_TRUE(highlighted().empty());
     EXPECT_EQ(dynamic_cast<WKValueLabel*>(page_->controlByName("picked", -1))->getString(), "2048");
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_TRUE(sent().empty());
 }
 
@@ -448,7 +448,7 @@ TEST_F(WKFormationControlTest, ARefusedArrangementIsShownAndTheMarksStay)
     tap(cell(1));
     deliver(1);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"该武将正在训练中"});
-    harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_EQ(sent().size(), 1u);
     EXPECT_EQ(highlighted(), (std::vector<int>{1, 3, 5, 7, 9}));
     EXPECT_TRUE(strip()->getWaitingForData()) << "the strip waits for its next reload";
@@ -467,7 +467,7 @@ TEST_F(WKFormationControlTest, AReplyAfterTheBoardIsGoneReachesNobody)
     page_ = nullptr;
     ASSERT_EQ(alive.get(), nullptr);
     deliver(1);
-    harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_EQ(sent().size(), 1u);
 }
 

@@ -170,7 +170,7 @@ protected:
     }
     bool noRequestBeyond(size_t count)
     {
-        return !harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(150));
+        return (harness_.sentRequests() < startRequests_ + count + 1);
     }
 
     static int buttonSounds()

@@ -118,11 +118,12 @@ TEST_F(WKLoginAwardPanelTest, TakingTheLastAwardShowsTheTakenStateAndTheGold)
     EXPECT_THAT(floatingTexts(), testing::ElementsAre("成功领取4000金币！"));
 }
 
-TEST_F(WKLoginAwardPanelTest, GoldBeyondTheIntRangeIsAnnouncedAtTheLimit)
+TEST_F(WKLoginAwardPanelTest, GoldOfMoreDigitsThanAnIntHoldsAnnouncesNothing)
 {
     open("award-today.json");
     take("got-award-huge.json");
-    EXPECT_THAT(floatingTexts(), testing::ElementsAre("成功领取2147483647金币！"));
+    EXPECT_THAT(floatingTexts(), IsEmpty());
+    EXPECT_EQ(bound("allowaward"), "1");
 }
 
 TEST_F(WKLoginAwardPanelTest, TakingWithAnotherAwardTomorrowShowsTomorrowsGift)

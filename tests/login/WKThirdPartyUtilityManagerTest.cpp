@@ -405,12 +405,12 @@ TEST_F(WKThirdPartyUtilityManagerTest, LeavingThePlatformScreensAsksForThePlayer
     harness_.http().waitForRequests(4);
     const size_t before = harness_.http().requests().size();
     bridge()->leaveComplatformUI();
-    EXPECT_FALSE(harness_.http().waitForRequests(before + 1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), before + 1);
 
     bridge()->enableStartBtn(true);
     recorder_->forget(kActivityClass, "isSdkLogin", "()Z");
     bridge()->leaveComplatformUI();
-    EXPECT_FALSE(harness_.http().waitForRequests(before + 1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), before + 1);
 
     recorder_->answerMethod(kActivityClass, "isSdkLogin", "()Z", loggedIn());
     bridge()->leaveComplatformUI();

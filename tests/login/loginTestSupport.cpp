@@ -81,7 +81,6 @@ MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
     main_ = TarvoMainScene::currentMainScene();
     engine::Director::getInstance()->replaceScene(scene_.get());
     WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-    harness_.stepFrame();  // the scene comes in and starts up
     startRequests_ = harness_.settleRequests();
     harness_.clearLog();
 }

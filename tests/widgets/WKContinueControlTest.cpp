@@ -116,7 +116,7 @@ protected:
     // The number of requests sent so far, after waiting for `expected` of them.
     size_t requestsAfter(size_t expected)
     {
-        harness_.http().waitForRequests(expected, std::chrono::milliseconds(expected ? 3000 : 50));
+        harness_.sentRequests();
         return harness_.http().requests().size();
     }
 
