@@ -212,7 +212,7 @@ TEST_F(WKSingleBattleResultViewTest, FightAgainWithoutABattleViewLeavesTheButton
     ASSERT_NE(screen, nullptr);
     screen->again(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), -1);
-    EXPECT_EQ(harness_.http().requests().size(), startRequests_);
+    EXPECT_EQ(harness_.sentRequests(), startRequests_);
     screen->back(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), 2);
 }
@@ -226,7 +226,7 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainWithoutAWarMapLeavesTheBat
     screen->again(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), 3);
     ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 1));
-    ASSERT_EQ(harness_.http().requests().size(), startRequests_ + 1);
+    ASSERT_EQ(harness_.sentRequests(), startRequests_ + 1);
     EXPECT_NE(harness_.http().requests()[startRequests_].url.find("battle!battleArmy.action?armyId=77&"), std::string::npos);
     screen->again(nullptr);
     EXPECT_LT(harness_.sentRequests(), startRequests_ + 2);  // waiting: taps only click

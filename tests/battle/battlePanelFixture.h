@@ -30,14 +30,8 @@ class BattlePanelFixture : public BattleViewFixture {
 protected:
     BattlePanelFixture() : layouts_(harness_)
     {
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
-        // The main scene keeps its alert layer to itself so far; alerts are shown on it here.
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up's own requests are answered and handled before the test counts its own.
-        startRequests_ = harness_.settleRequests();
-        main_->getTopLayer()->removeAllChildren();
+        main_ = coretest::showMainScene(harness_);
+        startRequests_ = harness_.sentRequests();
         engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
         library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
         library->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());

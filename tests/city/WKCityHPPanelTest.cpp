@@ -68,12 +68,8 @@ protected:
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         EXPECT_TRUE(layouts_.write("ui/chengfang", fixtureText("chengfang.json")));
-        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-        scene_ = TarvoMainScene::scene();
-        main_ = TarvoMainScene::currentMainScene();
-        engine::Director::getInstance()->replaceScene(scene_.get());
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        startRequests_ = harness_.settleRequests();
+        main_ = coretest::startMainSceneAnswered(harness_, &scene_);
+        startRequests_ = harness_.sentRequests();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
     }
     ~WKCityHPPanelTest() override { WKAlertPanel::setAlertLayer(nullptr); }

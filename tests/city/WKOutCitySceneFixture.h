@@ -40,12 +40,8 @@ protected:
     {
         jni_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "pushNotification",
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-        scene_ = TarvoMainScene::scene();
-        main_ = TarvoMainScene::currentMainScene();
-        engine::Director::getInstance()->replaceScene(scene_.get());
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        startRequests_ = harness_.settleRequests();
+        main_ = coretest::startMainSceneAnswered(harness_, &scene_);
+        startRequests_ = harness_.sentRequests();
         // The main scene's own search paths stay behind the test's files.
         std::vector<std::string> paths = {"city/outcity", "city/city", "framework", ""};
         if (brokenBuildingFile) paths.insert(paths.begin(), "city/outcity/broken");

@@ -88,7 +88,7 @@ protected:
     {
         harness_.sentRequests();
         harness_.sentRequests();
-        return harness_.http().requests().size();
+        return harness_.sentRequests();
     }
 
     support::Harness harness_;

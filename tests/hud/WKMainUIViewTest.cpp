@@ -874,7 +874,7 @@ TEST_P(WKMainUIViewTabButtonTest, ButtonShowsItsTabPanelOnThePanelLayer)
     GetParam().press(hud_);
     EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKTabPanel"));
     EXPECT_EQ(hudtest::shownTabPage(), GetParam().page);
-    EXPECT_EQ(hudtest::clicks(), GetParam().clicks ? 1 : 0);
+    EXPECT_EQ(support::buttonSounds(), GetParam().clicks ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WKMainUIViewTabButtonTest, testing::ValuesIn(kTabButtons),
@@ -989,7 +989,7 @@ TEST_F(WKMainUIViewTest, OrderButtonsClickAndReportTheirTap)
 {
     hudtest::tutorialWaitsOn(hud_->getJunlingByButton());
     hud_->junlingBuyAction(hud_->getJunlingByButton());
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_TRUE(hudtest::tutorialSawTap());
 }
 

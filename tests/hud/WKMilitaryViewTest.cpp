@@ -154,7 +154,7 @@ TEST_P(WKMilitaryViewTapTest, EachButtonClosesTabAndBuildingPanelsThenDoesItsWor
         EXPECT_TRUE(harness_.logged(GetParam().logged));
     }
     EXPECT_EQ(hudtest::shownTabPage(), GetParam().tabPage);
-    EXPECT_EQ(hudtest::clicks(), GetParam().clicks);
+    EXPECT_EQ(support::buttonSounds(), GetParam().clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WKMilitaryViewTapTest, testing::ValuesIn(kTapCases),

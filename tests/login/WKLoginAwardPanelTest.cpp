@@ -35,7 +35,7 @@ protected:
     WKLoginAwardPanel* open(const std::string& check)
     {
         queueSiteReply("checkaward.php", check);
-        const size_t sent = harness_.http().requests().size();
+        const size_t sent = harness_.sentRequests();
         panel_ = WKLoginAwardPanel::create("ui/loginAward", engine::Dictionary::create());
         EXPECT_NE(panel_.get(), nullptr);
         panel_->show();
@@ -46,7 +46,7 @@ protected:
     void take(const std::string& reply)
     {
         queueSiteReply("award.php", reply);
-        const size_t sent = harness_.http().requests().size();
+        const size_t sent = harness_.sentRequests();
         static_cast<WKButton*>(panel_->getChildByName("jinrilingqu_btn", -1))
             ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
         ASSERT_TRUE(harness_.http().waitForRequests(sent + 1));

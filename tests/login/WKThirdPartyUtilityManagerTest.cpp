@@ -403,7 +403,7 @@ TEST_F(WKThirdPartyUtilityManagerTest, LeavingThePlatformScreensAsksForThePlayer
     topLayerWith({WKSplashView::create()});
     // The main scene's start-up: the version check and the start screen's three login-site lists.
     harness_.http().waitForRequests(4);
-    const size_t before = harness_.http().requests().size();
+    const size_t before = harness_.sentRequests();
     bridge()->leaveComplatformUI();
     EXPECT_LT(harness_.sentRequests(), before + 1);
 

@@ -76,12 +76,8 @@ MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
 {
     jni_->answerStatic(kBridgeClass, "pushNotification",
                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-    scene_ = TarvoMainScene::scene();
-    main_ = TarvoMainScene::currentMainScene();
-    engine::Director::getInstance()->replaceScene(scene_.get());
-    WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-    startRequests_ = harness_.settleRequests();
+    main_ = coretest::startMainSceneAnswered(harness_, &scene_);
+    startRequests_ = harness_.sentRequests();
     harness_.clearLog();
 }
 
@@ -123,7 +119,7 @@ void MainSceneTest::deliver(size_t commands)
 {
     harness_.sentRequests();
     ASSERT_GE(commandCount(harness_.http().requests()), commands);
-    ASSERT_TRUE(harness_.http().waitForAnswers(harness_.http().requests().size()));
+    ASSERT_TRUE(harness_.http().waitForAnswers(harness_.sentRequests()));
     harness_.stepFrame();
 }
 

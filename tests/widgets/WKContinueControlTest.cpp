@@ -117,7 +117,7 @@ protected:
     size_t requestsAfter(size_t expected)
     {
         harness_.sentRequests();
-        return harness_.http().requests().size();
+        return harness_.sentRequests();
     }
 
     support::Harness harness_;

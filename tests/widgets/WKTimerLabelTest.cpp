@@ -353,7 +353,7 @@ TEST_F(WKTimerLabelClearTest, PriceGoldConfirmationAndClearEndTheCountdown)
     EXPECT_EQ(hooks_.confirmations[0].text, "您确定花费50金币清除队列冷却时间吗？");
     EXPECT_TRUE(hooks_.confirmations[0].gold);
     EXPECT_EQ(hooks_.confirmations[0].goldConfirmID, -1);
-    EXPECT_EQ(harness_.http().requests().size(), 1u);  // nothing spent before the answer
+    EXPECT_EQ(harness_.sentRequests(), 1u);  // nothing spent before the answer
 
     hooks_.answerLast(true);
     ASSERT_EQ(sent(2).size(), 2u);
