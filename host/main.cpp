@@ -3,7 +3,10 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player] [--until STEP] [--snapshots DIR] [--port N]
+//
+// The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
+// starts the tutorial: its bubble, the pack guide and the building it leads to.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -35,6 +38,7 @@ constexpr int kWindowHeight = 640;
 struct Options {
     std::string server;  // a real server's base URL; empty: the stand-in
     bool faults = false;
+    std::string road = "main";
     std::string until;   // the last step that must be reached; empty: all of them
     std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
     int port = 0;
@@ -47,6 +51,12 @@ bool readOptions(int argc, char** argv, Options& options)
         const bool hasValue = i + 1 < argc;
         if (arg == "--faults") {
             options.faults = true;
+        } else if (arg == "--road" && hasValue) {
+            options.road = argv[++i];
+            if (options.road != "main" && options.road != "new-player") {
+                std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
+                return false;
+            }
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
         } else if (arg == "--until" && hasValue) {
@@ -62,7 +72,8 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]\n");
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player] [--until STEP] "
+                         "[--snapshots DIR] [--port N]\n");
             return false;
         }
     }
@@ -88,10 +99,13 @@ int main(int argc, char** argv)
     Options options;
     if (!readOptions(argc, argv, options)) return 2;
 
+    const bool newPlayer = options.road == "new-player";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan())) {
+        // The new player's own replies replace the main road's where they differ.
+        const std::string overlay = newPlayer ? "road/newPlayer/routes.json" : "";
+        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
         target = standIn.getBaseURL();
@@ -124,10 +138,17 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
+    if (newPlayer) road.takeNewPlayerRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) road.expectPlayer(host::ExpectedPlayer::fromReply(TARVO_FIXTURE_DIR "/player/login.xml"));
+    if (options.server.empty()) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
+            newPlayer ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml" : TARVO_FIXTURE_DIR "/player/login.xml");
+        // The city's reply raises the new player by one level.
+        if (newPlayer) ++player.level;
+        road.expectPlayer(player);
+    }
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();
