@@ -14,6 +14,9 @@ class Node;
 }
 
 class WKBattleReportPanel;
+class WKBuildingPanel;
+class WKGeneralEquipPage;
+class WKTabPanel;
 
 namespace host {
 
@@ -93,6 +96,23 @@ private:
     void openReportList();
     bool reportListReady();
     bool replayAtSpeedFour();
+    // True once the city's house stands where a finger on it touches the map.
+    bool houseInReach();
+    // The house tapped; true once its panel stands still.
+    bool housePanelOpen();
+    // True once the house's upgrade, refused while its queue cooled, went through after the
+    // clearing was paid: the panel shows the new level.
+    bool houseUpgraded();
+    void openFormationTab();
+    bool formationPageReady();
+    bool formationSaved();
+    // The generals tab of the HUD's military menu, on the equipment page; null before.
+    WKGeneralEquipPage* equipmentPage();
+    bool equipmentPageReady();
+    bool changePanelReady();
+    // True once the item chosen in the change panel went on: the panel closed and the page shows
+    // the item in the weapon slot.
+    bool weaponEquipped();
     void snapshot(int index, const std::string& name);
 
     HostTransport& transport_;
@@ -115,6 +135,9 @@ private:
     engine::WeakRef<engine::Node> tappedStart_;
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
+    bool houseTapped_ = false;
+    engine::WeakRef<WKBuildingPanel> housePanel_;
+    engine::WeakRef<WKTabPanel> formationTabs_;
     int framesSinceSpeedTap_ = 0;
     bool newPlayer_ = false;
     // The tutorial line printed last: its script (the command list) and its index.

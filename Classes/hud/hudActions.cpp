@@ -68,7 +68,11 @@ void closeTabAndBuildingPanels()
 bool openHudTabPanel(const std::string& key)
 {
     WKTabPanel* panel = WKTabPanel::create(key);
-    if (!panel) return false;
+    if (!panel) {
+        engine::log("hud: no tab panel to open (%s)", key.c_str());
+        return false;
+    }
+    engine::log("hud: opening the tab panel (%s)", key.c_str());
     panel->show();
     return true;
 }

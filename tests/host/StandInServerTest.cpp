@@ -127,6 +127,55 @@ TEST_F(StandInServerTest, GameCommandsAnswerCompressedXmlBehindThePrefixOnlyInAS
     EXPECT_EQ(strange->status, 403);
 }
 
+// The game's answer to `route` in a session, inflated without the reply prefix.
+std::string answerTo(httplib::Result result)
+{
+    return result && result->status == 200 ? result->body : std::string();
+}
+
+TEST_F(StandInServerTest, TheClearingIsPricedFromTheQueuesAndOnlyAPricedQueueIsPaidFor)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    const std::string price = "/tarvo/root/mainCity!preFastC.action?cId=1&1400000000";
+    const std::string pay = "/tarvo/root/mainCity!fastC.action?cId=1&1400000001";
+    // Unpriced, the payment is refused; queue 1 of the city reply cools for 60000 ms: 1 gold.
+    EXPECT_NE(inflate(answerTo(post(pay, cookie))).find("<state>0</state>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(price, cookie))).find("<cost>1</cost>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(pay, cookie))).find("<state>1</state>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(pay, cookie))).find("<state>0</state>"), std::string::npos) << "paid once";
+    EXPECT_NE(inflate(answerTo(post("/tarvo/root/mainCity!preFastC.action?cId=9&1", cookie))).find("<state>0</state>"),
+              std::string::npos)
+        << "no such queue";
+}
+
+TEST_F(StandInServerTest, AnUpgradeIsRefusedWhileCoolingUntilTheClearingIsPaid)
+{
+    const std::string cookie = openSession();
+    const std::string upgrade = "/tarvo/root/mainCity!upgradeLevel.action?player_BuildingId=5002&1";
+    EXPECT_NE(inflate(answerTo(post(upgrade, cookie))).find("升级CD中"), std::string::npos);
+    post("/tarvo/root/mainCity!preFastC.action?cId=2&2", cookie);
+    post("/tarvo/root/mainCity!fastC.action?cId=2&3", cookie);
+    EXPECT_NE(inflate(answerTo(post(upgrade, cookie))).find("<buildlevel>4</buildlevel>"), std::string::npos);
+}
+
+TEST_F(StandInServerTest, AStrengtheningPaysOnlyTheServersOwnGoldPrice)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    // The strengthening page's luck is 60: the gold bonus costs 40.
+    const std::string item = "/tarvo/root/equip!upgradeMyEquip.action?storeId=704&magic=60";
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=40&1", cookie))).find("<state>1</state>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=0&2", cookie))).find("<state>1</state>"), std::string::npos)
+        << "without gold";
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=1&3", cookie))).find("价格不符"), std::string::npos)
+        << "a price the client made up";
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=-40&4", cookie))).find("价格不符"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post("/tarvo/root/equip!upgradeMyEquip.action?storeId=9&gold=40&5", cookie)))
+                  .find("装备不存在"),
+              std::string::npos);
+}
+
 struct BadRequestCase {
     const char* name;
     std::string target;

@@ -91,6 +91,7 @@ TEST_P(WKInternalViewPageTest, ClicksClosesTabAndBuildingPanelsNewestFirstOpensI
     (menu_->*GetParam().handler)(button(0), 0);
     EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_EQ(closed, (std::vector<std::string>{"WKBuildingPanel", "WKTabPanel"}));
+    // The old panels went; the page's own tab panel opened over the alert.
     EXPECT_EQ(hudtest::openPanelNames(), (std::vector<std::string>{"WKAlertPanel", "WKTabPanel"}));
     EXPECT_EQ(hudtest::shownTabPage(), GetParam().page);
     EXPECT_TRUE(hudtest::tutorialSawTap());

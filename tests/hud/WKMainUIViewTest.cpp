@@ -914,6 +914,7 @@ TEST_F(WKMainUIViewTest, OpenBoxTapClosesTheTabPanelsNewestFirstAndKeepsTheOther
     hudtest::openPanels({"WKTabPanel", "WKAlertPanel", "WKTabPanel"}, &closed);
     hud_->yinbiOpenBtnFuc(nullptr);
     EXPECT_EQ(closed, std::vector<std::string>(2, "WKTabPanel"));
+    // The old tab panels went; the tax page's own opened over the alert.
     EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKAlertPanel", "WKTabPanel"));
     EXPECT_EQ(hudtest::shownTabPage(), "ui/zhengshou");
 }
