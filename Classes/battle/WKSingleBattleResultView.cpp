@@ -526,6 +526,7 @@ void WKSingleBattleResultView::backProcess()
         player->setExtrayinkuang(values->getExtrayinkuang());
         player->setCityhp(values->getCityHp());
         player->setAtttoken(values->getAttackToken());
+        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
     }
     if (copy) {
         WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance();

@@ -251,6 +251,12 @@ const char* WKSingleBattleView::getClassName() const
     return "WKSingleBattleView";
 }
 
+void WKSingleBattleView::onEnter()
+{
+    WKAutoScaleView::onEnter();
+    if (!ended_) applyTimeScale(this, speedToFactor());
+}
+
 void WKSingleBattleView::onExit()
 {
     restoreTimeScale(this);
@@ -261,6 +267,7 @@ bool WKSingleBattleView::init(const engine::Size& windowSize, const engine::Size
 {
     loadConfig();
     if (!WKAutoScaleView::init(windowSize, kBattleDesign)) return false;
+    record_ = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
 
     char background[128];
     std::snprintf(background, sizeof background, "bg/battle_bg/%s.jpg", getBackGroundPic().c_str());
@@ -322,10 +329,14 @@ engine::ControlButton* WKSingleBattleView::getSpeedBtn() const { return SpeedBtn
 engine::Sprite* WKSingleBattleView::getAttackHead() const { return AttackHead_.get(); }
 engine::Sprite* WKSingleBattleView::getDefendHead() const { return DefendHead_.get(); }
 
+WKSingleBattleXmlInfo* WKSingleBattleView::getRecord() const
+{
+    return record_.get();
+}
+
 WKSingleBattleReport* WKSingleBattleView::getReport() const
 {
-    WKSingleBattleXmlInfo* record = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
-    return record ? record->getReport() : nullptr;
+    return record_ ? record_->getReport() : nullptr;
 }
 
 WKSingleBattleRound* WKSingleBattleView::getCurrentRound() const
@@ -396,7 +407,7 @@ void WKSingleBattleView::makePlate(bool attacker, engine::Sprite* bar)
     UiLayer_->addChild(plate);
     if (!attacker) DefendPicBg_ = plate;
 
-    WKSingleBattleXmlInfo* record = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
+    WKSingleBattleXmlInfo* record = getRecord();
     WKSingleBattlePlayerInfo* side = record ? (attacker ? record->getAttacker() : record->getDefender()) : nullptr;
     engine::Size size = plate->getContentSize();
     engine::LabelTTF* name =

@@ -25,6 +25,7 @@ class WKSingleBattleArmy;
 class WKSingleBattleReport;
 class WKSingleBattleRound;
 class WKSingleBattleTopLayer;
+class WKSingleBattleXmlInfo;
 
 class WKSingleBattleView : public WKAutoScaleView {
 public:
@@ -51,7 +52,9 @@ public:
     bool init(const engine::Size& windowSize, const engine::Size& designSize) override;
     using WKAutoScaleView::init;
     const char* getClassName() const override;
-    // Leaving the scene in any way (removal, a replaced scene) puts the engine's speed back.
+    // Coming back into a running scene speeds the engine up again while the battle plays;
+    // leaving the scene in any way (removal, a replaced scene) puts the engine's speed back.
+    void onEnter() override;
     void onExit() override;
 
     // --- Properties ---
@@ -93,7 +96,10 @@ public:
     CWTexture2DCache* getCache() const { return cache_.get(); }
     int getRoundIndex() const { return roundIndex_; }
     float get_update_interval() const { return kUpdateInterval; }
-    // The report of the stored record, or null.
+    // The record stored when the view was made, kept by the view: a record stored later (a new
+    // fight) does not change the battle playing. Null when none was stored.
+    WKSingleBattleXmlInfo* getRecord() const;
+    // The report of that record, or null.
     WKSingleBattleReport* getReport() const;
     // The round at `getRoundIndex`, or null past the last.
     WKSingleBattleRound* getCurrentRound() const;
@@ -153,6 +159,7 @@ private:
     engine::Ref<engine::Sprite> AttackHead_;
     engine::Ref<engine::Sprite> DefendHead_;
 
+    engine::Ref<WKSingleBattleXmlInfo> record_;
     std::unique_ptr<CWTexture2DCache> cache_;
     float threshold_ = 7;
     float counter_ = 0;

@@ -6,6 +6,7 @@
 #include "engine/runtime/Clock.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "core/serviceHooks.h"
 
 #include <algorithm>
@@ -26,12 +27,6 @@ double nowMilliseconds()
 {
     engine::WallTime now = engine::Clock::current()->now();
     return static_cast<double>(now.seconds) * 1000 + static_cast<double>(now.microseconds / 1000);
-}
-
-// Cooldowns from the server fit in 32 bits; anything past that is held at the limits.
-int clampToInt(int64_t value)
-{
-    return static_cast<int>(std::clamp<int64_t>(value, INT_MIN, INT_MAX));
 }
 
 // Milliseconds left until an end time in whole seconds; 0 once it has passed.
@@ -127,8 +122,9 @@ const LoginRow kLoginRows[] = {
     {"guidestepskip", &WKPlayerInfo::setGuidestepskip, nullptr},
     {"goldconfirmshow", &WKPlayerInfo::setGoldconfirmshow, nullptr},
     {"innewarea", &WKPlayerInfo::setInnewarea, nullptr},
-    {"token", &WKPlayerInfo::setToken, nullptr},
+    // The cap comes first: the orders' notice is timed against it.
     {"maxtoken", &WKPlayerInfo::setMaxtoken, nullptr},
+    {"token", &WKPlayerInfo::setToken, nullptr},
     {"atttoken", &WKPlayerInfo::setAtttoken, nullptr},
     {"maxatttoken", &WKPlayerInfo::setMaxAtttoken, nullptr},
     {"cityhp", &WKPlayerInfo::setCityhp, nullptr},
@@ -569,9 +565,12 @@ void WKPlayerInfo::setPlayerlevel(int level)
 void WKPlayerInfo::setToken(int count)
 {
     token_ = count;
-    // Orders refill one an hour on the hour up to 50; the notice is due when the 50th arrives.
+    // Orders refill one an hour on the hour up to the cap; the notice is due when the last one
+    // arrives: the rest of this hour, then an hour for each further order. A record that has no
+    // cap yet counts against 50.
+    const int64_t cap = getMaxtoken() > 0 ? getMaxtoken() : 50;
     int64_t delaySeconds = 0;
-    if (count < 50) delaySeconds = nowSeconds() % 3600 + (49 - int64_t(count)) * 3600;
+    if (count < cap) delaySeconds = (3600 - nowSeconds() % 3600) + (cap - 1 - int64_t(count)) * 3600;
     pushNotification("jun_ling", delaySeconds * 1000, kOrdersFullText);
 }
 

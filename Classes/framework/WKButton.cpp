@@ -249,9 +249,11 @@ void WKButton::sendOne(engine::ControlEvent event)
     const engine::ScheduleSelector holdStart = engine::selector<engine::ScheduleSelector>(&WKButton::beStartCount);
     if (event != engine::kControlEventTouchDown && event != engine::kControlEventTouchDragInside) {
         if (enableDoing_) {
-            // The hold has started: lifting or leaving the button ends it, and no tap follows.
+            // The hold has started: lifting or leaving the button ends it. A lift on the button
+            // is no tap; every other event still reaches the targets.
+            engine::WeakRef<WKButton> alive(this);
             beDoingSth();
-            return;
+            if (!alive || event == engine::kControlEventTouchUpInside) return;
         }
         if (continue_ == 1) unschedule(holdStart);
     }

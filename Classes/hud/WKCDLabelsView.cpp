@@ -149,7 +149,10 @@ void WKCDLabelsView::addCDCallBack(engine::Object*, unsigned)
 void WKCDLabelsView::cdCallback(engine::Object* sender, engine::Object* reply)
 {
     if (!sender || !reply) return;
-    // NOTE: the city and outer-city refreshes come with those scenes' entries on the main scene.
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return;
+    main->updateCity();
+    main->updateOutCity();
 }
 
 void WKCDLabelsView::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)

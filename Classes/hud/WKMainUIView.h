@@ -375,6 +375,8 @@ public:
     void jinbiBuyAction(engine::Object* sender, unsigned controlEvent = 0);
     void activityAction(engine::Object* sender, unsigned controlEvent = 0);
     void mailButtonAction(engine::Object* sender, unsigned controlEvent = 0);
+    // The battle history's tab panel; no button of the HUD is bound to it.
+    void tuijianBtnAction(engine::Object* sender, unsigned controlEvent = 0);
     void cityHPBtnFc(engine::Object* sender, unsigned controlEvent = 0);
     void cdLabelsButtonAction(engine::Object* sender, unsigned controlEvent = 0);
     void delayShowPanel(engine::Object* sender, unsigned controlEvent = 0);
@@ -415,8 +417,6 @@ private:
     void closeInternalMenu();
     void closeMilitaryMenu();
     void closeSceneMenu();
-    // The panels the buttons open are not part of the game yet: one log line each.
-    void openLayoutPanel(const char* layout);
     void answerOrderPrice(engine::Dictionary* data);
     void switchPair(engine::Node* hidden, engine::Node* shown, engine::Object* sender);
     void startProgress(engine::ProgressTimer* bar, int* stored, float percent);

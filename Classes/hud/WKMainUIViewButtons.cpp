@@ -15,6 +15,8 @@
 #include "core/app/WKBaseScene.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
+#include "hud/WKCDLabelsPanel.h"
+#include "hud/WKTestDelayPanel.h"
 #include "hud/WKTokenPanel.h"
 #include "hud/hudActions.h"
 #include "hud/hudWebActivities.h"
@@ -41,11 +43,6 @@ void openShortcut(WKMainUIView* hud, const char* key)
 }
 
 }  // namespace
-
-void WKMainUIView::openLayoutPanel(const char* layout)
-{
-    engine::log("hud: panel not available (%s)", layout);
-}
 
 void WKMainUIView::switchPair(engine::Node* hidden, engine::Node* shown, engine::Object* sender)
 {
@@ -150,6 +147,11 @@ void WKMainUIView::mailButtonAction(engine::Object* sender, unsigned)
     reportHudTap(sender);
 }
 
+void WKMainUIView::tuijianBtnAction(engine::Object*, unsigned)
+{
+    openHudTabPanel("mail.duizhanlishi");
+}
+
 void WKMainUIView::cityHPBtnFc(engine::Object*, unsigned)
 {
     if (WKCityHPPanel* panel = WKCityHPPanel::create("ui/chengfang", nullptr)) panel->show();
@@ -158,20 +160,20 @@ void WKMainUIView::cityHPBtnFc(engine::Object*, unsigned)
 void WKMainUIView::quitButtonAction(engine::Object* sender, unsigned)
 {
     playHudClick();
-    openLayoutPanel("ui/xitongshezhi");
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showConfigPanel();
     reportHudTap(sender);
 }
 
 void WKMainUIView::cdLabelsButtonAction(engine::Object* sender, unsigned)
 {
     playHudClick();
-    openLayoutPanel("ui/jianzhuduilie");
+    if (WKCDLabelsPanel* panel = WKCDLabelsPanel::create("ui/jianzhuduilie", nullptr)) panel->show();
     reportHudTap(sender);
 }
 
 void WKMainUIView::delayShowPanel(engine::Object*, unsigned)
 {
-    openLayoutPanel("ui/yanchiceshi");
+    if (WKTestDelayPanel* panel = WKTestDelayPanel::create("ui/yanchiceshi", nullptr)) panel->show();
 }
 
 void WKMainUIView::junlingBuyAction(engine::Object* sender, unsigned)

@@ -18,7 +18,8 @@ int guideTempValue(const char* key);
 // Closes, newest first, every open tab panel and building panel of the main scene's panel
 // layer; other panels stay. Nothing without a main scene or a panel list.
 void closeTabAndBuildingPanels();
-// Opens the tab panel of a key ("group.page"). False (logged) when it cannot be opened.
+// Opens and shows the tab panel of a key ("group.page"): the group's pages that exist, the
+// named one selected. False (logged) for a key without a group and a page.
 bool openHudTabPanel(const std::string& key);
 // Joins a war through the battle entries ("enterAreaWar" and the like). False (logged) when
 // there is no entry to take it.

@@ -10,6 +10,7 @@
 #include "engine/ui/ControlButton.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/numbers.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "hud/WKMainUIView.h"
@@ -80,7 +81,8 @@ std::string orderText(int count, int maximum)
 
 int goldTotal(WKPlayerInfo* info)
 {
-    return info->getSys_gold() + info->getUser_gold();
+    // Two amounts of the server's: summed wide and held at the int limits.
+    return clampToInt(int64_t(info->getSys_gold()) + info->getUser_gold());
 }
 
 std::string nameOf(WKPlayerInfo* info)

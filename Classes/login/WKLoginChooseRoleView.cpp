@@ -4,6 +4,7 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
+#include "framework/WKRadioOptionControl.h"
 #include "login/loginScreenParts.h"
 
 #include "engine/base/Array.h"
@@ -30,6 +31,8 @@ int levelOf(engine::Object* record)
 }
 
 }  // namespace
+
+WKLoginChooseRoleView::~WKLoginChooseRoleView() = default;
 
 WKLoginChooseRoleView* WKLoginChooseRoleView::create()
 {
@@ -62,6 +65,12 @@ bool WKLoginChooseRoleView::init()
         list->setPosition(engine::Point(150, 170));
         frame->addChild(list);
         setRoleScrollView(list);
+        if (WKRadioOptionControl* radio = WKRadioOptionControl::create()) {
+            radio->setAnchorPoint(engine::Point(0, 0));
+            radio->setPosition(engine::Point(0, 0));
+            list->addChild(radio);
+            setRoleRadio(radio);
+        }
     }
     if (WKButton* ok = createFormButton("login/login_btn_denglu.png", engine::Size(141, 57), this,
                                         engine::selector<engine::ControlSelector>(&WKLoginChooseRoleView::OKButtonAction))) {
@@ -83,7 +92,19 @@ WKView* WKLoginChooseRoleView::getTargetView() const { return targetView_.get();
 void WKLoginChooseRoleView::setTargetView(WKView* view) { targetView_ = view; }
 WKButton* WKLoginChooseRoleView::getOKButton() const { return okButton_.get(); }
 void WKLoginChooseRoleView::setOKButton(WKButton* button) { okButton_ = button; }
+WKRadioOptionControl* WKLoginChooseRoleView::getRoleRadio() const { return roleRadio_.get(); }
+void WKLoginChooseRoleView::setRoleRadio(WKRadioOptionControl* radio) { roleRadio_ = radio; }
 engine::Array* WKLoginChooseRoleView::getRoleTitles() const { return roleTitles_.get(); }
+
+int WKLoginChooseRoleView::getSelectedIndex() const
+{
+    return roleRadio_ ? roleRadio_->selectedIndex() : 0;
+}
+
+void WKLoginChooseRoleView::setSelectedIndex(int index)
+{
+    if (roleRadio_) roleRadio_->setSelectedIndex(index);
+}
 
 void WKLoginChooseRoleView::loadData(engine::Dictionary* reply)
 {
@@ -103,7 +124,8 @@ void WKLoginChooseRoleView::loadData(engine::Dictionary* reply)
         roleTitles_->addObject(engine::String::create(textOf(role, "playername") + " LV:" + textOf(role, "playerlevel")));
         getPlayerIdArray()->addObject(engine::String::create(textOf(role, "playerid")));
     }
-    setSelectedIndex(0);
+    // The group selects the top option, the highest level.
+    if (WKRadioOptionControl* radio = getRoleRadio()) radio->setItems(roleTitles_);
     if (engine::ScrollView* list = getRoleScrollView()) {
         float height = kRowHeight * static_cast<float>(roles.size());
         list->setContentSize(engine::Size(kListWidth, height));

@@ -14,9 +14,11 @@ class String;
 }  // namespace engine
 
 class WKButton;
+class WKRadioOptionControl;
 
 class WKLoginChooseRoleView : public WKView {
 public:
+    ~WKLoginChooseRoleView() override;
     static constexpr float kRowHeight = 40;
     static constexpr float kListWidth = 300;
     static constexpr float kListHeight = 150;
@@ -37,13 +39,17 @@ public:
     virtual void setTargetView(WKView* view);
     virtual WKButton* getOKButton() const;
     virtual void setOKButton(WKButton* button);
+    // The option group inside the list, one check box per role.
+    virtual WKRadioOptionControl* getRoleRadio() const;
+    virtual void setRoleRadio(WKRadioOptionControl* radio);
 
     // The option titles ("name LV:level"), lowest level first, in the order of `PlayerIdArray`;
     // what the option group shows, the first title at the bottom.
     virtual engine::Array* getRoleTitles() const;
-    // The selected option counted from the top (0 = the last title, the highest level).
-    virtual int getSelectedIndex() const { return selectedIndex_; }
-    virtual void setSelectedIndex(int index) { selectedIndex_ = index; }
+    // The option group's selection, counted from the top (0 = the last title, the highest
+    // level); 0 without a group.
+    virtual int getSelectedIndex() const;
+    virtual void setSelectedIndex(int index);
 
     // Fills the list from the "getPlayerInfoByUserId" reply: its "code" and its roles sorted by
     // level, lowest first.
@@ -58,6 +64,6 @@ private:
     // Weak: the target is the parent of this screen, so a strong hold would keep both alive.
     engine::WeakRef<WKView> targetView_;
     engine::Ref<WKButton> okButton_;
+    engine::Ref<WKRadioOptionControl> roleRadio_;
     engine::Ref<engine::Array> roleTitles_;
-    int selectedIndex_ = 0;
 };

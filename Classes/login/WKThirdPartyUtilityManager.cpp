@@ -8,6 +8,7 @@
 #include "engine/base/Double.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/base/Log.h"
+#include "engine/base/Selectors.h"
 #include "engine/base/Singletons.h"
 #include "engine/base/String.h"
 #include "engine/platform/JniHelper.h"
@@ -219,13 +220,13 @@ void WKThirdPartyUtilityManager::setOrderID(engine::String* id)
 
 void WKThirdPartyUtilityManager::callVoid(const char* method)
 {
-    callLog_.push_back(method);
+    logCall(method);
     engine::JniHelper::callStaticVoidMethod(kBridgeClass, method, "()V");
 }
 
 void WKThirdPartyUtilityManager::showLoginPanel()
 {
-    callLog_.push_back("showLoginPanel");
+    logCall("showLoginPanel");
     engine::JniHelper::callStaticVoidMethod(kBridgeClass, "showLogin", "()V");
 }
 
@@ -267,7 +268,7 @@ void WKThirdPartyUtilityManager::pause()
 
 void WKThirdPartyUtilityManager::keyBackClicked()
 {
-    callLog_.push_back("keyBackClicked");
+    logCall("keyBackClicked");
     jobject activity = getRunActivity();
     if (!activity) return;
     engine::JniHelper::callVoidMethod(activity, kActivityClass, "keyBackClicked", "()V");
@@ -314,7 +315,7 @@ void WKThirdPartyUtilityManager::purchaseAction()
         player ? textOf(player->getPlayername()).c_str() : "");
     // The note names the player; the log keeps only what identifies no one.
     engine::log("cpp note = server %d, channel %s", serverID_, kChannelTag);
-    callLog_.push_back("purchaseAction");
+    logCall("purchaseAction");
     engine::JniHelper::callStaticVoidMethod(kBridgeClass, "purchase", "(Ljava/lang/String;)V", {note->getString()});
 }
 
@@ -323,7 +324,7 @@ void WKThirdPartyUtilityManager::purchaseAction(unsigned amount)
     engine::String* note = engine::String::createWithFormat("%s#%d#%s %u", textOf(playerLoginID_).c_str(),
                                                             serverID_, kChannelTag, amount);
     engine::log("cpp note = server %d, channel %s, amount %u", serverID_, kChannelTag, amount);
-    callLog_.push_back("purchaseAction");
+    logCall("purchaseAction");
     engine::JniHelper::callStaticVoidMethod(kBridgeClass, "purchase", "(Ljava/lang/String;)V", {note->getString()});
 }
 
@@ -338,7 +339,7 @@ void WKThirdPartyUtilityManager::pushNotification(const std::string& key, long l
     long long clamped = delayMs;
     if (clamped < 0) clamped = 0;
     if (clamped > std::numeric_limits<int32_t>::max()) clamped = std::numeric_limits<int32_t>::max();
-    callLog_.push_back("pushNotification " + key);
+    logCall("pushNotification " + key);
     engine::JniHelper::callStaticVoidMethod(kBridgeClass, "pushNotification",
                                             "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V",
                                             {key, std::to_string(clamped), text});
@@ -346,7 +347,7 @@ void WKThirdPartyUtilityManager::pushNotification(const std::string& key, long l
 
 void WKThirdPartyUtilityManager::sdkStartPic(engine::Node* node)
 {
-    callLog_.push_back("sdkStartPic");
+    logCall("sdkStartPic");
     if (!node) return;
     engine::Sprite* picture = engine::Sprite::create(kStartPicture);
     if (!picture) return;
@@ -365,7 +366,7 @@ void WKThirdPartyUtilityManager::openBrowerWithURL(const char* url)
         engine::log("bridge: browser not opened, not an http or https URL (%s)", url ? url : "null");
         return;
     }
-    callLog_.push_back("openBrowerWithURL");
+    logCall("openBrowerWithURL");
     engine::JniHelper::callStaticVoidMethod(kEngineActivityClass, "openBrowerWithURL", "(Ljava/lang/String;)V",
                                             {url});
 }
@@ -380,7 +381,7 @@ engine::Node* WKThirdPartyUtilityManager::topLayer() const
 
 void WKThirdPartyUtilityManager::sdkFinishLogging(const char* loginName, const char* uid)
 {
-    callLog_.push_back("sdkFinishLogging");
+    logCall("sdkFinishLogging");
     setPlayerLoginID(engine::String::create(uid ? uid : ""));
     setPlayerLoginName(engine::String::create(loginName ? loginName : ""));
     enableStartBtn(true);
@@ -388,7 +389,7 @@ void WKThirdPartyUtilityManager::sdkFinishLogging(const char* loginName, const c
 
 void WKThirdPartyUtilityManager::startGameCallBack()
 {
-    callLog_.push_back("startGameCallBack");
+    logCall("startGameCallBack");
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     if (!main) return;
     main->addChatPanel();
@@ -397,7 +398,7 @@ void WKThirdPartyUtilityManager::startGameCallBack()
 
 void WKThirdPartyUtilityManager::leaveGameCallBack()
 {
-    callLog_.push_back("leaveGameCallBack");
+    logCall("leaveGameCallBack");
     WKChatPanel::currentChatPanel()->stopGettingChatLog();
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "login", "loginOut", nullptr, kLoginOutTag,
                                                                  true);
@@ -405,7 +406,7 @@ void WKThirdPartyUtilityManager::leaveGameCallBack()
 
 void WKThirdPartyUtilityManager::leaveComplatformUI()
 {
-    callLog_.push_back("leaveComplatformUI");
+    logCall("leaveComplatformUI");
     if (!isSdkLogin() || isInSplashView()) return;
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", kPlayerInfoTag, nullptr,
                                                                  kPlayerInfoTag, true);
@@ -413,7 +414,7 @@ void WKThirdPartyUtilityManager::leaveComplatformUI()
 
 void WKThirdPartyUtilityManager::enableStartBtn(bool flag)
 {
-    callLog_.push_back(flag ? "enableStartBtn true" : "enableStartBtn false");
+    logCall(flag ? "enableStartBtn true" : "enableStartBtn false");
     engine::Node* top = topLayer();
     if (!top) return;
     // A removal shifts the later children down, so the index moves on only past a kept child.
@@ -449,14 +450,14 @@ void WKThirdPartyUtilityManager::purchaseSuccess(const char* order, const char* 
     (void)currency;
     (void)amount;
     (void)note;
-    callLog_.push_back("purchaseSuccess");
+    logCall("purchaseSuccess");
     // The platform has the money: the player sees what the purchase brought.
     sdkPaySuccess();
 }
 
 void WKThirdPartyUtilityManager::startGettingChatLog()
 {
-    callLog_.push_back("startGettingChatLog");
+    logCall("startGettingChatLog");
     WKChatPanel* chat = WKChatPanel::currentChatPanel();
     chat->runAction(engine::Sequence::create(
         engine::DelayTime::create(kChatPollDelay),
@@ -466,10 +467,12 @@ void WKThirdPartyUtilityManager::startGettingChatLog()
 
 // --- Replies ------------------------------------------------------------------------------------
 
-void WKThirdPartyUtilityManager::showAlert(const std::string& text)
+WKAlertPanel* WKThirdPartyUtilityManager::showAlert(const std::string& text)
 {
     engine::log("bridge: alert (%s)", text.c_str());
-    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+    WKAlertPanel* alert = WKAlertPanel::create(text, false);
+    if (alert) alert->show();
+    return alert;
 }
 
 void WKThirdPartyUtilityManager::requestDidFinish(const char* tag, engine::Dictionary* result, const char* error)
@@ -480,7 +483,7 @@ void WKThirdPartyUtilityManager::requestDidFinish(const char* tag, engine::Dicti
         return;
     }
     if (tag && std::strcmp(tag, kLoginOutTag) == 0) {
-        callLog_.push_back("loginOut done");
+        logCall("loginOut done");
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->leaveGame();
     }
 }
@@ -541,8 +544,29 @@ void WKThirdPartyUtilityManager::loginFailed(const char* tag, const char* why, c
 {
     engine::log("login: %s (%s)", why, tag);
     std::string message = error && *error ? error : kLoginFailedText;
-    if (message == kUnreachableText || message == kNotFoundText) return;
-    requestDidFinish(tag, nullptr, message.c_str());
+    // A server chosen from the start screen left the loading screen in its place: it goes now,
+    // and the login screens come back once the player has read why (an alert about logging in
+    // clears the top layer when accepted).
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    const bool loading = main && main->getTopLayer()->getChildByTag(TarvoMainScene::kWaitFilmViewTag);
+    if (loading) main->removeWaitFileView();
+    if (message == kUnreachableText || message == kNotFoundText) {
+        if (loading) backToLoginScreens();
+        return;
+    }
+    WKAlertPanel* alert = showAlert(message);
+    if (!loading) return;
+    if (!alert) {
+        backToLoginScreens();
+        return;
+    }
+    alert->setPanelCloseTarget(this);
+    alert->setPanelCloseHandler(engine::selector<engine::CallFuncSelector>(&WKThirdPartyUtilityManager::backToLoginScreens));
+}
+
+void WKThirdPartyUtilityManager::backToLoginScreens()
+{
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showLoginView(true);
 }
 
 void WKThirdPartyUtilityManager::onRegistered(const std::string& body, const char* error)
@@ -597,11 +621,18 @@ void WKThirdPartyUtilityManager::onSessionOpened(const std::string& body, const 
     WKLoginView::sharedInstance()->getPlayerInfo();
 }
 
+void WKThirdPartyUtilityManager::logCall(std::string call)
+{
+    // The newest calls only: the log is there to be looked at, not to grow with the session.
+    if (callLog_.size() >= kCallLogLimit) callLog_.erase(callLog_.begin());
+    callLog_.push_back(std::move(call));
+}
+
 // --- Version check ------------------------------------------------------------------------------
 
 void WKThirdPartyUtilityManager::sdkUpdate()
 {
-    callLog_.push_back("sdkUpdate");
+    logCall("sdkUpdate");
     const std::string url = std::string(kLoginSiteURL) + "version.php?ver=" + percentEncode(textOf(getVersion())) +
                             "&country=cn&device=android&&mixflag=" + percentEncode(kChannelTag);
     WKWebServiceClient::sharedInstance()->sendRequest(url, this, false, kVersionTag);
@@ -617,9 +648,9 @@ void WKThirdPartyUtilityManager::onVersionInfo(const std::string& body)
     if (!result || leadingInteger(result->getString()) != 1) return;
     const std::string match = reply->valueForKey("match")->getString();
     if (match == "2") {
-        showAlert(kForcedUpdateText);
+        showUpdateAlert(kForcedUpdateText, false);
     } else if (match == "0") {
-        showAlert(kOptionalUpdateText);
+        showUpdateAlert(kOptionalUpdateText, true);
     } else {
         return;
     }
@@ -633,6 +664,30 @@ void WKThirdPartyUtilityManager::sdkUpdateYes()
 
 void WKThirdPartyUtilityManager::sdkUpdateNo() {}
 
+void WKThirdPartyUtilityManager::showUpdateAlert(const std::string& text, bool optional)
+{
+    const engine::ControlSelector accept =
+        engine::selector<engine::ControlSelector>(&WKThirdPartyUtilityManager::updateAccepted);
+    WKAlertPanel* alert =
+        optional ? WKAlertPanel::create(
+                       text, this, accept,
+                       engine::selector<engine::ControlSelector>(&WKThirdPartyUtilityManager::updateDeclined))
+                 : WKAlertPanel::create(text, false, this, accept, false);
+    if (!alert) return;
+    alert->show();
+    alert->setIsYesClose(false);
+}
+
+void WKThirdPartyUtilityManager::updateAccepted(engine::Object*, unsigned)
+{
+    sdkUpdateYes();
+}
+
+void WKThirdPartyUtilityManager::updateDeclined(engine::Object*, unsigned)
+{
+    sdkUpdateNo();
+}
+
 // --- Hooks kept for the platform ----------------------------------------------------------------
 
 void WKThirdPartyUtilityManager::enterUserCenter() {}
@@ -642,7 +697,7 @@ void WKThirdPartyUtilityManager::chooseServer() {}
 void WKThirdPartyUtilityManager::createRole(const char* serverIdText, const char* loginName)
 {
     (void)loginName;
-    callLog_.push_back(std::string("createRole ") + (serverIdText ? serverIdText : ""));
+    logCall(std::string("createRole ") + (serverIdText ? serverIdText : ""));
 }
 
 void WKThirdPartyUtilityManager::playerEnterGame(int serverId, const char* serverName, const char* playerName,

@@ -17,6 +17,8 @@ class Node;
 class String;
 }  // namespace engine
 
+class WKAlertPanel;
+
 // The activity object the bridge class hands out (a local reference for the caller to delete),
 // or null when the bridge class or its `runActivity` is missing.
 jobject getRunActivity();
@@ -147,8 +149,10 @@ public:
     int getSysVersion();
     void getServerList();
 
-    // The bridge calls made so far, in order, each as its name ("pushNotification" with the key
-    // after a space), so the start-up and life-cycle order can be checked.
+    // The newest bridge calls (at most `kCallLogLimit`), oldest first, each as its name
+    // ("pushNotification" with the key after a space), so the start-up and life-cycle order
+    // can be checked.
+    static constexpr size_t kCallLogLimit = 64;
     const std::vector<std::string>& getCallLog() const { return callLog_; }
 
 private:
@@ -158,8 +162,18 @@ private:
     // Tells the player that the login stopped; HTTP failures the client already reports as
     // network trouble (no connection, 404) get no second message.
     void loginFailed(const char* tag, const char* why, const char* error);
-    void showAlert(const std::string& text);
+    // The one-button alert, shown; null when it could not be made.
+    WKAlertPanel* showAlert(const std::string& text);
+    // The login screens again, after a failed login begun from the start screen.
+    void backToLoginScreens();
+    // The version alert: accept opens the update link and leaves the alert up, so it can be
+    // opened again; the optional one also has a cancel.
+    void showUpdateAlert(const std::string& text, bool optional);
+    // The version alert's buttons.
+    void updateAccepted(engine::Object* sender, unsigned controlEvents);
+    void updateDeclined(engine::Object* sender, unsigned controlEvents);
     void callVoid(const char* method);
+    void logCall(std::string call);
     engine::Node* topLayer() const;
 
     engine::Ref<engine::String> playerLoginName_;
@@ -173,5 +187,5 @@ private:
     bool isPlayerLogin_ = false;
     int goldBought_ = 0;
     bool isPurchase_ = false;
-    std::vector<std::string> callLog_;
+    std::vector<std::string> callLog_;  // at most kCallLogLimit, oldest first
 };

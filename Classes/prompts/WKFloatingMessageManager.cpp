@@ -4,6 +4,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/replyValues.h"
 #include "framework/WKControlConfig.h"
@@ -396,7 +397,8 @@ engine::Array* WKFloatingMessageManager::messagesWithDict(engine::Dictionary* re
         break;
     case 43:
         batch.add(formatNumber("精炼成功，获得%d原石",
-                               replyInt(reply, "playerupdateinfo.bowlder") - replyInt(reply, "orgbowlder")));
+                               clampToInt(int64_t(replyInt(reply, "playerupdateinfo.bowlder")) -
+                                          replyInt(reply, "orgbowlder"))));
         break;
     case 46: batch.add(kJadeIcon, formatNumber("熔化成功，获得%d玉石", replyInt(reply, "gainbowlder"))); break;
     case 47:

@@ -131,7 +131,19 @@ void WKGoldConfirmManager::requestStateChange(int id, bool state)
 
 void WKGoldConfirmManager::requestDidFinish(const char* tag, engine::Dictionary* result, const char* error)
 {
-    if (!tag) return;
+    if (!tag) {
+        // A failed transfer comes without its tag. The oldest change sent is taken as the one
+        // that failed, so that the next answer is matched with its own change.
+        if (!error) return;
+        if (pendingChanges_.empty()) {
+            engine::log("gold confirm: request failed (%s)", error);
+            return;
+        }
+        const int id = pendingChanges_.front().first;
+        pendingChanges_.pop_front();
+        engine::log("gold confirm: switch change failed (id %d: %s)", id, error);
+        return;
+    }
     if (std::strcmp(tag, kExtraInfoTag) == 0) {
         if (error) {
             engine::log("gold confirm: extra info failed (%s)", error);

@@ -2,6 +2,7 @@
 #include "core/app/TarvoMainScene.h"
 
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "core/textHelpers.h"
 #include "prompts/replyValues.h"
 
@@ -129,7 +130,7 @@ void addSacrifice(engine::Dictionary* reply)
             if (doubled >= 1) {
                 ++criticals[kind];
                 colours[kind] = 4;
-                std::string amount = formatNumber("%d", doubled * replyInt(row, "addvalue") * 2);
+                std::string amount = formatNumber("%d", clampToInt(int64_t(doubled) * replyInt(row, "addvalue") * 2));
                 texts[kind] =
                     engine::String::createWithFormat("虔诚祭祀, %s获得%s%s", prefix, amount.c_str(), word)->getString();
             } else {
@@ -164,7 +165,7 @@ std::string addJadeHarvest(engine::Dictionary* reply)
             }
         }
     }
-    int total = replyInt(reply, "baoshinum") + found;
+    const int total = clampToInt(int64_t(replyInt(reply, "baoshinum")) + found);
     put(reply, "ewai", formatNumber("%d", total));
     return total < 1 ? std::string("收取成功！") : formatNumber("原石收取成功，额外获得%d块璞玉！", total);
 }

@@ -65,7 +65,7 @@ WKButton* WKContinueControl::getButton() const { return button_; }
 void WKContinueControl::setButton(WKButton* button) { button_ = button; }
 engine::LabelTTF* WKContinueControl::getCountLable() const { return countLable_; }
 void WKContinueControl::setCountLable(engine::LabelTTF* label) { countLable_ = label; }
-WKView* WKContinueControl::getView() const { return view_; }
+WKView* WKContinueControl::getView() const { return view_.get(); }
 void WKContinueControl::setView(WKView* view) { view_ = view; }
 
 std::string WKContinueControl::named(const char* pattern) const
@@ -178,7 +178,11 @@ void WKContinueControl::startDeal(engine::Object*, unsigned)
 
 void WKContinueControl::gotoDeal(float)
 {
-    if (!view_) return;
+    if (!view_) {
+        // The page went during the run: nothing is left to send for, and the touches go back.
+        cancelDeal();
+        return;
+    }
     if (times_ < 1) {
         // A run in which no repetition went through is no success, even when errors let it go on.
         finish(named(succeeded_ > 0 ? "连续%s完成!" : "连续%s失败!"), true);
@@ -231,7 +235,7 @@ void WKContinueControl::requestDidFinish(const char*, engine::Dictionary* data, 
 
 void WKContinueControl::finish(const std::string& message, bool reloadPage)
 {
-    engine::Ref<WKView> view = view_;
+    engine::Ref<WKView> view = view_.get();
     cancelDeal();
     // From here on the overlay may be gone: only locals are used.
     showWidgetAlert(message);

@@ -37,7 +37,8 @@ public:
 
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 
-    // The held button, the counter label and the page that owns the button (all owned).
+    // The held button and the counter label (owned), and the page that owns the button (not
+    // owned: the overlay stops when the page goes).
     virtual WKButton* getButton() const;
     virtual void setButton(WKButton* button);
     virtual engine::LabelTTF* getCountLable() const;
@@ -75,5 +76,5 @@ private:
     bool goldAsked_ = false;
     engine::Ref<WKButton> button_;
     engine::Ref<engine::LabelTTF> countLable_;
-    engine::Ref<WKView> view_;
+    engine::WeakRef<WKView> view_;
 };

@@ -8,6 +8,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/itemColors.h"
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "core/textHelpers.h"
 #include "widgets/labelColors.h"
 
@@ -224,13 +225,13 @@ ValueSchemeResult valueForScheme(int scheme, const std::string& key, engine::Dic
         break;
     }
     case 28:
-        if (data) tint(result, itemColor(integerForKey(data, "level") + 2));
+        if (data) tint(result, itemColor(clampToInt(int64_t(integerForKey(data, "level")) + 2)));
         break;
     case 29: {
         const std::string stage = textOfEntry(data, "equipstagename");
         for (int i = 0; i < static_cast<int>(sizeof kStageNames / sizeof kStageNames[0]); ++i) {
             if (stage == kStageNames[i]) {
-                result.text = format("%d", integerForKey(data, "equiplevel") + 10 * i);
+                result.text = format("%d", clampToInt(integerForKey(data, "equiplevel") + int64_t(10) * i));
                 break;
             }
         }

@@ -40,6 +40,8 @@ public:
     void setTimeoutForRead(int seconds);
     int getTimeoutForRead() const { return readTimeout_; }
 
+    // Requests sent since the client was made (failures included).
+    uint64_t getSentCount() const { return nextId_; }
     // Used for requests sent from now on (libcurl on the host and the device, scripted in tests).
     void setTransport(std::shared_ptr<HttpTransport> transport);
     const std::shared_ptr<HttpTransport>& getTransport() const { return transport_; }

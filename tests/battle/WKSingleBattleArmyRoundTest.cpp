@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/Ref.h"
 #include "engine/scene/LabelAtlas.h"
 
 #include <gtest/gtest.h>
@@ -227,6 +228,67 @@ TEST_F(WKSingleBattleArmyRoundTest, MoraleArrowIsLeftOutForAPlainAttack)
         EXPECT_EQ(picturesShown("morale_up.png"), row.arrows);
     }
 }
+
+// Where and when the effects that no other case places stand: lasting states on the army they
+// start on, and the skill pictures placed off the target's slot.
+struct EffectPlaceCase {
+    const char* name;
+    const char* round;
+    const char* effect;
+    int actor;          // whose attack delay the effect waits for
+    float extraDelay;   // on top of that delay
+    int at;             // the army the place is measured from
+    bool fromCenter;    // its centre, else its integer slot point (both truncated)
+    float dx, dy;
+    int reversal;
+    bool held;          // kept by the army it is measured from
+};
+
+const EffectPlaceCase kEffectPlaces[] = {
+    {"ConfusionComesHalfASecondAfterTheBlow", "攻击|12|21|普通|21|混乱|产生;", "混乱", 12, 0.5f, 21, true, 0, -5, 0,
+     true},
+    {"ConfusionOnALeftArmyIsMirrored", "攻击|21|12|普通|12|混乱|产生;", "混乱", 21, 0.5f, 12, true, 0, -5, 1, true},
+    {"HoldFastOnARightArmyStandsRightOfItMirrored", "攻击|12|21|普通|21|坚守|产生;", "坚守", 12, 0, 21, true, 100,
+     -180, 1, true},
+    {"HoldFastOnALeftArmyStandsLeftOfIt", "攻击|21|12|普通|12|坚守|产生;", "坚守", 21, 0, 12, true, -100, -180, 0, true},
+    {"DesertionStandsAboveLeftOfTheCentre", "攻击|12|21|普通|21|逃兵|产生;", "逃兵", 12, 0, 21, true, -100, -140, 0,
+     true},
+    {"StrongLightStandsFarAboveLeftOfTheSlot", "攻击|12|21|强光|21|伤害|300;", "强光", 12, 0, 21, false, -300, -320, 0,
+     false},
+    {"OverlordStrikeLandsBelowTheTarget", "战法|15|22|114|22|伤害|8692;", "霸王无双", 15, 0, 22, false, -6, 40, 0,
+     false},
+    {"OverlordStrikeOnALeftTargetIsMirrored", "战法|25|12|114|12|伤害|100;", "霸王无双", 25, 0, 12, false, -6, 40, 1,
+     false},
+};
+
+class WKSingleBattleEffectPlaceTest : public WKSingleBattleArmyRoundTest,
+                                      public testing::WithParamInterface<EffectPlaceCase> {};
+
+TEST_P(WKSingleBattleEffectPlaceTest, EffectStandsInItsPlaceAndJoinsAfterItsDelay)
+{
+    const EffectPlaceCase& row = GetParam();
+    start(row.round);
+    std::vector<WKSingleBattleEffect*> effects = effectsNamed(row.effect);
+    ASSERT_EQ(effects.size(), 1u);
+    const engine::Ref<WKSingleBattleEffect> effect(effects[0]);
+    const engine::Point base =
+        truncated(row.fromCenter ? army(row.at)->getArmyCenter() : army(row.at)->getArmyPos(row.at));
+    EXPECT_FLOAT_EQ(effect->getEffectX(), base.x + row.dx);
+    EXPECT_FLOAT_EQ(effect->getEffectY(), base.y + row.dy);
+    EXPECT_EQ(effect->getAttackReversal(), row.reversal);
+    EXPECT_EQ(army(row.at)->hadHoldEffect(row.effect) == effect.get(), row.held);
+
+    // Not yet in the view's list a little before its delay; in it (or played and gone) just after.
+    const float delay = army(row.actor)->getAttackDelay() + row.extraDelay;
+    schedulerSeconds(delay - 0.02f);
+    EXPECT_FALSE(view_->getEffectArray()->containsObject(effect.get()));
+    EXPECT_EQ(effect->getParent(), view_->getLogicLayer());
+    schedulerSeconds(0.04f);
+    EXPECT_TRUE(view_->getEffectArray()->containsObject(effect.get()) || !effect->getParent());
+}
+
+INSTANTIATE_TEST_SUITE_P(Effects, WKSingleBattleEffectPlaceTest, testing::ValuesIn(kEffectPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WKSingleBattleArmyRoundTest, EffectOnAnEmptySlotIsSkipped)
 {

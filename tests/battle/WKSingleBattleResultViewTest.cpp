@@ -3,6 +3,8 @@
 #include "battle/WKSingleBattleRoundInit.h"
 #include "battleViewFixture.h"
 #include "core/app/TarvoMainScene.h"
+#include "hud/WKMainUIView.h"
+#include "widgets/WKValueLabel.h"
 #include "core/WKPlayerInfo.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
@@ -83,10 +85,9 @@ protected:
         scene_ = TarvoMainScene::scene();
         // The main scene's own top layer, cleared of the login screens its start-up put there.
         top_ = TarvoMainScene::currentMainScene()->getTopLayer();
+        // The start-up's own requests are answered and handled before the test counts its own.
+        startRequests_ = harness_.settleRequests();
         top_->removeAllChildren();
-        // The start-up asks the login site for the newest version: the screens' requests follow it.
-        harness_.http().waitForRequests(1);
-        startRequests_ = harness_.http().requests().size();
     }
 
     ~WKSingleBattleResultViewTest() override
@@ -258,7 +259,7 @@ TEST_F(WKSingleBattleResultViewTest, FightAgainWithoutABattleViewLeavesTheButton
     ASSERT_NE(screen, nullptr);
     screen->again(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), -1);
-    EXPECT_EQ(harness_.http().requests().size(), startRequests_);
+    EXPECT_EQ(harness_.sentRequests(), startRequests_);
     screen->back(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), 2);
 }
@@ -272,10 +273,10 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainWithoutAWarMapLeavesTheBat
     screen->again(nullptr);
     EXPECT_EQ(screen->getPressButtonIndex(), 3);
     ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 1));
-    ASSERT_EQ(harness_.http().requests().size(), startRequests_ + 1);
+    ASSERT_EQ(harness_.sentRequests(), startRequests_ + 1);
     EXPECT_NE(harness_.http().requests()[startRequests_].url.find("battle!battleArmy.action?armyId=77&"), std::string::npos);
     screen->again(nullptr);
-    EXPECT_FALSE(harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(50)));  // waiting: taps only click
+    EXPECT_LT(harness_.sentRequests(), startRequests_ + 2);  // waiting: taps only click
 
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
     EXPECT_EQ(screen->getPressButtonIndex(), -1);
@@ -352,10 +353,14 @@ TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAsk
         const char* name;
         const char* type;
         int copper;
-    } cases[] = {{"Farm", "singleBattle_f", 900}, {"StoredReport", "singleBattle_n", 5}, {"WarMapWithoutScene", "singleBattle", 5}};
+        int prestige;
+    } cases[] = {{"Farm", "singleBattle_f", 900, 40},
+                 {"StoredReport", "singleBattle_n", 5, 7},
+                 {"WarMapWithoutScene", "singleBattle", 5, 7}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
         WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setCopper(5);
+        WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPrestige(7);
         WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create(row.type), "battleType");
         WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
         ASSERT_NE(screen, nullptr);
@@ -363,8 +368,29 @@ TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAsk
         screen->back(nullptr);
         EXPECT_EQ(battleOnTop(), nullptr);
         EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getCopper(), row.copper);
+        EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getPrestige(), row.prestige);
         view_ = nullptr;
     }
+}
+
+TEST_F(WKSingleBattleResultViewTest, BackRefreshesTheHudAfterCopyingTheValues)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setCopper(5);
+    main->showMainUIView();
+    ASSERT_NE(main->getMainUIView(), nullptr);
+    ASSERT_NE(main->getMainUIView()->getYinbiLabel(), nullptr);
+    WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle_f"), "battleType");
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<WKSingleBattleResultView> keep(screen);
+    // The HUD flashes a figure it refreshes, green for a rise (the main scene is not running
+    // here, so the flash and the new text stay at their start).
+    main->getMainUIView()->getYinbiLabel()->setColor(engine::Color3B(255, 255, 255));
+    screen->back(nullptr);
+    EXPECT_EQ(main->getMainUIView()->getYinbiLabel()->getColor(), engine::Color3B(0, 255, 0));
+    view_ = nullptr;
+    main->removeMainUIView();
 }
 
 }  // namespace

@@ -62,6 +62,21 @@ TEST_F(WKSingleBattleTopLayerTest, CardThatWouldStickOutOnTheRightEndsAtTheWindo
     EXPECT_FLOAT_EQ(card()->getPositionX(), 1380 - 250);
 }
 
+TEST_F(WKSingleBattleTopLayerTest, CardThatWouldReachTheLeftEdgeStandsTwentyFromIt)
+{
+    const engine::Point point = armyPoint(12);
+    // The layer moved so that the card's corner would come 5 points from the window's left.
+    const engine::Point corner = layer()->convertToWorldSpace(engine::Point(point.x - 90, 0));
+    layer()->setPositionX(layer()->getPositionX() + 5 - corner.x);
+    ASSERT_TRUE(layer()->showHeroCardAt(point));
+    EXPECT_FLOAT_EQ(layer()->convertToWorldSpace(card()->getPosition()).x, 20);
+
+    // 21 points from it, the card stays where the army puts it.
+    layer()->setPositionX(layer()->getPositionX() + 16);
+    ASSERT_TRUE(layer()->showHeroCardAt(point));
+    EXPECT_FLOAT_EQ(layer()->convertToWorldSpace(card()->getPosition()).x, 21);
+}
+
 TEST_F(WKSingleBattleTopLayerTest, CardFadesFromTheSecondToTheFifthSecondThenGoes)
 {
     layer()->showHeroCardAt(armyPoint(21));

@@ -299,6 +299,31 @@ TEST_F(WKSingleBattleViewTest, RemovingTheViewPutsTheSpeedBack)
     EXPECT_FLOAT_EQ(timeScale(), 1);
 }
 
+TEST_F(WKSingleBattleViewTest, ViewAddedBackPlaysAtItsSpeedAgain)
+{
+    storeSpeed(4);
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    engine::Ref<WKSingleBattleView> keep = view_;
+    view_->removeFromParent();
+    EXPECT_FLOAT_EQ(timeScale(), 1);
+    harness_.scene()->addChild(view_.get());
+    EXPECT_FLOAT_EQ(timeScale(), 2);
+}
+
+TEST_F(WKSingleBattleViewTest, RecordStoredWhileABattlePlaysLeavesThatBattleAlone)
+{
+    playRounds("攻击|12|21|普通|21|伤害|1;");
+    WKSingleBattleReport* playing = view_->getReport();
+    ASSERT_NE(playing, nullptr);
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(battletest::battleReply("")));
+    WKPlayerDataManager::sharedInstance()->setSingleBattleXmlInfo(WKSingleBattleXmlInfo::create(parser.getDictionary()));
+    harness_.drain();  // the store no longer holds the record being played
+    ticks(50);
+    EXPECT_EQ(view_->getReport(), playing);
+    EXPECT_EQ(view_->getRoundIndex(), 1) << "the battle's own round was played";
+}
+
 TEST_F(WKSingleBattleViewTest, OldViewLeavingAfterItsReplayKeepsTheNewSpeed)
 {
     storeSpeed(3);

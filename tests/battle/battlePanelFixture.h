@@ -31,7 +31,7 @@ protected:
     BattlePanelFixture() : layouts_(harness_)
     {
         main_ = coretest::showMainScene(harness_);
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.sentRequests();
         engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
         library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());
         library->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());

@@ -246,7 +246,7 @@ TEST_F(WKChangeCityskinCellTest, DecliningTheQuestionSendsNothing)
     pageCell(4)->getSkinButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     ASSERT_NE(lastAlert(), nullptr);
     lastAlert()->cancelButtonTapped(nullptr);
-    EXPECT_FALSE(harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(50)));
+    EXPECT_LT(harness_.sentRequests(), startRequests_ + 1);
 }
 
 TEST_F(WKChangeCityskinCellTest, ANewSkinIsAnnouncedKeptAndMarkedOnThePage)

@@ -76,7 +76,7 @@ protected:
         for (engine::Node* screen : screens) {
             if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
         }
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.sentRequests();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
     }
     ~WKCityHPPanelTest() override { WKAlertPanel::setAlertLayer(nullptr); }
@@ -387,7 +387,7 @@ TEST_F(WKCityHPPanelTest, NoExchangeOfZeroTokensIsSent)
     ASSERT_NE(open(), nullptr);
     panel_->getBuyCityhpSlider()->setValue(0);
     panel_->controlAction(button("duihuan_btn"));
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_THAT(commands(0), IsEmpty());
 }
 
@@ -397,7 +397,7 @@ TEST_F(WKCityHPPanelTest, UpgradeAsksWithTheRecordsCurrentCost)
     record()->setMaxcityhpcost(80);  // the panel data still says 50
     press("shengji_btn");
     EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费80金币升级城防吗？"));
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_THAT(commands(0), IsEmpty());
 }
 
@@ -414,7 +414,7 @@ TEST_F(WKCityHPPanelTest, CancellingTheUpgradeSendsNothing)
     ASSERT_NE(open(), nullptr);
     press("shengji_btn");
     answerAlert("0");
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_THAT(commands(0), IsEmpty());
     EXPECT_TRUE(panelOpen());
 }
@@ -424,7 +424,7 @@ TEST_F(WKCityHPPanelTest, OtherControlsDoNothing)
     ASSERT_NE(open(), nullptr);
     panel_->controlAction(panel_->getContentView()->getChildByTag(1));
     panel_->controlAction(nullptr);
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_THAT(commands(0), IsEmpty());
     EXPECT_THAT(alertTexts(), IsEmpty());
 }

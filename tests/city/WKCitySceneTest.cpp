@@ -14,6 +14,8 @@
 #include "core/serverSettings.h"
 #include "core/sysInfo.h"
 #include "events/WKActivityView.h"
+#include "hud/WKCDLabelsPanel.h"
+#include "hud/WKCDLabelsView.h"
 #include "hud/hudActions.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
@@ -69,10 +71,12 @@ protected:
 
     WKCityScene* city() const { return dynamic_cast<WKCityScene*>(main_->getCurrentScene()); }
 
-    // The URLs of the requests since the start-up, once at least `count` of them were sent.
+    // The URLs of the requests since the start-up, once at least `count` of them were sent (and
+    // every other one sent so far).
     std::vector<std::string> urls(size_t count)
     {
-        harness_.http().waitForRequests(startRequests_ + count, std::chrono::milliseconds(count ? 3000 : 100));
+        if (count) harness_.http().waitForRequests(startRequests_ + count);
+        harness_.sentRequests();
         std::vector<std::string> found;
         const std::vector<support::RecordedRequest> requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) found.push_back(requests[i].url);
@@ -263,6 +267,27 @@ TEST_F(WKCitySceneTest, LaterReplyHidesABuildingThatDroppedOut)
     EXPECT_FALSE(building("13")->isVisible());
     EXPECT_TRUE(building("23")->isVisible());
     EXPECT_TRUE(building("26")->isVisible());
+}
+
+TEST_F(WKCitySceneTest, ABuildQueueClearedFromTheHudColumnOrPopupAsksForTheCityAgain)
+{
+    ASSERT_NE(showCityWith("mainCity.xml"), nullptr);
+    ASSERT_TRUE(layouts_.write("ui/jianzhuduilie",
+                               support::readFile(support::Harness::fixtureRoot() + "hud/layouts/jianzhuduilie.json")));
+    engine::Ref<WKCDLabelsView> column(WKCDLabelsView::create());
+    engine::Ref<WKCDLabelsPanel> popup(WKCDLabelsPanel::create("ui/jianzhuduilie", nullptr));
+    ASSERT_NE(popup.get(), nullptr);
+    engine::Dictionary* cleared = engine::Dictionary::create();
+    size_t sent = harness_.sentRequests();
+
+    column->cdCallback(column.get(), nullptr);  // no reply: nothing
+    EXPECT_EQ(harness_.sentRequests(), sent);
+    column->cdCallback(column.get(), cleared);
+    ASSERT_EQ(harness_.sentRequests(), sent + 1);
+    EXPECT_NE(harness_.http().requests()[sent].url.find("root/mainCity.action"), std::string::npos);
+    popup->cdCallback(popup.get(), cleared);
+    ASSERT_EQ(harness_.sentRequests(), sent + 2);
+    EXPECT_NE(harness_.http().requests()[sent + 1].url.find("root/mainCity.action"), std::string::npos);
 }
 
 struct GateCase {

@@ -282,7 +282,7 @@ TEST_F(WKJisiGodControlTest, ARefusedSacrificeIsShownAndThePageStays)
     deliver(2);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"今日祭祀次数已用完"});
     EXPECT_EQ(floatingTexts(), std::vector<std::string>{});
-    EXPECT_FALSE(harness_.http().waitForRequests(startRequests_ + 3, std::chrono::milliseconds(50)));
+    EXPECT_LT(harness_.sentRequests(), startRequests_ + 3);
 }
 
 TEST_F(WKJisiGodControlTest, RepliesOfOtherTagsAreIgnored)

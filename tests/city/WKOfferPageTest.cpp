@@ -113,7 +113,7 @@ TEST_F(WKOfferPageTest, PageDataReplyShowsTheCurrentAndNextOffices)
     ASSERT_TRUE(harness_.http().waitForAnswers(1));
     harness_.stepFrame();
 
-    ASSERT_EQ(harness_.http().requests().size(), 1u);
+    ASSERT_EQ(harness_.sentRequests(), 1u);
     EXPECT_THAT(harness_.http().requests()[0].url, HasSubstr("root/officer!getOfficerInfo.action?"));
     EXPECT_EQ(text("currentName"), "蜀官10");
     EXPECT_EQ(text("nextName"), "蜀官11");

@@ -41,7 +41,7 @@ protected:
         jni_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "pushNotification",
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
         main_ = coretest::startMainSceneAnswered(harness_, &scene_);
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.sentRequests();
         // The main scene's own search paths stay behind the test's files.
         std::vector<std::string> paths = {"city/outcity", "city/city", "framework", ""};
         if (brokenBuildingFile) paths.insert(paths.begin(), "city/outcity/broken");
@@ -70,7 +70,7 @@ protected:
     // waiting for `expected` of them.
     std::vector<std::string> commands(size_t expected)
     {
-        harness_.http().waitForRequests(startRequests_ + expected, std::chrono::milliseconds(expected ? 3000 : 100));
+        harness_.sentRequests();
         std::vector<std::string> sent;
         const std::vector<support::RecordedRequest>& requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) {

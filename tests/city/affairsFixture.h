@@ -28,10 +28,6 @@ protected:
     AffairsFixture() : MainScenePageTest("city/affairs/")
     {
         showMainScene();
-        // The version query's answer is handed over before the pages' requests are counted.
-        harness_.http().waitForAnswers(1);
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
         for (const char* layout : {"zhengwu", "zhengwu_cell", "zhengshou"})
             EXPECT_TRUE(installLayout(layout)) << layout;

@@ -51,7 +51,7 @@ protected:
         for (engine::Node* screen : screens) {
             if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
         }
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.sentRequests();
         registerLayoutLoaders();
         EXPECT_TRUE(installLayout("zhucheng_jianzhu"));
         EXPECT_TRUE(installLayout("waicheng_jianzhu"));
@@ -104,7 +104,7 @@ protected:
     std::vector<std::string> commands(size_t expected = 0)
     {
         harness_.http().waitForRequests(startRequests_ + expected);
-        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
+        harness_.sentRequests();
         std::vector<std::string> sent;
         const std::vector<support::RecordedRequest> requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) {

@@ -79,7 +79,7 @@ protected:
     // Whether a request beyond the first `count` of the screens arrives within a short wait.
     bool moreRequestsThan(size_t count)
     {
-        return harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(200));
+        return harness_.sentRequests() >= startRequests_ + count + 1;
     }
 
     template <typename T>

@@ -524,7 +524,8 @@ TEST_F(WKPlayerInfoTest, FillSchedulesTheOrdersNotificationAndStartsTheClocks)
 {
     harness_.clock().set(1399996800 + 600);  // 600 s past the hour
     record_->setDict(replyOfFixture("login.xml"));
-    EXPECT_EQ(notifications(), (std::vector<Notification>{{"jun_ling", "69000000", kOrdersFull}}));
+    // 30 of the cap 1053: 3000 s + 1022 h, beyond the platform's 32-bit delay, so held there.
+    EXPECT_EQ(notifications(), (std::vector<Notification>{{"jun_ling", "2147483647", kOrdersFull}}));
     EXPECT_EQ(record_->getWarCD(), 5000);
     EXPECT_EQ(record_->getTransferCD(), 12000);
 }
@@ -649,27 +650,32 @@ INSTANTIATE_TEST_SUITE_P(Values, WKPlayerInfoPrestigeTest, testing::ValuesIn(kPr
 
 struct TokenCase {
     const char* name;
+    int cap;  // the order cap; 0: none received
     int count;
     const char* delay;  // milliseconds, with the clock 600 s past the hour
 };
 
-const TokenCase kTokenCases[] = {
-    {"FortySevenOrders", 47, "7800000"},
-    {"FortyNineOrders", 49, "600000"},
-    {"FiftyOrders", 50, "0"},
-    {"MoreThanFifty", 120, "0"},
-    {"NoOrders", 0, "177000000"},
-    {"NegativeCount", -1, "180600000"},
-    {"HugeDelayIsHeldAtTheLimit", -2147483647 - 1, "2147483647"},
+const TokenCase kTokenCases[] = {  // 3000 s to the next hour, then an hour per further order
+    {"FortySevenOfFifty", 50, 47, "10200000"},
+    {"FortyNineOfFifty", 50, 49, "3000000"},
+    {"FiftyOfFifty", 50, 50, "0"},
+    {"MoreThanTheCap", 50, 120, "0"},
+    {"NoOrders", 50, 0, "179400000"},
+    {"NegativeCount", 50, -1, "183000000"},
+    {"TwentyOfThirty", 30, 20, "35400000"},
+    {"ThirtyOfThirty", 30, 30, "0"},
+    {"FortyNineWithoutACapCountsAgainstFifty", 0, 49, "3000000"},
+    {"HugeDelayIsHeldAtTheLimit", 50, -2147483647 - 1, "2147483647"},
 };
 
 class WKPlayerInfoTokenTest : public testing::TestWithParam<TokenCase>, public PlayerInfoFixture {
 };
 
-TEST_P(WKPlayerInfoTokenTest, OrdersNotificationIsDueWhenTheFiftiethArrives)
+TEST_P(WKPlayerInfoTokenTest, OrdersNotificationIsDueWhenTheOrderReachingTheCapArrives)
 {
     harness_.clock().set(1399996800 + 600);
     WKPlayerInfo* record = WKPlayerInfo::create();
+    record->setMaxtoken(GetParam().cap);
     record->setToken(GetParam().count);
     EXPECT_EQ(record->getToken(), GetParam().count);
     EXPECT_EQ(notifications(), (std::vector<Notification>{{"jun_ling", GetParam().delay, kOrdersFull}}));

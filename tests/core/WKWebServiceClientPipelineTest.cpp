@@ -73,8 +73,7 @@ protected:
         mainScene_ = TarvoMainScene::scene();
         main_ = TarvoMainScene::currentMainScene();
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        EXPECT_TRUE(harness_.http().waitForAnswers(kStartupRequests));
-        harness_.stepFrame();
+        startRequests_ = harness_.settleRequests();
         harness_.clearLog();
     }
     ~PipelineFixture() { WKAlertPanel::setAlertLayer(nullptr); }
@@ -90,7 +89,7 @@ protected:
     // Waits until `count` replies of the test have reached the client and hands them over.
     void deliver(size_t count)
     {
-        ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + count));
+        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
         harness_.stepFrame();
     }
     // Replies `from` to `to` one frame each: every request of a chain leaves on its
@@ -101,15 +100,12 @@ protected:
     }
     bool waitForRequests(size_t count)
     {
-        return harness_.http().waitForRequests(kStartupRequests + count);
+        return harness_.http().waitForRequests(startRequests_ + count);
     }
-    // A short wait, for requests that must not come.
-    bool requestCame(size_t count)
-    {
-        return harness_.http().waitForRequests(kStartupRequests + count, std::chrono::milliseconds(100));
-    }
+    // Whether the test's request number `count` was sent, for requests that must not come.
+    bool requestCame(size_t count) { return harness_.sentRequests() >= startRequests_ + count; }
     // The held reply of the test's request with that index.
-    bool release(size_t index) { return harness_.http().release(kStartupRequests + index); }
+    bool release(size_t index) { return harness_.http().release(startRequests_ + index); }
 
     void queue(const std::string& urlPart, const char* fixture)
     {
@@ -120,7 +116,7 @@ protected:
     {
         std::vector<std::string> urls;
         for (const support::RecordedRequest& request : harness_.http().requests()) urls.push_back(request.url);
-        urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), kStartupRequests)));
+        urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), startRequests_)));
         return urls;
     }
 
@@ -160,7 +156,7 @@ protected:
         ASSERT_TRUE(store->set("wk password", password));
     }
 
-    static constexpr size_t kStartupRequests = 1;
+    size_t startRequests_ = 0;  // the start-up's, answered before the test
 
     support::Harness harness_;
     engine::JniRecorder* jni_ = engine::JniRecorder::install();
@@ -309,6 +305,20 @@ TEST_F(WKWebServiceClientPipelineTest, LegionBattleSceneEventIsStoredBeforeTheVe
 }
 
 // --- Log --------------------------------------------------------------------------------------
+
+TEST_F(WKWebServiceClientPipelineTest, BodyInflatingToThreeBytesIsRefusedUnreadAndOneOfFourIsRead)
+{
+    harness_.http().queueReply("look.action", ScriptedReply::ok(support::compress("<a>")));
+    send("look", "look");
+    deliver(1);
+    EXPECT_THAT(recorder_.calls, ElementsAre("-|-|数据包解压缩错误，请检查网络后重试。"));
+    EXPECT_FALSE(harness_.logged("xml = "));
+
+    harness_.http().queueReply("look.action", ScriptedReply::ok(support::compress("<a/>")));
+    send("look", "look");
+    deliver(2);
+    EXPECT_TRUE(harness_.logged("xml = <a/>"));
+}
 
 TEST_F(WKWebServiceClientPipelineTest, ReplyTextIsLoggedAfterTheMark)
 {
@@ -639,7 +649,7 @@ protected:
     {
         std::vector<std::string> tags;
         for (const support::RecordedRequest& request : harness_.http().requests()) tags.push_back(request.tag);
-        tags.erase(tags.begin(), tags.begin() + static_cast<long>(std::min(tags.size(), kStartupRequests)));
+        tags.erase(tags.begin(), tags.begin() + static_cast<long>(std::min(tags.size(), startRequests_)));
         return tags;
     }
 };

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -88,6 +89,23 @@ TEST_F(gzip_decoderTest, CorruptBodyFails)
     body[body.size() / 2 + 1] = static_cast<char>(body[body.size() / 2 + 1] ^ 0x55);
     EXPECT_FALSE(decoder_.ungzip(body.data(), body.size(), output_));
     EXPECT_EQ(output_, "");
+}
+
+TEST_F(gzip_decoderTest, GarbledBodyCannotMakeTheDecoderReserveTheSizeItsTrailerAnnounces)
+{
+    std::string body = support::compress(longText());
+    const size_t length = body.size();
+    // The deflate data garbled from its first block on; the trailer announces a thousand times
+    // the body, which deflate could still reach.
+    for (size_t i = 10; i < length - 8; ++i) body[i] = '\xff';
+    const uint32_t announced = static_cast<uint32_t>(length * 1000);
+    for (int i = 0; i < 4; ++i) body[length - 4 + i] = static_cast<char>((announced >> (8 * i)) & 0xff);
+    output_.clear();
+    output_.shrink_to_fit();
+
+    EXPECT_FALSE(decoder_.ungzip(body.data(), body.size(), output_));
+    EXPECT_TRUE(output_.empty());
+    EXPECT_LE(output_.capacity(), length * 64 + 1024) << "reserved as far as the trailer is trusted, no more";
 }
 
 TEST_F(gzip_decoderTest, EmptyInputFails)

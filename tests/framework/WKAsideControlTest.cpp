@@ -35,7 +35,7 @@ protected:
     }
 
     // Requests sent within a short wait.
-    size_t requestsSent() { return harness_.http().waitForRequests(1, std::chrono::milliseconds(100)) ? 1 : 0; }
+    size_t requestsSent() { return harness_.sentRequests() >= 1 ? 1 : 0; }
 
     // A first-finger touch at a window point in the given phase, asked of the control directly.
     engine::Node* ask(int id, float x, float y, int phase = engine::Touch::kPhaseBegan)

@@ -112,7 +112,7 @@ TEST_F(WKInfoPanelPageTest, ActionsOfAPageOutsideAPopupGoNowhereUnlessItActsBySe
 
     page->controlAction(buy);
     EXPECT_TRUE(buy->isEnabled());
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), 1u);
 
     page->setProceedControlActionBySelf(true);
     page->controlAction(buy);

@@ -161,7 +161,7 @@ TEST_F(WKObjectPickButtonTest, TapWithoutPageDataOpensAnEmptyPicker)
     ASSERT_NE(button_->getPicker(), nullptr);
     EXPECT_EQ(button_->getPicker()->getContentView()->getRootDict(), nullptr);
     EXPECT_EQ(button_->getPicker()->getContentView()->getRequestCommand(), nullptr) << "no list request";
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), 1u);
 }
 
 struct PickCase {

@@ -96,7 +96,7 @@ protected:
     // True when no further request arrives beyond the `count` seen so far.
     bool noRequestBeyond(size_t count)
     {
-        return !harness_.http().waitForRequests(count + 1, std::chrono::milliseconds(100));
+        return (harness_.sentRequests() < count + 1);
     }
 
     support::Harness harness_;
@@ -460,7 +460,7 @@ TEST_P(WKPanelPageActionTest, ReplyToTheActionReloadsOrRebindsThePage)
     if (expected == 2) {
         ASSERT_TRUE(harness_.http().waitForRequests(2));
     }
-    EXPECT_FALSE(harness_.http().waitForRequests(expected + 1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), expected + 1);
     EXPECT_EQ(joinedQueries(), row.expectedQueries);
     EXPECT_EQ(control->isEnabled(), row.enabledAfterReply);
     EXPECT_EQ(page->getRootDict() == reply, row.reboundWithReply);
@@ -526,7 +526,7 @@ TEST_P(WKPanelPageErrorTest, FailedActionReEnablesTheControlAndOffersHelpOrAnAle
     page->requestDidFinish(nullptr, nullptr, GetParam().error);
 
     EXPECT_TRUE(collect->isEnabled());
-    EXPECT_FALSE(harness_.http().waitForRequests(2, std::chrono::milliseconds(100))) << "no reload after a failure";
+    EXPECT_LT(harness_.sentRequests(), 2u) << "no reload after a failure";
     // Declining the offered topic records it: that shows which topic became current.
     guide->noActionGuide();
     for (int topic : {2, 4}) {

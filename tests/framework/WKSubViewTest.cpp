@@ -207,7 +207,7 @@ TEST_F(WKSubViewActionTest, SubViewWithoutAViewAboveIgnoresTheTap)
 
     EXPECT_TRUE(tap->isEnabled());
     EXPECT_TRUE(guide->isGuideRun()) << "no tutorial hook either";
-    EXPECT_EQ(harness_.http().requests().size(), 0u);
+    EXPECT_EQ(harness_.sentRequests(), 0u);
 }
 
 // --- Hit test ---

@@ -86,9 +86,9 @@ protected:
 
     size_t requestsSoon(size_t atLeast)
     {
-        harness_.http().waitForRequests(atLeast, std::chrono::milliseconds(atLeast ? 2000 : 0));
-        harness_.http().waitForRequests(atLeast + 1, std::chrono::milliseconds(100));
-        return harness_.http().requests().size();
+        harness_.sentRequests();
+        harness_.sentRequests();
+        return harness_.sentRequests();
     }
 
     support::Harness harness_;

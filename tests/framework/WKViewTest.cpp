@@ -278,7 +278,7 @@ TEST_F(WKViewTest, ConfirmationHoldsTheRequestUntilAccepted)
 
     view_->controlAction(sell);
     EXPECT_FALSE(sell->isEnabled());
-    EXPECT_EQ(harness_.http().requests().size(), 0u);
+    EXPECT_EQ(harness_.sentRequests(), 0u);
 
     view_->finishControlAction(nullptr);
     EXPECT_EQ(onlyQuery(), "sell.action?");
@@ -294,7 +294,7 @@ TEST_F(WKViewTest, CancelledConfirmationEnablesTheControlAgain)
     view_->cancelControlAction(nullptr);
 
     EXPECT_TRUE(sell->isEnabled());
-    EXPECT_EQ(harness_.http().requests().size(), 0u);
+    EXPECT_EQ(harness_.sentRequests(), 0u);
 }
 
 TEST_F(WKViewTest, GoldSpendingAsksWhenTheTableCannotWaiveIt)
@@ -309,7 +309,7 @@ TEST_F(WKViewTest, GoldSpendingAsksWhenTheTableCannotWaiveIt)
         view_->controlAction(speedUp);
 
         EXPECT_FALSE(speedUp->isEnabled());
-        EXPECT_EQ(harness_.http().requests().size(), 0u) << "nothing is spent before the player agrees";
+        EXPECT_EQ(harness_.sentRequests(), 0u) << "nothing is spent before the player agrees";
         speedUp->removeFromParent();
     }
 }
@@ -427,7 +427,7 @@ TEST_F(WKViewTest, ControlRemovedWhileItsRequestIsPendingIsLeftAlone)
     view_->requestDidFinish(nullptr, nullptr, "网络异常");
     view_->finishControlAction(nullptr);
     EXPECT_TRUE(harness_.http().waitForRequests(1));
-    EXPECT_EQ(harness_.http().requests().size(), 1u) << "the finish finds no current control to send for";
+    EXPECT_EQ(harness_.sentRequests(), 1u) << "the finish finds no current control to send for";
 }
 
 TEST_F(WKViewTest, DestroyedViewIsDetachedFromItsPendingRequests)
@@ -536,7 +536,7 @@ TEST_F(WKViewPromptTest, ConfirmationAlertIsFilledFromThePageDataAndSendsOnAccep
     WKAlertPanel* alert = openAlert();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->getTextLabel()->getString(), "出售可得300银两");
-    EXPECT_EQ(harness_.http().requests().size(), 0u);
+    EXPECT_EQ(harness_.sentRequests(), 0u);
 
     tap(alert->getChildByName("1", 0));
     EXPECT_EQ(onlyQuery(), "sell.action?");
@@ -553,7 +553,7 @@ TEST_F(WKViewPromptTest, CancelledConfirmationAlertEnablesTheControl)
 
     tap(openAlert()->getChildByName("0", 0));
     EXPECT_TRUE(sell->isEnabled());
-    EXPECT_EQ(harness_.http().requests().size(), 0u);
+    EXPECT_EQ(harness_.sentRequests(), 0u);
 }
 
 struct GoldCase {
@@ -587,7 +587,7 @@ TEST_P(WKViewGoldTest, GoldSpendingAsksUnlessTheTableWaivesIt)
     WKAlertPanel* alert = openAlert();
     if (GetParam().asks) {
         ASSERT_NE(dynamic_cast<WKConsumptionConfirmPanel*>(alert), nullptr);
-        EXPECT_EQ(harness_.http().requests().size(), 0u);
+        EXPECT_EQ(harness_.sentRequests(), 0u);
         tap(alert->getChildByName("1", 0));
     } else {
         EXPECT_EQ(alert, nullptr);

@@ -323,7 +323,7 @@ TEST_P(WKFormationControlPlacementTest, ATapOnAMarkedPositionSendsTheNewArrangem
     tap(cell(row.target));
     EXPECT_EQ(support::buttonSounds(), before + 1);
     if (!row.info) {
-        harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+        harness_.sentRequests();
         EXPECT_TRUE(sent().empty());
         EXPECT_TRUE(highlighted().empty());
         EXPECT_TRUE(selected().empty());
@@ -359,7 +359,7 @@ TEST_F(WKFormationControlTest, AStandingGeneralWithAnUnsafeIdBlocksTheSwap)
     cell(3)->setItem(engine::String::create("2048;9:1"));
     board()->reloadData(selection("1024", "1"));
     tap(cell(3));
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(harness_.logged("formation: general id is not a plain integer, nothing saved (2048;9:1)"));
 }
@@ -371,7 +371,7 @@ TEST_F(WKFormationControlTest, AnUnsafeFormationIdSendsNothing)
     board()->setFormationID(engine::String::create("3&formationInfo=1:1"));
     board()->reloadData(selection("555", "1"));
     tap(cell(9));
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_TRUE(sent().empty());
 }
 
@@ -381,7 +381,7 @@ TEST_F(WKFormationControlTest, AMarkedTapWithoutAPickedGeneralOnlyClearsTheMarks
     loadFormation();
     board()->highlightAllAvailableCells(true, 7);
     tap(cell(1));
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(highlighted().empty());
     EXPECT_TRUE(selected().empty());
@@ -402,7 +402,7 @@ TEST_F(WKFormationControlTest, ATapOnAnOccupiedPositionPicksItsGeneral)
     EXPECT_EQ(selected(), std::vector<int>{3});
     EXPECT_TRUE(highlighted().empty());
     EXPECT_EQ(dynamic_cast<WKValueLabel*>(page_->controlByName("picked", -1))->getString(), "2048");
-    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_TRUE(sent().empty());
 }
 
@@ -477,7 +477,7 @@ TEST_F(WKFormationControlTest, ARefusedArrangementIsShownAndTheMarksStay)
     tap(cell(1));
     deliver(1);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"该武将正在训练中"});
-    harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_EQ(sent().size(), 1u);
     EXPECT_EQ(highlighted(), (std::vector<int>{1, 3, 5, 7, 9}));
     EXPECT_TRUE(strip()->getWaitingForData()) << "the strip waits for its next reload";
@@ -496,7 +496,7 @@ TEST_F(WKFormationControlTest, AReplyAfterTheBoardIsGoneReachesNobody)
     page_ = nullptr;
     ASSERT_EQ(alive.get(), nullptr);
     deliver(1);
-    harness_.http().waitForRequests(startRequests_ + 2, std::chrono::milliseconds(100));
+    harness_.sentRequests();
     EXPECT_EQ(sent().size(), 1u);
 }
 

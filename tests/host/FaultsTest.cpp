@@ -98,8 +98,13 @@ TEST_P(FaultsTest, WhatTheGameShowsIsAnsweredAndNoRecordIsTakenFromAFault)
 {
     host::Road road(*transport_, platform_, "");
     WKThirdPartyUtilityManager::sharedInstance()->loginIntoDefaultGameServer();
-    // Three seconds of frames: the fault, what the game shows and the tap that answers it.
-    for (int i = 0; i < 90; ++i) {
+    // The fault, what the game shows and the tap that answers it come over a real connection:
+    // frames run at least ninety times and on until the answers the case expects have been
+    // given (a loaded machine takes longer), ten seconds at most.
+    auto answered = [&] {
+        return road.troublePanelsAnswered() >= GetParam().troublePanels && road.alertsAnswered() >= GetParam().alerts;
+    };
+    for (int i = 0; i < 2000 && (i < 90 || !answered()); ++i) {
         road.stepFrame();
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }

@@ -1,5 +1,6 @@
 #include "hud/WKBubbleView.h"
 
+#include "hudTestSupport.h"
 #include "support/Harness.h"
 
 #include "engine/runtime/Random.h"
@@ -132,22 +133,30 @@ TEST_F(WKBubbleViewTest, AWarOnAShownGreetingKeepsItsTextsAndTakesTheTap)
 struct TapCase {
     const char* name;
     BubbleType type;
-    const char* logged;
+    const char* tabPage;  // the page of the tab panel that opens, or "(no tab panel)"
+    const char* logged;   // the war's trace, or ""
 };
 
 const TapCase kTapCases[] = {
-    {"PromotionOpensTheOfficePage", BubbleTypePromotion, "policy.shengguan"},
-    {"GreetingOpensGovernmentAffairs", BubbleTypeGreeting, "secretary.zhengwu"},
-    {"AreaWarJoinsIt", BubbleTypeAreaWar, "enterAreaWar"},
+    {"PromotionOpensTheOfficePage", BubbleTypePromotion, "ui/shengguan", ""},
+    {"GreetingOpensGovernmentAffairs", BubbleTypeGreeting, "ui/zhengwu", ""},
+    {"AreaWarJoinsIt", BubbleTypeAreaWar, "(no tab panel)", "enterAreaWar"},
 };
 
-class WKBubbleViewTapTest : public WKBubbleViewTest, public testing::WithParamInterface<TapCase> {};
+class WKBubbleViewTapTest : public WKBubbleViewTest, public testing::WithParamInterface<TapCase> {
+protected:
+    hudtest::Layers layers_{harness_};
+};
 
 TEST_P(WKBubbleViewTapTest, ATapLeadsToTheTypesPageOrWarAndLeavesTheBubble)
 {
+    hudtest::setPlayerWithEveryTab();
     bubble_->setInfo(GetParam().type);
     bubble_->infoButtonFun();
-    EXPECT_TRUE(harness_.logged(GetParam().logged));
+    EXPECT_EQ(hudtest::shownTabPage(layers_.panelLayer()), GetParam().tabPage);
+    if (*GetParam().logged) {
+        EXPECT_TRUE(harness_.logged(GetParam().logged));
+    }
     EXPECT_TRUE(shown());
 }
 

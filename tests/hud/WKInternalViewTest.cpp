@@ -63,15 +63,15 @@ TEST_F(WKInternalViewTest, WithoutItsBackdropPictureTheMenuStillBuilds)
 struct PageCase {
     const char* name;
     void (WKInternalView::*handler)(engine::Object*, unsigned);
-    const char* key;
+    const char* page;  // of the tab panel that opens
 };
 
 const PageCase kPageCases[] = {
-    {"Levy", &WKInternalView::showLevyPanel, "economic.zhengshou"},
-    {"Promotion", &WKInternalView::showXiaomishuPanel, "policy.shengguan"},
-    {"Legion", &WKInternalView::showBuyPanel, "legion.juntuanliebiao"},
-    {"Tasks", &WKInternalView::showTaskPanel, "task.renwu"},
-    {"Jade", &WKInternalView::showBowlderPanel, "jade.caiji"},
+    {"Levy", &WKInternalView::showLevyPanel, "ui/zhengshou"},
+    {"Promotion", &WKInternalView::showXiaomishuPanel, "ui/shengguan"},
+    {"Legion", &WKInternalView::showBuyPanel, "ui/juntuanliebiao"},
+    {"Tasks", &WKInternalView::showTaskPanel, "ui/zhuxianrenwu"},
+    {"Jade", &WKInternalView::showBowlderPanel, "ui/caiji"},
 };
 
 class WKInternalViewPageTest : public WKInternalViewTest, public testing::WithParamInterface<PageCase> {
@@ -84,6 +84,7 @@ protected:
 
 TEST_P(WKInternalViewPageTest, ClicksClosesTabAndBuildingPanelsNewestFirstOpensItsPageAndReports)
 {
+    hudtest::setPlayerWithEveryTab();
     std::vector<std::string> closed;
     hudtest::openPanels({"WKTabPanel", "WKAlertPanel", "WKBuildingPanel"}, &closed);
     hudtest::tutorialWaitsOn(button(0));
@@ -92,7 +93,7 @@ TEST_P(WKInternalViewPageTest, ClicksClosesTabAndBuildingPanelsNewestFirstOpensI
     EXPECT_EQ(closed, (std::vector<std::string>{"WKBuildingPanel", "WKTabPanel"}));
     // The old panels went; the page's own tab panel opened over the alert.
     EXPECT_EQ(hudtest::openPanelNames(), (std::vector<std::string>{"WKAlertPanel", "WKTabPanel"}));
-    EXPECT_TRUE(harness_.logged(GetParam().key));
+    EXPECT_EQ(hudtest::shownTabPage(), GetParam().page);
     EXPECT_TRUE(hudtest::tutorialSawTap());
 }
 
@@ -103,7 +104,7 @@ TEST_F(WKInternalViewTest, WithoutAMainSceneAButtonStillTriesItsPage)
 {
     menu_->showTaskPanel(button(3));
     EXPECT_EQ(support::buttonSounds(), 1);
-    EXPECT_TRUE(harness_.logged("task.renwu"));
+    EXPECT_TRUE(harness_.logged("tab panel: no layer to show on"));
 }
 
 }  // namespace

@@ -22,6 +22,8 @@
 #include "social/WKChatPanel.h"
 #include "hud/hudTestSupport.h"
 #include "support/Harness.h"
+#include "support/LayoutFixture.h"
+#include "support/mainSceneTestSupport.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "tutorial/WKGuideFilmView.h"
@@ -117,11 +119,8 @@ protected:
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         // The start-up's requests (the version query, then the start screen's) are answered, and
         // the login screens leave the top layer, as when the player has entered the game.
-        for (int round = 0; round < 3; ++round) {
-            EXPECT_TRUE(harness_.http().waitForAnswers(harness_.http().requests().size()));
-            harness_.stepFrame();
-        }
-        kStartupRequests = harness_.http().requests().size();
+        harness_.stepFrame();
+        harness_.settleRequests();
         const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();
         for (engine::Node* screen : screens) {
             if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
@@ -130,6 +129,8 @@ protected:
         main_->showMainUIView();
         hud_ = main_->getMainUIView();
         harness_.stepFrames(40);  // the bars' first animations end
+        // The HUD's own check at its build is answered too: the tests count only their requests.
+        startRequests_ = harness_.settleRequests();
         harness_.clearLog();
         effectsBefore = engine::AudioEngine::sharedEngine()->getPlayedEffects().size();
     }
@@ -140,26 +141,18 @@ protected:
     {
         harness_.http().queueReply("look.action", ScriptedReply::ok(support::gzipReplyFixture("../hud/" + fixture)));
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(hud_, "city", "look", nullptr, "look", false);
-        ASSERT_TRUE(harness_.http().waitForAnswers(kStartupRequests + ++sent_));
-        // Another answer can make up the count first on a loaded machine: step until the
-        // client holds no request still waiting for its reply.
-        harness_.stepFrame();
-        for (int frame = 0; frame < 100 && WKWebServiceClient::sharedInstance()->getRequests()->count() > 0; ++frame) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            harness_.stepFrame();
-        }
+        harness_.settleRequests();
     }
 
     void advance(float seconds) { harness_.stepFrames(static_cast<int>(seconds * 30 + 0.5f)); }
 
-    size_t kStartupRequests = 0;  // set once the start-up is answered
+    size_t startRequests_ = 0;  // the start-up's and the HUD build's, all answered
 
     support::Harness harness_;
     engine::JniRecorder* jni_ = engine::JniRecorder::install();
     engine::Ref<engine::Scene> mainScene_;
     TarvoMainScene* main_ = nullptr;
     WKMainUIView* hud_ = nullptr;
-    size_t sent_ = 0;
 };
 
 // --- Build ------------------------------------------------------------------------------------------
@@ -792,22 +785,25 @@ TEST_F(WKMainUIViewTest, MailTapAfterAnAttackOpensTheBattleHistoryThenTheMail)
 {
     record()->setDeffData(engine::String::create("主城受到攻击"));
     hud_->getMailButton()->getChildByTag(WKMainUIView::kAttackMarkTag)->setVisible(true);
+    hudtest::setPlayerWithEveryTab();
     hud_->mailButtonAction(hud_->getMailButton());
-    EXPECT_TRUE(harness_.logged("(mail.duizhanlishi)"));
+    EXPECT_EQ(hudtest::shownTabPage(), "ui/duizhanlishi");
     EXPECT_EQ(record()->getDeffData()->getString(), "");
     EXPECT_FALSE(hud_->getMailButton()->getChildByTag(WKMainUIView::kAttackMarkTag)->isVisible());
-    harness_.clearLog();
     hud_->mailButtonAction(hud_->getMailButton());
-    EXPECT_TRUE(harness_.logged("(mail.youjian)"));
+    EXPECT_EQ(hudtest::shownTabPage(), "ui/youjian");
+    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKTabPanel")) << "the first closed";
 }
 
 TEST_F(WKMainUIViewTest, MailTapWithNewMailHidesItsMarkAndClearsTheFlag)
 {
+    hudtest::setPlayerWithEveryTab();
     record()->setHasNewMail(true);
+    record()->setDeffData(engine::String::create("主城受到攻击"));
     hud_->mailButtonAction(hud_->getMailButton());
     EXPECT_FALSE(record()->getHasNewMail());
     EXPECT_FALSE(hud_->getMailButton()->getChildByTag(WKMainUIView::kNewMailMarkTag)->isVisible());
-    EXPECT_TRUE(harness_.logged("(mail.youjian)"));
+    EXPECT_EQ(hudtest::shownTabPage(), "ui/youjian");
 }
 
 TEST_F(WKMainUIViewTest, IconButtonsSwitchTheirPairs)
@@ -838,10 +834,10 @@ TEST_F(WKMainUIViewTest, WarButtonsSendTheirCommandsWithoutAModule)
     harness_.http().setHolding(true);
     hud_->juntuanzhanBtnAction(nullptr);
     hud_->quzhanBtnAction(nullptr);
-    ASSERT_TRUE(harness_.http().waitForRequests(kStartupRequests + 2));
+    ASSERT_EQ(harness_.sentRequests(), startRequests_ + 2);
     const auto requests = harness_.http().requests();
-    EXPECT_THAT(requests[kStartupRequests].url, testing::HasSubstr("root/resWar.action?"));
-    EXPECT_THAT(requests[kStartupRequests + 1].url, testing::HasSubstr("root/areaWar.action?"));
+    EXPECT_THAT(requests[startRequests_].url, testing::HasSubstr("root/resWar.action?"));
+    EXPECT_THAT(requests[startRequests_ + 1].url, testing::HasSubstr("root/areaWar.action?"));
     EXPECT_THAT(effectsPlayed(), testing::ElementsAre("music/anniu.mp3"));
     harness_.http().releaseAll();
 }
@@ -920,7 +916,79 @@ TEST_F(WKMainUIViewTest, OpenBoxTapClosesTheTabPanelsNewestFirstAndKeepsTheOther
     EXPECT_EQ(closed, std::vector<std::string>(2, "WKTabPanel"));
     // The old tab panels went; the tax page's own opened over the alert.
     EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKAlertPanel", "WKTabPanel"));
-    EXPECT_TRUE(harness_.logged("(economic.zhengshou)"));
+    EXPECT_EQ(hudtest::shownTabPage(), "ui/zhengshou");
+}
+
+struct TabButtonCase {
+    const char* name;
+    void (*press)(WKMainUIView* hud);
+    const char* page;  // selected in the tab panel that opens
+    bool clicks;
+};
+
+const TabButtonCase kTabButtons[] = {
+    {"SilverOpensTheLevy", [](WKMainUIView* h) { h->yinbiOpenBtnFuc(nullptr); }, "ui/zhengshou", false},
+    {"JadeOpensTheGathering", [](WKMainUIView* h) { h->yushiOpenBtnFuc(nullptr); }, "ui/caiji", false},
+    {"MeritOpensTheRanking", [](WKMainUIView* h) { h->jungongOpenBtnFuc(nullptr); }, "ui/paiwei", false},
+    {"PrestigeOpensTheRanking", [](WKMainUIView* h) { h->weiwangOpenBtnFuc(nullptr); }, "ui/paiwei", false},
+    {"FoodOpensTheProvisions", [](WKMainUIView* h) { h->liangcaoOpenBtnFuc(nullptr); }, "ui/liangcao", false},
+    {"SoldiersOpenTheRecruitment", [](WKMainUIView* h) { h->shibingOpenBtnFuc(nullptr); }, "ui/zhengbing", false},
+    {"GoldOpensTheRecharge", [](WKMainUIView* h) { h->jinbiBuyAction(nullptr); }, "ui/chongzhi", true},
+    {"SecretaryOpensGovernmentAffairs", [](WKMainUIView* h) { h->activityAction(nullptr); }, "ui/zhengwu", true},
+    {"RecommendationOpensTheBattleHistory", [](WKMainUIView* h) { h->tuijianBtnAction(nullptr); }, "ui/duizhanlishi", false},
+};
+
+class WKMainUIViewTabButtonTest : public WKMainUIViewTest, public testing::WithParamInterface<TabButtonCase> {};
+
+TEST_P(WKMainUIViewTabButtonTest, ButtonShowsItsTabPanelOnThePanelLayer)
+{
+    hudtest::setPlayerWithEveryTab();
+    GetParam().press(hud_);
+    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKTabPanel"));
+    EXPECT_EQ(hudtest::shownTabPage(), GetParam().page);
+    EXPECT_EQ(support::buttonSounds(), GetParam().clicks ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WKMainUIViewTabButtonTest, testing::ValuesIn(kTabButtons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PanelButtonCase {
+    const char* name;
+    void (*press)(WKMainUIView* hud);
+    const char* fixture;  // the layout, under tests/fixtures
+    const char* layout;
+    const char* panel;
+};
+
+const PanelButtonCase kPanelButtons[] = {
+    {"SettingsOpenTheSettingsMenu", [](WKMainUIView* h) { h->quitButtonAction(nullptr); }, "core/xitongshezhi.json", "ui/xitongshezhi",
+     "WKConfigPanel"},
+    {"QueueButtonOpensTheBuildQueuePopup", [](WKMainUIView* h) { h->cdLabelsButtonAction(nullptr); }, "hud/layouts/jianzhuduilie.json",
+     "ui/jianzhuduilie", "WKCDLabelsPanel"},
+    {"DelayTestOpensTheDelayTestPopup", [](WKMainUIView* h) { h->delayShowPanel(nullptr); }, "hud/layouts/yanchiceshi.json",
+     "ui/yanchiceshi", "WKTestDelayPanel"},
+};
+
+class WKMainUIViewPanelButtonTest : public WKMainUIViewTest, public testing::WithParamInterface<PanelButtonCase> {};
+
+TEST_P(WKMainUIViewPanelButtonTest, ButtonShowsItsPanelOnThePanelLayer)
+{
+    support::LayoutFixture layouts(harness_);
+    ASSERT_TRUE(layouts.write(GetParam().layout, support::readFile(support::Harness::fixtureRoot() + GetParam().fixture)));
+    GetParam().press(hud_);
+    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre(GetParam().panel));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WKMainUIViewPanelButtonTest, testing::ValuesIn(kPanelButtons),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKMainUIViewTest, GoldOfBothKindsBeyondTheIntRangeShowsTheLimit)
+{
+    record()->setSys_gold(2147483647);
+    record()->setUser_gold(2000);
+    hud_->updateInfo();
+    advance(4.2f);  // past the flash
+    EXPECT_EQ(textOf(hud_->getJinbiLabel()), "214748万");
 }
 
 }  // namespace
@@ -929,14 +997,17 @@ namespace {
 
 // --- Touches and life -------------------------------------------------------------------------------
 
-TEST_F(WKMainUIViewTest, TapOnTheSettingsButtonThroughTheWindowClicksAndAsksForTheSettingsPanel)
+TEST_F(WKMainUIViewTest, TapOnTheSettingsButtonThroughTheWindowClicksAndOpensTheSettingsPanel)
 {
+    support::LayoutFixture layouts(harness_);
+    ASSERT_TRUE(layouts.write("ui/xitongshezhi",
+                              support::readFile(support::Harness::fixtureRoot() + "core/xitongshezhi.json")));
     // The settings button's centre: (30, 640 - 30) at scale 1.
     harness_.touchBegan(1, 30, 610);
     harness_.touchEnded(1, 30, 610);
     harness_.stepFrame();
     EXPECT_THAT(effectsPlayed(), testing::ElementsAre("music/anniu.mp3"));
-    EXPECT_TRUE(harness_.logged("(ui/xitongshezhi)"));
+    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKConfigPanel"));
 }
 
 TEST_F(WKMainUIViewTest, RemovedHudLetsItsSpritePacksGo)
@@ -970,8 +1041,8 @@ TEST_F(WKMainUIViewTest, OrderPriceWithTheConfirmationOffBuysAtOnce)
     engine::Ref<engine::Dictionary> reply(engine::Dictionary::create());
     reply->setObject(engine::String::create("20"), "cost");
     hud_->requestDidFinish("getBuyTokenInfo", reply.get(), nullptr);
-    ASSERT_TRUE(harness_.http().waitForRequests(kStartupRequests + 1));
-    EXPECT_THAT(harness_.http().requests()[kStartupRequests].url, testing::HasSubstr("root/battle!buyToken.action?"));
+    ASSERT_EQ(harness_.sentRequests(), startRequests_ + 1);
+    EXPECT_THAT(harness_.http().requests()[startRequests_].url, testing::HasSubstr("root/battle!buyToken.action?"));
     harness_.http().releaseAll();
 }
 
@@ -982,8 +1053,8 @@ TEST_F(WKMainUIViewTest, OrderPriceWithoutACostShowsTheMessageInsteadOfAConfirma
     engine::Ref<engine::Dictionary> reply(engine::Dictionary::create());
     reply->setObject(engine::String::create("今日军令已购满"), "message");
     hud_->requestDidFinish("getBuyTokenInfo", reply.get(), nullptr);
-    EXPECT_TRUE(harness_.logged("hud: order price without a cost (今日军令已购满)"));
-    EXPECT_FALSE(harness_.http().waitForRequests(kStartupRequests + 1, std::chrono::milliseconds(100)));
+    EXPECT_THAT(coretest::alertTexts(main_), testing::ElementsAre("今日军令已购满"));
+    EXPECT_EQ(harness_.sentRequests(), startRequests_);
 }
 
 TEST_F(WKMainUIViewTest, OrderButtonsClickAndReportTheirTap)
@@ -1010,12 +1081,10 @@ TEST_F(WKMainUIViewTest, DailyRewardOfferedOutsideTheCityIsKeptForTheNextVisit)
 TEST_F(WKMainUIViewTest, GrantedDailyRewardRefillsTheRecordAndHidesTheButton)
 {
     hud_->getmeirijiangliButton()->setVisible(true);
-    harness_.http().waitForAnswers(harness_.http().requests().size());  // the HUD's own check
-    const size_t before = harness_.http().requests().size();
     hud_->requestDidFinishWithString("get award", R"({"result": "2", "gold": "10"})", nullptr);
     EXPECT_FALSE(hud_->getmeirijiangliButton()->isVisible());
-    ASSERT_TRUE(harness_.http().waitForRequests(before + 1));
-    EXPECT_THAT(harness_.http().requests()[before].url, testing::HasSubstr("root/server!getPlayerInfoByUserId.action?"));
+    ASSERT_EQ(harness_.sentRequests(), startRequests_ + 1);
+    EXPECT_THAT(harness_.http().requests()[startRequests_].url, testing::HasSubstr("root/server!getPlayerInfoByUserId.action?"));
 }
 
 TEST_F(WKMainUIViewTest, EmptyAnswerOfTheSiteChangesNothing)

@@ -113,21 +113,22 @@ struct TapCase {
     unsigned button;
     int state;
     bool newWorld;
-    const char* logged;
+    const char* logged;   // a scene switch's trace, or ""
+    const char* tabPage;  // the page of the tab panel that opens, or "(no tab panel)"
     int clicks;
 };
 
 const TapCase kTapCases[] = {
-    {"WorldButtonOpensTheOldWorld", 0, 1, false, "showWorld", 1},
-    {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "showNewWorld", 1},
-    {"SecondButtonInTheCityOpensTheWarMap", 1, 1, false, "/root/battle.action?", 1},
-    {"SecondButtonOnAWorldMapReturnsToTheCity", 1, 0, false, "/root/mainCity.action?", 1},
-    {"SecondButtonInAnUnknownStateOpensTheWarMap", 1, 5, false, "/root/battle.action?", 1},
-    {"FieldsButtonOpensItsPage", 2, 1, false, "resource.farm", 1},
-    {"TasksButtonOpensItsPage", 3, 1, false, "task.renwu", 1},
-    {"GeneralsButtonOpensItsPage", 4, 1, false, "general.wujiang", 1},
-    {"StrengtheningButtonOpensItsPage", 5, 1, false, "item.qianghua", 1},
-    {"LegionButtonPlaysNoClick", 6, 1, false, "legion.juntuanliebiao", 0},
+    {"WorldButtonOpensTheOldWorld", 0, 1, false, "showWorld", "(no tab panel)", 1},
+    {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "showNewWorld", "(no tab panel)", 1},
+    {"SecondButtonInTheCityOpensTheWarMap", 1, 1, false, "/root/battle.action?", "(no tab panel)", 1},
+    {"SecondButtonOnAWorldMapReturnsToTheCity", 1, 0, false, "/root/mainCity.action?", "(no tab panel)", 1},
+    {"SecondButtonInAnUnknownStateOpensTheWarMap", 1, 5, false, "/root/battle.action?", "(no tab panel)", 1},
+    {"FieldsButtonOpensItsPage", 2, 1, false, "", "ui/farm", 1},
+    {"TasksButtonOpensItsPage", 3, 1, false, "", "ui/zhuxianrenwu", 1},
+    {"GeneralsButtonOpensItsPage", 4, 1, false, "", "ui/wujiangzhuangbei", 1},
+    {"StrengtheningButtonOpensItsPage", 5, 1, false, "", "ui/qianghuazuo", 1},
+    {"LegionButtonPlaysNoClick", 6, 1, false, "", "ui/juntuanliebiao", 0},
 };
 
 class WKMilitaryViewTapTest : public WKMilitaryViewTest, public testing::WithParamInterface<TapCase> {
@@ -141,6 +142,7 @@ protected:
 TEST_P(WKMilitaryViewTapTest, EachButtonClosesTabAndBuildingPanelsThenDoesItsWork)
 {
     build(GetParam().newWorld);
+    hudtest::setPlayerWithEveryTab();
     menu_->changeBtnState(GetParam().state);
     std::vector<std::string> closed;
     hudtest::openPanels({"WKBuildingPanel", "WKAlertPanel", "WKTabPanel"}, &closed);
@@ -148,7 +150,10 @@ TEST_P(WKMilitaryViewTapTest, EachButtonClosesTabAndBuildingPanelsThenDoesItsWor
     hudtest::tutorialWaitsOn(tapped);
     tapped->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     EXPECT_EQ(closed, (std::vector<std::string>{"WKTabPanel", "WKBuildingPanel"}));
-    EXPECT_TRUE(harness_.logged(GetParam().logged));
+    if (*GetParam().logged) {
+        EXPECT_TRUE(harness_.logged(GetParam().logged));
+    }
+    EXPECT_EQ(hudtest::shownTabPage(), GetParam().tabPage);
     EXPECT_EQ(support::buttonSounds(), GetParam().clicks);
 }
 

@@ -28,12 +28,24 @@ void setPlayerInNewWorld(bool inNewWorld)
     store->getPlayerInfo()->setInnewarea(inNewWorld ? 1 : 0);
 }
 
+void setPlayerWithEveryTab()
+{
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    if (!store->getPlayerInfo()) store->setPlayerInfo(WKPlayerInfo::create());
+    store->getPlayerInfo()->setPlayerlevel(60);
+    store->getPlayerInfo()->setNation(1);
+}
+
 }  // namespace hudtest
 
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
 
+#include "framework/WKPageItem.h"
+#include "framework/WKTabPanel.h"
+
 #include "engine/base/Array.h"
+#include "engine/base/String.h"
 
 namespace hudtest {
 
@@ -63,8 +75,27 @@ std::vector<std::string> openPanelNames()
 {
     std::vector<std::string> names;
     engine::Array* panels = TarvoMainScene::currentMainScene()->getPanelLayer()->getPanels();
+    if (!panels) return names;
     for (engine::Object* panel : *panels) names.push_back(static_cast<engine::Node*>(panel)->getClassName());
     return names;
+}
+
+std::string shownTabPage(WKPanelLayer* layer)
+{
+    WKTabPanel* tabs = nullptr;
+    if (!layer) layer = TarvoMainScene::currentMainScene()->getPanelLayer();
+    engine::Array* panels = layer->getPanels();
+    if (panels) {
+        for (engine::Object* panel : *panels) {
+            if (auto* found = dynamic_cast<WKTabPanel*>(panel)) tabs = found;
+        }
+    }
+    if (!tabs) return "(no tab panel)";
+    engine::Array* pages = tabs->getPages();
+    const int current = tabs->getCurrentPage();
+    if (!pages || current < 0 || static_cast<unsigned>(current) >= pages->count()) return "";
+    engine::String* layout = static_cast<WKPageItem*>(pages->objectAtIndex(static_cast<unsigned>(current)))->getCcbFile();
+    return layout ? layout->getString() : "";
 }
 
 }  // namespace hudtest

@@ -15,6 +15,9 @@ void tutorialWaitsOn(engine::Node* node);
 bool tutorialSawTap();
 // A player record in the store whose "innewarea" is 1 or 0.
 void setPlayerInNewWorld(bool inNewWorld);
+// A player record in the store of a high level and with a nation, so that every tab page that
+// exists gets its tab.
+void setPlayerWithEveryTab();
 
 }  // namespace hudtest
 
@@ -26,6 +29,7 @@ void setPlayerInNewWorld(bool inNewWorld);
 namespace engine {
 class Scene;
 }
+class WKPanelLayer;
 
 namespace hudtest {
 
@@ -45,6 +49,9 @@ private:
 void openPanels(const std::vector<const char*>& classNames, std::vector<std::string>* closed);
 // The class names of the panels still open, oldest first.
 std::vector<std::string> openPanelNames();
+// The layout of the page selected in the newest tab panel on the panel layer (the main scene's
+// when null): "" when it has no page (its group has none yet), "(no tab panel)" when none is open.
+std::string shownTabPage(WKPanelLayer* layer = nullptr);
 
 }  // namespace hudtest
 

@@ -24,8 +24,7 @@ protected:
         harness_.stepFrame();
         main_ = TarvoMainScene::currentMainScene();
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        harness_.http().waitForRequests(1);
-        startRequests_ = harness_.http().requests().size();
+        startRequests_ = harness_.settleRequests();
     }
 
     ~WKBattleManagerTest() override

@@ -35,7 +35,7 @@ protected:
     WKLoginAwardPanel* open(const std::string& check)
     {
         queueSiteReply("checkaward.php", check);
-        const size_t sent = harness_.http().requests().size();
+        const size_t sent = harness_.sentRequests();
         panel_ = WKLoginAwardPanel::create("ui/loginAward", engine::Dictionary::create());
         EXPECT_NE(panel_.get(), nullptr);
         panel_->show();
@@ -46,7 +46,7 @@ protected:
     void take(const std::string& reply)
     {
         queueSiteReply("award.php", reply);
-        const size_t sent = harness_.http().requests().size();
+        const size_t sent = harness_.sentRequests();
         static_cast<WKButton*>(panel_->getChildByName("jinrilingqu_btn", -1))
             ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
         ASSERT_TRUE(harness_.http().waitForRequests(sent + 1));
@@ -116,6 +116,14 @@ TEST_F(WKLoginAwardPanelTest, TakingTheLastAwardShowsTheTakenStateAndTheGold)
     EXPECT_EQ(bound("allowaward"), "2");
     EXPECT_EQ(bound("goldPic"), "denglujiangli_pic_yilingqu.png");
     EXPECT_THAT(floatingTexts(), testing::ElementsAre("成功领取4000金币！"));
+}
+
+TEST_F(WKLoginAwardPanelTest, GoldOfMoreDigitsThanAnIntHoldsAnnouncesNothing)
+{
+    open("award-today.json");
+    take("got-award-huge.json");
+    EXPECT_THAT(floatingTexts(), IsEmpty());
+    EXPECT_EQ(bound("allowaward"), "1");
 }
 
 TEST_F(WKLoginAwardPanelTest, TakingWithAnotherAwardTomorrowShowsTomorrowsGift)

@@ -6,6 +6,8 @@
 
 #include "core/app/TarvoMainScene.h"
 #include "framework/WKButton.h"
+#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKCheckBox.h"
 #include "support/Harness.h"
 
 #include "engine/base/Array.h"
@@ -62,6 +64,22 @@ TEST_F(WKLoginChooseRoleViewTest, SelectionCountsFromTheTop)
 {
     WKLoginChooseRoleView* view = open("threeRoles.xml");
     view->setSelectedIndex(2);
+    confirm(view);
+    ASSERT_TRUE(requestCame(1));
+    EXPECT_THAT(sentURLs()[0], HasSubstr("playerId=501&"));
+}
+
+TEST_F(WKLoginChooseRoleViewTest, TappingAnyRolesBoxChoosesThatRole)
+{
+    WKLoginChooseRoleView* view = open("threeRoles.xml");
+    WKRadioOptionControl* radio = view->getRoleRadio();
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(radio->getSubviews(), nullptr);
+    ASSERT_EQ(radio->getSubviews()->count(), 3u);
+    auto* lowest = static_cast<WKCheckBox*>(radio->getSubviews()->objectAtIndex(0));  // 曹操 LV:10
+    lowest->checkButtonTapped(nullptr, engine::kControlEventTouchDown);
+    EXPECT_EQ(view->getSelectedIndex(), 2);
+
     confirm(view);
     ASSERT_TRUE(requestCame(1));
     EXPECT_THAT(sentURLs()[0], HasSubstr("playerId=501&"));

@@ -60,7 +60,7 @@ TEST_F(WKLoginViewTest, OnePlayerFillsTheRecordAndAsksForTheExtraData)
 {
     main_->showWaitFilmView();
     answerPlayerInfo("playerOne.xml");
-    std::vector<std::string> commands = commandURLs(2);
+    std::vector<std::string> commands = commandURLs();
     ASSERT_EQ(commands.size(), 2u);
     EXPECT_THAT(commands[1], HasSubstr("root/server!getExtraInfo.action?"));
     EXPECT_EQ(player()->getPlayerid(), 10086);
@@ -94,7 +94,7 @@ TEST_F(WKLoginViewTest, PlayerInsideTheMessageFillsTheRecord)
 {
     answerPlayerInfo("playerInMessage.xml");
     EXPECT_EQ(player()->getPlayerid(), 10086);
-    EXPECT_EQ(commandURLs(2).size(), 2u);
+    EXPECT_EQ(commandURLs().size(), 2u);
 }
 
 TEST_F(WKLoginViewTest, AMessageWithoutPlayerKeepsTheKnownRecordAndGoesOn)
@@ -102,7 +102,7 @@ TEST_F(WKLoginViewTest, AMessageWithoutPlayerKeepsTheKnownRecordAndGoesOn)
     answerPlayerInfo("playerOne.xml");
     answerPlayerInfo("messageWithoutPlayer.xml", 2);
     EXPECT_EQ(player()->getPlayerid(), 10086);
-    std::vector<std::string> commands = commandURLs(4);
+    std::vector<std::string> commands = commandURLs();
     ASSERT_EQ(commands.size(), 4u);
     EXPECT_THAT(commands[3], HasSubstr("getExtraInfo"));
 }
@@ -209,7 +209,7 @@ TEST_F(WKLoginViewTest, ErrorsAlertAndOnAcceptLeaveTheGame)
         SCOPED_TRACE(c.fixture);
         main_->showWaitFilmView();
         answerPlayerInfo(c.fixture, sent++);
-        ASSERT_EQ(commandURLs(sent).size(), sent);
+        ASSERT_EQ(commandURLs().size(), sent);
         EXPECT_THAT(alertTexts(), ElementsAre(c.alert));
         EXPECT_EQ(loadingScreenShown(), c.loadingStays);
         int splashes = topScreens("WKSplashView");

@@ -82,6 +82,8 @@ class WKSeverListCellTest : public logintest::MainSceneTest {
 protected:
     WKSeverListCellTest()
     {
+        // The registration stays unanswered unless a test answers it.
+        harness_.http().setHolding(true);
         setSdkLogin(true);
         screen_ = WKView::create();
         main_->getTopLayer()->addChild(screen_.get(), 1);
@@ -188,5 +190,49 @@ TEST_F(WKSeverListCellTest, ACellWhoseScreenIsGoneStillChoosesSafely)
     EXPECT_EQ(recent(), std::make_pair(3, 0));
     EXPECT_TRUE(loadingScreenShown());
 }
+
+// A registration that fails after the tap, and whether its alert is accepted before the check.
+struct FailedChoiceCase {
+    const char* name;
+    int status;           // 200 with the refusal, an HTTP error status, or -1 for no connection
+    const char* message;  // the alert the player accepts, or null for none
+};
+
+const FailedChoiceCase kFailedChoices[] = {
+    {"RefusalWhoseAlertClearsTheTopLayer", 200, "登录失败，请稍后重试。"},
+    {"ServerError", 500, "网络请求发生错误(代码: 500)，请检查网络后重试。"},
+    {"Unreachable", -1, nullptr},
+};
+
+class WKSeverListCellFailedChoiceTest : public WKSeverListCellTest,
+                                        public testing::WithParamInterface<FailedChoiceCase> {};
+
+TEST_P(WKSeverListCellFailedChoiceTest, EndsOnTheLoginScreensWithoutTheLoading)
+{
+    const FailedChoiceCase& c = GetParam();
+    harness_.http().setHolding(false);
+    if (c.status == 200) {
+        queueSiteReply("register_jw.php", "register-refused.json");
+    } else if (c.status == -1) {
+        harness_.http().queueReply("register_jw.php", support::ScriptedReply::connectionFailure());
+    } else {
+        harness_.http().queueReply("register_jw.php", support::ScriptedReply::httpError(c.status));
+    }
+    choose(3);
+    ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + 1));
+    harness_.stepFrame();
+    if (c.message) {
+        EXPECT_THAT(alertTexts(), ElementsAre(c.message));
+        ASSERT_TRUE(acceptLastAlert());
+    }
+
+    EXPECT_FALSE(loadingScreenShown());
+    EXPECT_EQ(topScreens("WKLoginView"), 1);
+    EXPECT_EQ(topScreens("WKStartFilmView"), 1);
+    EXPECT_TRUE(alertTexts().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKSeverListCellFailedChoiceTest, testing::ValuesIn(kFailedChoices),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -60,7 +60,7 @@ protected:
                 queueSiteReply(part, fixture);
             }
         }
-        const size_t sent = harness_.http().requests().size();
+        const size_t sent = harness_.sentRequests();
         WKStartFilmView* view = WKStartFilmView::create();
         main_->getTopLayer()->addChild(view, 1);
         EXPECT_TRUE(harness_.http().waitForRequests(sent + 3));
@@ -197,7 +197,7 @@ TEST_F(WKStartFilmViewTest, AListWithoutServersKeepsTheServersHeld)
     WKStartFilmView* view = openWith("serverList.json");
     WKStartFilmView* again = view;
     queueSiteReply("gslist_jw.php", "serverListWithoutServers.json");
-    size_t sent = harness_.http().requests().size();
+    size_t sent = harness_.sentRequests();
     again->loadServerList();
     ASSERT_TRUE(harness_.http().waitForRequests(sent + 3));
     deliver(0);
@@ -247,7 +247,7 @@ TEST_F(WKStartFilmViewTest, OnlyNoConnectionOrNotFoundBringsUpTheNetworkPanel)
         for (const char* part : {"gslist_jw.php", "notice.php", "activitylist_jw.php"}) {
             harness_.http().queueReply(part, c.reply);
         }
-        const size_t sent = harness_.http().requests().size();
+        const size_t sent = harness_.sentRequests();
         WKStartFilmView* view = WKStartFilmView::create();
         main_->getTopLayer()->addChild(view, 1);
         ASSERT_TRUE(harness_.http().waitForRequests(sent + 3));
@@ -270,12 +270,12 @@ TEST_F(WKStartFilmViewTest, OnlyNoConnectionOrNotFoundBringsUpTheNetworkPanel)
 TEST_F(WKStartFilmViewTest, StartButtonAsksForTheServerTimeEntersTheDefaultServerAndLeaves)
 {
     WKStartFilmView* view = openWith("serverList.json");
-    size_t sent = harness_.http().requests().size();
+    size_t sent = harness_.sentRequests();
     view->getBeginBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     EXPECT_EQ(topScreens("WKStartFilmView"), 1);  // the one of the start-up
     ASSERT_TRUE(harness_.http().waitForRequests(sent + 2));
     std::vector<std::string> urls;
-    for (size_t i = sent; i < harness_.http().requests().size(); ++i) urls.push_back(harness_.http().requests()[i].url);
+    for (size_t i = sent; i < harness_.sentRequests(); ++i) urls.push_back(harness_.http().requests()[i].url);
     EXPECT_THAT(urls, Contains(HasSubstr("root/server!getServerTime.action?")));
     EXPECT_THAT(urls, Contains(HasSubstr("register_jw.php?")));
     EXPECT_EQ(WKThirdPartyUtilityManager::sharedInstance()->getServerID(), 1);

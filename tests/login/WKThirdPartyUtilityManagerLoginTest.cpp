@@ -5,6 +5,8 @@
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 
+#include "core/WKWebServiceClient.h"
+#include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/UserDefault.h"
@@ -12,7 +14,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <string>
 
 namespace {
@@ -107,17 +108,37 @@ protected:
         bridge_->sdkFinishLogging("曹孟德", "u42");
     }
 
-    // Chooses server 3 and answers its registration with `body` and `error`.
-    void registerWith(const std::string& body, const char* error)
+    // The next request whose URL holds `urlPart` gets the reply.
+    void answer(const char* urlPart, support::ScriptedReply reply) { harness_.http().queueReply(urlPart, reply); }
+
+    // Waits until `count` replies have reached the client and hands them to the bridge.
+    void deliver(size_t count)
     {
-        bridge_->didSelectGameServer(3, kServerURL, "三区");
-        ASSERT_TRUE(harness_.http().waitForRequests(1));
-        bridge_->requestDidFinishWithString("pre mix login", body, error);
+        ASSERT_TRUE(harness_.http().waitForAnswers(count));
+        harness_.stepFrame();
     }
 
-    bool sentAnother(size_t seen)
+    // Chooses server 3 and lets the login site answer its registration with `reply`.
+    void registerWith(support::ScriptedReply reply)
     {
-        return harness_.http().waitForRequests(seen + 1, std::chrono::milliseconds(100));
+        answer("register_jw.php", std::move(reply));
+        bridge_->didSelectGameServer(3, kServerURL, "三区");
+        deliver(1);
+    }
+
+    // The registration accepted and the session's answer handed over.
+    void openSessionWith(support::ScriptedReply reply)
+    {
+        answer("start.action", std::move(reply));
+        registerWith(support::ScriptedReply::ok(fixture("register-accepted.json")));
+        deliver(2);
+    }
+
+    // Whether the client holds a request still to be answered.
+    static bool anythingSent()
+    {
+        engine::Array* requests = WKWebServiceClient::sharedInstance()->getRequests();
+        return requests && requests->count() > 0;
     }
 
     std::string url(size_t index)
@@ -188,7 +209,7 @@ class WKThirdPartyUtilityManagerAcceptedTest : public WKThirdPartyUtilityManager
 
 TEST_P(WKThirdPartyUtilityManagerAcceptedTest, RegistrationOpensTheSessionWithTheSignedTicket)
 {
-    registerWith(fixture(GetParam().fixture), nullptr);
+    registerWith(support::ScriptedReply::ok(fixture(GetParam().fixture)));
     ASSERT_TRUE(harness_.http().waitForRequests(2));
     EXPECT_EQ(url(1), "http://s3.example/game/root/start.action?tstamp=1400000000&accid=u42&accname=u42"
                       "&serverid=3&ticket=7f067ccdef8a8745f5e61cc983699eba&fcm=0&mixflag=jw");
@@ -200,21 +221,28 @@ INSTANTIATE_TEST_SUITE_P(Replies, WKThirdPartyUtilityManagerAcceptedTest, testin
 
 struct FailureCase {
     const char* name;
-    const char* fixture;  // null: an empty body
-    const char* error;
+    const char* fixture;  // the body of a 200 reply; null: an empty body
+    int status;           // 200, an HTTP error status, or -1 for no connection
     const char* message;  // null: the client reports it as network trouble, no message here
 };
 
+support::ScriptedReply replyOf(const FailureCase& c)
+{
+    if (c.status == -1) return support::ScriptedReply::connectionFailure();
+    if (c.status != 200) return support::ScriptedReply::httpError(c.status);
+    return support::ScriptedReply::ok(c.fixture ? fixture(c.fixture) : std::string());
+}
+
 const FailureCase kRegistrationFailures[] = {
-    {"Refused", "register-refused.json", nullptr, kLoginFailed},
-    {"NotJson", "not-json.txt", nullptr, kLoginFailed},
-    {"NoTimeStamp", "register-no-tstamp.json", nullptr, kLoginFailed},
-    {"TimeStampAsText", "register-text-tstamp.json", nullptr, kLoginFailed},
-    {"NegativeTimeStamp", "register-negative-tstamp.json", nullptr, kLoginFailed},
-    {"ServerError", nullptr, kServerError, kServerError},
-    {"EmptyOk", nullptr, "", kLoginFailed},
-    {"Unreachable", nullptr, kUnreachable, nullptr},
-    {"NotFound", nullptr, kNotFound, nullptr},
+    {"Refused", "register-refused.json", 200, kLoginFailed},
+    {"NotJson", "not-json.txt", 200, kLoginFailed},
+    {"NoTimeStamp", "register-no-tstamp.json", 200, kLoginFailed},
+    {"TimeStampAsText", "register-text-tstamp.json", 200, kLoginFailed},
+    {"NegativeTimeStamp", "register-negative-tstamp.json", 200, kLoginFailed},
+    {"ServerError", nullptr, 500, kServerError},
+    {"EmptyOk", nullptr, 200, kLoginFailed},
+    {"Unreachable", nullptr, -1, nullptr},
+    {"NotFound", nullptr, 404, nullptr},
 };
 
 class WKThirdPartyUtilityManagerRegistrationFailureTest : public WKThirdPartyUtilityManagerLoginTest,
@@ -223,8 +251,8 @@ class WKThirdPartyUtilityManagerRegistrationFailureTest : public WKThirdPartyUti
 TEST_P(WKThirdPartyUtilityManagerRegistrationFailureTest, StopsTheHandshakeWithAMessage)
 {
     const FailureCase& c = GetParam();
-    registerWith(c.fixture ? fixture(c.fixture) : std::string(), c.error);
-    EXPECT_FALSE(sentAnother(1));
+    registerWith(replyOf(c));
+    EXPECT_FALSE(anythingSent());
     EXPECT_TRUE(harness_.logged("login: "));
     EXPECT_EQ(harness_.logged("bridge: alert ("), c.message != nullptr);
     if (c.message) {
@@ -238,9 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, WKThirdPartyUtilityManagerRegistrationFailureT
 
 TEST_F(WKThirdPartyUtilityManagerLoginTest, OpenSessionIsRememberedAndAsksForThePlayer)
 {
-    registerWith(fixture("register-accepted.json"), nullptr);
-    ASSERT_TRUE(harness_.http().waitForRequests(2));
-    bridge_->requestDidFinishWithString("mix login", "", "");
+    openSessionWith(support::ScriptedReply::ok(""));
 
     engine::UserDefault* defaults = engine::UserDefault::sharedUserDefault();
     EXPECT_EQ(defaults->getStringForKey("mix_player_id"), "u42");
@@ -252,9 +278,9 @@ TEST_F(WKThirdPartyUtilityManagerLoginTest, OpenSessionIsRememberedAndAsksForThe
 }
 
 const FailureCase kSessionFailures[] = {
-    {"BodyInReply", nullptr, nullptr, kLoginFailed},
-    {"ServerError", nullptr, kServerError, kServerError},
-    {"Unreachable", nullptr, kUnreachable, nullptr},
+    {"BodyInReply", "session-denied.html", 200, kLoginFailed},
+    {"ServerError", nullptr, 500, kServerError},
+    {"Unreachable", nullptr, -1, nullptr},
 };
 
 class WKThirdPartyUtilityManagerSessionFailureTest : public WKThirdPartyUtilityManagerLoginTest,
@@ -263,14 +289,11 @@ class WKThirdPartyUtilityManagerSessionFailureTest : public WKThirdPartyUtilityM
 TEST_P(WKThirdPartyUtilityManagerSessionFailureTest, WritesNothingAndDoesNotEnterTheGame)
 {
     const FailureCase& c = GetParam();
-    registerWith(fixture("register-accepted.json"), nullptr);
-    ASSERT_TRUE(harness_.http().waitForRequests(2));
-    const std::string body = c.error ? std::string() : std::string("<html>denied</html>");
-    bridge_->requestDidFinishWithString("mix login", body, c.error);
+    openSessionWith(replyOf(c));
 
     EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("server_url"), "");
     EXPECT_EQ(engine::UserDefault::sharedUserDefault()->getStringForKey("mix_player_id"), "");
-    EXPECT_FALSE(sentAnother(2));
+    EXPECT_FALSE(anythingSent());
     EXPECT_EQ(harness_.logged("bridge: alert ("), c.message != nullptr);
     if (c.message) {
         EXPECT_TRUE(harness_.logged(std::string("bridge: alert (") + c.message + ")"));
@@ -283,9 +306,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, WKThirdPartyUtilityManagerSessionFailureTest, 
 TEST_F(WKThirdPartyUtilityManagerLoginTest, NoLogLineShowsTheUidTheTicketOrTheSalt)
 {
     bridge_->sdkFinishLogging("曹孟德", "uid-secret-42");
-    registerWith(fixture("register-accepted.json"), nullptr);
-    ASSERT_TRUE(harness_.http().waitForRequests(2));
-    bridge_->requestDidFinishWithString("mix login", "", "");
+    openSessionWith(support::ScriptedReply::ok(""));
     ASSERT_TRUE(harness_.http().waitForRequests(3));
 
     EXPECT_TRUE(harness_.logged("ticket=***"));
@@ -320,7 +341,7 @@ TEST_P(WKThirdPartyUtilityManagerServerUrlTest, ServerThatIsNoWebAddressCannotBe
     bridge_->didSelectGameServer(3, GetParam().url, "三区");
     EXPECT_EQ(bridge_->getServerURL(), nullptr);
     EXPECT_EQ(bridge_->getServerID(), 0);
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(100)));
+    EXPECT_FALSE(anythingSent());
     EXPECT_TRUE(harness_.logged("bridge: alert (服务器地址无效，无法进入该服务器。)"));
 }
 

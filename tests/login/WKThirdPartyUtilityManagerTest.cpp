@@ -154,6 +154,16 @@ TEST_F(WKThirdPartyUtilityManagerTest, KeyBackGoesToTheActivityObject)
     EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
 }
 
+TEST_F(WKThirdPartyUtilityManagerTest, CallLogKeepsOnlyTheNewestCalls)
+{
+    for (int i = 0; i < 100; ++i) bridge()->showLoginPanel();
+    bridge()->keyBackClicked();
+    const std::vector<std::string>& calls = bridge()->getCallLog();
+    ASSERT_EQ(calls.size(), WKThirdPartyUtilityManager::kCallLogLimit);
+    EXPECT_EQ(calls.back(), "keyBackClicked");
+    EXPECT_EQ(calls.front(), "showLoginPanel");
+}
+
 TEST_F(WKThirdPartyUtilityManagerTest, SdkLoginIsTheActivitysAnswer)
 {
     EXPECT_TRUE(bridge()->isSdkLogin());
@@ -393,14 +403,14 @@ TEST_F(WKThirdPartyUtilityManagerTest, LeavingThePlatformScreensAsksForThePlayer
     topLayerWith({WKSplashView::create()});
     // The main scene's start-up: the version check and the start screen's three login-site lists.
     harness_.http().waitForRequests(4);
-    const size_t before = harness_.http().requests().size();
+    const size_t before = harness_.sentRequests();
     bridge()->leaveComplatformUI();
-    EXPECT_FALSE(harness_.http().waitForRequests(before + 1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), before + 1);
 
     bridge()->enableStartBtn(true);
     recorder_->forget(kActivityClass, "isSdkLogin", "()Z");
     bridge()->leaveComplatformUI();
-    EXPECT_FALSE(harness_.http().waitForRequests(before + 1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), before + 1);
 
     recorder_->answerMethod(kActivityClass, "isSdkLogin", "()Z", loggedIn());
     bridge()->leaveComplatformUI();

@@ -8,6 +8,10 @@
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/UserDefault.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "core/app/WKPanelLayer.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Scene.h"
+#include "prompts/WKAlertPanel.h"
 #include "login/appVersion.h"
 
 #include <gmock/gmock.h>
@@ -149,71 +153,118 @@ TEST_F(WKVersionManagerTest, CheckWithoutAJavaVersionSendsZero)
     EXPECT_THAT(harness_.http().requests()[0].url, testing::HasSubstr("version.php?ver=0&"));
 }
 
+// The bridge's check answered by the login site through the transport, with an alert layer to
+// show its alert on.
+class WKVersionManagerCheckTest : public WKVersionManagerTest {
+protected:
+    WKVersionManagerCheckTest()
+    {
+        recorder_->answerStatic(kEngineActivityClass, "openBrowerWithURL", "(Ljava/lang/String;)V");
+        harness_.scene()->addChild(alertLayer_);
+        WKAlertPanel::setAlertLayer(alertLayer_);
+    }
+    ~WKVersionManagerCheckTest() override { WKAlertPanel::setAlertLayer(nullptr); }
+
+    // Sends the check and hands the site's answer (the fixture's text, or an empty body) over.
+    void checkAnsweredWith(const char* fixtureName)
+    {
+        const std::string body =
+            fixtureName ? support::readFile(support::Harness::fixtureRoot() + "login/" + fixtureName) : std::string();
+        harness_.http().queueReply("version.php", support::ScriptedReply::ok(body));
+        WKThirdPartyUtilityManager::sharedInstance()->sdkUpdate();
+        ASSERT_TRUE(harness_.http().waitForAnswers(1));
+        harness_.stepFrame();
+    }
+
+    WKAlertPanel* alert() const
+    {
+        WKAlertPanel* last = nullptr;
+        for (engine::Node* child : alertLayer_->getChildren()) {
+            if (auto* panel = dynamic_cast<WKAlertPanel*>(child)) last = panel;
+        }
+        return last;
+    }
+
+    size_t browserOpenings() const { return recorder_->getCallsTo("openBrowerWithURL").size(); }
+
+    WKPanelLayer* alertLayer_ = WKPanelLayer::create(engine::Rect(0, 0, 960, 640));
+};
+
 struct VersionReplyCase {
     const char* name;
     const char* fixture;  // null: an empty body
     const char* alert;    // null: nothing shown
+    bool cancel;          // the alert has a cancel button
     const char* updateUrl;
 };
 
 const VersionReplyCase kVersionReplies[] = {
-    {"Forced", "version-forced.json", "有新的凌岳版本可供主公使用了！", "https://downloads.example/tarvo-2.0.apk"},
-    {"Optional", "version-optional.json", "有新的凌岳版本，是否要下載？", "http://downloads.example/tarvo-1.5.apk"},
-    {"Current", "version-current.json", nullptr, nullptr},
-    {"ResultAsNumber", "version-result-number.json", nullptr, nullptr},
-    {"ResultZero", "version-result-zero.json", nullptr, nullptr},
-    {"NotJson", "not-json.txt", nullptr, nullptr},
-    {"Empty", nullptr, nullptr, nullptr},
+    {"Forced", "version-forced.json", "有新的凌岳版本可供主公使用了！", false, "https://downloads.example/tarvo-2.0.apk"},
+    {"Optional", "version-optional.json", "有新的凌岳版本，是否要下載？", true, "http://downloads.example/tarvo-1.5.apk"},
+    {"Current", "version-current.json", nullptr, false, nullptr},
+    {"ResultAsNumber", "version-result-number.json", nullptr, false, nullptr},
+    {"ResultZero", "version-result-zero.json", nullptr, false, nullptr},
+    {"NotJson", "not-json.txt", nullptr, false, nullptr},
+    {"Empty", nullptr, nullptr, false, nullptr},
 };
 
-class WKVersionManagerReplyTest : public WKVersionManagerTest,
+class WKVersionManagerReplyTest : public WKVersionManagerCheckTest,
                                   public testing::WithParamInterface<VersionReplyCase> {};
 
 TEST_P(WKVersionManagerReplyTest, OffersTheDownloadOnlyForAMatchingReply)
 {
     const VersionReplyCase& c = GetParam();
-    const std::string body =
-        c.fixture ? support::readFile(support::Harness::fixtureRoot() + "login/" + c.fixture) : std::string();
+    checkAnsweredWith(c.fixture);
     WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    harness_.clearLog();
-    bridge->requestDidFinishWithString("version info", body, c.fixture ? nullptr : "");
-
-    if (c.alert) {
-        EXPECT_TRUE(harness_.logged(std::string("bridge: alert (") + c.alert + ")"));
-        ASSERT_NE(bridge->getUpdateUrl(), nullptr);
-        EXPECT_EQ(bridge->getUpdateUrl()->getString(), c.updateUrl);
-    } else {
-        EXPECT_FALSE(harness_.logged("bridge: alert ("));
+    if (!c.alert) {
+        EXPECT_EQ(alert(), nullptr);
         EXPECT_EQ(bridge->getUpdateUrl(), nullptr);
+        return;
     }
+    WKAlertPanel* shown = alert();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(shown->getTextLabel(), nullptr);
+    EXPECT_EQ(shown->getTextLabel()->getString(), c.alert);
+    EXPECT_EQ(shown->getChildByTag(WKAlertPanel::kCancelTag) != nullptr, c.cancel);
+    ASSERT_NE(bridge->getUpdateUrl(), nullptr);
+    EXPECT_EQ(bridge->getUpdateUrl()->getString(), c.updateUrl);
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKVersionManagerReplyTest, testing::ValuesIn(kVersionReplies),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WKVersionManagerTest, AcceptingOpensTheUpdateUrlEveryTime)
+TEST_F(WKVersionManagerCheckTest, AcceptingOpensTheUpdateUrlEveryTimeAndTheAlertStays)
 {
-    recorder_->answerStatic(kEngineActivityClass, "openBrowerWithURL", "(Ljava/lang/String;)V");
-    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    bridge->requestDidFinishWithString(
-        "version info", support::readFile(support::Harness::fixtureRoot() + "login/version-forced.json"), nullptr);
-    bridge->sdkUpdateYes();
-    bridge->sdkUpdateYes();
-    bridge->sdkUpdateNo();
+    checkAnsweredWith("version-forced.json");
+    WKAlertPanel* shown = alert();
+    ASSERT_NE(shown, nullptr);
+    shown->acceptButtonTapped(nullptr);
+    harness_.stepFrame();
+    ASSERT_EQ(alert(), shown);
+    shown->acceptButtonTapped(nullptr);
     std::vector<engine::JniCall> calls = recorder_->getCallsTo("openBrowerWithURL");
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_THAT(calls[1].args, ElementsAre("https://downloads.example/tarvo-2.0.apk"));
+    EXPECT_EQ(alert(), shown);
 }
 
-TEST_F(WKVersionManagerTest, UpdateUrlThatIsNoWebAddressIsNeverOpened)
+TEST_F(WKVersionManagerCheckTest, DecliningTheOptionalUpdateClosesTheAlertAndOpensNothing)
 {
-    recorder_->answerStatic(kEngineActivityClass, "openBrowerWithURL", "(Ljava/lang/String;)V");
-    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    bridge->requestDidFinishWithString(
-        "version info", support::readFile(support::Harness::fixtureRoot() + "login/version-script-url.json"),
-        nullptr);
+    checkAnsweredWith("version-optional.json");
+    WKAlertPanel* shown = alert();
+    ASSERT_NE(shown, nullptr);
+    shown->cancelButtonTapped(nullptr);
+    harness_.stepFrame();
+    EXPECT_EQ(alert(), nullptr);
+    EXPECT_EQ(browserOpenings(), 0u);
+}
+
+TEST_F(WKVersionManagerCheckTest, UpdateUrlThatIsNoWebAddressIsNeverOpened)
+{
+    checkAnsweredWith("version-script-url.json");
+    ASSERT_NE(alert(), nullptr);
     harness_.clearLog();
-    bridge->sdkUpdateYes();
+    alert()->acceptButtonTapped(nullptr);
     EXPECT_TRUE(recorder_->getCallsTo("openBrowerWithURL").empty());
     EXPECT_THAT(harness_.logLines(),
                 ElementsAre("bridge: browser not opened, not an http or https URL (javascript:alert(1))"));

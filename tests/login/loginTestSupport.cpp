@@ -77,6 +77,7 @@ MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
     jni_->answerStatic(kBridgeClass, "pushNotification",
                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
     main_ = coretest::startMainSceneAnswered(harness_, &scene_);
+    startRequests_ = harness_.sentRequests();
     harness_.clearLog();
 }
 
@@ -116,35 +117,28 @@ size_t commandCount(const std::vector<support::RecordedRequest>& requests)
 
 void MainSceneTest::deliver(size_t commands)
 {
-    for (int wait = 0; wait < 60 && commandCount(harness_.http().requests()) < commands; ++wait) {
-        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
-    }
+    harness_.sentRequests();
     ASSERT_GE(commandCount(harness_.http().requests()), commands);
-    ASSERT_TRUE(harness_.http().waitForAnswers(harness_.http().requests().size()));
+    ASSERT_TRUE(harness_.http().waitForAnswers(harness_.sentRequests()));
     harness_.stepFrame();
 }
 
 bool MainSceneTest::requestCame(size_t count)
 {
-    return harness_.http().waitForRequests(kStartupRequests + count, std::chrono::milliseconds(100));
+    return harness_.sentRequests() >= startRequests_ + count;
 }
 
 std::vector<std::string> MainSceneTest::sentURLs()
 {
+    harness_.sentRequests();
     std::vector<std::string> urls;
     for (const support::RecordedRequest& request : harness_.http().requests()) urls.push_back(request.url);
-    urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), kStartupRequests)));
+    urls.erase(urls.begin(), urls.begin() + static_cast<long>(std::min(urls.size(), startRequests_)));
     return urls;
 }
 
-std::vector<std::string> MainSceneTest::commandURLs(size_t expected)
+std::vector<std::string> MainSceneTest::commandURLs()
 {
-    // A request sent from a reply handler can take a while on a loaded machine: wait for the
-    // ones the test expects, then briefly for any beyond them.
-    for (int wait = 0; wait < 60 && commandCount(harness_.http().requests()) < expected; ++wait) {
-        harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(50));
-    }
-    harness_.http().waitForRequests(harness_.http().requests().size() + 1, std::chrono::milliseconds(100));
     std::vector<std::string> commands;
     for (const std::string& url : sentURLs()) {
         if (url.find("/root/") != std::string::npos) commands.push_back(url);

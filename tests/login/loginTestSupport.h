@@ -58,7 +58,6 @@ engine::Dictionary* replyDictionary(const std::string& fixture);
 // fixtures of tests/fixtures/login/.
 class MainSceneTest : public testing::Test {
 protected:
-    static constexpr size_t kStartupRequests = 1;
 
     MainSceneTest();
     ~MainSceneTest() override;
@@ -72,13 +71,13 @@ protected:
     // Waits until the test has sent `commands` game commands and every request so far has its
     // answer, then runs a frame, so the answers are handed over.
     void deliver(size_t commands);
-    // A short wait: whether the test's request number `count` came.
+    // Whether the test's request number `count` was sent (the transport has seen every request
+    // sent so far when it answers).
     bool requestCame(size_t count);
     // The URLs of the test's requests, in order.
     std::vector<std::string> sentURLs();
-    // The same, game commands only (the resource refresh's downloads left out), after a short
-    // wait for any still on their way; `expected` of them are waited for up to 3 s.
-    std::vector<std::string> commandURLs(size_t expected = 0);
+    // The same, game commands only (the resource refresh's downloads left out).
+    std::vector<std::string> commandURLs();
     // The texts of the alerts on the alert layer, oldest first.
     std::vector<std::string> alertTexts() const;
     // Presses the accept button of the newest alert; false without one.
@@ -93,6 +92,8 @@ protected:
 
     support::Harness harness_;
     support::LayoutFixture layouts_{harness_};
+    // The requests of the start-up, answered before the test begins.
+    size_t startRequests_ = 0;
     engine::JniRecorder* jni_;
     engine::Ref<engine::Scene> scene_;
     TarvoMainScene* main_ = nullptr;

@@ -178,6 +178,8 @@ const SchemeCase kSchemeCases[] = {
      {"tongyong_pic_piaojinbi.png|获得利润100银币|255,255,255"}},
     // Differences against the state before the request.
     {"RefineStones", 43, "refine", nullptr, true, {"-|精炼成功，获得20原石|255,255,255"}},
+    {"RefineGainBeyond32BitsIsHeldAtTheLimit", 43, "refineHuge", nullptr, true,
+     {"-|精炼成功，获得2147483647原石|255,255,255"}},
     {"ExorciseNamesTheItemsAttribute", 47, "exorcise", "equip", true, {"-|降魔成功，勇-1，玉石+8|255,255,255"}},
     {"ExorciseWithoutSnapshotNamesNoAttribute", 47, "exorcise", nullptr, true, {"-|降魔成功，-1，玉石+8|255,255,255"}},
     {"ArmsUpgraded", 48, "armsUpgraded", "equip", true, {"-|升级军械成功，星级+1|255,255,255"}},

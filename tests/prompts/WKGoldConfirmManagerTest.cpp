@@ -179,6 +179,18 @@ TEST_F(WKGoldConfirmManagerTest, RefusedSwitchChangeKeepsTheEntry)
     EXPECT_TRUE(harness_.logged("gold confirm: switch change refused (id 7: 金币不足)"));
 }
 
+TEST_F(WKGoldConfirmManagerTest, FailedTransferDropsItsChangeSoTheNextAnswerMeetsItsOwn)
+{
+    manager()->loadData(reply("extraInfo.xml"));
+    manager()->requestStateChange(7, false);
+    manager()->requestDidFinish(nullptr, nullptr, "HTTP status 500");
+    EXPECT_TRUE(harness_.logged("gold confirm: switch change failed (id 7: HTTP status 500)"));
+    manager()->requestStateChange(5, true);
+    manager()->requestDidFinish("goldConfirmShowChange", engine::Dictionary::create(), nullptr);
+    EXPECT_FALSE(manager()->needsConfirm(7)) << "the failed change left the entry alone";
+    EXPECT_FALSE(manager()->needsConfirm(5));
+}
+
 }  // namespace
 
 namespace {

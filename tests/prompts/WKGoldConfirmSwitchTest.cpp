@@ -32,7 +32,7 @@ protected:
     std::string onlyQuery()
     {
         EXPECT_TRUE(harness_.http().waitForRequests(1));
-        if (harness_.http().requests().size() != 1) return "requests: " + std::to_string(harness_.http().requests().size());
+        if (harness_.sentRequests() != 1) return "requests: " + std::to_string(harness_.sentRequests());
         std::string url = harness_.http().requests()[0].url;
         size_t start = url.find("root/");
         if (start != std::string::npos) url.erase(0, start + 5);

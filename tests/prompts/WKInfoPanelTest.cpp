@@ -158,7 +158,7 @@ TEST_F(WKInfoPanelTest, ReplyToADestroyedPopupReachesNobody)
     harness_.drain();
     harness_.http().releaseAll();
     harness_.stepFrames(3);  // the reply is handed over and dropped; the sanitizer watches
-    EXPECT_EQ(harness_.http().requests().size(), 1u);
+    EXPECT_EQ(harness_.sentRequests(), 1u);
 }
 
 // The resource manager's count of users of a sheet (0 when it keeps none).

@@ -221,6 +221,16 @@ TEST_F(WKPromptMessageManagerTest, JadeHarvestCountsRawJadesWithoutTheirMarkup)
     EXPECT_EQ(none->valueForKey("ewai")->getString(), "0");
 }
 
+TEST_F(WKPromptMessageManagerTest, ReplyAmountsBeyond32BitsAreHeldAtTheLimit)
+{
+    engine::Dictionary* sacrifice = fixture("prompt/sacrificeHuge");
+    WKPromptMessageManager::promptWithDict(sacrifice, 33, nullptr);
+    EXPECT_EQ(keys(sacrifice, {"jisi4"}), "jisi4=虔诚祭祀, 获得2147483647玉石");
+    engine::Dictionary* harvest = fixture("prompt/jadeHarvestHuge");
+    WKPromptMessageManager::promptWithDict(harvest, 37, nullptr);
+    EXPECT_EQ(harvest->valueForKey("ewai")->getString(), "2147483647");
+}
+
 TEST_F(WKPromptMessageManagerTest, ShowingPlaysTheSchemesSound)
 {
     WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(fixture("floating/empty"), 23, nullptr, true);

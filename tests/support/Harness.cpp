@@ -94,6 +94,25 @@ void Harness::stepFrames(int count, float dt)
     for (int i = 0; i < count; ++i) stepFrame(dt);
 }
 
+size_t Harness::sentRequests()
+{
+    http_->waitForRequests(static_cast<size_t>(engine::HttpClient::getInstance()->getSentCount()));
+    return http_->requests().size();
+}
+
+size_t Harness::settleRequests()
+{
+    // Bounded: a chain of requests that never ends (a poll) stops after this many frames.
+    constexpr int kMostFrames = 50;
+    for (int frame = 0; frame < kMostFrames; ++frame) {
+        const uint64_t sent = engine::HttpClient::getInstance()->getSentCount();
+        if (!http_->waitForSettled(static_cast<size_t>(sent))) break;
+        stepFrame();
+        if (engine::HttpClient::getInstance()->getSentCount() == sent) break;
+    }
+    return sentRequests();
+}
+
 namespace {
 // The window takes top-left coordinates; tests think in GL ones.
 enum class TouchPhase { Began, Moved, Ended, Cancelled };

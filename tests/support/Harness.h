@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Clock.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -62,6 +63,14 @@ public:
     void touchMoved(int id, float x, float y);
     void touchEnded(int id, float x, float y);
     void touchCancelled(int id, float x, float y);
+
+    // How many requests the transport has seen once it has seen every one the HTTP client has
+    // sent so far; runs no frame. A request that was not sent is known at once, without a wait.
+    size_t sentRequests();
+    // Hands the answer of every request sent so far to its handler, frame by frame, until a
+    // frame sends nothing new (held replies stay held); returns `sentRequests()`. Tests that
+    // count requests run this after the start-up, so that they count only their own.
+    size_t settleRequests();
 
     // The HTTP client's transport for the test: scripted, so no request reaches the network.
     // (The audio engine and the JNI recorder are singletons: the kill at the end resets them.)

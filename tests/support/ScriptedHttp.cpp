@@ -204,6 +204,13 @@ bool ScriptedHttp::waitForAnswers(size_t count) const
     return changed_.wait_for(lock, kWorkerWait, [&] { return answers_ >= count; });
 }
 
+bool ScriptedHttp::waitForSettled(size_t count) const
+{
+    std::unique_lock<std::mutex> lock(mutex_);
+    return changed_.wait_for(lock, kWorkerWait,
+                             [&] { return requests_.size() >= count && answers_ + held_.size() >= count; });
+}
+
 ReplyRecorder* ReplyRecorder::create()
 {
     return engine::createAutoreleased<ReplyRecorder>();

@@ -79,6 +79,8 @@ public:
     bool waitForRequests(size_t count, std::chrono::milliseconds limit) const;
     // Replies handed to the client so far (a held reply counts once released).
     bool waitForAnswers(size_t count) const;
+    // The first `count` requests seen, and each of them answered or held.
+    bool waitForSettled(size_t count) const;
 
     void perform(const engine::HttpTransfer& transfer, Completion done) override;
 

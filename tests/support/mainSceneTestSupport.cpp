@@ -31,10 +31,11 @@ TarvoMainScene* showMainScene(support::Harness& harness)
     engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
     harness.stepFrame();
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    main->getTopLayer()->removeAllChildren();
     WKAlertPanel::setAlertLayer(main->getAlertLayer());
-    // The start-up asks the login site for the newest version: the screens' requests follow.
-    harness.http().waitForRequests(1);
+    // The start-up asks the login site for the newest version: its answer is handled before the
+    // screens' requests, which follow, are counted.
+    harness.settleRequests();
+    main->getTopLayer()->removeAllChildren();
     return main;
 }
 
@@ -46,8 +47,7 @@ TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<en
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     engine::Director::getInstance()->replaceScene(scene.get());
     WKAlertPanel::setAlertLayer(main->getAlertLayer());
-    EXPECT_TRUE(harness.http().waitForAnswers(1));
-    harness.stepFrame();
+    harness.settleRequests();
     return main;
 }
 
@@ -69,14 +69,14 @@ MainScenePageTest::~MainScenePageTest()
 void MainScenePageTest::showMainScene()
 {
     main_ = coretest::showMainScene(harness_);
-    startRequests_ = harness_.http().requests().size();
+    startRequests_ = harness_.sentRequests();
 }
 
 void MainScenePageTest::enterMainScene()
 {
     main_ = coretest::enterMainScene(harness_);
     WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-    startRequests_ = harness_.http().requests().size();
+    startRequests_ = harness_.sentRequests();
 }
 
 std::string MainScenePageTest::fixtureText(const std::string& name) const
@@ -121,6 +121,7 @@ std::vector<std::string> MainScenePageTest::requestUrls(size_t count)
     if (count > 0) {
         EXPECT_TRUE(harness_.http().waitForRequests(startRequests_ + count));
     }
+    harness_.sentRequests();
     std::vector<std::string> urls;
     const std::vector<support::RecordedRequest> all = harness_.http().requests();
     for (size_t i = startRequests_; i < all.size(); ++i) urls.push_back(all[i].url);
@@ -129,6 +130,7 @@ std::vector<std::string> MainScenePageTest::requestUrls(size_t count)
 
 std::vector<std::string> MainScenePageTest::sent()
 {
+    harness_.sentRequests();
     std::vector<std::string> commands;
     const std::vector<support::RecordedRequest> requests = harness_.http().requests();
     for (size_t i = startRequests_; i < requests.size(); ++i) {
@@ -142,6 +144,7 @@ std::vector<std::string> MainScenePageTest::sent()
 
 std::vector<std::string> MainScenePageTest::queries()
 {
+    harness_.sentRequests();
     std::vector<std::string> all;
     const std::vector<support::RecordedRequest> requests = harness_.http().requests();
     for (size_t i = startRequests_; i < requests.size(); ++i) all.push_back(queryOf(requests[i].url));
@@ -154,9 +157,9 @@ std::vector<std::string> MainScenePageTest::queriesAfter(size_t count)
     return queries();
 }
 
-bool MainScenePageTest::noRequestBeyond(size_t count, std::chrono::milliseconds wait)
+bool MainScenePageTest::noRequestBeyond(size_t count)
 {
-    return !harness_.http().waitForRequests(startRequests_ + count + 1, wait);
+    return harness_.sentRequests() <= startRequests_ + count;
 }
 
 void MainScenePageTest::tap(engine::Node* node)

@@ -42,19 +42,8 @@ namespace coretest {
 inline TarvoMainScene* startMainScene(support::Harness& harness)
 {
     engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-    // The client's worker sends the version query a moment after the first frame: wait for it,
-    // or a loaded machine lets the rounds below pass before it was even sent.
-    harness.stepFrame();
-    harness.http().waitForRequests(1);
-    for (int round = 0; round < 3; ++round) {
-        harness.http().waitForAnswers(harness.http().requests().size());
-        harness.stepFrame();
-    }
-    // Replies still on their way to the game are handled before the test begins.
-    for (int round = 0; round < 20 && WKWebServiceClient::sharedInstance()->getRequests()->count() > 0; ++round) {
-        if (!harness.http().waitForAnswers(harness.http().requests().size())) break;
-        harness.stepFrame();
-    }
+    harness.stepFrame();  // the scene comes in and starts up
+    harness.settleRequests();
     return TarvoMainScene::currentMainScene();
 }
 
@@ -89,14 +78,13 @@ inline TarvoMainScene* enterMainScene(support::Harness& harness)
     return main;
 }
 
-// The main scene replaced and run for a frame, its top layer emptied at once (start screen and
-// busy indicator), alerts on its alert layer; back once the start-up's version query has been
-// sent, still unanswered.
+// The main scene replaced and run for a frame, alerts on its alert layer, the start-up's requests
+// answered and handled, then its top layer emptied (start screen and busy indicator).
 TarvoMainScene* showMainScene(support::Harness& harness);
 
 // The main scene replaced, alerts on its alert layer, the start-up's version query answered with
-// an empty reply and that answer handed over; the start screen stays. `held` (when given) keeps
-// the scene.
+// an empty reply and every request of the start-up handled; the start screen stays. `held` (when
+// given) keeps the scene.
 TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<engine::Scene>* held = nullptr);
 
 using support::EventCounter;
@@ -114,9 +102,8 @@ protected:
     // shown on it, the main scene let go.
     ~MainScenePageTest() override;
 
-    // The main scene replaced and run for a frame, its top layer emptied at once (start screen and
-    // busy indicator); the start-up's version query sent, still unanswered, and left out of the
-    // count.
+    // The main scene as `coretest::showMainScene` leaves it; the start-up's requests left out of
+    // the count.
     void showMainScene();
     // The main scene as `enterMainScene` leaves it, alerts on its alert layer; the start-up's
     // requests left out of the count.
@@ -138,7 +125,8 @@ protected:
     // Waits until the screens' `count`-th reply has reached the client and hands it over.
     void deliver(size_t count);
 
-    // The URLs of the screens' requests, once at least `count` of them have arrived.
+    // The URLs of the screens' requests, once at least `count` of them have arrived (and every
+    // other one sent so far).
     std::vector<std::string> requestUrls(size_t count = 0);
     // The screens' requests so far, each as "<module>!<command>?<parameters>#<tag>" without the
     // time stamp at the end.
@@ -147,8 +135,8 @@ protected:
     std::vector<std::string> queries();
     // The same once at least `count` of them have arrived.
     std::vector<std::string> queriesAfter(size_t count);
-    // True when the screens send no request beyond the `count` seen so far, within `wait`.
-    bool noRequestBeyond(size_t count, std::chrono::milliseconds wait = std::chrono::milliseconds(150));
+    // True when the screens have sent no request beyond the first `count`.
+    bool noRequestBeyond(size_t count);
 
     // A tap through the window at the centre of the node.
     void tap(engine::Node* node);

@@ -146,7 +146,7 @@ TEST_F(WKGuideRunnerTest, FightArmyEndsTheLineAndWaits)
     ASSERT_TRUE(guide()->runScriptFile("run_fight"));
     EXPECT_TRUE(guide()->isGuideRun());
     EXPECT_EQ(guide()->getGuideView(), nullptr);
-    ASSERT_TRUE(harness_.http().waitForRequests(harness_.http().requests().size()));
+    ASSERT_TRUE(harness_.http().waitForRequests(harness_.sentRequests()));
     EXPECT_TRUE(guide()->isRequestPending("battleArmy"));
 }
 

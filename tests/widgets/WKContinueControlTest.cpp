@@ -116,8 +116,8 @@ protected:
     // The number of requests sent so far, after waiting for `expected` of them.
     size_t requestsAfter(size_t expected)
     {
-        harness_.http().waitForRequests(expected, std::chrono::milliseconds(expected ? 3000 : 50));
-        return harness_.http().requests().size();
+        harness_.sentRequests();
+        return harness_.sentRequests();
     }
 
     support::Harness harness_;
@@ -176,6 +176,18 @@ TEST_F(WKContinueControlOnTopTest, HoldOfASecondAndATenthAsksForThree)
     EXPECT_TRUE(listener_->events.empty());  // neither the press nor the release tapped
 }
 
+TEST_F(WKContinueControlOnTopTest, OtherEventsWhileCountingEndTheCountAndStillReachTheTargets)
+{
+    WKButton* levy = button(5);
+    ASSERT_NE(levy, nullptr);
+    levy->addTargetWithActionForControlEvents(listener_, engine::selector<engine::ControlSelector>(&TapListener::onTap),
+                                              engine::kControlEventTouchUpOutside);
+    hold(levy, 1.1f, engine::kControlEventTouchUpOutside);
+    ASSERT_EQ(recorder_.confirmations.size(), 1u);
+    EXPECT_EQ(recorder_.confirmations[0].text, "您确定要连续征收3次吗?");
+    EXPECT_EQ(listener_->events, (std::vector<unsigned>{engine::kControlEventTouchUpOutside}));
+}
+
 TEST_F(WKContinueControlOnTopTest, CountStopsAtFifty)
 {
     WKButton* levy = button(5);
@@ -224,6 +236,27 @@ TEST_F(WKContinueControlOnTopTest, ThreeRepetitionsRunOneAfterTheOtherAndEndWith
     EXPECT_EQ(recorder_.alerts[0].text, "连续征收完成!");
     EXPECT_EQ(page_->reloads, 1);
     EXPECT_EQ(requestsAfter(0), 3u);
+}
+
+TEST_F(WKContinueControlOnTopTest, RunStopsWhenThePageGoes)
+{
+    WKButton* levy = button(5);
+    hold(levy, 1.1f);
+    WKContinueControl* shown = overlay();
+    ASSERT_NE(shown, nullptr);
+    recorder_.answerLast(true);
+    ASSERT_EQ(requestsAfter(1), 1u);
+
+    page_->removeFromParent();
+    page_ = nullptr;
+    harness_.drain();
+    EXPECT_EQ(shown->getView(), nullptr) << "the overlay does not keep the page";
+    shown->requestDidFinish("levy", reply("cd-cleared.xml"), nullptr);
+    harness_.stepFrames(7);  // past the 0.2 s before the next request
+
+    EXPECT_EQ(overlay(), nullptr);
+    EXPECT_FALSE(topLayer_->getSwallowsTouches());
+    EXPECT_EQ(requestsAfter(0), 1u);
 }
 
 TEST_F(WKContinueControlOnTopTest, CancellingRemovesTheOverlayAndFreesTouches)

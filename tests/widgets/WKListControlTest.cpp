@@ -497,7 +497,7 @@ TEST_F(WKListControlActionTest, MineWithoutAViewSendsNothing)
     WKListControl* grid = WKListControl::create();
     grid->setScheme(10);
     grid->dealActions(liststest::dictFromJson(R"({"cityid": "2"})"));
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(100)));
+    EXPECT_LT(harness_.sentRequests(), 1u);
 }
 
 TEST_F(WKListControlActionTest, MineIdsArePostedAsIntegersAndTheReplyUpdatesTheMine)

@@ -353,7 +353,7 @@ TEST_F(WKTimerLabelClearTest, PriceGoldConfirmationAndClearEndTheCountdown)
     EXPECT_EQ(hooks_.confirmations[0].text, "您确定花费50金币清除队列冷却时间吗？");
     EXPECT_TRUE(hooks_.confirmations[0].gold);
     EXPECT_EQ(hooks_.confirmations[0].goldConfirmID, -1);
-    EXPECT_EQ(harness_.http().requests().size(), 1u);  // nothing spent before the answer
+    EXPECT_EQ(harness_.sentRequests(), 1u);  // nothing spent before the answer
 
     hooks_.answerLast(true);
     ASSERT_EQ(sent(2).size(), 2u);
@@ -414,7 +414,7 @@ TEST_F(WKTimerLabelClearTest, FreePriceOrNoMessageEndsTheFlowSilently)
     label->setAlertMsg(nullptr);
     label->requestDidFinish("pre clear", reply("cd-price.xml"), nullptr);
     EXPECT_TRUE(hooks_.confirmations.empty());
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(50)));
+    EXPECT_LT(harness_.sentRequests(), 1u);
 }
 
 TEST_F(WKTimerLabelClearTest, ErrorIsShownAndTheCountdownGoesOn)
@@ -453,7 +453,7 @@ TEST_F(WKTimerLabelTest, WithoutAnAlertLayerTheClearIsDeclined)
     label->setAlertMsg(engine::String::create("花费&金币？"));
     label->requestDidFinish("pre clear", reply("cd-price.xml"), nullptr);
     EXPECT_TRUE(harness_.logged("widgets: no alert layer for a confirmation, taken as declined (花费50金币？)"));
-    EXPECT_FALSE(harness_.http().waitForRequests(1, std::chrono::milliseconds(50)));
+    EXPECT_LT(harness_.sentRequests(), 1u);
 }
 
 // --- Loader ---

@@ -27,6 +27,7 @@
 #include "city/WKCityScene.h"
 #include "city/WKOutCityScene.h"
 #include "core/app/WKBaseScene.h"
+#include "core/app/WKConfigPanel.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -37,6 +38,7 @@
 #include "core/screenScale.h"
 #include "events/WKActivityView.h"
 #include "framework/WKPanel.h"
+#include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
 #include "hud/WKMilitaryView.h"
@@ -113,6 +115,7 @@ const char kBannerIconFolder[] = "ui/ccbResources/tongyong/";
 constexpr int kBannerZ = 10;
 constexpr float kBannerFontSize = 21;
 constexpr float kBannerDelay = 0.1f;
+constexpr float kBannerLatestDelay = 0.5f;
 
 // The layers' sources for the classes that live on them.
 engine::Node* topLayerOfMainScene()
@@ -359,8 +362,8 @@ void TarvoMainScene::chkScreenPanel()
     engine::Ref<engine::Array> walk = engine::Array::create();
     walk->addObjectsFromArray(panels);
     for (unsigned i = walk->count(); i > 0; --i) {
-        // NOTE: tab panels close here too once the tab panel exists.
-        if (auto* popup = dynamic_cast<WKInfoPanel*>(walk->objectAtIndex(i - 1))) popup->close();
+        engine::Object* entry = walk->objectAtIndex(i - 1);
+        if (dynamic_cast<WKTabPanel*>(entry) || dynamic_cast<WKInfoPanel*>(entry)) static_cast<WKPanel*>(entry)->close();
     }
 }
 
@@ -554,6 +557,10 @@ void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
     (void)notice;
 }
 
+void TarvoMainScene::showConfigPanel()
+{
+    if (WKConfigPanel* panel = WKConfigPanel::create("ui/xitongshezhi", nullptr)) panel->show();
+}
 
 // --- Top-layer screens ----------------------------------------------------------------------
 
@@ -692,10 +699,22 @@ void TarvoMainScene::showFloatingMessages(engine::Array* messages)
     } else {
         setMessageArr(messages);
     }
+    // Each batch waits a tenth of a second for the next one to join it, but a steady stream of
+    // batches is drawn at the latest half a second after the first of them.
+    if (!batchPending_) {
+        scheduleOnce(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::drawBatchAtTheLatest),
+                     kBannerLatestDelay);
+    }
     batchPending_ = true;
     const engine::ScheduleSelector draw = engine::selector<engine::ScheduleSelector>(&TarvoMainScene::startAct);
     unschedule(draw);
     scheduleOnce(draw, kBannerDelay);
+}
+
+void TarvoMainScene::drawBatchAtTheLatest(float)
+{
+    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::startAct));
+    startAct();
 }
 
 void TarvoMainScene::pushUpBanners()
@@ -715,6 +734,7 @@ void TarvoMainScene::pushUpBanners()
 
 void TarvoMainScene::startAct(float)
 {
+    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::drawBatchAtTheLatest));
     batchPending_ = false;
     engine::Array* messages = getMessageArr();
     if (!messages) return;

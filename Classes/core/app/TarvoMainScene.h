@@ -129,6 +129,9 @@ public:
     void closeUIMilitaryView();
     // A notice a reply carries; the HUD takes notices and ignores them.
     void appendUINotice(engine::Dictionary* notice);
+    // The settings panel (from "ui/xitongshezhi"), which the HUD's settings button opens; the
+    // panel belongs to the shell. Nothing when its layout does not load.
+    void showConfigPanel();
 
     // --- Top-layer screens ---
     // Back to the login screens: chat polling stopped, every panel of the panel layer closed
@@ -184,6 +187,8 @@ private:
     void centreScene(WKBaseScene* scene);
     void makeAlertBackdrop();
     void pushUpBanners();
+    // The pending batch drawn half a second after it began waiting, however many joined it.
+    void drawBatchAtTheLatest(float dt);
     void drawBanner(engine::Object* message, int index);
     void watchTopLayerScreen(float dt);
     void loadVolumes();

@@ -7,6 +7,7 @@
 #include "core/app/WKSoundEffectPanel.h"
 #include "core/app/WKSystemInfoPanel.h"
 #include "framework/WKControlConfig.h"
+#include "framework/WKTabPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "social/WKChatPanel.h"
@@ -19,17 +20,16 @@ const char kButtonSound[] = "music/anniu.mp3";
 const char kLogOutQuestion[] = "您确定要登出游戏吗？";
 const char kLogOutTag[] = "loginOut";
 
-enum class MenuAction { None, LogOut, Sound, Display, Credits, Community, Forum, Feedback, UserCenter };
+enum class MenuAction { None, LogOut, Sound, Display, Mail, Legion, Credits, Community, Forum, Feedback, UserCenter };
 
 struct MenuEntry {
     const char* name;
     MenuAction action;
 };
 
-// The mailbox ("youjian") and the legion list ("juntuan") open their tab groups once the tab
-// panel exists; until then those two buttons do nothing.
 const MenuEntry kMenu[] = {
     {"dengchu", MenuAction::LogOut},      {"yinxiao", MenuAction::Sound},   {"jiemian", MenuAction::Display},
+    {"youjian", MenuAction::Mail},        {"juntuan", MenuAction::Legion},
     {"kaifazhe", MenuAction::Credits},    {"shequ", MenuAction::Community}, {"luntan", MenuAction::Forum},
     {"fankui", MenuAction::Feedback},     {"center", MenuAction::UserCenter},
 };
@@ -40,6 +40,11 @@ MenuAction actionOf(const std::string& name)
         if (name == entry.name) return entry.action;
     }
     return MenuAction::None;
+}
+
+void showTabs(const char* key)
+{
+    if (WKTabPanel* panel = WKTabPanel::create(key)) panel->show();
 }
 
 }  // namespace
@@ -85,6 +90,8 @@ void WKConfigPanel::controlAction(engine::Object* sender)
     case MenuAction::Display:
         if (WKSystemInfoPanel* panel = WKSystemInfoPanel::create("ui/xitongshezhi_jiemian", nullptr)) panel->show();
         break;
+    case MenuAction::Mail: showTabs("mail.youjian"); break;
+    case MenuAction::Legion: showTabs("legion.juntuanliebiao"); break;
     case MenuAction::Credits:
         if (WKDeveloperPanel* panel = WKDeveloperPanel::create("ui/kaifazhemingdan", nullptr)) panel->show();
         break;

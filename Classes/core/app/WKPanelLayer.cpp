@@ -73,7 +73,8 @@ void WKPanelLayer::addPanel(WKPanel* panel)
 {
     if (!panel) return;
     if (!panels_) panels_ = engine::Array::create();
-    panels_->addObject(panel);
+    // A panel shown again while it is open keeps its one entry.
+    if (!panels_->containsObject(panel)) panels_->addObject(panel);
 
     const PopupKind incoming = kindOf(panel);
     if (incoming != PopupKind::Plain && incoming != PopupKind::AnimatedInfo) {

@@ -146,6 +146,24 @@ TEST_F(TarvoMainSceneMessagesTest, BatchesHandedOverCloseTogetherAreAllShown)
     EXPECT_THAT(texts, ElementsAre("a", "b", "c"));
 }
 
+TEST_F(TarvoMainSceneMessagesTest, SteadyStreamOfBatchesIsDrawnHalfASecondAfterTheFirst)
+{
+    // A batch every 0.04 s: each joins the one before, so only the half-second limit draws.
+    int drawnAtStep = 0;
+    size_t drawn = 0;
+    for (int step = 0; step <= 20 && drawnAtStep == 0; ++step) {
+        if (step > 0) harness_.stepFrame(0.04f);
+        if (!banners().empty()) {
+            drawnAtStep = step;
+            drawn = banners().size();
+            break;
+        }
+        main_->showFloatingMessages(batch({"x"}));
+    }
+    EXPECT_EQ(drawnAtStep, 13);  // 0.52 s
+    EXPECT_EQ(drawn, 13u) << "every batch of the stream joined the drawn one";
+}
+
 TEST_F(TarvoMainSceneMessagesTest, EmptyBatchStillPushesUpTheOldOnes)
 {
     main_->showFloatingMessages(batch({"a"}));

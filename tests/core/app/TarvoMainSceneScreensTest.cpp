@@ -17,6 +17,7 @@
 #include "core/app/WKBaseScene.h"
 #include "core/app/WKTimeoutPanel.h"
 #include "framework/WKPanel.h"
+#include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
 #include "login/WKLoginView.h"
@@ -175,7 +176,7 @@ TEST_F(TarvoMainSceneScreensTest, MissingDailyRewardLayoutShowsNothing)
     EXPECT_FALSE(main_->getTopLayer()->getSwallowsTouches());
 }
 
-TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndLeavesPlainPanels)
+TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndTabPanelsAndLeavesPlainPanels)
 {
     main_->chkScreenPanel();  // no panel list yet: nothing happens
     support::LayoutFixture layouts(harness_);
@@ -183,14 +184,17 @@ TEST_F(TarvoMainSceneScreensTest, ScreenCheckClosesThePopupsAndLeavesPlainPanels
                               support::readFile(support::Harness::fixtureRoot() + "core/kaifazhemingdan.json")));
     WKPanel* plain = WKPanel::create(engine::Rect(0, 0, 300, 200));
     plain->show(nullptr);
+    WKTabPanel* tabs = WKTabPanel::create(engine::Rect(0, 0, 898, 510));
+    tabs->show(nullptr);
     WKInfoPanel* popup = WKInfoPanel::create("ui/kaifazhemingdan", nullptr, nullptr);
     ASSERT_NE(popup, nullptr);
     popup->show(nullptr);
-    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 2u);
+    ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 3u);
 
     main_->chkScreenPanel();
 
     EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_EQ(tabs->getParent(), nullptr);
     EXPECT_EQ(plain->getParent(), main_->getPanelLayer());
     ASSERT_EQ(main_->getPanelLayer()->getPanels()->count(), 1u);
     EXPECT_EQ(main_->getPanelLayer()->getPanels()->objectAtIndex(0), plain);

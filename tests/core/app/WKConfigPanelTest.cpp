@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
@@ -15,6 +16,8 @@
 #include "core/app/WKBaseScene.h"
 #include "core/app/WKDeveloperPanel.h"
 #include "core/app/WKPanelLayer.h"
+#include "framework/WKPageItem.h"
+#include "framework/WKTabPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "social/WKChatPanel.h"
@@ -99,19 +102,22 @@ struct MenuCase {
     const char* button;
     bool sound;
     const char* opens;       // the panel that joins the panel layer, or ""
+    bool menuStays;          // a tab panel opens beside the menu; a popup replaces it
     const char* alert;       // the panel that joins the alert layer, or ""
     const char* bridgeCall;  // a call to the platform bridge, or ""
 };
 
 const MenuCase kMenuCases[] = {
-    {"LogOutAsksFirst", "dengchu", true, "", "WKAlertPanel", ""},
-    {"SoundOpensTheSoundPanel", "yinxiao", true, "WKSoundEffectPanel", "", ""},
-    {"DisplayOpensTheSwitchesWithoutASound", "jiemian", false, "WKSystemInfoPanel", "", ""},
-    {"CreditsOpenTheCredits", "kaifazhe", true, "WKDeveloperPanel", "", ""},
-    {"CommunityEntersThePlatform", "shequ", true, "", "", "enterPlatform"},
-    {"ForumOpensTheForum", "luntan", true, "", "", "enterAppBBS"},
-    {"FeedbackOpensTheFeedbackPage", "fankui", true, "", "", "userFeedback"},
-    {"UnknownNameDoesNothing", "other", false, "", "", ""},
+    {"LogOutAsksFirst", "dengchu", true, "", false, "WKAlertPanel", ""},
+    {"SoundOpensTheSoundPanel", "yinxiao", true, "WKSoundEffectPanel", false, "", ""},
+    {"DisplayOpensTheSwitchesWithoutASound", "jiemian", false, "WKSystemInfoPanel", false, "", ""},
+    {"MailOpensTheMailboxTabs", "youjian", true, "WKTabPanel", true, "", ""},
+    {"LegionOpensTheLegionListTabs", "juntuan", true, "WKTabPanel", true, "", ""},
+    {"CreditsOpenTheCredits", "kaifazhe", true, "WKDeveloperPanel", false, "", ""},
+    {"CommunityEntersThePlatform", "shequ", true, "", false, "", "enterPlatform"},
+    {"ForumOpensTheForum", "luntan", true, "", false, "", "enterAppBBS"},
+    {"FeedbackOpensTheFeedbackPage", "fankui", true, "", false, "", "userFeedback"},
+    {"UnknownNameDoesNothing", "other", false, "", false, "", ""},
 };
 
 void PrintTo(const MenuCase& row, std::ostream* out)
@@ -131,8 +137,10 @@ TEST_P(WKConfigPanelMenuTest, ButtonOpensItsScreen)
     harness_.stepFrame();
 
     EXPECT_EQ(soundsPlayed() - soundsBefore, GetParam().sound ? 1u : 0u);
-    // A popup replaces the exclusive menu.
-    const std::vector<std::string> expected{*GetParam().opens ? GetParam().opens : "WKConfigPanel"};
+    // A popup replaces the exclusive menu; a tab panel opens beside it.
+    std::vector<std::string> expected;
+    if (!*GetParam().opens || GetParam().menuStays) expected.push_back("WKConfigPanel");
+    if (*GetParam().opens) expected.push_back(GetParam().opens);
     EXPECT_EQ(panelsOn(main_->getPanelLayer()), expected);
     std::vector<std::string> alerts;
     if (*GetParam().alert) alerts.push_back(GetParam().alert);
@@ -144,6 +152,23 @@ TEST_P(WKConfigPanelMenuTest, ButtonOpensItsScreen)
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WKConfigPanelMenuTest, testing::ValuesIn(kMenuCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKConfigPanelTest, MailboxTabsAreTheMailGroup)
+{
+    WKConfigPanel* menu = shown<WKConfigPanel>("ui/xitongshezhi");
+    ASSERT_NE(menu, nullptr);
+    tap(menu, "youjian");
+    WKTabPanel* tabs = nullptr;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (auto* panel = dynamic_cast<WKTabPanel*>(child)) tabs = panel;
+    }
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_NE(tabs->getPages(), nullptr);
+    ASSERT_GE(tabs->getPages()->count(), 1u);
+    auto* first = static_cast<WKPageItem*>(tabs->getPages()->objectAtIndex(0));
+    ASSERT_NE(first->getCcbFile(), nullptr);
+    EXPECT_EQ(first->getCcbFile()->getString(), "ui/youjian");
+}
 
 TEST_F(WKConfigPanelTest, ConfirmedLogOutStopsTheChatPollAndCancelsTheAutomaticLogin)
 {

@@ -5,6 +5,7 @@
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
+#include "framework/WKInfoPanelPage.h"
 #include "prompts/WKInfoPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
@@ -185,7 +186,7 @@ public:
     const char* getClassName() const override { return "WKTimeoutPanel"; }
 };
 
-enum class Kind { Plain, Exclusive, Shared, Alert, Trouble };
+enum class Kind { Plain, Exclusive, Shared, SharedUnnamed, Alert, Trouble };
 
 struct ReplaceCase {
     const char* name;
@@ -212,6 +213,9 @@ const ReplaceCase kReplaceCases[] = {
     {"TroublePanelGoesForAnAlert", Kind::Trouble, "", Kind::Alert, "", false},
     {"AlertGoesForATroublePanel", Kind::Alert, "", Kind::Trouble, "", false},
     {"SharedPopupStaysUnderAnAlert", Kind::Shared, "shop-popup", Kind::Alert, "", true},
+    // Pages without a layout name share no layout.
+    {"SharedPopupsWithoutLayoutNamesStay", Kind::SharedUnnamed, "shop-popup", Kind::SharedUnnamed, "notice-popup",
+     true},
 };
 
 class WKPanelLayerReplaceTest : public testing::TestWithParam<ReplaceCase> {
@@ -238,9 +242,11 @@ protected:
         switch (kind) {
         case Kind::Plain: panel = WKPanel::create(engine::Rect(0, 0, 600, 400)); break;
         case Kind::Exclusive:
-        case Kind::Shared: {
+        case Kind::Shared:
+        case Kind::SharedUnnamed: {
             WKInfoPanel* popup = WKInfoPanel::create(std::string("ui/") + layout, nullptr, nullptr);
             if (popup) popup->setIsMutex(kind == Kind::Exclusive);
+            if (popup && kind == Kind::SharedUnnamed && popup->getContentView()) popup->getContentView()->setCcbFile("");
             panel = popup;
             break;
         }
@@ -298,6 +304,25 @@ TEST_F(WKPanelLayerTest, BackKeyCancelsTheTopAlertThroughItsCancelAction)
     EXPECT_EQ(opener_.cancels, 1);
     EXPECT_EQ(alert->getParent(), nullptr);
     EXPECT_EQ(stacked(), 0u);
+}
+
+TEST_F(WKPanelLayerTest, AlertShownTwiceLeavesNothingBehindOnceClosed)
+{
+    giveBackdrop();
+    WKAlertPanel::setAlertLayer(layer_);
+    engine::WeakRef<WKAlertPanel> alert = WKAlertPanel::create("确定出征？", &opener_, nullptr,
+                                                               engine::selector<engine::ControlSelector>(&Opener::cancelled));
+    alert->show();
+    alert->show();
+    EXPECT_EQ(stacked(), 1u);
+
+    layer_->removeLastPanel();
+    WKAlertPanel::setAlertLayer(nullptr);
+    harness_.drain();
+
+    EXPECT_EQ(stacked(), 0u);
+    EXPECT_FALSE(layer_->getBackground()->isVisible());
+    EXPECT_FALSE(alert) << "nothing holds the closed alert";
 }
 
 }  // namespace

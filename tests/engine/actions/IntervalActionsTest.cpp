@@ -65,6 +65,9 @@ const IntervalCase kIntervalCases[] = {
      {10, 20, 2, 2, 30, 128}, {10, 20, 2, 2, 30, 0}},
     {"FadeTo", []() -> engine::FiniteTimeAction* { return engine::FadeTo::create(1, 200); },
      {10, 20, 2, 2, 30, 150}, {10, 20, 2, 2, 30, 200}},
+    // From 100 to 255 the halfway opacity is 177.5: the nearest step, 178, not the one below.
+    {"FadeToRoundsToTheNearestStep", []() -> engine::FiniteTimeAction* { return engine::FadeTo::create(1, 255); },
+     {10, 20, 2, 2, 30, 178}, {10, 20, 2, 2, 30, 255}},
     {"DelayTime", []() -> engine::FiniteTimeAction* { return engine::DelayTime::create(1); },
      {10, 20, 2, 2, 30, 100}, {10, 20, 2, 2, 30, 100}},
 };

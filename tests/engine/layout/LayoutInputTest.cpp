@@ -117,6 +117,9 @@ const BadInputCase kBadInputCases[] = {
     {"ZeroRunEndsTheInput", {0x00, 0x00}, 'u', "truncated inside an integer", 0},
     {"DigitsEndTheInput", {0x10}, 'u', "truncated inside an integer", 0},
     {"ZeroRunOf33Bits", {0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, 'u', "integer longer than 32 bits", 0},
+    // Exactly 33 zero bits, then the leading 1 and digits enough to follow it.
+    {"ZeroRunOfJustOver32Bits", {0x00, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00, 0x00, 0x00}, 'u',
+     "integer longer than 32 bits", 0},
     {"UnsignedAbove32Bits", {0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01}, 'u', "unsigned integer out of range", 0},
     {"SignedAboveTheRange", {0x00, 0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01}, 's', "signed integer out of range", 0},
     {"FloatTagAboveFive", {0x06}, 'f', "unknown float tag 6", 0},

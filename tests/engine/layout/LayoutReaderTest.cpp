@@ -647,6 +647,27 @@ TEST_F(LayoutReaderTest, FileThatNestsItselfFailsTheRead)
     EXPECT_TRUE(harness_.logged(R"(layout: nested file "test.ccbi" includes itself)"));
 }
 
+TEST_F(LayoutReaderTest, NestedFilesStopAtThirtyTwoLevels)
+{
+    auto nesting = [](const std::string& file) {
+        return R"({"class": "CCNode", "children": [{"class": "CCBFile", "properties": [["ccbFile", "CCBFile", ")" +
+               file + R"(.ccb"]]}]})";
+    };
+    // The read file and `below` files under it, each nesting the next.
+    auto chain = [&](const std::string& prefix, int below) {
+        for (int level = 1; level <= below; ++level) {
+            const std::string name = prefix + std::to_string(level);
+            EXPECT_TRUE(layouts_.write(
+                name, level < below ? nesting(prefix + std::to_string(level + 1)) : R"({"class": "CCNode"})"));
+        }
+        return readJson(nesting(prefix + "1"));
+    };
+    EXPECT_NE(chain("fits", 31), nullptr) << "32 files open at once";
+    EXPECT_FALSE(harness_.logged("deeper"));
+    EXPECT_EQ(chain("deep", 32), nullptr);
+    EXPECT_TRUE(harness_.logged("layout: nested files deeper than 32 levels"));
+}
+
 // A loader that reads another layout while its own node is being read.
 class ReentrantLoader : public engine::NodeLoader {
 public:

@@ -46,4 +46,21 @@ TEST_F(NotificationCenterTest, PostsReachObserversOfThatNameInRegistrationOrder)
     center->removeAllObservers(&c);
 }
 
+TEST_F(NotificationCenterTest, ObserverOfOneObjectHearsOnlyThatObjectsPosts)
+{
+    Listener mine("mine"), any("any");
+    engine::String* sender = engine::String::create("s");
+    engine::String* other = engine::String::create("o");
+    auto* center = engine::NotificationCenter::sharedNotificationCenter();
+    auto handler = engine::selector<engine::CallFuncOSelector>(&Listener::onNotice);
+    center->addObserver(&mine, handler, "event", sender);
+    center->addObserver(&any, handler, "event", nullptr);
+    center->postNotification("event", other);
+    center->postNotification("event");
+    center->postNotification("event", sender);
+    EXPECT_EQ(heard, (std::vector<std::string>{"any:o", "any:-", "mine:s", "any:s"}));
+    center->removeAllObservers(&mine);
+    center->removeAllObservers(&any);
+}
+
 }  // namespace

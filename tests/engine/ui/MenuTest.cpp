@@ -5,7 +5,9 @@
 #include "engine/base/Ref.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/MenuItemImage.h"
+#include "tests/engine/ui/uiProbe.h"
 #include "tests/support/Harness.h"
 
 #include <gmock/gmock.h>
@@ -139,6 +141,24 @@ TEST_F(MenuTest, TargetThatDiedIsNotCalledAndTheLiveItemStillIs)
     harness_.touchEnded(0, 100, 100);
 
     EXPECT_THAT(log_->senders, ElementsAre(item_));
+}
+
+TEST_F(MenuTest, MenuTakesATouchAheadOfAControlRegisteredBeforeIt)
+{
+    const engine::Ref<engine::Menu> menu(menu_);
+    menu_->removeFromParent();
+    engine::Ref<uiprobe::EventLog> buttonLog(uiprobe::EventLog::create());
+    engine::ControlButton* button = engine::ControlButton::create();
+    button->setPreferredSize(engine::Size(40, 40));
+    button->setPosition(100, 100);
+    button->addTargetWithActionForControlEvents(buttonLog.get(), uiprobe::EventLog::action(), uiprobe::kAllEvents);
+    harness_.scene()->addChild(button);
+    harness_.scene()->addChild(menu_);  // registers after the button, under the same finger
+
+    harness_.touchBegan(0, 100, 100);
+    harness_.touchEnded(0, 100, 100);
+    EXPECT_THAT(log_->senders, ElementsAre(item_));
+    EXPECT_TRUE(buttonLog->events.empty());
 }
 
 TEST_F(MenuTest, HitTestAnswersTheMenuOnlyOverAnItem)

@@ -309,6 +309,17 @@ TEST_F(ScrollViewTest, ContentDraggedPastItsEndIsPutBackWhenTheFingerLeaves)
     EXPECT_EQ(view_->getContentOffset(), Point(0, 0));
 }
 
+TEST_F(ScrollViewTest, CancelledDragPutsTheContentBackInsideItsLimits)
+{
+    view_->setContentOffset(Point(0, 0));
+    harness_.touchBegan(0, 200, 150);
+    harness_.touchMoved(0, 200, 210);
+    EXPECT_EQ(view_->getContentOffset(), Point(0, 60));
+    harness_.touchCancelled(0, 200, 210);
+    EXPECT_EQ(view_->getContentOffset(), Point(0, 0));
+    EXPECT_FALSE(view_->isDragging());
+}
+
 TEST_F(ScrollViewTest, WithoutBounceADragStaysInsideTheLimits)
 {
     view_->setBounceable(false);
@@ -325,6 +336,49 @@ TEST_F(ScrollViewTest, DragAcrossTheDirectionDoesNotScroll)
     harness_.touchMoved(0, 150, 152);
     harness_.touchEnded(0, 150, 152);
     EXPECT_EQ(view_->getContentOffset(), Point(0, -300));
+}
+
+TEST_F(ScrollViewTest, TopEdgeIsOutsideTheViewAndTheBottomEdgeInside)
+{
+    harness_.touchBegan(0, 200, 200);  // the view spans y 100 to 200 on the screen
+    EXPECT_FALSE(view_->isDragging());
+    harness_.touchEnded(0, 200, 200);
+    harness_.touchBegan(1, 200, 100);
+    EXPECT_TRUE(view_->isDragging());
+    harness_.touchEnded(1, 200, 100);
+}
+
+// A view whose owner can tell it to scroll content no larger than itself, as a table view does.
+class ShortContentScrollView : public engine::ScrollView {
+public:
+    using engine::ScrollView::setScrollsShortContent;
+};
+
+TEST_F(ScrollViewTest, ShortContentScrollsOnlyWhenTold)
+{
+    view_->removeFromParent();
+    auto* view = new ShortContentScrollView();
+    ASSERT_TRUE(view->initWithViewSize(Size(200, 100), nullptr));
+    view->autorelease();
+    view->setPosition(100, 100);
+    view->setDirection(engine::ScrollViewDirection::Vertical);
+    view->setContentSize(Size(200, 100));
+    view->setContentOffset(Point(0, 0));
+    harness_.scene()->addChild(view);
+    view_ = view;
+    harness_.touchBegan(0, 200, 150);
+    harness_.touchMoved(0, 200, 190);
+    EXPECT_FALSE(view_->isTouchMoved());
+    EXPECT_EQ(view_->getContentOffset(), Point(0, 0));
+    harness_.touchEnded(0, 200, 190);
+
+    view->setScrollsShortContent(true);
+    harness_.touchBegan(0, 200, 150);
+    harness_.touchMoved(0, 200, 190);
+    EXPECT_TRUE(view_->isTouchMoved());
+    EXPECT_EQ(view_->getContentOffset(), Point(0, 40));
+    harness_.touchEnded(0, 200, 190);
+    EXPECT_EQ(view_->getContentOffset(), Point(0, 0));
 }
 
 TEST_F(ScrollViewTest, TouchBeginningOutsideTheViewIsNotTaken)

@@ -313,6 +313,18 @@ TEST_F(TableViewTest, TouchBelowAShortListReportsNothing)
     EXPECT_TRUE(rows_.reports.empty());
 }
 
+TEST_F(TableViewTest, EndEdgeOfTheRowsIsNoRow)
+{
+    rows_.count = 2;
+    makeTable();  // rows 0 and 1 from y 200 down to 120 on the screen
+    harness_.touchBegan(0, 150, 120);
+    harness_.touchEnded(0, 150, 120);
+    EXPECT_TRUE(rows_.reports.empty());
+    harness_.touchBegan(0, 150, 121);
+    harness_.touchEnded(0, 150, 121);
+    EXPECT_THAT(rows_.reports, ElementsAre("highlight 1", "unhighlight 1", "touched 1"));
+}
+
 TEST_F(TableViewTest, ShortListMovesUnderADragOnlyWithAlwaysScroll)
 {
     rows_.count = 2;
