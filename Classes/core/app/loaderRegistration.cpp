@@ -2,6 +2,8 @@
 
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
+#include "region/WKRegionPanelLoader.h"
+#include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "generals/WKFormationCellView.h"
@@ -143,6 +145,10 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
     {"WKFormationPage", &make<WKFormationPageLoader>},
     {"WKFormationCellView", &make<WKFormationCellViewLoader>},
+    // World and new world maps
+    {"WKNewWorldTokenButton", &make<WKNewWorldTokenButtonLoader>},
+    // Region map
+    {"WKRegionPanel", &make<WKRegionPanelLoader>},
 };
 
 }  // namespace
