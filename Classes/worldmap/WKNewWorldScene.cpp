@@ -532,7 +532,8 @@ void WKNewWorldScene::applyAreaList(engine::Dictionary* data)
         if (!entry) continue;
         const std::string id = mapText(entry, "areaid");
         if (id.empty()) continue;
-        if (engine::String* local = store->getLocalName(mapText(entry, "areaname").c_str())) entry->setObject(local, "areaname");
+        engine::String* local = store->getLocalName(mapText(entry, "areaname").c_str());
+        if (local && !local->getString().empty()) entry->setObject(local, "areaname");
         auto* area = dynamic_cast<WKNewWorldArea*>(areaDict_->objectForKey(id));
         auto* city = dynamic_cast<WKNewWorldCity*>(cityDict_->objectForKey(id));
         if (!area || !city) continue;
