@@ -139,8 +139,9 @@ void WKWorldCityPanel::requestDidFinish(const char* tag, engine::Dictionary* dat
     if (error) {
         if (*error) showMapAlert(error);
         // Any refusal of the migration or of its nation choice, a lost connection included,
-        // leaves the player where the server still has them.
-        if (name == "transferArea" || name == "chooseNation") restoreAreaId();
+        // leaves the player where the server still has them. (Failures arrive without their
+        // tag: a migration still waiting is what failed.)
+        restoreAreaId();
         return;
     }
     WKPlayerInfo* player = record();
