@@ -3,10 +3,12 @@
 
 #include "core/app/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
+#include "core/keyPaths.h"
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKNewWorldTokenPanelA.h"
 #include "worldmap/worldMapData.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -79,9 +81,18 @@ const char* WKNewWorldTokenButton::getClassName() const
 engine::Dictionary* WKNewWorldTokenButton::getInfoDict() const { return infoDict_; }
 void WKNewWorldTokenButton::setInfoDict(engine::Dictionary* entry) { infoDict_ = entry; }
 
-void WKNewWorldTokenButton::reloadData(engine::Dictionary* entry)
+void WKNewWorldTokenButton::reloadData(engine::Dictionary* data)
 {
-    WKButton::reloadData(entry);
+    WKButton::reloadData(data);
+    // A row of its own, or the slot of the panel's list that the button's tag numbers.
+    engine::Dictionary* entry = data;
+    if (data && !data->objectForKey("tokenid")) {
+        engine::Array* tokens = arrayForKey(data, "tokenlist");
+        const int slot = getTag();
+        entry = tokens && slot >= 0 && static_cast<unsigned>(slot) < tokens->count()
+                    ? dynamic_cast<engine::Dictionary*>(tokens->objectAtIndex(static_cast<unsigned>(slot)))
+                    : nullptr;
+    }
     tokenKind_ = mapInt(entry, "tokenid");
     engine::log("tokenid = %d", tokenKind_);
     setInfoDict(entry);
@@ -142,6 +153,8 @@ void WKNewWorldTokenButton::updateImage()
         }
     }
     setCommandModule("world");
+    // The post keys find the token's own "id" in the button's data.
+    setDictValue(infoDict_.get());
 }
 
 WKNewWorldTokenPanelA* WKNewWorldTokenButton::getParentPanel() const

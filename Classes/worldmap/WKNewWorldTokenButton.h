@@ -25,8 +25,9 @@ public:
     // A tap on an enemy-side token (kinds 2, 5, 6, 7) puts the new world map into token mode and
     // closes the panel, without the normal dispatch; everything else is dispatched as usual.
     void sendActionsForControlEvents(engine::ControlEvent events) override;
-    // Binds the token entry and sets the kind's pictures and configuration.
-    void reloadData(engine::Dictionary* entry) override;
+    // Binds the token entry (a list row itself, or the entry of the panel's "tokenlist" that
+    // the button's tag numbers from 0) and sets the kind's pictures and configuration.
+    void reloadData(engine::Dictionary* data) override;
     using WKButton::reloadData;
     virtual engine::Dictionary* getInfoDict() const;
     virtual void setInfoDict(engine::Dictionary* entry);

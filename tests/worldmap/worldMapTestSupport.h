@@ -9,6 +9,7 @@
 #include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKWebServiceClient.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
@@ -100,6 +101,7 @@ protected:
     {
         ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
         harness_.stepFrame();
+        if (count > delivered_) delivered_ = count;
     }
 
     // The test's game commands as "module!command.action?parameters#tag" (time stamp left out).
@@ -120,7 +122,14 @@ protected:
         }
         return sent;
     }
-    size_t sentCount() { return harness_.http().requests().size() - startRequests_; }
+    // The test's requests so far, counted without waiting on the worker: the ones delivered and
+    // the ones the client still waits for.
+    size_t sentCount()
+    {
+        const size_t sent = delivered_ + WKWebServiceClient::sharedInstance()->getRequests()->count();
+        harness_.http().waitForRequests(startRequests_ + sent);
+        return sent;
+    }
 
     std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
 
@@ -177,6 +186,7 @@ protected:
     engine::Ref<engine::Scene> scene_;
     TarvoMainScene* main_ = nullptr;
     size_t startRequests_ = 0;
+    size_t delivered_ = 0;
 };
 
 }  // namespace worldtest
