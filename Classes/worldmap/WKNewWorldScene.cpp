@@ -426,6 +426,8 @@ void WKNewWorldScene::buildRows()
             area->setBgImg(engine::String::create(prefix));
             area->setPosition(engine::Point(point.x - 200, point.y - 100));
             areaDict_->setObject(area, id);
+            // Under the nodes, where a selected area blinks.
+            addScalableChild(area, 1);
         }
         WKNewWorldCity* city = WKNewWorldCity::create();
         if (!city) continue;
