@@ -53,6 +53,10 @@ public:
     // The main screen must name this player, and the record must still hold it at the road's
     // end (a last step). Without it any name on the HUD will do.
     void expectPlayer(ExpectedPlayer player) { expectedPlayer_ = std::move(player); }
+    // After the city the road goes onto the world maps instead of the battle replay: the HUD's
+    // military menu, the new world map, the old world map, an area chosen there, the new world
+    // again, an area selected, its region map.
+    void playWorldRoad() { worldRoad_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
 
@@ -79,6 +83,7 @@ private:
     };
 
     std::vector<Step> steps();
+    std::vector<Step> worldSteps();
     void answerTroublePanel();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
@@ -109,6 +114,9 @@ private:
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
     int framesSinceSpeedTap_ = 0;
+    bool worldRoad_ = false;
+    // The old-world area node the road chose.
+    engine::WeakRef<engine::Node> chosenArea_;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

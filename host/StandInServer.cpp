@@ -57,17 +57,17 @@ std::string StandInServer::gzip(const std::string& bytes)
     return result == Z_STREAM_END ? out : std::string();
 }
 
-bool StandInServer::readRoutes(const std::string& replyDir)
+bool StandInServer::readRoutes(const std::string& replyDir, const std::string& routesFile)
 {
     std::string text;
-    if (!readWholeFile(replyDir + "/road/routes.json", text)) {
-        engine::log("stand-in: routes not readable (%s/road/routes.json)", replyDir.c_str());
+    if (!readWholeFile(replyDir + "/" + routesFile, text)) {
+        engine::log("stand-in: routes not readable (%s/%s)", replyDir.c_str(), routesFile.c_str());
         return false;
     }
     cJSON* root = cJSON_Parse(text.c_str());
     if (!cJSON_IsObject(root)) {
         cJSON_Delete(root);
-        engine::log("stand-in: routes are not a JSON object (%s/road/routes.json)", replyDir.c_str());
+        engine::log("stand-in: routes are not a JSON object (%s/%s)", replyDir.c_str(), routesFile.c_str());
         return false;
     }
     routes_.clear();
@@ -82,10 +82,10 @@ bool StandInServer::readRoutes(const std::string& replyDir)
     return true;
 }
 
-bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults)
+bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults, const std::string& routesFile)
 {
     stop();
-    if (!readRoutes(replyDir)) return false;
+    if (!readRoutes(replyDir, routesFile)) return false;
     faults_ = std::move(faults);
     server_ = std::make_unique<httplib::Server>();
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {

@@ -47,9 +47,10 @@ public:
     StandInServer(const StandInServer&) = delete;
     StandInServer& operator=(const StandInServer&) = delete;
 
-    // Reads `replyDir`/road/routes.json (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
+    // Reads `replyDir`/`routesFile` (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
     // False, with one log line, when the routes cannot be read or the port is taken.
-    bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan());
+    bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan(),
+               const std::string& routesFile = "road/routes.json");
     void stop();
 
     int getPort() const { return port_; }
@@ -69,7 +70,7 @@ private:
         std::string file;
     };
 
-    bool readRoutes(const std::string& replyDir);
+    bool readRoutes(const std::string& replyDir, const std::string& routesFile);
     void handle(const httplib::Request& request, httplib::Response& response);
     void answer(const Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);

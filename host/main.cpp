@@ -3,7 +3,10 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road world] [--until STEP] [--snapshots DIR] [--port N]
+//
+// `--road world` plays the world maps' road instead: a new-world player from the city onto
+// the new and the old world map and into a region.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -35,6 +38,7 @@ constexpr int kWindowHeight = 640;
 struct Options {
     std::string server;  // a real server's base URL; empty: the stand-in
     bool faults = false;
+    bool worldRoad = false;
     std::string until;   // the last step that must be reached; empty: all of them
     std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
     int port = 0;
@@ -47,6 +51,9 @@ bool readOptions(int argc, char** argv, Options& options)
         const bool hasValue = i + 1 < argc;
         if (arg == "--faults") {
             options.faults = true;
+        } else if (arg == "--road" && hasValue && std::string(argv[i + 1]) == "world") {
+            options.worldRoad = true;
+            ++i;
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
         } else if (arg == "--until" && hasValue) {
@@ -62,7 +69,8 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]\n");
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road world] [--until STEP] [--snapshots DIR] "
+                                 "[--port N]\n");
             return false;
         }
     }
@@ -91,7 +99,8 @@ int main(int argc, char** argv)
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan())) {
+        const char* routes = options.worldRoad ? "road/routesWorld.json" : "road/routes.json";
+        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), routes)) {
             return 1;
         }
         target = standIn.getBaseURL();
@@ -124,10 +133,14 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
+    if (options.worldRoad) road.playWorldRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) road.expectPlayer(host::ExpectedPlayer::fromReply(TARVO_FIXTURE_DIR "/player/login.xml"));
+    if (options.server.empty()) {
+        road.expectPlayer(host::ExpectedPlayer::fromReply(options.worldRoad ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
+                                                                            : TARVO_FIXTURE_DIR "/player/login.xml"));
+    }
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();

@@ -43,7 +43,9 @@ bool WKWorldFarm::init()
 {
     if (!WKButton::init()) return false;
     setOpacity(0);
-    setSwallowsTouches(false);
+    // The node takes its own taps: one that did not would be passed over by the hit test and
+    // the map under it would get the tap. The scroll view around it still scrolls on a drag.
+    setSwallowsTouches(true);
     setAnchorPoint(engine::Point(0.5f, 0.5f));
     setPreferredSize(engine::Size(kSize, kSize));
     const engine::Size size = getContentSize();

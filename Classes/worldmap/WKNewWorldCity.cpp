@@ -100,7 +100,9 @@ bool WKNewWorldCity::init()
     if (!WKButton::init()) return false;
     setOpacity(0);
     setAnchorPoint(engine::Point(0.5f, 0.5f));
-    setSwallowsTouches(false);
+    // The node takes its own taps: one that did not would be passed over by the hit test and
+    // the map under it would get the tap. The scroll view around it still scrolls on a drag.
+    setSwallowsTouches(true);
     setZoomOnTouchDown(false);
     setPreferredSize(engine::Size(74, 51));
     setScale(1);
