@@ -61,6 +61,17 @@ public:
 
     std::vector<SeenRequest> getSeenRequests() const;
 
+    // The world maps' commands that are the server's to allow ("kind": "world" routes): a
+    // clearing of the migration cooldown may take no more attack tokens than the hours still
+    // to run, the application goes as one "appInfo" value, and approvals and nation tokens
+    // need the player's office. The stand-in's player, as it judges these.
+    struct WorldPlayer {
+        long long transferCdMs = 3 * 3600000LL;
+        int attackTokens = 5;
+        bool hasOffice = true;  // may approve applications and place nation tokens
+    };
+    void setWorldPlayer(const WorldPlayer& player);
+
     // A body compressed with a gzip header and trailer; empty when zlib fails.
     static std::string gzip(const std::string& bytes);
 
@@ -76,6 +87,8 @@ private:
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
     bool takeFault(std::string& slot, const std::string& name);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
+    // Empty when the world command may go ahead, else the text the game shows.
+    std::string worldRefusal(const std::string& name, const QueryParams& params) const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -88,6 +101,7 @@ private:
     std::set<std::string> sessions_;
     int nextSession_ = 1;
     std::vector<SeenRequest> seen_;
+    WorldPlayer worldPlayer_;
 };
 
 }  // namespace host
