@@ -7,6 +7,7 @@
 #include "battle/WKSingleBattleResultView.h"
 #include "battle/WKSingleBattleView.h"
 #include "city/WKBuilding.h"
+#include "city/WKBuildingPanel.h"
 #include "city/WKCityScene.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -14,6 +15,15 @@
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
 #include "framework/WKSubView.h"
+#include "framework/WKInfoPanelPage.h"
+#include "framework/WKTabPanel.h"
+#include "generals/WKFormationControl.h"
+#include "generals/WKFormationControlCell.h"
+#include "generals/WKFormationPage.h"
+#include "generals/WKGroupItem.h"
+#include "generals/WKGroupItemList.h"
+#include "widgets/WKValueLabel.h"
+#include "engine/ui/ScrollView.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKListContainer.h"
 #include "engine/base/Dictionary.h"
@@ -44,8 +54,13 @@
 #include "worldmap/WKWorldCity.h"
 #include "worldmap/WKWorldCityPanel.h"
 #include "worldmap/WKWorldScene.h"
+#include "tutorial/WKGuideCommand.h"
+#include "tutorial/WKGuideManager.h"
+#include "tutorial/WKGuideView.h"
+#include "widgets/WKEffectButton.h"
 
 #include <chrono>
+#include "engine/runtime/Touch.h"
 #include <cstdlib>
 #include <cstdio>
 #include <thread>
@@ -114,6 +129,34 @@ std::string alertText(engine::Node* alert)
         }
     }
     return std::string();
+}
+
+WKFormationPage* formationPage(WKTabPanel* tabs)
+{
+    return tabs ? dynamic_cast<WKFormationPage*>(tabs->getContentView()) : nullptr;
+}
+
+WKGroupItemList* stripOf(WKFormationPage* page)
+{
+    return page ? dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1)) : nullptr;
+}
+
+WKFormationControl* boardOf(WKFormationPage* page)
+{
+    return page ? dynamic_cast<WKFormationControl*>(page->controlByName("detail", -1)) : nullptr;
+}
+
+// The strip's tile of a general; null while there is none.
+WKGroupItem* stripTile(WKFormationPage* page, const std::string& generalId)
+{
+    WKGroupItemList* strip = stripOf(page);
+    engine::Array* tiles = strip ? strip->getItemArray() : nullptr;
+    for (unsigned i = 0; tiles && i < tiles->count(); ++i) {
+        auto* tile = dynamic_cast<WKGroupItem*>(tiles->objectAtIndex(i));
+        engine::Dictionary* info = tile ? tile->getItemInfo() : nullptr;
+        if (info && info->valueForKey("generalid")->getString() == generalId) return tile;
+    }
+    return nullptr;
 }
 
 bool sentTo(const HostTransport& transport, const char* route)
@@ -199,6 +242,73 @@ std::string textOf(engine::String* text)
     return text ? text->getString() : std::string();
 }
 
+WKGuideManager* guide()
+{
+    return WKGuideManager::sharedInstance();
+}
+
+// The tip bubble the waiting step is marked on, or null.
+WKGuideView* markedBubble()
+{
+    WKGuideView* bubble = guide()->hasPlayTipNode();
+    return bubble && bubble->getParent() && guide()->isGuideRun() ? bubble : nullptr;
+}
+
+// The bubble has typed its whole text: its continue arrow shows.
+bool bubbleComplete(WKGuideView* bubble)
+{
+    engine::Node* arrow = bubble ? bubble->getChildByTag(WKGuideView::kArrowTag) : nullptr;
+    return arrow && arrow->isVisible();
+}
+
+engine::Node* packGuideButton()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    return hud ? hud->getPackGuideBtn() : nullptr;
+}
+
+// The first city building the waiting step is marked on, or null.
+WKBuilding* markedBuilding(engine::Node* node)
+{
+    if (!node) return nullptr;
+    if (auto* building = dynamic_cast<WKBuilding*>(node)) {
+        if (guide()->isHitGuideNode(building)) return building;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (WKBuilding* found = markedBuilding(child)) return found;
+    }
+    return nullptr;
+}
+
+// The upgrade control of the open building panel once the waiting step is marked on it.
+engine::Node* markedUpgradeControl()
+{
+    if (!onScreen<WKBuildingPanel>()) return nullptr;
+    engine::Node* upgrade = guide()->getControlByName("shengji", -1);
+    return upgrade && guide()->isHitGuideNode(upgrade) ? upgrade : nullptr;
+}
+
+// A script line as written: its commands joined by "|".
+std::string lineText(engine::Array* line)
+{
+    std::string text;
+    if (!line) return text;
+    for (unsigned i = 0; i < line->count(); ++i) {
+        if (i > 0) text += "|";
+        auto* command = dynamic_cast<WKGuideCommand*>(line->objectAtIndex(i));
+        if (!command || !command->getFunc()) continue;
+        text += command->getFunc()->getString() + "(";
+        engine::Array* args = command->getArgs();
+        for (unsigned k = 0; args && k < args->count(); ++k) {
+            auto* arg = dynamic_cast<engine::String*>(args->objectAtIndex(k));
+            text += (k > 0 ? "," : "") + (arg ? arg->getString() : std::string());
+        }
+        text += ")";
+    }
+    return text;
+}
+
 template <typename T>
 T* currentScene()
 {
@@ -259,6 +369,35 @@ void tapMiddleOf(engine::Node* node)
     const engine::Size size = node->getContentSize();
     const engine::Point middle = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
     tapAt(middle.x, middle.y);
+}
+
+// One finger down at (x0, y0), moved to (x1, y1) in ten steps and lifted there.
+void dragAcross(float x0, float y0, float x1, float y1)
+{
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    int id = 1;
+    const float height = view->getFrameSize().height;
+    float x = x0;
+    float y = height - y0;
+    view->handleTouchesBegin(1, &id, &x, &y);
+    for (int step = 1; step <= 10; ++step) {
+        x = x0 + (x1 - x0) * step / 10;
+        y = height - (y0 + (y1 - y0) * step / 10);
+        view->handleTouchesMove(1, &id, &x, &y);
+    }
+    view->handleTouchesEnd(1, &id, &x, &y);
+}
+
+// The node the game's touch dispatch would hand a finger at (x, y) of the window.
+engine::Node* nodeHitAt(float x, float y)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return nullptr;
+    engine::Touch probe;
+    probe.setTouchInfo(0, engine::Point(x, y), engine::Point(x, y));
+    probe.setPhase(engine::Touch::kPhaseBegan);
+    return main->hitTest(&probe, nullptr);
 }
 
 Road::Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir)
@@ -330,41 +469,12 @@ std::vector<Road::Step> Road::steps()
              return city && findBelow<WKBuilding>(city) && visibleBuildingIn(city);
          }},
     };
-    if (worldRoad_) {
-        std::vector<Step> world = worldSteps();
-        road.insert(road.end(), world.begin(), world.end());
+    if (newPlayer_) {
+        for (Step& step : newPlayerSteps()) road.push_back(std::move(step));
+    } else if (worldRoad_) {
+        for (Step& step : worldSteps()) road.push_back(std::move(step));
     } else {
-        road.insert(road.end(), {
-        // The war map's army panels, whose "strategy" control opens an army's report list, are
-        // not in the game yet: the road opens the list as that control does.
-        {"battle report list", 30, none,
-         [this] {
-             std::printf("the war map is not in the game yet: army %d's report list opens as its panel's "
-                         "\"strategy\" control opens it\n", kReportArmyId);
-             openReportList();
-         },
-         [this] { return reportListReady(); }},
-        // The player taps the replay control of the first report, then the battle's speed button
-        // until it plays at speed 4.
-        {"battle replay at speed 4", 30, none,
-         [this] {
-             if (WKBattleReportPanel* panel = reportPanel_.get()) tapMiddleOf(firstReplayControl(panel));
-         },
-         [this] { return replayAtSpeedFour(); }},
-        {"result screen", 120, none, nothing,
-         [] {
-             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
-             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
-             return back && back->isVisible() && result->getNumberOfRunningActions() == 0;
-         }},
-        {"back", 10, none,
-         [] {
-             if (WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>()) {
-                 tapMiddleOf(result->getChildByTag(WKSingleBattleResultView::kBackTag));
-             }
-         },
-         [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
-        });
+        for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }
     if (!expectedPlayer_.name.empty()) {
         road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
@@ -477,6 +587,153 @@ std::vector<Road::Step> Road::worldSteps()
     };
 }
 
+std::vector<Road::Step> Road::mainRoadRest()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    return {
+        // The player drags the map right to the houses, under no part of the HUD, taps one and,
+        // in its panel, the upgrade: the server refuses it while the build queue cools, offers the
+        // clearing for gold, and the player accepts.
+        {"city dragged to the houses", 10, none, [] { dragAcross(150, 300, 350, 300); },
+         [this] { return houseInReach(); }},
+        {"house panel", 10, none, nothing, [this] { return housePanelOpen(); }},
+        {"house upgraded for gold", 30, none,
+         [this] {
+             if (WKBuildingPanel* panel = housePanel_.get()) tapMiddleOf(panel->getChildByName("shengji", -1));
+         },
+         [this] { return houseUpgraded(); }},
+        // The generals' formation tab: a general of the strip placed on an open position.
+        {"formation page", 20, none, [this] { openFormationTab(); }, [this] { return formationPageReady(); }},
+        {"formation general picked", 5, none,
+         [this] { tapMiddleOf(stripTile(formationPage(formationTabs_.get()), "12")); },
+         [this] {
+             WKGroupItemList* strip = stripOf(formationPage(formationTabs_.get()));
+             WKGroupItem* picked = strip ? strip->getSelectItem() : nullptr;
+             return picked && picked->getItemInfo() &&
+                    picked->getItemInfo()->valueForKey("generalid")->getString() == "12";
+         }},
+        {"formation entered", 5, none,
+         [this] {
+             WKFormationPage* page = formationPage(formationTabs_.get());
+             tapMiddleOf(page ? page->getChildByTag(WKFormationPage::kEnterFormationTag) : nullptr);
+         },
+         [this] {
+             WKFormationControl* board = boardOf(formationPage(formationTabs_.get()));
+             return board && board->cellAt(2) && board->cellAt(2)->isCellHighlighted();
+         }},
+        {"formation saved", 20, none,
+         [this] {
+             WKFormationControl* board = boardOf(formationPage(formationTabs_.get()));
+             tapMiddleOf(board ? board->cellAt(2) : nullptr);
+         },
+         [this] { return formationSaved(); }},
+        // The war map's army panels, whose "strategy" control opens an army's report list, are
+        // not in the game yet: the road opens the list as that control does.
+        {"battle report list", 30, none,
+         [this] {
+             if (WKTabPanel* tabs = formationTabs_.get()) tabs->close();
+             std::printf("the war map is not in the game yet: army %d's report list opens as its panel's "
+                         "\"strategy\" control opens it\n", kReportArmyId);
+             openReportList();
+         },
+         [this] { return reportListReady(); }},
+        // The player taps the replay control of the first report, then the battle's speed button
+        // until it plays at speed 4.
+        {"battle replay at speed 4", 30, none,
+         [this] {
+             if (WKBattleReportPanel* panel = reportPanel_.get()) tapMiddleOf(firstReplayControl(panel));
+         },
+         [this] { return replayAtSpeedFour(); }},
+        {"result screen", 120, none, nothing,
+         [] {
+             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+             return back && back->isVisible() && result->getNumberOfRunningActions() == 0;
+         }},
+        {"back", 10, none,
+         [] {
+             if (WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>()) {
+                 tapMiddleOf(result->getChildByTag(WKSingleBattleResultView::kBackTag));
+             }
+         },
+         [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
+    };
+}
+
+std::vector<Road::Step> Road::newPlayerSteps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    return {
+        // The city's reply raises the player to level 21, which runs the script "level_21": its
+        // adviser bubble types its words.
+        {"level-up script", 30, none, nothing, [] { return markedBubble() != nullptr; }},
+        // A tap completes the words, the next ends the step; the script then shows the pack-guide
+        // button and marks it.
+        {"pack guide marked", 30, none, nothing,
+         [this] {
+             engine::Node* pack = packGuideButton();
+             if (pack && pack->isVisible() && guide()->isHitGuideNode(pack)) return true;
+             WKGuideView* bubble = markedBubble();
+             if (!bubble || ++framesSinceBubbleTap_ < 10) return false;
+             framesSinceBubbleTap_ = 0;
+             const bool complete = bubbleComplete(bubble);
+             ++bubbleTaps_;
+             std::printf("bubble tap %d: %s\n", bubbleTaps_, complete ? "ends the step" : "completes the words");
+             tapMiddleOf(bubble);
+             return false;
+         }},
+        // A tap beside the mark is swallowed; the tap on the button runs "packGuide1", which
+        // marks a building of the city.
+        {"building marked", 30, none,
+         [this] {
+             engine::Node* pack = packGuideButton();
+             tapAt(40, 40);
+             besideTapSwallowed_ = pack && guide()->isHitGuideNode(pack) && guide()->isGuideRun() &&
+                                   !onScreen<WKBuildingPanel>();
+             std::printf("a tap beside the marked button %s\n", besideTapSwallowed_ ? "was swallowed" : "got through");
+             tapMiddleOf(pack);
+         },
+         [this] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             return besideTapSwallowed_ && main && markedBuilding(main->getCurrentScene());
+         }},
+        // The player taps the building: its panel opens, and once it stands the script marks the
+        // panel's upgrade control.
+        {"upgrade marked", 30, none,
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             tapMiddleOf(main ? markedBuilding(main->getCurrentScene()) : nullptr);
+         },
+         [] {
+             engine::Node* upgrade = markedUpgradeControl();
+             return upgrade && onScreen<WKBuildingPanel>() &&
+                    onScreen<WKBuildingPanel>()->getNumberOfRunningActions() == 0;
+         }},
+        // The road taps the upgrade control; the last line has run, nothing stays marked.
+        {"script done", 10, none, [] { tapMiddleOf(markedUpgradeControl()); },
+         [] {
+             engine::String* current = guide()->getCurFunc();
+             return !guide()->isGuideRun() && guide()->getCurGuideNodes()->count() == 0 &&
+                    (!current || current->getString().empty());
+         }},
+    };
+}
+
+void Road::printGuideLine()
+{
+    engine::Array* lines = guide()->getCommandList();
+    const int index = guide()->getCurLineIndex();
+    if (!lines || (lines == printedScript_ && index == printedLine_)) return;
+    printedScript_ = lines;
+    printedLine_ = index;
+    if (index < 0 || static_cast<unsigned>(index) >= lines->count()) return;
+    const std::string text = lineText(dynamic_cast<engine::Array*>(lines->objectAtIndex(static_cast<unsigned>(index))));
+    std::printf("script line %d: %s\n", index + 1, text.c_str());
+    std::fflush(stdout);
+}
+
 ExpectedPlayer ExpectedPlayer::fromReply(const std::string& path)
 {
     ExpectedPlayer expected;
@@ -521,6 +778,79 @@ bool Road::recordHoldsExpectedPlayer()
         toldRecord_ = true;
     }
     return same;
+}
+
+// The city's house (building 13) while it shows; null before.
+WKBuilding* cityHouse(WKCityScene* city)
+{
+    engine::Dictionary* buildings = city ? city->getBuildingsDict() : nullptr;
+    auto* house = buildings ? dynamic_cast<WKBuilding*>(buildings->objectForKey("13")) : nullptr;
+    return house && house->isVisible() ? house : nullptr;
+}
+
+WKCityScene* shownCity()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
+}
+
+bool Road::houseInReach()
+{
+    WKCityScene* city = shownCity();
+    WKBuilding* house = cityHouse(city);
+    engine::ScrollView* view = city ? city->getScaledContentView() : nullptr;
+    if (!house || !view || !view->getContainer() || view->getContainer()->getNumberOfRunningActions() > 0) return false;
+    const engine::Size size = house->getContentSize();
+    const engine::Point middle = house->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    // What a finger there would touch: the city's map, not the HUD over it.
+    return nodeHitAt(middle.x, middle.y) == view;
+}
+
+bool Road::housePanelOpen()
+{
+    if (WKBuildingPanel* panel = housePanel_.get()) return panel->getParent() && panel->getNumberOfRunningActions() == 0;
+    WKBuilding* house = cityHouse(shownCity());
+    if (!houseTapped_ && house && !alertLayerBusy()) {
+        houseTapped_ = true;
+        std::printf("the house tapped at game time %.2f s\n", gameTime_);
+        tapMiddleOf(house);
+    }
+    if (houseTapped_) housePanel_ = onScreen<WKBuildingPanel>();
+    return false;
+}
+
+bool Road::houseUpgraded()
+{
+    WKBuildingPanel* panel = housePanel_.get();
+    if (!panel || !sentTo(transport_, "mainCity!fastC.action") || requestsOutstanding(transport_)) return false;
+    auto* level = panel->getContentView() ? dynamic_cast<WKValueLabel*>(panel->getContentView()->getChildByTag(1)) : nullptr;
+    return level && level->getString() == "Lv 4";
+}
+
+void Road::openFormationTab()
+{
+    if (WKBuildingPanel* panel = housePanel_.get()) panel->close();
+    WKTabPanel* tabs = WKTabPanel::create("general.wujiangbuzhen");
+    if (!tabs) return;
+    formationTabs_ = tabs;
+    tabs->show();
+}
+
+bool Road::formationPageReady()
+{
+    WKTabPanel* tabs = formationTabs_.get();
+    WKFormationPage* page = formationPage(tabs);
+    WKFormationControl* board = boardOf(page);
+    return board && stripTile(page, "12") && board->cellAt(4) && board->cellAt(4)->holdsGeneral() &&
+           tabs->getNumberOfRunningActions() == 0 && !requestsOutstanding(transport_);
+}
+
+bool Road::formationSaved()
+{
+    WKFormationControl* board = boardOf(formationPage(formationTabs_.get()));
+    if (!board || !sentTo(transport_, "general!saveFormation.action") || requestsOutstanding(transport_)) return false;
+    WKFormationControlCell* cell = board->cellAt(2);
+    return cell && cell->holdsGeneral() && cell->getItem()->getString() == "12" && !board->cellAt(4)->holdsGeneral();
 }
 
 void Road::openReportList()
@@ -595,6 +925,7 @@ void Road::stepFrame()
     director->stepFrame(static_cast<float>(dt));
     gameTime_ += dt;
     platform_.answerPendingCalls();
+    if (newPlayer_) printGuideLine();
     answerTroublePanel();
     playLoginScreensAgain();
 }

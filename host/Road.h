@@ -14,6 +14,8 @@ class Node;
 }
 
 class WKBattleReportPanel;
+class WKBuildingPanel;
+class WKTabPanel;
 
 namespace host {
 
@@ -53,9 +55,12 @@ public:
     // The main screen must name this player, and the record must still hold it at the road's
     // end (a last step). Without it any name on the HUD will do.
     void expectPlayer(ExpectedPlayer player) { expectedPlayer_ = std::move(player); }
-    // After the city the road goes onto the world maps instead of the battle replay: the HUD's
-    // military menu, the new world map, the old world map, an area chosen there, the new world
-    // again, an area selected, its region map.
+    // The road of a new player instead of the main one: after the city, the level-up's tutorial
+    // script, the pack guide it offers and the building that guide leads to.
+    void takeNewPlayerRoad() { newPlayer_ = true; }
+    // After the city the road goes onto the world maps: the HUD's military menu, the new world
+    // map, the old world map, an area chosen there, the new world again, an area selected, its
+    // region map.
     void playWorldRoad() { worldRoad_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
@@ -83,7 +88,11 @@ private:
     };
 
     std::vector<Step> steps();
+    std::vector<Step> mainRoadRest();
+    std::vector<Step> newPlayerSteps();
     std::vector<Step> worldSteps();
+    // One line per tutorial script line when it starts to run.
+    void printGuideLine();
     void answerTroublePanel();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
@@ -91,6 +100,16 @@ private:
     void openReportList();
     bool reportListReady();
     bool replayAtSpeedFour();
+    // True once the city's house stands where a finger on it touches the map.
+    bool houseInReach();
+    // The house tapped; true once its panel stands still.
+    bool housePanelOpen();
+    // True once the house's upgrade, refused while its queue cooled, went through after the
+    // clearing was paid: the panel shows the new level.
+    bool houseUpgraded();
+    void openFormationTab();
+    bool formationPageReady();
+    bool formationSaved();
     void snapshot(int index, const std::string& name);
 
     HostTransport& transport_;
@@ -113,10 +132,20 @@ private:
     engine::WeakRef<engine::Node> tappedStart_;
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
+    bool houseTapped_ = false;
+    engine::WeakRef<WKBuildingPanel> housePanel_;
+    engine::WeakRef<WKTabPanel> formationTabs_;
     int framesSinceSpeedTap_ = 0;
+    bool newPlayer_ = false;
     bool worldRoad_ = false;
     // The old-world area node the road chose.
     engine::WeakRef<engine::Node> chosenArea_;
+    // The tutorial line printed last: its script (the command list) and its index.
+    const void* printedScript_ = nullptr;
+    int printedLine_ = -1;
+    int bubbleTaps_ = 0;
+    int framesSinceBubbleTap_ = 0;
+    bool besideTapSwallowed_ = false;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

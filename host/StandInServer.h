@@ -47,10 +47,11 @@ public:
     StandInServer(const StandInServer&) = delete;
     StandInServer& operator=(const StandInServer&) = delete;
 
-    // Reads `replyDir`/`routesFile` (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
+    // Reads `replyDir`/road/routes.json (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
+    // `overlay`, when given, names a routes file of `replyDir` whose routes replace or join those.
     // False, with one log line, when the routes cannot be read or the port is taken.
     bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan(),
-               const std::string& routesFile = "road/routes.json");
+               const std::string& overlay = std::string());
     void stop();
 
     int getPort() const { return port_; }
@@ -77,15 +78,23 @@ public:
 
 private:
     struct Route {
-        std::string kind;  // "site" (JSON), "static" (files as they are), "game" or "session"
+        // "site" (JSON), "static" (files as they are), "game", "session", or "clearing" (the
+        // price of a build queue's cooldown and its payment, computed from the queues of `file`)
+        std::string kind;
         std::string file;
+        // Once the route `once` has been answered, `then` is answered instead of `file`.
+        std::string once;
+        std::string then;
     };
 
-    bool readRoutes(const std::string& replyDir, const std::string& routesFile);
+    bool readRoutes(const std::string& replyDir, const std::string& file);
     void handle(const httplib::Request& request, httplib::Response& response);
     void answer(const Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
     bool takeFault(std::string& slot, const std::string& name);
+    // The body of a "clearing" route: "preFastC" prices the queue "cId" names, "fastC" takes the
+    // payment for a queue priced before and refuses any other.
+    std::string clearing(const Route& route, const std::string& name, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;
@@ -102,6 +111,8 @@ private:
     int nextSession_ = 1;
     std::vector<SeenRequest> seen_;
     WorldPlayer worldPlayer_;
+    std::set<std::string> answered_;    // routes answered at least once
+    std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
 };
 
 }  // namespace host

@@ -3,10 +3,12 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--road world] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|world] [--until STEP] [--snapshots DIR] [--port N]
 //
-// `--road world` plays the world maps' road instead: a new-world player from the city onto
-// the new and the old world map and into a region.
+// The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
+// starts the tutorial: its bubble, the pack guide and the building it leads to. The road "world"
+// is that of a player living in the new world, from the city onto both world maps and into a
+// region.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -38,7 +40,7 @@ constexpr int kWindowHeight = 640;
 struct Options {
     std::string server;  // a real server's base URL; empty: the stand-in
     bool faults = false;
-    bool worldRoad = false;
+    std::string road = "main";
     std::string until;   // the last step that must be reached; empty: all of them
     std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
     int port = 0;
@@ -51,9 +53,12 @@ bool readOptions(int argc, char** argv, Options& options)
         const bool hasValue = i + 1 < argc;
         if (arg == "--faults") {
             options.faults = true;
-        } else if (arg == "--road" && hasValue && std::string(argv[i + 1]) == "world") {
-            options.worldRoad = true;
-            ++i;
+        } else if (arg == "--road" && hasValue) {
+            options.road = argv[++i];
+            if (options.road != "main" && options.road != "new-player" && options.road != "world") {
+                std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
+                return false;
+            }
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
         } else if (arg == "--until" && hasValue) {
@@ -69,8 +74,8 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road world] [--until STEP] [--snapshots DIR] "
-                                 "[--port N]\n");
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|world] [--until STEP] "
+                         "[--snapshots DIR] [--port N]\n");
             return false;
         }
     }
@@ -96,11 +101,15 @@ int main(int argc, char** argv)
     Options options;
     if (!readOptions(argc, argv, options)) return 2;
 
+    const bool newPlayer = options.road == "new-player";
+    const bool world = options.road == "world";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        const char* routes = options.worldRoad ? "road/routesWorld.json" : "road/routes.json";
-        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), routes)) {
+        // The new player's own replies replace the main road's where they differ.
+        const std::string overlay =
+            newPlayer ? "road/newPlayer/routes.json" : (world ? "road/routesWorld.json" : "");
+        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
         target = standIn.getBaseURL();
@@ -133,13 +142,18 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
-    if (options.worldRoad) road.playWorldRoad();
+    if (newPlayer) road.takeNewPlayerRoad();
+    if (world) road.playWorldRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
     if (options.server.empty()) {
-        road.expectPlayer(host::ExpectedPlayer::fromReply(options.worldRoad ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
-                                                                            : TARVO_FIXTURE_DIR "/player/login.xml"));
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
+            newPlayer ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
+                      : (world ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml" : TARVO_FIXTURE_DIR "/player/login.xml"));
+        // The city's reply raises the new player by one level.
+        if (newPlayer) ++player.level;
+        road.expectPlayer(player);
     }
     const std::vector<host::StepOutcome> outcomes = road.play();
 

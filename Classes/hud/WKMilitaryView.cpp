@@ -74,7 +74,7 @@ WKMilitaryView::WKMilitaryView()
 bool WKMilitaryView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, 700, 420))) return false;
-    // Only its buttons take taps: the rest of its rectangle lies over the scene, open or closed.
+    // A see-through strip: touches between its own buttons reach what lies below.
     setSwallowsTouches(false);
     setButtonsArray(engine::Array::create());
     for (const MilitaryButton& entry : kButtons) {

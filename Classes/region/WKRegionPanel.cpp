@@ -44,3 +44,8 @@ const char* WKRegionPanel::getClassName() const
 {
     return "WKRegionPanel";
 }
+
+engine::Node* WKRegionPanel::getChildByName(const std::string& name, int index)
+{
+    return controlByName(name, index);
+}

@@ -16,6 +16,9 @@ public:
     ~WKRegionPanel() override;
     const char* getClassName() const override;
 
+    // The page's control of that name (the tutorial marks "close"); null when there is none.
+    engine::Node* getChildByName(const std::string& name, int index);
+
     virtual int getAreaId() const { return areaId_; }
     virtual void setAreaId(int areaId) { areaId_ = areaId; }
     virtual int getScopeId() const { return scopeId_; }

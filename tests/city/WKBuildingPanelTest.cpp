@@ -11,10 +11,12 @@
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKTabPanel.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlButton.h"
@@ -45,10 +47,11 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
-        static_cast<WKButton*>(panel_->getChildByName("shengji", -1))
-            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrames(8);
+        support::tapNode(harness_, panel_->getChildByName("shengji", -1));
     }
     std::vector<std::string> familyIds() const
     {
@@ -161,8 +164,8 @@ struct GateCase {
 };
 
 const GateCase kGateCases[] = {
-    {"TheLevelTestDecidesOverAPassedVipTest", 5, 10, 12, false, true},
-    {"ThePassedLevelTestDecidesOverAFailedVipTest", 0, 25, 12, true, true},
+    {"VipPassedLevelFailed", 5, 10, 12, false, true},
+    {"LevelPassedVipFailed", 0, 25, 12, false, true},
     {"BothPassed", 5, 25, 12, true, true},
     {"BothFailed", 0, 10, 12, false, true},
     {"TheBuildingBelowItsThreshold", 0, 10, 9, false, false},
@@ -171,7 +174,7 @@ const GateCase kGateCases[] = {
 
 class WKBuildingPanelGateTest : public WKBuildingPanelTest, public testing::WithParamInterface<GateCase> {};
 
-TEST_P(WKBuildingPanelGateTest, OnlyTheLastGatePresentDecides)
+TEST_P(WKBuildingPanelGateTest, AButtonShowsOnlyWhenEveryGatePresentHolds)
 {
     player()->setVip(GetParam().vip);
     player()->setPlayerlevel(GetParam().level);
@@ -196,7 +199,7 @@ TEST_F(WKBuildingPanelTest, ATabButtonOpensItsTabPanelAndClosesThePopup)
 {
     open("academy");
     WKButton* button = tabButton(0);
-    WKGuideManager::sharedInstance()->addGuideNode(button);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(button);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);
@@ -271,7 +274,7 @@ TEST_P(WKBuildingPanelSkinTest, TheUpgradedRecordTakesThePictureOfTheCitySkin)
 {
     player()->setCityskin(GetParam().skin);
     open("academy");
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-reward.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-reward.xml"), nullptr);
     EXPECT_EQ(shown(2), GetParam().picture);
 }
 
@@ -281,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, WKBuildingPanelSkinTest, testing::ValuesIn(kSkin
 TEST_F(WKBuildingPanelTest, TheMainHallInTheListSetsThePlayersLevel)
 {
     open("academy");
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-mainhall.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-mainhall.xml"), nullptr);
     EXPECT_EQ(player()->getPlayerlevel(), 13);
     EXPECT_THAT(floatingTexts(), ElementsAre("升级成功"));
     EXPECT_EQ(player()->getMaxFood(), 0);
@@ -293,7 +296,7 @@ TEST_F(WKBuildingPanelTest, TheWallAtLevel102OffersItsHelpTopicOnce)
     WKGuideManager* guide = WKGuideManager::sharedInstance();
     open("academy");
     ASSERT_FALSE(guide->isActionGuideSet(10));
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-wall.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-wall.xml"), nullptr);
     EXPECT_TRUE(guide->isActionGuideSet(10));
     EXPECT_FALSE(guide->isActionGuideSet(9));
 }
@@ -301,7 +304,7 @@ TEST_F(WKBuildingPanelTest, TheWallAtLevel102OffersItsHelpTopicOnce)
 TEST_F(WKBuildingPanelTest, OtherTagsAreIgnored)
 {
     open("academy");
-    panel_->requestDidFinish("page data", converted("upgrade-reward.xml"), nullptr);
+    panel_->requestDidFinish("page data", reply("upgrade-reward.xml"), nullptr);
     EXPECT_EQ(plays("music/shengji.mp3"), 0);
     EXPECT_EQ(player()->getMaxFood(), 0);
     EXPECT_EQ(shown(1), "Lv 12");
@@ -333,11 +336,40 @@ TEST_F(WKBuildingPanelTest, CoolingQueuesAreClearedForGoldAndTheUpgradeRepeated)
     EXPECT_EQ(shown(1), "Lv 13");
 }
 
+TEST_F(WKBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPriceUntilTheNextTap)
+{
+    storeQueues();
+    open("academy");
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(1);
+    deliver(2);
+    answer("fastC", "ok.xml");
+    answer("upgradeLevel", "cooling.xml");
+    ASSERT_TRUE(pressLastAlert(true));
+    deliver(3);
+    deliver(4);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_THAT(commands(4), ElementsAre("mainCity!upgradeLevel.action?player_BuildingId=201",
+                                         "mainCity!preFastC.action?cId=8", "mainCity!fastC.action?cId=8",
+                                         "mainCity!upgradeLevel.action?player_BuildingId=201"));
+    EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
+
+    // A new tap may offer the price again.
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(5);
+    deliver(6);
+    EXPECT_THAT(alertTexts(), ElementsAre("建筑队列时间还未冷却，您是否要花费30金币继续？"));
+}
+
 TEST_F(WKBuildingPanelTest, DecliningThePriceSendsNothingMore)
 {
     storeQueues();
     open("academy");
-    panel_->requestDidFinish("preFastC", converted("price.xml"), nullptr);
+    panel_->requestDidFinish("preFastC", reply("price.xml"), nullptr);
     ASSERT_TRUE(pressLastAlert(false));
     EXPECT_THAT(alertTexts(), IsEmpty());
     EXPECT_THAT(commands(), IsEmpty());
@@ -355,7 +387,7 @@ TEST_F(WKBuildingPanelTest, APriceMissingFromTheReplyAsksNothing)
 {
     storeQueues();
     open("academy");
-    panel_->requestDidFinish("preFastC", converted("ok.xml"), nullptr);
+    panel_->requestDidFinish("preFastC", reply("ok.xml"), nullptr);
     EXPECT_THAT(alertTexts(), IsEmpty());
     EXPECT_TRUE(harness_.logged("building panel: the clearing price is missing"));
 }
@@ -504,7 +536,7 @@ TEST_F(WKBuildingPanelTest, AnUpgradeReloadsTheCityShown)
 {
     ASSERT_NE(showCity(), nullptr);
     open("academy");
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-mainhall.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-mainhall.xml"), nullptr);
     EXPECT_THAT(commands(2), ElementsAre("mainCity.action?", "mainCity.action?"));
 }
 

@@ -6,6 +6,7 @@
 #include "framework/WKButton.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "support/nodeTaps.h"
 
 #include "engine/base/Dictionary.h"
 
@@ -32,7 +33,8 @@ protected:
         return altar && altar->getNumberOfRunningActions() > 0;
     }
 
-    void tapGod(int index) { god(index)->getGodBtn()->sendActionsForControlEvents(engine::kControlEventTouchDown); }
+    // The god's button tapped through the window.
+    void tapGod(int index) { support::tapNode(harness_, god(index)->getGodBtn()); }
 };
 
 // --- Building ---
@@ -149,6 +151,22 @@ TEST_F(WKJisiGodControlTest, AGodAboveThePlayersLevelIsLockedAndDoesNotBlink)
     EXPECT_FALSE(blinks(4));
 }
 
+TEST_F(WKJisiGodControlTest, AGodUnlockedSinceThePageWasBuiltShowsItselfAndOpensItsButton)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage("jisi-page.xml");
+    ASSERT_TRUE(god(4)->isLocked());
+    player_->setPlayerlevel(40);
+    loadPage("jisi-page.xml", 2);
+    WKJisiGodControl* unlocked = god(4);
+    EXPECT_FALSE(unlocked->isLocked());
+    engine::Node* picture = unlocked->getChildByTag(WKJisiGodControl::kGodPictureTag);
+    EXPECT_TRUE(showsFrame(picture, "jisi_pic_god4.png"));
+    EXPECT_EQ(picture->getPosition(), engine::Point(86, 123));
+    EXPECT_TRUE(unlocked->getGodBtn()->isEnabled());
+    EXPECT_NE(unlocked->getDownText()->getString(), "40级解封");
+}
+
 TEST_F(WKJisiGodControlTest, AReloadKeepsThePictureAndWhatTheNewPageLacks)
 {
     ASSERT_NE(page_, nullptr);
@@ -180,9 +198,9 @@ TEST_F(WKJisiGodControlTest, AGoldSacrificeAsksFirstAndSendsOnAccept)
 {
     ASSERT_NE(page_, nullptr);
     loadPage("jisi-page.xml");
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapGod(2);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     ASSERT_NE(confirmation(), nullptr);
     EXPECT_EQ(confirmation()->getGcID(), 200);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"您确定花费20金币进行祭祀吗?"});

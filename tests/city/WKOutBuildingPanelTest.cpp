@@ -8,10 +8,12 @@
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Ref.h"
 
@@ -27,9 +29,9 @@ constexpr const char* kOuterCitySheet = "ui/ccbResources/waicheng/waicheng0Pak.p
 
 class WKOutBuildingPanelTest : public citytest::BuildingPanelFixture {
 protected:
-    static engine::Dictionary* outerRecord(const char* name)
+    engine::Dictionary* outerRecord(const char* name) const
     {
-        engine::Dictionary* records = converted("outer-records.xml");
+        engine::Dictionary* records = reply("outer-records.xml");
         return records ? dynamic_cast<engine::Dictionary*>(records->objectForKey(name)) : nullptr;
     }
     WKOutBuildingPanel* open(const char* name)
@@ -48,10 +50,11 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
-        static_cast<WKButton*>(panel_->getContentView()->getChildByTag(3))
-            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrames(8);
+        support::tapNode(harness_, panel_->getContentView()->getChildByTag(3));
     }
     static int sheetCount()
     {
@@ -144,7 +147,7 @@ TEST_F(WKOutBuildingPanelTest, ATabButtonOpensItsTabPanelOverThePopup)
 {
     open("farm");
     WKButton* button = tabButton(1);
-    WKGuideManager::sharedInstance()->addGuideNode(button);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(button);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);
@@ -201,7 +204,7 @@ TEST_F(WKOutBuildingPanelTest, AnUpgradeShowsTheNewRecordAndLeavesThePlayersLeve
 TEST_F(WKOutBuildingPanelTest, ALoneRecordIsReadAndNoRewardIsAnnounced)
 {
     open("farm");
-    panel_->requestDidFinish("upgradeLevel", converted("outer-upgrade-lone.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("outer-upgrade-lone.xml"), nullptr);
     EXPECT_THAT(floatingTexts(), ElementsAre("升级成功"));
     EXPECT_EQ(shown(2), "10分钟");
     EXPECT_EQ(player()->getMaxFood(), 0);
@@ -210,7 +213,7 @@ TEST_F(WKOutBuildingPanelTest, ALoneRecordIsReadAndNoRewardIsAnnounced)
 TEST_F(WKOutBuildingPanelTest, OtherTagsAreIgnored)
 {
     open("farm");
-    panel_->requestDidFinish("page data", converted("outer-upgrade.xml"), nullptr);
+    panel_->requestDidFinish("page data", reply("outer-upgrade.xml"), nullptr);
     EXPECT_EQ(plays("music/shengji.mp3"), 0);
     EXPECT_EQ(shown(1), "Lv 6");
 }
@@ -219,7 +222,7 @@ TEST_F(WKOutBuildingPanelTest, AnUpgradeLeavesTheMainCityAlone)
 {
     ASSERT_NE(showCity(), nullptr);
     open("farm");
-    panel_->requestDidFinish("upgradeLevel", converted("outer-upgrade.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("outer-upgrade.xml"), nullptr);
     EXPECT_THAT(commands(1), ElementsAre("mainCity.action?"));
 }
 
@@ -241,6 +244,25 @@ TEST_F(WKOutBuildingPanelTest, CoolingQueuesAreClearedThroughTheMainCityAndTheUp
     EXPECT_THAT(commands(4), ElementsAre("outCity!upgradeLevel.action?player_BuildingId=301",
                                          "mainCity!preFastC.action?cId=8", "mainCity!fastC.action?cId=8",
                                          "outCity!upgradeLevel.action?player_BuildingId=301"));
+}
+
+TEST_F(WKOutBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPrice)
+{
+    storeQueues();
+    open("farm");
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(1);
+    deliver(2);
+    answer("fastC", "ok.xml");
+    answer("upgradeLevel", "cooling.xml");
+    ASSERT_TRUE(pressLastAlert(true));
+    deliver(3);
+    deliver(4);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_EQ(commands(4).size(), 4u);
+    EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
 }
 
 TEST_F(WKOutBuildingPanelTest, CoolingWithoutAnyQueueDoesNothingVisible)

@@ -20,12 +20,7 @@
 
 namespace {
 
-// Counts the value-changed events a control raises.
-class EventCounter : public engine::Object {
-public:
-    void changed(engine::Object*, unsigned) { ++count; }
-    int count = 0;
-};
+using coretest::EventCounter;
 
 class WKTechListTest : public citytest::TechSceneFixture {
 protected:
@@ -287,7 +282,7 @@ TEST_F(WKTechListTest, FirstLoadSelectsTheFirstTileAndPublishesItsRecordTwice)
     EXPECT_EQ(list->getDictValue()->valueForKey("techname")->getString(), "七星阵");
     EXPECT_EQ(list->getStringValue()->getString(), "1");
     EXPECT_EQ(events_.count, 2);
-    EXPECT_EQ(citytest::buttonSounds(), 0) << "no sound without a tap";
+    EXPECT_EQ(support::buttonSounds(), 0) << "no sound without a tap";
 }
 
 TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
@@ -296,7 +291,7 @@ TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
     ASSERT_NE(list, nullptr);
     page_->reloadControls(reply("fiveTechs.xml"));
     count(list);
-    const int sounds = citytest::buttonSounds();
+    const int sounds = support::buttonSounds();
 
     tap(tile(list, 3));
 
@@ -304,11 +299,49 @@ TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
     EXPECT_EQ(list->getMarkIndex(), 2);
     EXPECT_EQ(list->getStringValue()->getString(), "3");
     EXPECT_EQ(events_.count, 1);
-    EXPECT_EQ(citytest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
 
     page_->reloadControls(reply("fiveTechs.xml"));
     EXPECT_EQ(markedTags(list), std::vector<int>{3});
     EXPECT_EQ(list->getSelectItem(), tile(list, 3));
+}
+
+TEST_F(WKTechListTest, DraggedTileStaysWhereTheGridPutIt)
+{
+    WKTechList* list = listOn("techgrid-tall");
+    ASSERT_NE(list, nullptr);
+    page_->reloadControls(reply("fiveTechs.xml"));
+    WKTechItem* dragged = tile(list, 3);
+    ASSERT_NE(dragged, nullptr);
+    const engine::Point centre = dragged->convertToWorldSpace(engine::Point(50, 50));
+    harness_.touchBegan(1, centre.x, centre.y);
+    harness_.touchMoved(1, centre.x + 40, centre.y - 30);
+    harness_.touchEnded(1, centre.x + 40, centre.y - 30);
+    EXPECT_EQ(dragged->getPosition(), engine::Point(1, 2));
+    EXPECT_EQ(list->getMarkIndex(), 2);
+    EXPECT_TRUE(harness_.logged("------------------move"));
+}
+
+TEST_F(WKTechListTest, PictureKeyThatIsNoPlainNameLeavesItsTileWithoutAPicture)
+{
+    WKTechList* list = listOn("techgrid-tall");
+    ASSERT_NE(list, nullptr);
+    harness_.clearLog();
+    page_->reloadControls(reply("unplainTechs.xml"));
+    ASSERT_NE(tile(list, 1), nullptr);
+    EXPECT_NE(tile(list, 1)->getTexture(), nullptr);
+    WKTechItem* refused = tile(list, 2);  // "2/x" reads as tag 2
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->getTexture(), nullptr);
+    int refusals = 0;
+    for (const std::string& line : harness_.logLines()) {
+        // The refused name is never tried as a picture.
+        if (line.find("secret") != std::string::npos) {
+            EXPECT_NE(line.find("not a plain picture name"), std::string::npos) << line;
+        }
+        if (line.find("tech list: not a plain picture name") != std::string::npos) ++refusals;
+    }
+    EXPECT_EQ(refusals, 2);
 }
 
 TEST_F(WKTechListTest, SecondFingerNeverHitsTheList)

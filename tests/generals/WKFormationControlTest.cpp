@@ -8,6 +8,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -184,6 +185,8 @@ const PictureCase kPictureCases[] = {
     {"EmptyShowsNoPortrait", "", nullptr},
     {"AnUnreadablePortraitFallsBackToTheIcon", "nobody", "Icon.png"},
     {"TwoLettersAreAName", "zhaoyun", "wujiang/zhaoyun.png"},
+    {"AFolderInTheNameFallsBackToTheIcon", "../wujiang/zhaoyun", "Icon.png"},
+    {"AnEscapeFallsBackToTheIcon", "zhao%2Fyun", "Icon.png"},
 };
 
 class WKFormationControlPictureTest : public WKFormationControlTest,
@@ -210,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, WKFormationControlPictureTest, testing::Value
 TEST_F(WKFormationControlTest, WithoutThePortraitTableTheGeneralsStandUnseen)
 {
     ASSERT_NE(board(), nullptr);
-    board()->reloadData(pageData("formation.xml"));
+    board()->reloadData(reply("formation.xml"));
     EXPECT_EQ(cell(7)->getItem()->getString(), "1024");
     EXPECT_EQ(cell(7)->getGeneralAvatar(), nullptr);
 }
@@ -219,7 +222,7 @@ TEST_F(WKFormationControlTest, DataWithoutAFormationLeavesTheBoardAsItWas)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    board()->reloadData(pageData("formation-missing.xml"));
+    board()->reloadData(reply("formation-missing.xml"));
     EXPECT_EQ(board()->getFormationID()->getString(), "3");
     EXPECT_TRUE(cell(7)->isEnabled());
     EXPECT_EQ(cell(7)->getItem()->getString(), "1024");
@@ -300,6 +303,9 @@ const PlacementCase kPlacementCases[] = {
     {"FromOutsideOntoAnOccupiedPositionDisplacesWithoutEntry", "555", 3, "3%3A555"},
     {"FromOutsideOntoAnEmptyPosition", "555", 9, "9%3A555"},
     {"OntoItsOwnPositionSendsNothing", "1024", 7, nullptr},
+    {"APickedIdWithParametersSendsNothing", "12&x=1", 1, nullptr},
+    {"ANegativePickedIdSendsNothing", "-5", 1, nullptr},
+    {"AnIdPastTheIntegersSendsNothing", "99999999999", 9, nullptr},
 };
 
 void PrintTo(const PlacementCase& row, std::ostream* out) { *out << row.name; }
@@ -313,9 +319,9 @@ TEST_P(WKFormationControlPlacementTest, ATapOnAMarkedPositionSendsTheNewArrangem
     loadFormation();
     const PlacementCase& row = GetParam();
     board()->reloadData(selection(row.general, "1"));
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tap(cell(row.target));
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     if (!row.info) {
         harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
         EXPECT_TRUE(sent().empty());
@@ -346,6 +352,29 @@ TEST_F(WKFormationControlTest, WithoutAFormationIdOnlyTheArrangementIsSent)
     EXPECT_EQ(sent(), std::vector<std::string>{"general!saveFormation?formationInfo=5%3A555&#save formation"});
 }
 
+TEST_F(WKFormationControlTest, AStandingGeneralWithAnUnsafeIdBlocksTheSwap)
+{
+    ASSERT_NE(board(), nullptr);
+    board()->reloadData(formationData("formation.xml", {}));
+    cell(3)->setItem(engine::String::create("2048;9:1"));
+    board()->reloadData(selection("1024", "1"));
+    tap(cell(3));
+    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(harness_.logged("formation: general id is not a plain integer, nothing saved (2048;9:1)"));
+}
+
+TEST_F(WKFormationControlTest, AnUnsafeFormationIdSendsNothing)
+{
+    ASSERT_NE(board(), nullptr);
+    loadFormation();
+    board()->setFormationID(engine::String::create("3&formationInfo=1:1"));
+    board()->reloadData(selection("555", "1"));
+    tap(cell(9));
+    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(WKFormationControlTest, AMarkedTapWithoutAPickedGeneralOnlyClearsTheMarks)
 {
     ASSERT_NE(board(), nullptr);
@@ -364,9 +393,9 @@ TEST_F(WKFormationControlTest, ATapOnAnOccupiedPositionPicksItsGeneral)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tap(cell(3));
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(board()->getSelectedGeneral()->getString(), "2048");
     EXPECT_EQ(board()->getStringValue()->getString(), "3:null");
     EXPECT_EQ(support::compactJson(board()->getDictValue()), "{\"generalid\":\"2048\"}");
@@ -382,7 +411,7 @@ TEST_F(WKFormationControlTest, PickingAGeneralOnTheBoardSelectsItInTheStrip)
     ASSERT_NE(board(), nullptr);
     ASSERT_NE(strip(), nullptr);
     loadFormation();
-    strip()->reloadData(pageData("generals.xml"));
+    strip()->reloadData(reply("generals.xml"));
     ASSERT_EQ(strip()->getItemCount(), 3);
     tap(cell(3));
     ASSERT_NE(strip()->getSelectItem(), nullptr);
@@ -395,9 +424,9 @@ TEST_F(WKFormationControlTest, ATapOnAnEmptyPositionOnlyClicks)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tap(cell(1));
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(board()->getSelectedGeneral(), nullptr);
     EXPECT_EQ(board()->getStringValue(), nullptr);
     EXPECT_TRUE(selected().empty());
