@@ -3,12 +3,14 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] [--snapshots DIR] [--port N]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
 // starts the tutorial: its bubble, the pack guide and the building it leads to. The road
 // "campaign" takes the campaign's team room, its real-time battle and the stage campaign, with
 // its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
+// The road "world" is that of a player living in the new world, from the city onto both world
+// maps and into a region.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -55,7 +57,8 @@ bool readOptions(int argc, char** argv, Options& options)
             options.faults = true;
         } else if (arg == "--road" && hasValue) {
             options.road = argv[++i];
-            if (options.road != "main" && options.road != "new-player" && options.road != "campaign") {
+            if (options.road != "main" && options.road != "new-player" && options.road != "campaign" &&
+                options.road != "world") {
                 std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
                 return false;
             }
@@ -74,7 +77,7 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign] [--until STEP] "
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] "
                          "[--snapshots DIR] [--port N]\n");
             return false;
         }
@@ -103,12 +106,15 @@ int main(int argc, char** argv)
 
     const bool newPlayer = options.road == "new-player";
     const bool campaign = options.road == "campaign";
+    const bool world = options.road == "world";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
         // A road's own replies replace the main road's where they differ.
-        const std::string overlay =
-            newPlayer ? "road/newPlayer/routes.json" : campaign ? "road/campaign/routes.json" : "";
+        const std::string overlay = newPlayer  ? "road/newPlayer/routes.json"
+                                    : campaign ? "road/campaign/routes.json"
+                                    : world    ? "road/routesWorld.json"
+                                               : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
@@ -144,6 +150,7 @@ int main(int argc, char** argv)
     host::Road road(*transport, platform, options.snapshots);
     if (newPlayer) road.takeNewPlayerRoad();
     if (campaign) road.playCampaign();
+    if (world) road.playWorldRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -151,6 +158,7 @@ int main(int argc, char** argv)
         host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
             newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
             : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
+            : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;

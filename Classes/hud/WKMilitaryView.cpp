@@ -1,6 +1,7 @@
 // The military menu's buttons, their pictures by scene family, and their pages and scenes.
 #include "hud/WKMilitaryView.h"
 
+#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"

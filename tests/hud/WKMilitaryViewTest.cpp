@@ -119,8 +119,8 @@ struct TapCase {
 };
 
 const TapCase kTapCases[] = {
-    {"WorldButtonOpensTheOldWorld", 0, 1, false, "showWorld", "(no tab panel)", 1},
-    {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "showNewWorld", "(no tab panel)", 1},
+    {"WorldButtonOpensTheOldWorld", 0, 1, false, "/root/world!getArea.action?", "(no tab panel)", 1},
+    {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "/root/world!getNewArea.action?", "(no tab panel)", 1},
     {"SecondButtonInTheCityOpensTheWarMap", 1, 1, false, "/root/battle.action?", "(no tab panel)", 1},
     {"SecondButtonOnAWorldMapReturnsToTheCity", 1, 0, false, "/root/mainCity.action?", "(no tab panel)", 1},
     {"SecondButtonInAnUnknownStateOpensTheWarMap", 1, 5, false, "/root/battle.action?", "(no tab panel)", 1},

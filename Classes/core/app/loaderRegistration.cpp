@@ -3,6 +3,8 @@
 #include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
+#include "region/WKRegionPanelLoader.h"
+#include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "generals/WKFormationCellView.h"
@@ -176,6 +178,10 @@ const LoaderEntry kLoaders[] = {
     {"WKYushiOptionControl", &make<WKYushiOptionControlLoader>},
     // Campaign
     {"WKNewCampaignFormationControl", &make<WKNewCampaignFormationControlLoader>},
+    // World and new world maps
+    {"WKNewWorldTokenButton", &make<WKNewWorldTokenButtonLoader>},
+    // Region map
+    {"WKRegionPanel", &make<WKRegionPanelLoader>},
 };
 
 }  // namespace

@@ -130,7 +130,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKCangkuYou1View", "WKCangkuYou2View", "WKCangkuYou3View",
                                             "WKBindStatusButton", "WKDushiPage", "WKDushiView", "WKJinglianPage",
                                             "WKYushiOptionControl",
-                                            "WKNewCampaignFormationControl"));
+                                            "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

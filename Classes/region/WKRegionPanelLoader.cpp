@@ -1,0 +1,16 @@
+// Old-world area page layouts.
+#include "region/WKRegionPanelLoader.h"
+
+#include "region/WKRegionPanel.h"
+
+WKRegionPanelLoader* WKRegionPanelLoader::loader()
+{
+    auto* made = new WKRegionPanelLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKRegionPanelLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKRegionPanel::create();
+}
