@@ -1,9 +1,12 @@
 // The desktop host: starts the stand-in servers on loopback, then the library through the same
 // entries as the app (load hook, native init at 960 x 640, launch) with a scripted platform
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
-// every step (or every step up to `--until`) was reached.
+// every step (or every step up to `--until`) was reached. The pictures of the screens and the
+// road's index.html land in the snapshot folder; `--assets DIR`, a folder laid out as the app's
+// assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
+// pictures instead of drawing them as labelled outlines.
 //
-//   tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N] [--assets DIR] [--plain]
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -27,6 +30,8 @@
 #include <memory>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 constexpr int kWindowWidth = 960;
@@ -38,7 +43,27 @@ struct Options {
     std::string until;   // the last step that must be reached; empty: all of them
     std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
     int port = 0;
+    std::string assets;  // the user's asset folder; empty: the stand-in assets only
+    bool plain = false;
 };
+
+constexpr const char* kUsage =
+    "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N] [--assets DIR] [--plain]\n";
+
+// A folder the host can list and read; one line on stderr otherwise.
+bool readableFolder(const std::string& path)
+{
+    std::error_code error;
+    if (!std::filesystem::is_directory(path, error)) {
+        std::fprintf(stderr, "host: --assets needs a folder (%s is not one)\n", path.c_str());
+        return false;
+    }
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+        std::fprintf(stderr, "host: --assets folder %s cannot be read\n", path.c_str());
+        return false;
+    }
+    return true;
+}
 
 bool readOptions(int argc, char** argv, Options& options)
 {
@@ -53,6 +78,11 @@ bool readOptions(int argc, char** argv, Options& options)
             options.until = argv[++i];
         } else if (arg == "--snapshots" && hasValue) {
             options.snapshots = argv[++i];
+        } else if (arg == "--assets" && hasValue) {
+            options.assets = argv[++i];
+            if (!readableFolder(options.assets)) return false;
+        } else if (arg == "--plain") {
+            options.plain = true;
         } else if (arg == "--port" && hasValue) {
             char* end = nullptr;
             const long port = std::strtol(argv[++i], &end, 10);
@@ -62,7 +92,7 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N]\n");
+            std::fputs(kUsage, stderr);
             return false;
         }
     }
@@ -111,7 +141,14 @@ int main(int argc, char** argv)
     if (options.faults) transport->refuseOnce("server!getPlayerInfoByUserId");
     engine::HttpClient::getInstance()->setTransport(transport);
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
-    files->setResourceRoot(TARVO_HOST_ASSETS_DIR);
+    if (options.assets.empty()) {
+        files->setResourceRoot(TARVO_HOST_ASSETS_DIR);
+    } else {
+        // The user's own pictures and layouts first; what the folder lacks comes from the stand-ins.
+        files->setResourceRoot(std::filesystem::absolute(options.assets).string());
+        files->addFallbackRoot(TARVO_HOST_ASSETS_DIR);
+        std::printf("assets: %s, then the stand-in assets\n", options.assets.c_str());
+    }
     // Every run starts as a fresh install: nothing stored by an earlier run (recent servers,
     // settings) carries over.
     {
@@ -124,6 +161,9 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
+    engine::PictureStyle style;
+    style.outlineMissing = !options.plain;
+    road.setPictureStyle(style);
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
