@@ -120,7 +120,7 @@ void drawPlate(cairo_t* cr, const Picture& p, bool round)
     if (round) {
         cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 1, 0, 2 * kPi);
     } else {
-        roundedBox(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.2);
+        roundedBox(cr, 1, 1, w - 2, h - 2, std::min(std::min(w, h) * 0.2, 14.0));
     }
     cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
     const Colour top = shade(p.colour, 0.35), bottom = shade(p.colour, -0.35);
@@ -152,10 +152,8 @@ void drawBar(cairo_t* cr, const Picture& p)
 
 void drawBuilding(cairo_t* cr, const Picture& p)
 {
-    const double w = p.width, h = p.height;
-    const double plate = std::clamp(h * 0.16, 14.0, 34.0);
-    const double base = h - plate - 2;
-    // Walls, a door and windows, then a roof with upturned eaves.
+    const double w = p.width, base = p.height - 2;
+    // Walls, a door and windows, then a roof with upturned eaves carrying the building's name.
     const Colour wall{0.86, 0.8, 0.68};
     cairo_rectangle(cr, w * 0.16, base * 0.45, w * 0.68, base * 0.55);
     source(cr, wall);
@@ -167,7 +165,7 @@ void drawBuilding(cairo_t* cr, const Picture& p)
     source(cr, Colour{0.45, 0.18, 0.12});
     cairo_fill(cr);
     for (double x : {0.24, 0.66}) {
-        cairo_rectangle(cr, w * x, base * 0.58, w * 0.1, base * 0.14);
+        cairo_rectangle(cr, w * x, base * 0.55, w * 0.1, base * 0.12);
         source(cr, Colour{0.35, 0.25, 0.18});
         cairo_fill(cr);
     }
@@ -179,14 +177,7 @@ void drawBuilding(cairo_t* cr, const Picture& p)
     cairo_fill_preserve(cr);
     source(cr, shade(p.colour, -0.5));
     cairo_stroke(cr);
-    Picture name = p;
-    name.colour = Colour{0.5, 0.12, 0.08};
-    cairo_save(cr);
-    cairo_translate(cr, w * 0.2, h - plate - 1);
-    name.width = static_cast<int>(w * 0.6);
-    name.height = static_cast<int>(plate);
-    drawPlate(cr, name, false);
-    cairo_restore(cr);
+    label(cr, p.text, w * 0.22, base * 0.25, w * 0.56, base * 0.22, std::clamp(base * 0.14, 10.0, 36.0));
 }
 
 void drawPortrait(cairo_t* cr, const Picture& p)
