@@ -7,7 +7,7 @@
 // Spec: {"pictures": [PICTURE], "sheets": [{"plist": P, "picture": P, "frames": [PICTURE]}],
 //        "troops": {"folder": F, "types": [{"id": N, "colour": C}]}}
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
-//           portrait|ground|sky|hills|clouds|land|digits|dot, "colour": "#rrggbb", "text": "..."}
+//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot, "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
 
 #include <cairo.h>
@@ -228,18 +228,23 @@ void drawLandscape(cairo_t* cr, const Picture& p)
     } else {  // land and the battle's ground
         cairo_pattern_add_color_stop_rgb(fill, 0, 0.55, 0.62, 0.32);
         cairo_pattern_add_color_stop_rgb(fill, 1, 0.42, 0.5, 0.24);
-        cairo_rectangle(cr, 0, p.look == "ground" ? h * 0.3 : 0, w, h);
         if (p.look == "ground") {
+            // Sky, far hills, then the field.
             cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h * 0.3);
             cairo_pattern_add_color_stop_rgb(sky, 0, 0.45, 0.6, 0.82);
             cairo_pattern_add_color_stop_rgb(sky, 1, 0.8, 0.86, 0.9);
-            cairo_save(cr);
             cairo_rectangle(cr, 0, 0, w, h * 0.3);
             cairo_set_source(cr, sky);
             cairo_fill(cr);
-            cairo_restore(cr);
             cairo_pattern_destroy(sky);
+            cairo_move_to(cr, 0, h * 0.3);
+            for (double x = 0; x <= w; x += 16) cairo_line_to(cr, x, h * (0.22 + 0.06 * std::sin(x / 83) * std::cos(x / 37)));
+            cairo_line_to(cr, w, h * 0.3);
+            cairo_close_path(cr);
+            source(cr, Colour{0.38, 0.5, 0.42});
+            cairo_fill(cr);
         }
+        cairo_rectangle(cr, 0, p.look == "ground" ? h * 0.3 : 0, w, h);
     }
     cairo_set_source(cr, fill);
     cairo_fill(cr);
@@ -247,9 +252,14 @@ void drawLandscape(cairo_t* cr, const Picture& p)
     if (p.look == "ground" || p.look == "land") {
         // Tufts and paths, so the ground reads as ground.
         source(cr, Colour{0.36, 0.44, 0.2}, 0.8);
+        unsigned seed = 12345;
+        auto next = [&seed] {
+            seed = seed * 1103515245u + 12345u;
+            return ((seed >> 16) & 0x7fff) / 32767.0;
+        };
         for (int i = 0; i < 160; ++i) {
-            const double x = std::fmod(i * 137.5, w);
-            const double y = (p.look == "ground" ? h * 0.32 : 0) + std::fmod(i * 71.3, h * (p.look == "ground" ? 0.68 : 1));
+            const double x = next() * w;
+            const double y = (p.look == "ground" ? h * 0.32 : 0) + next() * h * (p.look == "ground" ? 0.68 : 1);
             cairo_arc(cr, x, y, 2 + i % 3, 0, 2 * kPi);
             cairo_fill(cr);
         }
@@ -288,6 +298,14 @@ void drawPicture(cairo_t* cr, const Picture& p)
                               static_cast<float>(p.height * 0.8), box, 1);
             cairo_restore(cr);
         }
+    } else if (p.look == "shadow") {
+        cairo_save(cr);
+        cairo_translate(cr, p.width / 2.0, p.height / 2.0);
+        cairo_scale(cr, p.width / 2.0, p.height / 2.0);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+        cairo_restore(cr);
+        source(cr, p.colour, 0.45);
+        cairo_fill(cr);
     } else if (p.look == "dot") {
         cairo_rectangle(cr, 0, 0, p.width, p.height);
         source(cr, p.colour);
