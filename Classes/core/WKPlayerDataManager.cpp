@@ -4,15 +4,9 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Singletons.h"
 #include "engine/base/String.h"
-#include "battle/WKSingleBattleXmlInfo.h"
-#include "campaign/WKCampaignBattleXmlInfo.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
-#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
-#include "legionbattle/WKLegioBattleXmlInfo.h"
-#include "resources/WKSilverBattleXmlInfo.h"
-#include "warmap/WKWarMapInfo.h"
 
 #include <string>
 
@@ -92,66 +86,6 @@ engine::Dictionary* WKPlayerDataManager::getGeneralInfo() const
 void WKPlayerDataManager::setGeneralInfo(engine::Dictionary* value)
 {
     generalInfo_ = value;
-}
-
-WKWarMapInfo* WKPlayerDataManager::getWarMapInfo() const
-{
-    return warMapInfo_;
-}
-
-void WKPlayerDataManager::setWarMapInfo(WKWarMapInfo* value)
-{
-    warMapInfo_ = value;
-}
-
-WKSingleBattleXmlInfo* WKPlayerDataManager::getSingleBattleXmlInfo() const
-{
-    return singleBattleXmlInfo_;
-}
-
-void WKPlayerDataManager::setSingleBattleXmlInfo(WKSingleBattleXmlInfo* value)
-{
-    singleBattleXmlInfo_ = value;
-}
-
-WKLegioBattleXmlInfo* WKPlayerDataManager::getLegioBattleXmlInfo() const
-{
-    return legioBattleXmlInfo_;
-}
-
-void WKPlayerDataManager::setLegioBattleXmlInfo(WKLegioBattleXmlInfo* value)
-{
-    legioBattleXmlInfo_ = value;
-}
-
-WKLegioBattleTeamXmlInfo* WKPlayerDataManager::getLegioBattleTeamXmlInfo() const
-{
-    return legioBattleTeamXmlInfo_;
-}
-
-void WKPlayerDataManager::setLegioBattleTeamXmlInfo(WKLegioBattleTeamXmlInfo* value)
-{
-    legioBattleTeamXmlInfo_ = value;
-}
-
-WKCampaignBattleXmlInfo* WKPlayerDataManager::getCampaignBattleXmlInfo() const
-{
-    return campaignBattleXmlInfo_;
-}
-
-void WKPlayerDataManager::setCampaignBattleXmlInfo(WKCampaignBattleXmlInfo* value)
-{
-    campaignBattleXmlInfo_ = value;
-}
-
-WKSilverBattleXmlInfo* WKPlayerDataManager::getSilverBattleXmlInfo() const
-{
-    return silverBattleXmlInfo_;
-}
-
-void WKPlayerDataManager::setSilverBattleXmlInfo(WKSilverBattleXmlInfo* value)
-{
-    silverBattleXmlInfo_ = value;
 }
 
 engine::Dictionary* WKPlayerDataManager::getPowerLists() const

@@ -30,7 +30,9 @@ public:
     WKPlayerDataManager();
     ~WKPlayerDataManager() override;
 
-    // Object properties hold one reference; none is a valid value.
+    // Object properties hold one reference; none is a valid value. The records of other
+    // subsystems are held as engine objects: their typed accessors are defined with the shell,
+    // which knows those classes.
     virtual engine::Dictionary* getTempInfo() const;
     virtual void setTempInfo(engine::Dictionary* value);
     virtual WKPlayerInfo* getPlayerInfo() const;
@@ -107,12 +109,12 @@ private:
     engine::Ref<engine::Dictionary> tempInfo_;
     engine::Ref<WKPlayerInfo> playerInfo_;
     engine::Ref<engine::Dictionary> generalInfo_;
-    engine::Ref<WKWarMapInfo> warMapInfo_;
-    engine::Ref<WKSingleBattleXmlInfo> singleBattleXmlInfo_;
-    engine::Ref<WKLegioBattleXmlInfo> legioBattleXmlInfo_;
-    engine::Ref<WKLegioBattleTeamXmlInfo> legioBattleTeamXmlInfo_;
-    engine::Ref<WKCampaignBattleXmlInfo> campaignBattleXmlInfo_;
-    engine::Ref<WKSilverBattleXmlInfo> silverBattleXmlInfo_;
+    engine::Ref<engine::Object> warMapInfo_;
+    engine::Ref<engine::Object> singleBattleXmlInfo_;
+    engine::Ref<engine::Object> legioBattleXmlInfo_;
+    engine::Ref<engine::Object> legioBattleTeamXmlInfo_;
+    engine::Ref<engine::Object> campaignBattleXmlInfo_;
+    engine::Ref<engine::Object> silverBattleXmlInfo_;
     int nextMainStageID_ = 0;
     int maxStageID_ = 0;
     int mapStageLimit_ = 16;

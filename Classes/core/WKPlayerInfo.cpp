@@ -6,8 +6,7 @@
 #include "engine/runtime/Clock.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/keyPaths.h"
-#include "login/WKThirdPartyUtilityManager.h"
-#include "tutorial/WKGuideManager.h"
+#include "core/serviceHooks.h"
 
 #include <algorithm>
 #include <climits>
@@ -44,7 +43,7 @@ int millisecondsUntil(int64_t endSeconds)
 
 void pushNotification(const char* id, int64_t delayMs, const char* text)
 {
-    WKThirdPartyUtilityManager::sharedInstance()->pushNotification(id, clampToInt(delayMs), text);
+    pushLocalNotification(id, clampToInt(delayMs), text);
 }
 
 // The string under a key; null when missing or of another kind.
@@ -233,22 +232,11 @@ const LevelRow kLevelRows[] = {
 
 void runLevelAction(const LevelRow& row)
 {
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
     switch (row.action) {
-    case LevelAction::Script: guide->runScriptFile(row.script); break;
-    case LevelAction::HelpTopic:
-        // Offered once: marked answered right away, whatever the player says.
-        if (!guide->isActionGuideSet(row.topic)) {
-            guide->processActionGuide(row.topic);
-            guide->noActionGuide();
-        }
-        break;
-    case LevelAction::GuideFile:
-        if (guide->loadGuideFile(row.script)) {
-            guide->runCurGuide();
-            guide->noActionGuide();
-        }
-        break;
+    case LevelAction::Script: runGuideScript(row.script); break;
+    // Offered once: marked answered right away, whatever the player says.
+    case LevelAction::HelpTopic: offerHelpTopic(row.topic); break;
+    case LevelAction::GuideFile: runGuideFile(row.script); break;
     }
 }
 
@@ -568,7 +556,7 @@ void WKPlayerInfo::setPlayerlevel(int level)
         playerlevel_ = level;
         return;
     }
-    if (level != playerlevel_) WKThirdPartyUtilityManager::sharedInstance()->playerLevelChanged(level);
+    if (level != playerlevel_) reportPlayerLevel(level);
     for (const LevelRow& row : kLevelRows) {
         if (playerlevel_ == row.level || level != row.level) continue;
         if (row.condition == LegionCondition::InLegion && legionid_ == 0) continue;
@@ -591,7 +579,7 @@ void WKPlayerInfo::setPrestige(int value)
 {
     // -1 means nothing was received yet; only a change away from exactly 0 runs a script.
     if (prestige_ == 0 && value != 0) {
-        WKGuideManager::sharedInstance()->runScriptFile(value > 99 ? "prestige_more_100" : "prestige_less_100");
+        runGuideScript(value > 99 ? "prestige_more_100" : "prestige_less_100");
     }
     prestige_ = value;
 }

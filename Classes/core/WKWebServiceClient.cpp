@@ -1,21 +1,12 @@
 #include "core/WKWebServiceClient.h"
 
-#include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKTimeoutPanel.h"
 #include "core/XmlParser.h"
 #include "core/gzip_decoder.h"
 #include "core/serverSettings.h"
+#include "core/serviceHooks.h"
 #include "core/urlParameters.h"
-#include "framework/WKView.h"
-#include "legionbattle/WKLegioBattleXmlInfo.h"
-#include "login/WKThirdPartyUtilityManager.h"
-#include "prompts/WKActivityIndicator.h"
-#include "prompts/WKAlertPanel.h"
-#include "prompts/WKFloatingMessageInfo.h"
-#include "social/WKChatPanel.h"
-#include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -66,7 +57,6 @@ constexpr unsigned kInflateChunkSize = 1024;
 // Every sixth connection failure of chat polling shows the panel.
 constexpr int kChatFailuresShownAfter = 5;
 // The hold-to-repeat overlay a data-bound button puts on the top layer.
-constexpr int kRepeatOverlayTag = 1234;
 const char kUtf8Mark[] = "\xEF\xBB\xBF";
 
 bool contains(const std::string& text, const char* part)
@@ -132,25 +122,10 @@ std::string replyXml(const std::string& inflated)
     return inflated.substr(start);
 }
 
-void showTimeoutPanel(int style)
-{
-    if (WKTimeoutPanel* panel = WKTimeoutPanel::create(style)) panel->show();
-}
-
-// The overlays that block the screen go with the failure that ends the session.
-void clearTopLayer()
-{
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    WKView* top = main ? main->getTopLayer() : nullptr;
-    if (!top) return;
-    if (top->getSwallowsTouches()) top->setSwallowsTouches(false);
-    top->removeChildByTag(kRepeatOverlayTag, true);
-}
-
 void showAlert(const char* text)
 {
     engine::log("webservice: new login failed (%s)", text);
-    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+    showServiceAlert(text);
 }
 
 std::string textOf(engine::String* text)
@@ -237,7 +212,7 @@ std::string WKWebServiceClient::gameCommandURL(const std::string& module, const 
                                                engine::Dictionary* parameters) const
 {
     std::string url;
-    if (engine::String* server = WKThirdPartyUtilityManager::sharedInstance()->getServerURL()) {
+    if (engine::String* server = gameServerURL()) {
         url = server->getString() + "root/";
     } else {
         url = kDefaultGameURL;
@@ -275,7 +250,7 @@ void WKWebServiceClient::sendGameCommandRequest(ClientProtocol* requester, engin
                                                 const char* tag, bool showIndicator)
 {
     const std::string url = gameCommandURL(textOf(module), textOf(command), parameters);
-    if (showIndicator) WKActivityIndicator::sharedIndicator()->show(false);
+    if (showIndicator) showBusyIndicator();
     sendRequest(url, requester, true, tag);
 }
 
@@ -386,7 +361,7 @@ ClientProtocol* WKWebServiceClient::takeRequest(engine::HttpRequest* request)
 void WKWebServiceClient::responceReceived(engine::Node* sender, engine::HttpResponse* response)
 {
     (void)sender;
-    WKActivityIndicator::sharedIndicator()->hide();
+    hideBusyIndicator();
     if (!response) return;
     engine::Ref<engine::HttpRequest> request = response->getHttpRequest();
     const std::string tag = request ? request->getTag() : "";
@@ -420,7 +395,7 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
 {
     (void)sender;
     if (!response) {
-        WKActivityIndicator::sharedIndicator()->hide();
+        hideBusyIndicator();
         return;
     }
     engine::Ref<engine::HttpRequest> request = response->getHttpRequest();
@@ -428,7 +403,7 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
     ClientProtocol* requester = takeRequest(request);
     const bool resent = request && resentRequests_ && resentRequests_->containsObject(request);
     // Chat polling never showed the indicator, so its replies do not hide it.
-    if (tag != "chat") WKActivityIndicator::sharedIndicator()->hide();
+    if (tag != "chat") hideBusyIndicator();
 
     std::string error;
     if (response->getResponseCode() != 200 || !response->isSucceed()) {
@@ -450,7 +425,7 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
             } else {
                 engine::Dictionary* reply = tag == "getQuestion2" ? parser.getDictionaryNew() : parser.getDictionary();
                 if (tag == "chat") chatRequestErrorTimes_ = 0;
-                if (reply->objectForKey("sceneevent")) WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply);
+                if (reply->objectForKey("sceneevent")) passLegionSceneEvent(reply);
                 updatePlayerInfo(reply, xml);
                 error = readVerdict(request, requester, tag, reply);
             }
@@ -469,7 +444,7 @@ std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, Client
         const std::string exception = entryText(reply, "exception");
         int style = -1;
         if (contains(exception, kGuideExceptions[0]) || contains(exception, kGuideExceptions[1])) {
-            if (WKGuideManager::sharedInstance()->processInGameGuideException(tag.c_str(), exception.c_str())) {
+            if (passGuideException(tag.c_str(), exception.c_str())) {
                 return std::string();
             }
             style = kTimeoutUnknownError;
@@ -481,9 +456,9 @@ std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, Client
         // Told first, so that the panel replaces whatever alert the requester puts up.
         sendResult(requester, nullptr, exception.c_str());
         if (style < 0) return std::string();
-        showTimeoutPanel(style);
-        if (style == kTimeoutLoggedInElsewhere) WKChatPanel::currentChatPanel()->stopGettingChatLog();
-        clearTopLayer();
+        showTroublePanel(style);
+        if (style == kTimeoutLoggedInElsewhere) stopChatPoll();
+        clearTopLayerOverlays();
         return std::string();
     }
 
@@ -501,11 +476,7 @@ std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, Client
         if (flag == 3 && tag == "upgradeMyEquip") {
             char text[128];
             std::snprintf(text, sizeof text, kUpgradeFailed, entryInteger(reply, "copper"));
-            if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) {
-                engine::Array* messages = engine::Array::create();
-                messages->addObject(WKFloatingMessageInfo::create(kSilverIcon, text));
-                main->showFloatingMessages(messages);
-            }
+            showServiceFloatingMessage(kSilverIcon, text);
             return text;
         }
         if (flag == 3 && tag != "enchant") return kFailed;
@@ -541,7 +512,7 @@ bool WKWebServiceClient::startNewLogin(engine::HttpRequest* request, ClientProto
     // The platform login runs again on the server the bridge kept; without one it could only
     // fail, and the refused request would wait for good.
     const bool hasServer = !engine::UserDefault::sharedUserDefault()->getStringForKey(kServerURLKey).empty() &&
-                           WKThirdPartyUtilityManager::sharedInstance()->getServerURL();
+                           gameServerURL();
     if (!hasAccount && !hasServer) return false;
 
     // A refusal during a running login takes the place of the one before, which is told now.
@@ -551,7 +522,7 @@ bool WKWebServiceClient::startNewLogin(engine::HttpRequest* request, ClientProto
     if (hasAccount) {
         reconnectWithSavedLoginInfo();
     } else {
-        WKThirdPartyUtilityManager::sharedInstance()->reconnectLastGameServer();
+        reconnectLastGameServer();
     }
     return true;
 }
@@ -563,9 +534,9 @@ void WKWebServiceClient::reportFailure(ClientProtocol* requester, const std::str
     sendResult(requester, nullptr, error.c_str());
     if (!isConnectionTrouble(error)) return;
     if (tag != "chat") {
-        showTimeoutPanel(kTimeoutConnectionLost);
+        showTroublePanel(kTimeoutConnectionLost);
     } else if (chatRequestErrorTimes_ >= kChatFailuresShownAfter) {
-        showTimeoutPanel(kTimeoutConnectionLost);
+        showTroublePanel(kTimeoutConnectionLost);
         chatRequestErrorTimes_ = 0;
     } else {
         ++chatRequestErrorTimes_;

@@ -5,13 +5,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "campaign/WKCampaignBattleXmlInfo.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/WKPlayerBattleInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
-#include "social/WKChatPanel.h"
+#include "core/serviceHooks.h"
 
 #include <pugixml.hpp>
 
@@ -102,7 +99,6 @@ const UpdateRow kUpdateRows[] = {
 
 void appendChats(engine::Dictionary* chats)
 {
-    WKChatPanel* panel = WKChatPanel::currentChatPanel();
     for (const ChatChannel& channel : kChatChannels) {
         engine::Array* rows = arrayForKey(chats, channel.path);
         if (!rows) continue;
@@ -111,7 +107,7 @@ void appendChats(engine::Dictionary* chats)
                 row->setObject(engine::String::create(channel.channel), "channel");
             }
         }
-        panel->appendLogs(rows);
+        appendChatLogs(rows);
     }
 }
 
@@ -145,16 +141,16 @@ engine::Dictionary* liftedPlayerUpdate(const std::string& xml)
 }
 
 // Notices go to the main overlay, one dictionary at a time.
-void appendNotices(TarvoMainScene* main, engine::Dictionary* update)
+void appendNotices(engine::Dictionary* update)
 {
     auto* notice = dynamic_cast<engine::Dictionary*>(update->objectForKey("notice"));
     if (!notice) return;
     engine::Object* property = notice->objectForKey("property");
     if (auto* one = dynamic_cast<engine::Dictionary*>(property)) {
-        main->appendUINotice(one);
+        appendServerNotice(one);
     } else if (auto* list = dynamic_cast<engine::Array*>(property)) {
         for (engine::Object* entry : *list) {
-            if (auto* each = dynamic_cast<engine::Dictionary*>(entry)) main->appendUINotice(each);
+            if (auto* each = dynamic_cast<engine::Dictionary*>(entry)) appendServerNotice(each);
         }
     }
 }
@@ -162,23 +158,16 @@ void appendNotices(TarvoMainScene* main, engine::Dictionary* update)
 void applyPlayerUpdate(engine::Dictionary* update)
 {
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
-    WKCampaignBattleXmlInfo* campaign = store->getCampaignBattleXmlInfo();
-    engine::Object* campaignResult = update->objectForKey("campaignresult");
-    if (campaignResult && campaign) {
-        // A campaign battle just ended: its values wait until the battle has been played back.
-        auto* text = dynamic_cast<engine::String*>(campaignResult);
-        campaign->setCampaignresult(text ? text : engine::String::create(""));
-        campaign->setPlayerBattleInfo(WKPlayerBattleInfo::create(update));
-    } else {
-        // Without a campaign battle to hold them, the values apply at once rather than being lost.
+    // A campaign battle that just ended keeps its values until it has been played back; without
+    // one to hold them, they apply at once rather than being lost.
+    if (!holdCampaignResult(update)) {
         WKPlayerInfo* player = store->getPlayerInfo();
         if (player) {
             applyUpdates(player, update);
         }
-        TarvoMainScene* main = TarvoMainScene::currentMainScene();
-        if (main) appendNotices(main, update);
+        appendNotices(update);
         if (player && update->objectForKey("newmail")) player->setHasNewMail(true);
-        if (main) main->updateMainUIInfo();
+        refreshMainUI();
     }
     store->updatePlayerBattleInfo(update);
 }

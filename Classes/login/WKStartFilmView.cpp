@@ -1,7 +1,7 @@
 #include "login/WKStartFilmView.h"
 
 #include "core/app/TarvoMainScene.h"
-#include "core/app/WKTimeoutPanel.h"
+#include "core/serviceHooks.h"
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
@@ -290,7 +290,7 @@ void WKStartFilmView::requestDidFinishWithString(const char* tag, const std::str
 {
     if (text.empty()) {
         if (error && (std::strstr(error, kUnreachable) || std::strstr(error, kNotFound))) {
-            if (WKTimeoutPanel* panel = WKTimeoutPanel::create(0)) panel->show();
+            showTroublePanel(kTimeoutConnectionLost);
         }
         return;
     }

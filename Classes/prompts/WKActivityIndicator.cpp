@@ -1,6 +1,6 @@
 #include "prompts/WKActivityIndicator.h"
 
-#include "core/app/WKTimeoutPanel.h"
+#include "core/serviceHooks.h"
 #include "core/screenScale.h"
 #include "prompts/WKAnimationManager.h"
 
@@ -122,5 +122,5 @@ void WKActivityIndicator::showTimeoutMessage(float)
         ++lateHides_;
     }
     if (indicatorRetainCount_ == 0) goIdle();
-    if (WKTimeoutPanel* panel = WKTimeoutPanel::create(kTimeoutPoorConnection)) panel->show();
+    showTroublePanel(kTimeoutPoorConnection);
 }

@@ -33,6 +33,7 @@
 #include "core/WKResourceManager.h"
 #include "core/app/WKTouchDispatcher.h"
 #include "core/app/loaderRegistration.h"
+#include "core/app/shellHooks.h"
 #include "core/screenScale.h"
 #include "events/WKActivityView.h"
 #include "framework/WKPanel.h"
@@ -206,6 +207,8 @@ void TarvoMainScene::setMessageArr(engine::Array* messages)
 bool TarvoMainScene::init()
 {
     if (!engine::Layer::init()) return false;
+    // Core's services reach the screens through these from the first reply on.
+    installServiceHooks();
     loadVolumes();
     addSearchPaths();
     // The game's own dispatch replaces the engine's from here on; the back key reaches this layer.

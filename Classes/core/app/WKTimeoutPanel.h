@@ -2,19 +2,12 @@
 // failed, shown on the main scene's alert layer over everything else, left only by its button.
 #pragma once
 
+#include "core/serviceHooks.h"
 #include "framework/WKPanel.h"
 
 #include <string>
 
-// The styles, as the reply pipeline, the busy indicator and the start screen name them.
-enum WKTimeoutPanelStyle : int {
-    kTimeoutConnectionLost = 0,
-    kTimeoutPoorConnection = 1,
-    kTimeoutLoggedInElsewhere = 2,
-    kTimeoutTimedOut = 3,
-    kTimeoutUnknownError = 4,
-};
-
+// The styles are `WKTimeoutPanelStyle` (core/serviceHooks.h).
 // Making one abandons the running tutorial, even when it is never shown.
 class WKTimeoutPanel : public WKPanel {
 public:
