@@ -591,6 +591,7 @@ std::vector<StepOutcome> Road::play()
                     outcome.note.empty() ? "" : "  ", outcome.note.c_str());
         std::fflush(stdout);
         if (outcome.reached) outcome.picture = snapshot(index, step.name);
+        if (outcome.reached && stepWatcher_) stepWatcher_(outcome);
         outcomes.push_back(outcome);
         writeIndex(outcomes);
         if (!outcome.reached) break;

@@ -54,6 +54,8 @@ public:
     // printed as one line when it is known; with a picture folder, each reached step's picture
     // is taken and the folder's index.html shows the road so far.
     std::vector<StepOutcome> play();
+    // Called with each step reached, while its screen still shows (after its picture).
+    void setStepWatcher(std::function<void(const StepOutcome&)> watcher) { stepWatcher_ = std::move(watcher); }
     // How the pictures draw what they cannot show; plain (missing pictures left out) by default.
     void setPictureStyle(engine::PictureStyle style) { pictureStyle_ = style; }
 
@@ -104,6 +106,7 @@ private:
     HostPlatform& platform_;
     std::string snapshotDir_;
     engine::PictureStyle pictureStyle_;
+    std::function<void(const StepOutcome&)> stepWatcher_;
     double gameTime_ = 0;
     bool completed_ = false;
     int troublePanelsAnswered_ = 0;

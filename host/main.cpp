@@ -11,6 +11,7 @@
 #include "host/HostTransport.h"
 #include "host/Road.h"
 #include "host/StandInServer.h"
+#include "host/hostOptions.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
@@ -30,75 +31,10 @@
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 namespace {
 
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
-
-struct Options {
-    std::string server;  // a real server's base URL; empty: the stand-in
-    bool faults = false;
-    std::string until;   // the last step that must be reached; empty: all of them
-    std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
-    int port = 0;
-    std::string assets;  // the user's asset folder; empty: the stand-in assets only
-    bool plain = false;
-};
-
-constexpr const char* kUsage =
-    "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N] [--assets DIR] [--plain]\n";
-
-// A folder the host can list and read; one line on stderr otherwise.
-bool readableFolder(const std::string& path)
-{
-    std::error_code error;
-    if (!std::filesystem::is_directory(path, error)) {
-        std::fprintf(stderr, "host: --assets needs a folder (%s is not one)\n", path.c_str());
-        return false;
-    }
-    if (::access(path.c_str(), R_OK | X_OK) != 0) {
-        std::fprintf(stderr, "host: --assets folder %s cannot be read\n", path.c_str());
-        return false;
-    }
-    return true;
-}
-
-bool readOptions(int argc, char** argv, Options& options)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--faults") {
-            options.faults = true;
-        } else if (arg == "--server" && hasValue) {
-            options.server = argv[++i];
-        } else if (arg == "--until" && hasValue) {
-            options.until = argv[++i];
-        } else if (arg == "--snapshots" && hasValue) {
-            options.snapshots = argv[++i];
-        } else if (arg == "--assets" && hasValue) {
-            options.assets = argv[++i];
-            if (!readableFolder(options.assets)) return false;
-        } else if (arg == "--plain") {
-            options.plain = true;
-        } else if (arg == "--port" && hasValue) {
-            char* end = nullptr;
-            const long port = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || port < 1 || port > 65535) {
-                std::fprintf(stderr, "host: not a port (%s)\n", argv[i]);
-                return false;
-            }
-            options.port = static_cast<int>(port);
-        } else {
-            std::fputs(kUsage, stderr);
-            return false;
-        }
-    }
-    if (!options.server.empty() && options.server.back() != '/') options.server += '/';
-    return true;
-}
 
 // The faults of a faults run, one of each, on the commands of the road.
 host::FaultPlan roadFaults()
@@ -115,8 +51,13 @@ host::FaultPlan roadFaults()
 
 int main(int argc, char** argv)
 {
-    Options options;
-    if (!readOptions(argc, argv, options)) return 2;
+    host::HostOptions options;
+    options.snapshots = TARVO_SOURCE_DIR "/build/snapshots";
+    std::string error;
+    if (!host::readHostOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
 
     host::StandInServer standIn;
     std::string target = options.server;

@@ -1,11 +1,13 @@
 // picture-make SPEC.json OUTDIR: draws the host's stand-in pictures a spec describes, so the
 // road's screens show something a player recognises: plates and buttons with their labels,
 // bars, buildings with their names, portraits, the battle's ground (a JPEG), sprite sheets
-// (a picture and its frame list) and the battle's troops (a picture of poses, its rectangle
-// file and its standing, attacking and hit frame files). Exit 0 when everything was written.
+// (a picture and its frame list), the battle's troops (a picture of poses, its rectangle file
+// and its standing, attacking and hit frame files) and its effects (a growing burst with its
+// word). Exit 0 when everything was written.
 //
 // Spec: {"pictures": [PICTURE], "sheets": [{"plist": P, "picture": P, "frames": [PICTURE]}],
-//        "troops": {"folder": F, "types": [{"id": N, "colour": C}]}}
+//        "troops": {"folder": F, "types": [{"id": N, "colour": C}]},
+//        "effects": {"folder": F, "types": [{"name": N, "colour": C, "text": WORD}]}}
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
 //           portrait|ground|sky|hills|clouds|land|digits|shadow|dot, "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
@@ -210,7 +212,7 @@ void drawLandscape(cairo_t* cr, const Picture& p)
     } else if (p.look == "clouds") {
         cairo_pattern_add_color_stop_rgba(fill, 0, 1, 1, 1, 0.9);
         cairo_pattern_add_color_stop_rgba(fill, 1, 0.9, 0.92, 0.96, 0.7);
-        for (double x = 40; x < w; x += 230) {
+        for (double x = 40; x + h * 1.1 < w; x += 230) {
             cairo_new_sub_path(cr);
             cairo_arc(cr, x, h * 0.55, h * 0.3, 0, 2 * kPi);
             cairo_new_sub_path(cr);
@@ -608,6 +610,51 @@ bool makeTroop(int id, const Colour& colour, const std::string& folder)
     return written;
 }
 
+// A battle effect: "<name>.png" (a burst at three sizes with its word), "<name>.omf" and
+// "<name>.oaf", the burst growing where the battle plays it.
+bool makeEffect(const std::string& name, const Colour& colour, const std::string& word, const std::string& folder)
+{
+    constexpr int kSizes[] = {60, 90, 120};
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 60 + 90 + 120, 120);
+    cairo_t* cr = cairo_create(surface);
+    std::vector<Rect16> rects;
+    int x = 0;
+    for (int size : kSizes) {
+        const double c = size / 2.0;
+        cairo_save(cr);
+        cairo_translate(cr, x + c, 60);
+        for (int ray = 0; ray < 12; ++ray) {
+            const double angle = ray * kPi / 6;
+            cairo_move_to(cr, c * 0.3 * std::cos(angle + 0.2), c * 0.3 * std::sin(angle + 0.2));
+            cairo_line_to(cr, c * 0.98 * std::cos(angle), c * 0.98 * std::sin(angle));
+            cairo_line_to(cr, c * 0.3 * std::cos(angle - 0.2), c * 0.3 * std::sin(angle - 0.2));
+            cairo_close_path(cr);
+        }
+        source(cr, colour, 0.85);
+        cairo_fill(cr);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, c * 0.6);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 0.9, 1);
+        cairo_pattern_add_color_stop_rgba(glow, 1, colour.r, colour.g, colour.b, 0.9);
+        cairo_arc(cr, 0, 0, c * 0.6, 0, 2 * kPi);
+        cairo_set_source(cr, glow);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        cairo_restore(cr);
+        label(cr, word, x, 60 - c, size, size, size * 0.4);
+        rects.push_back({x, 60 - size / 2, size, size});
+        x += size;
+    }
+    cairo_destroy(cr);
+    bool written = writeSurface(surface, folder + "/" + name + ".png");
+    cairo_surface_destroy(surface);
+    const std::string texture = name + ".png";
+    std::vector<std::vector<Part>> frames;
+    for (int i = 0; i < 3; ++i) frames.push_back({Part{-kSizes[i] / 2, -kSizes[i] / 2, kSizes[i] / 2, kSizes[i] / 2, i, texture}});
+    written = written && writeBytes(rectangleBytes(rects), folder + "/" + name + ".omf");
+    written = written && writeBytes(frameBytes(frames, {0, 0, 1, 1, 2, 2, 2, 2}), folder + "/" + name + ".oaf");
+    return written;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -652,6 +699,19 @@ int main(int argc, char** argv)
         }
         ok = makeTroop(id->valueint, parseColour(cJSON_GetObjectItemCaseSensitive(item, "colour"), Colour{0.6, 0.2, 0.2}),
                        out + "/" + folder->valuestring) && ok;
+    }
+    const cJSON* effects = cJSON_GetObjectItemCaseSensitive(spec, "effects");
+    const cJSON* effectFolder = cJSON_GetObjectItemCaseSensitive(effects, "folder");
+    cJSON_ArrayForEach(item, cJSON_GetObjectItemCaseSensitive(effects, "types"))
+    {
+        const cJSON* name = cJSON_GetObjectItemCaseSensitive(item, "name");
+        const cJSON* word = cJSON_GetObjectItemCaseSensitive(item, "text");
+        if (!cJSON_IsString(name) || !cJSON_IsString(effectFolder)) {
+            ok = false;
+            continue;
+        }
+        ok = makeEffect(name->valuestring, parseColour(cJSON_GetObjectItemCaseSensitive(item, "colour"), Colour{1, 0.6, 0.2}),
+                        cJSON_IsString(word) ? word->valuestring : "", out + "/" + effectFolder->valuestring) && ok;
     }
     cJSON_Delete(spec);
     return ok ? 0 : 1;

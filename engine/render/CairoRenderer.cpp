@@ -490,9 +490,21 @@ void CairoRenderer::paintOutline(const PaintQuad& quad, const std::string& name,
     cairo_restore(cr_);
     cairo_new_path(cr_);
     flipToBoxSpace(cr_, quad.height);
-    // The name along the top edge, on one line squeezed to the box's width.
-    const double fontSize = std::min(kOutlineFontSize, quad.height);
-    const TextBox box{Size(static_cast<float>(std::max(1.0, quad.width - 4)), static_cast<float>(fontSize * 1.4)),
+    // The name along the top edge, small on the picture whatever the node's scale, on one line
+    // squeezed to the box's width: from here on a unit is a pixel of the picture.
+    double unitX = 1, unitY = 0, upX = 0, upY = 1;
+    cairo_user_to_device_distance(cr_, &unitX, &unitY);
+    cairo_user_to_device_distance(cr_, &upX, &upY);
+    const double scaleX = std::hypot(unitX, unitY);
+    const double scaleY = std::hypot(upX, upY);
+    if (scaleX <= 0 || scaleY <= 0) {
+        cairo_restore(cr_);
+        return;
+    }
+    cairo_scale(cr_, 1 / scaleX, 1 / scaleY);
+    const double width = quad.width * scaleX;
+    const double fontSize = std::min(kOutlineFontSize, quad.height * scaleY);
+    const TextBox box{Size(static_cast<float>(std::max(1.0, width - 4)), static_cast<float>(fontSize * 1.4)),
                       false, TextAlignment::Center, VerticalTextAlignment::Top};
     cairo_translate(cr_, 2, 1);
     paintText(cr_, {RichRun{Color4B(kOutlineColour.r, kOutlineColour.g, kOutlineColour.b, 255), name}},

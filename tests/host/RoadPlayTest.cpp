@@ -7,6 +7,12 @@
 #include "host/StandInServer.h"
 
 #include "engine/net/CurlTransport.h"
+#include "engine/base/Ref.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/render/renderScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
@@ -16,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <iterator>
 #include <memory>
@@ -77,6 +84,57 @@ constexpr RoadStep kRoad[] = {
     {"player record intact", "13-player-record-intact.png"},
 };
 
+// The sprites below `node` whose picture file starts with `prefix`, visible up to the root.
+void spritesShowing(engine::Node* node, const std::string& prefix, std::vector<engine::Sprite*>& found)
+{
+    if (!node || !node->isVisible()) return;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        const engine::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->getPath().compare(0, prefix.size(), prefix) == 0) found.push_back(sprite);
+    }
+    for (engine::Node* child : node->getChildren()) spritesShowing(child, prefix, found);
+}
+
+engine::Point middleInWorld(const engine::Node* node)
+{
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+engine::Color4B worldPixel(const engine::CairoRenderer& renderer, const engine::Point& at)
+{
+    return renderer.pixelAt(static_cast<int>(at.x), renderer.getHeight() - 1 - static_cast<int>(at.y));
+}
+
+bool near(const engine::Color4B& a, const engine::Color4B& b, int slack)
+{
+    return std::abs(a.r - b.r) <= slack && std::abs(a.g - b.g) <= slack && std::abs(a.b - b.b) <= slack;
+}
+
+// What the replay's picture shows of one side's soldiers: how many stand where the battle put
+// them, drawn in their side's colour (the stand-in troops' tunics), and where they stand on average.
+struct SideSeen {
+    int soldiers = 0;
+    int inColour = 0;
+    float meanX = 0;
+};
+
+SideSeen sideSeen(engine::Node* scene, const engine::CairoRenderer& renderer, const char* troops, const engine::Color4B& tunic)
+{
+    std::vector<engine::Sprite*> sprites;
+    spritesShowing(scene, std::string("battle/singlebattle/ani/") + troops, sprites);
+    SideSeen seen;
+    for (engine::Sprite* sprite : sprites) {
+        if (sprite->getColor() != engine::Color3B(255, 255, 255)) continue;  // a soldier tinted as it is hit
+        const engine::Point middle = middleInWorld(sprite);
+        ++seen.soldiers;
+        seen.meanX += middle.x;
+        seen.inColour += near(worldPixel(renderer, middle), tunic, 40);
+    }
+    if (seen.soldiers) seen.meanX /= static_cast<float>(seen.soldiers);
+    return seen;
+}
+
 TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
 {
     host::Road road(*transport_, platform_, harness_.writablePath());
@@ -90,7 +148,56 @@ TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
         EXPECT_EQ(outcomes[i].name, kRoad[i].name);
         EXPECT_TRUE(outcomes[i].reached) << outcomes[i].note;
         EXPECT_TRUE(std::filesystem::exists(harness_.writablePath() + kRoad[i].picture));
+        EXPECT_EQ(outcomes[i].picture, kRoad[i].picture);
     }
+    EXPECT_TRUE(std::filesystem::exists(harness_.writablePath() + "index.html"));
+}
+
+// The replay's picture, taken once it plays at speed 4: both armies stand where the battle
+// placed them, the attackers (troops 13xx, green) on the left and the defenders (21xx, blue) on
+// the right, over the battle's ground, a JPEG whose sky shows above them.
+TEST_F(RoadPlayTest, TheReplaysPictureShowsBothArmiesWhereTheBattlePlacesThemOverItsGround)
+{
+    host::Road road(*transport_, platform_, "");
+    engine::PictureStyle style;
+    style.outlineMissing = true;
+    road.setPictureStyle(style);
+    bool looked = false;
+    road.setStepWatcher([&](const host::StepOutcome& outcome) {
+        if (outcome.name != "battle replay at speed 4") return;
+        looked = true;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::Ref<engine::CairoRenderer> renderer = engine::CairoRenderer::create(960, 640);
+        ASSERT_NE(renderer, nullptr);
+        renderer->setOutlineMissing(true);
+        engine::paintScene(scene, renderer);
+
+        const SideSeen attackers = sideSeen(scene, *renderer, "13", engine::Color4B(63, 138, 58, 255));
+        const SideSeen defenders = sideSeen(scene, *renderer, "21", engine::Color4B(42, 93, 138, 255));
+        EXPECT_GT(attackers.soldiers, 9);
+        EXPECT_GT(defenders.soldiers, 9);
+        EXPECT_GT(attackers.inColour * 2, attackers.soldiers) << attackers.inColour << " of " << attackers.soldiers;
+        EXPECT_GT(defenders.inColour * 2, defenders.soldiers) << defenders.inColour << " of " << defenders.soldiers;
+        EXPECT_LT(attackers.meanX, 480);
+        EXPECT_GT(defenders.meanX, 480);
+
+        // The ground's sky: its top band, where the stand-in picture is blue, shows blue somewhere
+        // between the plates above it.
+        std::vector<engine::Sprite*> grounds;
+        spritesShowing(scene, "bg/battle_bg/", grounds);
+        ASSERT_EQ(grounds.size(), 1u);
+        const engine::Sprite* ground = grounds[0];
+        const engine::Size size = ground->getContentSize();
+        int sky = 0;
+        for (int i = 0; i < 40; ++i) {
+            const engine::Point at = ground->convertToWorldSpace(engine::Point(size.width * (0.1f + 0.02f * i), size.height * 0.9f));
+            const engine::Color4B pixel = worldPixel(*renderer, at);
+            sky += pixel.b > pixel.r + 30 && pixel.b > pixel.g;
+        }
+        EXPECT_GT(sky, 5);
+    });
+    road.play();
+    EXPECT_TRUE(looked);
 }
 
 TEST_F(RoadPlayTest, TheLaunchTalksToTheScriptedPlatformAndTheStandInSite)
