@@ -566,11 +566,14 @@ std::vector<StepOutcome> Road::play()
 {
     std::vector<StepOutcome> outcomes;
     int index = 0;
+    // The requests listed so far: each URL goes to the step during which it was sent, those of
+    // the launch before the first step to the first. The HTTP client sends from its own thread,
+    // so a step's list and count come from one reading of the transport.
+    size_t listed = 0;
     for (Step& step : steps()) {
         ++index;
         StepOutcome outcome;
         outcome.name = step.name;
-        const size_t sentBefore = transport_.sentCount();
         if (const char* missing = step.missing()) {
             outcome.note = std::string("not built yet: ") + missing;
         } else {
@@ -584,8 +587,9 @@ std::vector<StepOutcome> Road::play()
         }
         outcome.gameTime = gameTime_;
         const std::vector<std::string> urls = transport_.urls();
-        outcome.requests = transport_.sentCount();
-        for (size_t i = sentBefore; i < urls.size(); ++i) outcome.sent.push_back(maskSecretParameters(urls[i]));
+        outcome.requests = urls.size();
+        for (size_t i = listed; i < urls.size(); ++i) outcome.sent.push_back(maskSecretParameters(urls[i]));
+        listed = urls.size();
         std::printf("step %02d %-26s %s  game time %.2f s  requests %zu%s%s\n", index, step.name.c_str(),
                     outcome.reached ? "reached" : "FAILED ", outcome.gameTime, outcome.requests,
                     outcome.note.empty() ? "" : "  ", outcome.note.c_str());

@@ -6,8 +6,11 @@
 #include "host/Road.h"
 #include "host/StandInServer.h"
 
-#include "engine/net/CurlTransport.h"
+#include "core/urlParameters.h"
+
 #include "engine/base/Ref.h"
+#include "engine/layout/missingPictures.h"
+#include "engine/net/CurlTransport.h"
 #include "engine/render/CairoRenderer.h"
 #include "engine/render/renderScene.h"
 #include "engine/scene/Scene.h"
@@ -18,12 +21,15 @@
 #include "engine/runtime/FileUtils.h"
 #include "jni/entries.h"
 #include "support/Harness.h"
+#include "support/LayoutFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -151,6 +157,17 @@ TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
         EXPECT_EQ(outcomes[i].picture, kRoad[i].picture);
     }
     EXPECT_TRUE(std::filesystem::exists(harness_.writablePath() + "index.html"));
+
+    // Every request the road sent is listed once, under the step it was sent in, in order.
+    std::vector<std::string> listed;
+    for (const host::StepOutcome& outcome : outcomes) listed.insert(listed.end(), outcome.sent.begin(), outcome.sent.end());
+    std::vector<std::string> sent;
+    for (const std::string& url : transport_->urls()) sent.push_back(maskSecretParameters(url));
+    EXPECT_EQ(listed, sent);
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_EQ(outcomes.back().requests, sent.size());
+    EXPECT_EQ(outcomes.front().sent.front().find("http://127.0.0.1:8080/tarvo/site/version.php?"), 0u)
+        << "the launch's version check is the first step's";
 }
 
 // The replay's picture, taken once it plays at speed 4: both armies stand where the battle
@@ -198,6 +215,80 @@ TEST_F(RoadPlayTest, TheReplaysPictureShowsBothArmiesWhereTheBattlePlacesThemOve
     });
     road.play();
     EXPECT_TRUE(looked);
+}
+
+// The first node below `node` whose layout picture did not load is `picture`.
+engine::Node* nodeMissing(engine::Node* node, const std::string& picture)
+{
+    if (!node) return nullptr;
+    if (engine::missingPictureOf(node) == picture) return node;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = nodeMissing(child, picture)) return found;
+    }
+    return nullptr;
+}
+
+// A user's asset folder comes before the stand-in assets: its report list layout, whose
+// backdrop names a picture found in neither, is the one the road opens, and the picture shows
+// the backdrop as a thin outline of its box with the picture's name along the top.
+TEST_F(RoadPlayTest, AUserLayoutsMissingPictureShowsAsItsOutlineAndNameAtItsNodesBox)
+{
+    const std::string own = harness_.writablePath() + "own/";
+    constexpr const char* kGone = "ui/ccbResources/zhanbao/zhanbao_pic_gone.png";
+    std::string layout = support::readFile(support::Harness::fixtureRoot() + "battle/zhanbao.json");
+    const size_t backdrop = layout.find("ui/ccbResources/zhanbao/zhanbao_pic_di.png");
+    ASSERT_NE(backdrop, std::string::npos);
+    layout.replace(backdrop, std::strlen("ui/ccbResources/zhanbao/zhanbao_pic_di.png"), kGone);
+    const std::vector<uint8_t> bytes = support::compileLayout(layout);
+    ASSERT_FALSE(bytes.empty());
+    std::filesystem::create_directories(own + "ui");
+    std::ofstream(own + "ui/zhanbao.ccbi", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    files->setResourceRoot(own);
+    files->addFallbackRoot(kHostAssets);
+
+    host::Road road(*transport_, platform_, "");
+    bool looked = false;
+    road.setStepWatcher([&](const host::StepOutcome& outcome) {
+        if (outcome.name != "battle report list") return;
+        looked = true;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::Node* node = nodeMissing(scene, kGone);
+        ASSERT_NE(node, nullptr) << "the road opened the stand-in report list, not the user's";
+        engine::Ref<engine::CairoRenderer> renderer = engine::CairoRenderer::create(960, 640);
+        ASSERT_NE(renderer, nullptr);
+        renderer->setOutlineMissing(true);
+        engine::paintScene(scene, renderer);
+
+        const engine::Size size = node->getContentSize();
+        ASSERT_EQ(size, engine::Size(600, 400));
+        const engine::Point low = node->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = node->convertToWorldSpace(engine::Point(size.width, size.height));
+        const engine::Color4B outline(255, 214, 96, 255);
+        // The lower part of the box, where the lists have no rows over the outline.
+        const float lowY = low.y + 40;
+        EXPECT_PRED3(near, worldPixel(*renderer, engine::Point(low.x, lowY)), outline, 8);
+        EXPECT_PRED3(near, worldPixel(*renderer, engine::Point(high.x - 1, lowY)), outline, 8);
+        EXPECT_PRED3(near, worldPixel(*renderer, engine::Point((low.x + high.x) / 2, low.y)), outline, 8);
+        EXPECT_FALSE(near(worldPixel(*renderer, engine::Point(low.x - 2, lowY)), outline, 8));
+        EXPECT_FALSE(near(worldPixel(*renderer, engine::Point(low.x + 2, lowY)), outline, 8)) << "a line, not a box";
+        // The name, in the outline's colour, along the top edge of the box and not below it.
+        auto namePixels = [&](float fromY, float toY) {
+            int count = 0;
+            for (float y = fromY; y < toY; ++y) {
+                for (float x = low.x + 100; x < high.x - 100; ++x) {
+                    count += near(worldPixel(*renderer, engine::Point(x, y)), outline, 40);
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(namePixels(high.y - 13, high.y - 1), 20);
+        EXPECT_EQ(namePixels(high.y - 40, high.y - 14), 0);
+    });
+    road.play();
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(road.completed());
 }
 
 TEST_F(RoadPlayTest, TheLaunchTalksToTheScriptedPlatformAndTheStandInSite)
