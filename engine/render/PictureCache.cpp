@@ -55,8 +55,8 @@ bool isJpeg(const unsigned char* bytes, unsigned long size)
     return size >= 3 && bytes[0] == 0xff && bytes[1] == 0xd8 && bytes[2] == 0xff;
 }
 
-// The pixels of a baseline or progressive JPEG (greyscale, colour or CMYK read as colour) as an
-// opaque picture; null when it does not decode to its end.
+// The pixels of a baseline or progressive JPEG (greyscale or colour; libjpeg does not turn CMYK
+// into colour, so those do not decode) as an opaque picture; null when it does not decode to its end.
 cairo_surface_t* decodeJpeg(const unsigned char* bytes, unsigned long size)
 {
     jpeg_decompress_struct info;
