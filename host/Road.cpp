@@ -530,8 +530,9 @@ std::string roadIndexPage(const std::vector<StepOutcome>& outcomes)
         page += "<section id=\"step-" + std::to_string(index) + "\">\n<h2" +
                 (outcome.reached ? std::string() : std::string(" class=\"failed\"")) + ">" + heading +
                 escapeHtml(outcome.name) + "</h2>\n";
-        std::snprintf(heading, sizeof heading, "%s at game time %.2f s, %zu requests sent so far",
-                      outcome.reached ? "reached" : "not reached", outcome.gameTime, outcome.requests);
+        std::snprintf(heading, sizeof heading, "%s at game time %.2f s, %zu %s sent so far",
+                      outcome.reached ? "reached" : "not reached", outcome.gameTime, outcome.requests,
+                      outcome.requests == 1 ? "request" : "requests");
         page += "<p>" + std::string(heading) + (outcome.note.empty() ? "" : ": " + escapeHtml(outcome.note)) + "</p>\n";
         if (!outcome.picture.empty()) {
             page += "<a href=\"" + escapeHtml(outcome.picture) + "\"><img src=\"" + escapeHtml(outcome.picture) +

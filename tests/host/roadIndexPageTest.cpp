@@ -34,7 +34,7 @@ TEST(RoadIndexPageTest, ShowsEveryStepInOrderWithItsPictureTimeAndRequests)
     ASSERT_NE(second, std::string::npos) << page;
     EXPECT_LT(first, second);
     EXPECT_NE(page.find("<img src=\"01-splash.png\""), std::string::npos);
-    EXPECT_NE(page.find("reached at game time 3.00 s"), std::string::npos);
+    EXPECT_NE(page.find("reached at game time 3.00 s, 1 request sent so far"), std::string::npos);
     EXPECT_NE(page.find("not reached at game time 13.50 s"), std::string::npos);
     EXPECT_NE(page.find("<li>http://127.0.0.1:8080/tarvo/site/version.php?ver=1.0&amp;country=cn</li>"), std::string::npos);
     EXPECT_NE(page.find("no requests sent during the step"), std::string::npos);
