@@ -11,6 +11,7 @@
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
 //           portrait|ground|sky|hills|clouds|land|digits|shadow|dot, "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
+#include "support/battleAnimationBytes.h"
 
 #include <cairo.h>
 #include <cjson/cJSON.h>
@@ -455,68 +456,6 @@ bool makeSheet(const cJSON* sheet, const std::string& out)
 
 // --- Troops ---
 
-void putInt16(std::vector<uint8_t>& bytes, size_t at, int value)
-{
-    const auto raw = static_cast<uint16_t>(static_cast<int16_t>(value));
-    bytes[at] = static_cast<uint8_t>(raw & 0xff);
-    bytes[at + 1] = static_cast<uint8_t>(raw >> 8);
-}
-
-struct Rect16 {
-    int x, y, w, h;
-};
-
-struct Part {
-    int x0, y0, x1, y1;  // the box, y downwards, around the soldier's feet
-    int rect;
-    std::string texture;
-    uint8_t tint[4] = {0, 0, 0, 0};
-};
-
-std::vector<uint8_t> rectangleBytes(const std::vector<Rect16>& rects)
-{
-    std::vector<uint8_t> bytes(72 + 16 * rects.size(), 0);
-    putInt16(bytes, 4, static_cast<int>(rects.size()));
-    for (size_t i = 0; i < rects.size(); ++i) {
-        const size_t at = 72 + 16 * i;
-        putInt16(bytes, at, rects[i].x);
-        putInt16(bytes, at + 2, rects[i].y);
-        putInt16(bytes, at + 4, rects[i].w);
-        putInt16(bytes, at + 6, rects[i].h);
-    }
-    return bytes;
-}
-
-std::vector<uint8_t> frameBytes(const std::vector<std::vector<Part>>& frames, const std::vector<int>& logic)
-{
-    std::vector<uint8_t> bytes(24, 0);
-    putInt16(bytes, 20, static_cast<int>(frames.size()));
-    putInt16(bytes, 22, static_cast<int>(logic.size()));
-    for (const auto& frame : frames) {
-        size_t at = bytes.size();
-        bytes.resize(at + 20, 0);
-        putInt16(bytes, at, static_cast<int>(frame.size()));
-        for (const Part& part : frame) {
-            at = bytes.size();
-            bytes.resize(at + 92, 0);
-            putInt16(bytes, at, part.x0);
-            putInt16(bytes, at + 2, part.y0);
-            putInt16(bytes, at + 4, part.x1);
-            putInt16(bytes, at + 6, part.y1);
-            bytes[at + 8] = 255;
-            for (int i = 0; i < 4; ++i) bytes[at + 12 + i] = part.tint[i];
-            putInt16(bytes, at + 24, part.rect);
-            for (size_t i = 0; i < part.texture.size() && i < 63; ++i) bytes[at + 28 + i] = static_cast<uint8_t>(part.texture[i]);
-        }
-    }
-    for (int entry : logic) {
-        const size_t at = bytes.size();
-        bytes.resize(at + 2);
-        putInt16(bytes, at, entry);
-    }
-    return bytes;
-}
-
 constexpr int kPoseWidth = 80;
 constexpr int kPoseHeight = 100;
 
@@ -595,17 +534,21 @@ bool makeTroop(int id, const Colour& colour, const std::string& folder)
     cairo_surface_destroy(surface);
 
     const std::string texture = base + ".png";
-    const int hw = kPoseWidth / 2, hh = kPoseHeight / 2;
-    auto pose = [&](int rect, int dx, int dy) { return Part{dx - hw, dy - hh, dx + hw, dy + hh, rect, texture}; };
-    Part hit = pose(0, -6, 0);
-    hit.tint[0] = 255, hit.tint[1] = 90, hit.tint[2] = 90, hit.tint[3] = 255;
-    written = written && writeBytes(rectangleBytes({{0, 0, kPoseWidth, kPoseHeight}, {kPoseWidth, 0, kPoseWidth, kPoseHeight}}),
+    constexpr int16_t hw = kPoseWidth / 2, hh = kPoseHeight / 2;
+    auto pose = [&](int16_t rect, int16_t dx, int16_t dy) {
+        return support::FrameRecord{{support::PartRecord{static_cast<int16_t>(dx - hw), static_cast<int16_t>(dy - hh),
+                                                         static_cast<int16_t>(dx + hw), static_cast<int16_t>(dy + hh), rect,
+                                                         texture}}};
+    };
+    support::FrameRecord hit = pose(0, -6, 0);
+    hit.parts[0].tint[0] = 255, hit.parts[0].tint[1] = 90, hit.parts[0].tint[2] = 90, hit.parts[0].tint[3] = 255;
+    written = written && writeBytes(support::rectangleFileBytes({{{0, 0, kPoseWidth, kPoseHeight}, {kPoseWidth, 0, kPoseWidth, kPoseHeight}}}),
                                     folder + "/" + base + ".omf");
-    written = written && writeBytes(frameBytes({{pose(0, 0, 0)}, {pose(0, 0, -3)}}, {0, 0, 0, 1, 1, 1}),
+    written = written && writeBytes(support::frameFileBytes({{pose(0, 0, 0), pose(0, 0, -3)}, {0, 0, 0, 1, 1, 1}}),
                                     folder + "/" + base + "_daiji.oaf");
-    written = written && writeBytes(frameBytes({{pose(0, 0, 0)}, {pose(1, 14, 0)}, {pose(1, 30, -2)}}, {0, 1, 1, 2, 2, 2, 1, 0}),
+    written = written && writeBytes(support::frameFileBytes({{pose(0, 0, 0), pose(1, 14, 0), pose(1, 30, -2)}, {0, 1, 1, 2, 2, 2, 1, 0}}),
                                     folder + "/" + base + "_gongji.oaf");
-    written = written && writeBytes(frameBytes({{hit}, {pose(0, -10, 0)}}, {0, 0, 1, 1, 0, 0}),
+    written = written && writeBytes(support::frameFileBytes({{hit, pose(0, -10, 0)}, {0, 0, 1, 1, 0, 0}}),
                                     folder + "/" + base + "_shouji.oaf");
     return written;
 }
@@ -617,8 +560,8 @@ bool makeEffect(const std::string& name, const Colour& colour, const std::string
     constexpr int kSizes[] = {60, 90, 120};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 60 + 90 + 120, 120);
     cairo_t* cr = cairo_create(surface);
-    std::vector<Rect16> rects;
-    int x = 0;
+    support::RectangleFile rects;
+    int16_t x = 0;
     for (int size : kSizes) {
         const double c = size / 2.0;
         cairo_save(cr);
@@ -641,17 +584,21 @@ bool makeEffect(const std::string& name, const Colour& colour, const std::string
         cairo_pattern_destroy(glow);
         cairo_restore(cr);
         label(cr, word, x, 60 - c, size, size, size * 0.4);
-        rects.push_back({x, 60 - size / 2, size, size});
+        rects.rects.push_back({x, static_cast<int16_t>(60 - size / 2), static_cast<int16_t>(size), static_cast<int16_t>(size)});
         x += size;
     }
     cairo_destroy(cr);
     bool written = writeSurface(surface, folder + "/" + name + ".png");
     cairo_surface_destroy(surface);
     const std::string texture = name + ".png";
-    std::vector<std::vector<Part>> frames;
-    for (int i = 0; i < 3; ++i) frames.push_back({Part{-kSizes[i] / 2, -kSizes[i] / 2, kSizes[i] / 2, kSizes[i] / 2, i, texture}});
-    written = written && writeBytes(rectangleBytes(rects), folder + "/" + name + ".omf");
-    written = written && writeBytes(frameBytes(frames, {0, 0, 1, 1, 2, 2, 2, 2}), folder + "/" + name + ".oaf");
+    support::FrameFile frames;
+    for (int16_t i = 0; i < 3; ++i) {
+        const auto half = static_cast<int16_t>(kSizes[i] / 2);
+        frames.frames.push_back({{support::PartRecord{static_cast<int16_t>(-half), static_cast<int16_t>(-half), half, half, i, texture}}});
+    }
+    frames.logicFrames = {0, 0, 1, 1, 2, 2, 2, 2};
+    written = written && writeBytes(support::rectangleFileBytes(rects), folder + "/" + name + ".omf");
+    written = written && writeBytes(support::frameFileBytes(frames), folder + "/" + name + ".oaf");
     return written;
 }
 
