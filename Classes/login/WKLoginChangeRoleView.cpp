@@ -1,10 +1,8 @@
 #include "login/WKLoginChangeRoleView.h"
 
-#include "core/WKWebServiceClient.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "login/WKRegistCreatRoleView.h"
-#include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
 #include "widgets/WKLabel.h"
 
@@ -17,10 +15,6 @@
 
 #include <cstring>
 #include <string>
-
-namespace {
-constexpr const char* kHintText = "可输入最多6个英文字符或是4个汉字";
-}  // namespace
 
 WKLoginChangeRoleView* WKLoginChangeRoleView::create()
 {
@@ -60,23 +54,12 @@ bool WKLoginChangeRoleView::init()
         explanation->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 100));
         frame->addChild(explanation, 2);
     }
-    if (engine::EditBox* field = createNameField("login/login_creatRoleEdit.png", engine::Size(348, 60), "输入角色名")) {
-        field->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        field->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 30));
-        frame->addChild(field);
-        setNameField(field);
-    }
-    if (WKButton* ok = createFormButton("login/login_pic_queding.png", engine::Size(141, 57), this,
-                                        engine::selector<engine::ControlSelector>(&WKLoginChangeRoleView::OKButtonAction))) {
-        ok->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        ok->setPosition(engine::Point(fs.width / 2, 100));
-        frame->addChild(ok, 2);
-        setOKButton(ok);
-    }
-    if (WKLabel* hint = WKLabel::create(kHintText, "Helvetica", 23)) {
-        hint->setPosition(engine::Point(fs.width / 2, 40));
-        frame->addChild(hint, 2);
-    }
+    const RoleNameForm form = addRoleNameForm(
+        frame, "login/login_pic_queding.png", this,
+        engine::selector<engine::ControlSelector>(&WKLoginChangeRoleView::OKButtonAction));
+    setNameField(form.field);
+    setOKButton(form.ok);
+    addRoleNameHint(frame, "Helvetica");
     return true;
 }
 
@@ -108,31 +91,15 @@ void WKLoginChangeRoleView::randNameBtnAction(engine::Object*, unsigned)
 
 void WKLoginChangeRoleView::OKButtonAction(engine::Object*, unsigned)
 {
-    playButtonSound();
-    std::string name;
-    if (!takeRoleName(getNameField(), getOKButton(), &name)) return;
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(name), "playerName");
-    parameters->setObject(engine::String::create(getModiCode() ? getModiCode()->getCString() : ""), "code");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", "modifyName", parameters,
-                                                                 "modifyName", true);
-    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    engine::String* loginName = bridge->getPlayerLoginName();
-    bridge->createRole(std::to_string(bridge->getServerID()).c_str(), loginName ? loginName->getCString() : "");
-    showLoadingScreen();
+    sendRoleName(this, getNameField(), getOKButton(), "server", "modifyName",
+                 {{"code", getModiCode() ? getModiCode()->getCString() : ""}});
 }
 
 void WKLoginChangeRoleView::requestDidFinish(const char* tag, engine::Dictionary*, const char* error)
 {
     if (error) {
-        if (getOKButton()) getOKButton()->setEnabled(true);
-        showPlainAlert(error);
-        removeLoadingScreen();
+        roleNameFailed(getOKButton(), error);
         return;
     }
-    if (tag && std::strcmp(tag, "modifyName") == 0 && getTargetView()) {
-        WKWebServiceClient::sharedInstance()->sendGameCommandRequest(getTargetView(), "server",
-                                                                     "getPlayerInfoByUserId", nullptr,
-                                                                     "getPlayerInfoByUserId", true);
-    }
+    if (tag && std::strcmp(tag, "modifyName") == 0) requestPlayerRecord(getTargetView());
 }

@@ -138,9 +138,5 @@ void WKLoginChooseRoleView::requestDidFinish(const char* tag, engine::Dictionary
         showPlainAlert(error);
         return;
     }
-    if (tag && std::strcmp(tag, "chooseRole") == 0 && getTargetView()) {
-        WKWebServiceClient::sharedInstance()->sendGameCommandRequest(getTargetView(), "server",
-                                                                     "getPlayerInfoByUserId", nullptr,
-                                                                     "getPlayerInfoByUserId", true);
-    }
+    if (tag && std::strcmp(tag, "chooseRole") == 0) requestPlayerRecord(getTargetView());
 }

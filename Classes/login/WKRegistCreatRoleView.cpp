@@ -6,9 +6,7 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
-#include "widgets/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -22,7 +20,6 @@
 
 namespace {
 constexpr const char* kBannedWordText = "该用户名包含禁语,请重新输入";
-constexpr const char* kHintText = "可输入最多6个英文字符或是4个汉字";
 constexpr const char* kFirstGeneral = "10006";
 }  // namespace
 
@@ -60,29 +57,18 @@ bool WKRegistCreatRoleView::init()
     engine::Size fs = frame->getContentSize();
     addPicture(frame, "login/login_creatRoleInfo.png", engine::Point(fs.width / 2, fs.height / 2 + 100), 1);
 
-    if (engine::EditBox* field = createNameField("login/login_creatRoleEdit.png", engine::Size(348, 60), "输入角色名")) {
-        field->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        field->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 30));
-        frame->addChild(field);
-        setNameField(field);
-    }
-    if (WKButton* ok = createFormButton("login/login_btn_denglu.png", engine::Size(141, 57), this,
-                                        engine::selector<engine::ControlSelector>(&WKRegistCreatRoleView::OKButtonAction))) {
-        ok->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        ok->setPosition(engine::Point(fs.width / 2, 100));
-        frame->addChild(ok, 2);
-        setOKButton(ok);
-    }
+    const RoleNameForm form = addRoleNameForm(
+        frame, "login/login_btn_denglu.png", this,
+        engine::selector<engine::ControlSelector>(&WKRegistCreatRoleView::OKButtonAction));
+    setNameField(form.field);
+    setOKButton(form.ok);
     if (WKButton* dice = createFormButton("login/login_btn_shaizi.png", engine::Size(72, 76), this,
                                           engine::selector<engine::ControlSelector>(&WKRegistCreatRoleView::randNameBtnAction))) {
         dice->setAnchorPoint(engine::Point(0.5f, 0.5f));
         dice->setPosition(engine::Point(fs.width - 100, fs.height / 2 + 32));
         frame->addChild(dice, 2);
     }
-    if (WKLabel* hint = WKLabel::create(kHintText, "Helvetica-Bold", 23)) {
-        hint->setPosition(engine::Point(fs.width / 2, 40));
-        frame->addChild(hint, 2);
-    }
+    addRoleNameHint(frame, "Helvetica-Bold");
     randNameBtnAction(nullptr);
     return true;
 }
@@ -113,25 +99,13 @@ void WKRegistCreatRoleView::randNameBtnAction(engine::Object*, unsigned)
 
 void WKRegistCreatRoleView::OKButtonAction(engine::Object*, unsigned)
 {
-    playButtonSound();
-    std::string name;
-    if (!takeRoleName(getNameField(), getOKButton(), &name)) return;
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(name), "playerName");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "createRole", "setPlayerName", parameters,
-                                                                 "setPlayerName", true);
-    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
-    engine::String* loginName = bridge->getPlayerLoginName();
-    bridge->createRole(std::to_string(bridge->getServerID()).c_str(), loginName ? loginName->getCString() : "");
-    showLoadingScreen();
+    sendRoleName(this, getNameField(), getOKButton(), "createRole", "setPlayerName");
 }
 
 void WKRegistCreatRoleView::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error) {
-        if (getOKButton()) getOKButton()->setEnabled(true);
-        showPlainAlert(error);
-        removeLoadingScreen();
+        roleNameFailed(getOKButton(), error);
         if (std::strstr(error, kBannedWordText)) randNameBtnAction(nullptr);
         return;
     }
@@ -147,9 +121,6 @@ void WKRegistCreatRoleView::requestDidFinish(const char* tag, engine::Dictionary
             WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setGeneralpic(
                 engine::String::create(picture ? picture->getCString() : ""));
         }
-        if (getTargetView()) {
-            client->sendGameCommandRequest(getTargetView(), "server", "getPlayerInfoByUserId", nullptr,
-                                           "getPlayerInfoByUserId", true);
-        }
+        requestPlayerRecord(getTargetView());
     }
 }

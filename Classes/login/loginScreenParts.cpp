@@ -1,19 +1,23 @@
 #include "login/loginScreenParts.h"
 
+#include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
-#include "core/screenScale.h"
 #include "core/app/WKPanelLayer.h"
+#include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKPanel.h"
 #include "login/WKRegistCreatRoleView.h"
+#include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
+#include "widgets/WKLabel.h"
 
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/Random.h"
@@ -147,6 +151,35 @@ engine::EditBox* createNameField(const char* picture, const engine::Size& size, 
     return field;
 }
 
+RoleNameForm addRoleNameForm(engine::Node* frame, const char* okPicture, engine::Object* target,
+                             void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent))
+{
+    RoleNameForm form;
+    const engine::Size fs = frame->getContentSize();
+    form.field = createNameField("login/login_creatRoleEdit.png", engine::Size(348, 60), "输入角色名");
+    if (form.field) {
+        form.field->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        form.field->setPosition(engine::Point(fs.width / 2, fs.height / 2 + 30));
+        frame->addChild(form.field);
+    }
+    form.ok = createFormButton(okPicture, engine::Size(141, 57), target, action);
+    if (form.ok) {
+        form.ok->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        form.ok->setPosition(engine::Point(fs.width / 2, 100));
+        frame->addChild(form.ok, 2);
+    }
+    return form;
+}
+
+void addRoleNameHint(engine::Node* frame, const char* font)
+{
+    static const char* const kHintText = "可输入最多6个英文字符或是4个汉字";
+    if (WKLabel* hint = WKLabel::create(kHintText, font, 23)) {
+        hint->setPosition(engine::Point(frame->getContentSize().width / 2, 40));
+        frame->addChild(hint, 2);
+    }
+}
+
 void loadRandomNames(engine::Array* surnames, engine::Array* maleNames, engine::Array* femaleNames)
 {
     appendFileLines(surnames, "datafiles/randname/surname.txt", true);
@@ -180,6 +213,38 @@ void placePanelOn(WKPanel* panel, engine::Node* parent, float dx, float dy)
 void showPlainAlert(const std::string& text)
 {
     if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+}
+
+bool sendRoleName(ClientProtocol* requester, engine::EditBox* field, WKButton* ok, const char* module,
+                  const char* command, const std::vector<std::pair<const char*, std::string>>& extra)
+{
+    playButtonSound();
+    std::string name;
+    if (!takeRoleName(field, ok, &name)) return false;
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(name), "playerName");
+    for (const auto& [key, value] : extra) parameters->setObject(engine::String::create(value), key);
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(requester, module, command, parameters, command,
+                                                                 true);
+    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+    engine::String* loginName = bridge->getPlayerLoginName();
+    bridge->createRole(std::to_string(bridge->getServerID()).c_str(), loginName ? loginName->getCString() : "");
+    showLoadingScreen();
+    return true;
+}
+
+void roleNameFailed(WKButton* ok, const char* error)
+{
+    if (ok) ok->setEnabled(true);
+    showPlainAlert(error);
+    removeLoadingScreen();
+}
+
+void requestPlayerRecord(ClientProtocol* loginView)
+{
+    if (!loginView) return;
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(loginView, "server", "getPlayerInfoByUserId",
+                                                                 nullptr, "getPlayerInfoByUserId", true);
 }
 
 void showLoadingScreen()

@@ -5,6 +5,7 @@
 #include "engine/math/Geometry.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -15,6 +16,7 @@ class Object;
 class Sprite;
 }  // namespace engine
 
+class ClientProtocol;
 class WKButton;
 class WKPanel;
 
@@ -60,6 +62,18 @@ void playButtonSound();
 // larger-fit zoom scale and all characters capitalised; null when the box cannot be made.
 engine::EditBox* createNameField(const char* picture, const engine::Size& size, const char* placeholder);
 
+// The name form of the role screens on `frame`: the name input at the middle of the frame
+// (raised by 30) and below it, at z 2, the confirm button on `okPicture` calling `action` of
+// `target`; each null when it cannot be made.
+struct RoleNameForm {
+    engine::EditBox* field = nullptr;
+    WKButton* ok = nullptr;
+};
+RoleNameForm addRoleNameForm(engine::Node* frame, const char* okPicture, engine::Object* target,
+                             void (engine::Object::*action)(engine::Object* sender, unsigned controlEvent));
+// The line at the foot of `frame` (z 2) that gives the role-name rule, in `font`.
+void addRoleNameHint(engine::Node* frame, const char* font);
+
 // The three name lists of the role screens, read from "datafiles/randname/" (family names, then
 // male, then female given names). A "\r" before a line end is dropped, so files written with
 // Windows line ends give the same names.
@@ -79,6 +93,18 @@ void showPlainAlert(const std::string& text);
 // The role name typed into `field`, with `ok` disabled while it is sent; false (the button
 // enabled again, an alert saying why) for an empty name or one past the name weight.
 bool takeRoleName(engine::EditBox* field, WKButton* ok, std::string* name);
+// The naming step of the role screens' confirm button: the click sound, the name typed into
+// `field` taken (see `takeRoleName`), sent by `requester` as the game command `module`!`command`
+// (tagged with the command) with "playerName" first and then `extra`, the platform bridge told
+// that a role was made, and the loading screen shown. False when the name was refused, nothing
+// sent.
+bool sendRoleName(ClientProtocol* requester, engine::EditBox* field, WKButton* ok, const char* module,
+                  const char* command, const std::vector<std::pair<const char*, std::string>>& extra = {});
+// A failed naming request: `ok` enabled again, an alert with the error, the loading screen taken
+// away.
+void roleNameFailed(WKButton* ok, const char* error);
+// The role is settled: the login screen `loginView` (nothing for null) asks for the player record.
+void requestPlayerRecord(ClientProtocol* loginView);
 // The main scene's loading screen, shown and taken away; nothing without a main scene.
 void showLoadingScreen();
 void removeLoadingScreen();

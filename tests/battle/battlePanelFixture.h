@@ -30,14 +30,7 @@ class BattlePanelFixture : public BattleViewFixture {
 protected:
     BattlePanelFixture() : layouts_(harness_)
     {
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
-        main_->getTopLayer()->removeAllChildren();
-        // The main scene keeps its alert layer to itself so far; alerts are shown on it here.
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the panels' requests follow it.
-        harness_.http().waitForRequests(1);
+        main_ = coretest::showMainScene(harness_);
         startRequests_ = harness_.http().requests().size();
         engine::NodeLoaderLibrary* library = engine::NodeLoaderLibrary::sharedNodeLoaderLibrary();
         library->registerNodeLoader("WKInfoPanelPage", WKInfoPanelPageLoader::loader());

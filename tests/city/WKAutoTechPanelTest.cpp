@@ -216,10 +216,10 @@ TEST_F(WKAutoTechPanelTest, StopButtonInterruptsAndALateReplyIsNotCounted)
     ASSERT_NE(showPanel("autoRun.xml"), nullptr);
     harness_.stepFrame(0.15f);
     ASSERT_EQ(upgradeUrls(1).size(), 1u);
-    const int sounds = citytest::buttonSounds();
+    const int sounds = support::buttonSounds();
 
     press();
-    EXPECT_EQ(citytest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
     EXPECT_FALSE(panel_->isUpgrading());
     EXPECT_EQ(shown("reason"), kInterrupted);
     const int tip = panel_->getTipIndex();
@@ -246,12 +246,12 @@ TEST_F(WKAutoTechPanelTest, ResultButtonClosesThePanelAndTheOpenTechnologyPageRe
     ASSERT_NE(showPanel("autoRunBlocked.xml"), nullptr);
     harness_.stepFrame(0.15f);
     const size_t before = requestUrls().size();
-    const int sounds = citytest::buttonSounds();
+    const int sounds = support::buttonSounds();
 
     press();
 
     EXPECT_FALSE(onTopLayer());
-    EXPECT_EQ(citytest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
     std::vector<std::string> urls = requestUrls(before + 1);
     ASSERT_EQ(urls.size(), before + 1);
     EXPECT_NE(urls.back().find("tech!getTechInfo.action"), std::string::npos) << urls.back();

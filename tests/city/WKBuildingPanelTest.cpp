@@ -271,7 +271,7 @@ TEST_P(WKBuildingPanelSkinTest, TheUpgradedRecordTakesThePictureOfTheCitySkin)
 {
     player()->setCityskin(GetParam().skin);
     open("academy");
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-reward.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-reward.xml"), nullptr);
     EXPECT_EQ(shown(2), GetParam().picture);
 }
 
@@ -281,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Skins, WKBuildingPanelSkinTest, testing::ValuesIn(kSkin
 TEST_F(WKBuildingPanelTest, TheMainHallInTheListSetsThePlayersLevel)
 {
     open("academy");
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-mainhall.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-mainhall.xml"), nullptr);
     EXPECT_EQ(player()->getPlayerlevel(), 13);
     EXPECT_THAT(floatingTexts(), ElementsAre("升级成功"));
     EXPECT_EQ(player()->getMaxFood(), 0);
@@ -293,7 +293,7 @@ TEST_F(WKBuildingPanelTest, TheWallAtLevel102OffersItsHelpTopicOnce)
     WKGuideManager* guide = WKGuideManager::sharedInstance();
     open("academy");
     ASSERT_FALSE(guide->isActionGuideSet(10));
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-wall.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-wall.xml"), nullptr);
     EXPECT_TRUE(guide->isActionGuideSet(10));
     EXPECT_FALSE(guide->isActionGuideSet(9));
 }
@@ -301,7 +301,7 @@ TEST_F(WKBuildingPanelTest, TheWallAtLevel102OffersItsHelpTopicOnce)
 TEST_F(WKBuildingPanelTest, OtherTagsAreIgnored)
 {
     open("academy");
-    panel_->requestDidFinish("page data", converted("upgrade-reward.xml"), nullptr);
+    panel_->requestDidFinish("page data", reply("upgrade-reward.xml"), nullptr);
     EXPECT_EQ(plays("music/shengji.mp3"), 0);
     EXPECT_EQ(player()->getMaxFood(), 0);
     EXPECT_EQ(shown(1), "Lv 12");
@@ -337,7 +337,7 @@ TEST_F(WKBuildingPanelTest, DecliningThePriceSendsNothingMore)
 {
     storeQueues();
     open("academy");
-    panel_->requestDidFinish("preFastC", converted("price.xml"), nullptr);
+    panel_->requestDidFinish("preFastC", reply("price.xml"), nullptr);
     ASSERT_TRUE(pressLastAlert(false));
     EXPECT_THAT(alertTexts(), IsEmpty());
     EXPECT_THAT(commands(), IsEmpty());
@@ -355,7 +355,7 @@ TEST_F(WKBuildingPanelTest, APriceMissingFromTheReplyAsksNothing)
 {
     storeQueues();
     open("academy");
-    panel_->requestDidFinish("preFastC", converted("ok.xml"), nullptr);
+    panel_->requestDidFinish("preFastC", reply("ok.xml"), nullptr);
     EXPECT_THAT(alertTexts(), IsEmpty());
     EXPECT_TRUE(harness_.logged("building panel: the clearing price is missing"));
 }
@@ -504,7 +504,7 @@ TEST_F(WKBuildingPanelTest, AnUpgradeReloadsTheCityShown)
 {
     ASSERT_NE(showCity(), nullptr);
     open("academy");
-    panel_->requestDidFinish("upgradeLevel", converted("upgrade-mainhall.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("upgrade-mainhall.xml"), nullptr);
     EXPECT_THAT(commands(2), ElementsAre("mainCity.action?", "mainCity.action?"));
 }
 

@@ -2,8 +2,8 @@
 
 #include "cityTestSupport.h"
 #include "support/Harness.h"
+#include "support/playedSounds.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
@@ -35,14 +35,6 @@ engine::Dictionary* staticRecord(const char* id)
                    {"building_pic2", "minju_big"},
                    {"hefeng_pic2", "minju_hf"},
                    {"luoma_pic2", "minju_lm"}});
-}
-
-int clicks()
-{
-    int count = 0;
-    for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
-        if (play.file == "music/anniu.mp3") ++count;
-    return count;
 }
 
 class WKBuildingTest : public testing::Test {
@@ -223,7 +215,7 @@ TEST_P(WKBuildingSkinTest, TapHandsThePanelTheRecordsAndTheSkinPicture)
     EXPECT_EQ(server->objectForKey("dbDict"), building_->getdbDict());
     ASSERT_NE(server->valueForKey("citySkin_pic"), nullptr);
     EXPECT_EQ(server->valueForKey("citySkin_pic")->getString(), GetParam().picture);
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, WKBuildingSkinTest, testing::ValuesIn(kSkinCases),
@@ -240,7 +232,7 @@ TEST_F(WKBuildingTest, TapOnTheGateOpensNoPanelAndStillTellsTheTutorial)
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
     EXPECT_EQ(building_->getWebDict()->objectForKey("dbDict"), nullptr);
     EXPECT_FALSE(harness_.logged("building panel"));
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 TEST_F(WKBuildingTest, TutorialOpeningABuildingIsReportedLikeATap)

@@ -11,6 +11,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -229,9 +230,9 @@ TEST_F(WKChangeCityskinCellTest, TappingTheSkinInUseDoesNothing)
 TEST_F(WKChangeCityskinCellTest, TappingAnotherSkinAsksBeforeItSends)
 {
     ASSERT_NE(readPage(0), nullptr);
-    const int before = clicks();
+    const int before = support::buttonSounds();
     pageCell(5)->getSkinButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"您确定要更换主城皮肤吗？"});
     EXPECT_EQ(sent(), std::vector<std::string>{});
     lastAlert()->acceptButtonTapped(nullptr);

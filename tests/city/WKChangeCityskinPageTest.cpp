@@ -12,6 +12,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/SpriteFrame.h"
+#include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
 

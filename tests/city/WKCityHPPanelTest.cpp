@@ -68,13 +68,7 @@ protected:
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         EXPECT_TRUE(layouts_.write("ui/chengfang", fixtureText("chengfang.json")));
-        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-        scene_ = TarvoMainScene::scene();
-        main_ = TarvoMainScene::currentMainScene();
-        engine::Director::getInstance()->replaceScene(scene_.get());
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
+        main_ = coretest::startMainSceneAnswered(harness_, &scene_);
         startRequests_ = harness_.http().requests().size();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
     }

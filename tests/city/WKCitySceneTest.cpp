@@ -44,33 +44,13 @@ namespace {
 // window), so the city is 1225 x 640 on screen and scrolls 265 units sideways.
 constexpr float kZoom = 640.0f / 768.0f;
 
-class WKCitySceneTest : public testing::Test {
+class WKCitySceneTest : public coretest::MainScenePageTest {
 protected:
-    WKCitySceneTest() : layouts_(harness_)
+    WKCitySceneTest() : MainScenePageTest("city/city/")
     {
         citytest::useCityFiles();
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
-        main_->getTopLayer()->removeAllChildren();
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the city's requests follow.
-        harness_.http().waitForRequests(1);
-        startRequests_ = harness_.http().requests().size();
+        showMainScene();
         player_ = citytest::playerRecord();
-    }
-
-    ~WKCitySceneTest() override
-    {
-        WKAlertPanel::setAlertLayer(nullptr);
-        TarvoMainScene::killInstance();
-    }
-
-    // The next request whose URL holds `urlPart` is answered with the fixture reply.
-    void answer(const std::string& urlPart, const std::string& fixture)
-    {
-        const std::string xml = support::readFile(support::Harness::fixtureRoot() + "city/city/replies/" + fixture);
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
     }
 
     // Shows the city, its "mainCity" answered with the fixture, and hands the answer over.
@@ -83,13 +63,6 @@ protected:
     }
 
     WKCityScene* city() const { return dynamic_cast<WKCityScene*>(main_->getCurrentScene()); }
-
-    // Waits until the city's `count`-th reply has reached the client and hands it over.
-    void deliver(size_t count)
-    {
-        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
-        harness_.stepFrame();
-    }
 
     // The URLs of the requests since the start-up, once at least `count` of them were sent.
     std::vector<std::string> urls(size_t count)
@@ -113,15 +86,9 @@ protected:
         return dynamic_cast<WKBuilding*>(city()->getBuildingsDict()->objectForKey(id));
     }
 
-    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
-
     engine::Point offset() const { return city()->getScaledContentView()->getContentOffset(); }
 
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
     WKPlayerInfo* player_ = nullptr;
-    size_t startRequests_ = 0;
 };
 
 // --- Showing and loading ---

@@ -180,9 +180,9 @@ TEST_F(WKJisiGodControlTest, AGoldSacrificeAsksFirstAndSendsOnAccept)
 {
     ASSERT_NE(page_, nullptr);
     loadPage("jisi-page.xml");
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapGod(2);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     ASSERT_NE(confirmation(), nullptr);
     EXPECT_EQ(confirmation()->getGcID(), 200);
     EXPECT_EQ(alertTexts(), std::vector<std::string>{"您确定花费20金币进行祭祀吗?"});

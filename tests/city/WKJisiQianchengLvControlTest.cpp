@@ -120,14 +120,14 @@ TEST_F(WKJisiQianchengLvControlTest, ATapShowsThePromptForASecond)
 {
     ASSERT_NE(page_, nullptr);
     loadPage("jisi-page.xml");
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapLevel(1);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_TRUE(level(1)->getPromptMsg()->isVisible());
     harness_.stepFrame(0.6f);
     // A second tap while it shows changes nothing: it still goes a second after the first.
     tapLevel(1);
-    EXPECT_EQ(clicks(), before + 2);
+    EXPECT_EQ(support::buttonSounds(), before + 2);
     harness_.stepFrame(0.5f);
     EXPECT_FALSE(level(1)->getPromptMsg()->isVisible());
 }

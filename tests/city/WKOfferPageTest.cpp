@@ -195,7 +195,7 @@ TEST_F(WKOfferPageTest, DetailsButtonKeepsOneTapActionOverReloads)
 
     rankstest::tap(harness_, details());
 
-    EXPECT_EQ(rankstest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 TEST_F(WKOfferPageTest, GeneralInTwoEntriesOpensTwoPopups)
@@ -218,7 +218,7 @@ TEST_F(WKOfferPageTest, GeneralInTwoEntriesOpensTwoPopups)
               R"("troopintro":"","skillname":"","skillintro":"","intro":"","pic":"guanyu"},)"
               R"("general":{"baseleader":"99","baseforces":"99","baseintelligence":"80",)"
               R"("originalattr":{"plusleader":"0","plusforces":"0","plusintelligence":"0"}}})");
-    EXPECT_EQ(rankstest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 TEST_F(WKOfferPageTest, PopupLeavesOutThePictureWithoutItsLabel)
@@ -243,7 +243,7 @@ TEST_F(WKOfferPageTest, UnknownGeneralOpensNothing)
     page_->xiangTapped(details(), engine::kControlEventTouchUpInside);
 
     EXPECT_THAT(popups(), IsEmpty());
-    EXPECT_EQ(rankstest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 TEST_F(WKOfferPageTest, NoGeneralNameLabelDoesNothing)
@@ -255,7 +255,7 @@ TEST_F(WKOfferPageTest, NoGeneralNameLabelDoesNothing)
     page_->xiangTapped(details(), engine::kControlEventTouchUpInside);
 
     EXPECT_THAT(popups(), IsEmpty());
-    EXPECT_EQ(rankstest::clicks(), 0);
+    EXPECT_EQ(support::buttonSounds(), 0);
 }
 
 }  // namespace

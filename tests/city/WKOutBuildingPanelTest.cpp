@@ -27,9 +27,9 @@ constexpr const char* kOuterCitySheet = "ui/ccbResources/waicheng/waicheng0Pak.p
 
 class WKOutBuildingPanelTest : public citytest::BuildingPanelFixture {
 protected:
-    static engine::Dictionary* outerRecord(const char* name)
+    engine::Dictionary* outerRecord(const char* name) const
     {
-        engine::Dictionary* records = converted("outer-records.xml");
+        engine::Dictionary* records = reply("outer-records.xml");
         return records ? dynamic_cast<engine::Dictionary*>(records->objectForKey(name)) : nullptr;
     }
     WKOutBuildingPanel* open(const char* name)
@@ -201,7 +201,7 @@ TEST_F(WKOutBuildingPanelTest, AnUpgradeShowsTheNewRecordAndLeavesThePlayersLeve
 TEST_F(WKOutBuildingPanelTest, ALoneRecordIsReadAndNoRewardIsAnnounced)
 {
     open("farm");
-    panel_->requestDidFinish("upgradeLevel", converted("outer-upgrade-lone.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("outer-upgrade-lone.xml"), nullptr);
     EXPECT_THAT(floatingTexts(), ElementsAre("升级成功"));
     EXPECT_EQ(shown(2), "10分钟");
     EXPECT_EQ(player()->getMaxFood(), 0);
@@ -210,7 +210,7 @@ TEST_F(WKOutBuildingPanelTest, ALoneRecordIsReadAndNoRewardIsAnnounced)
 TEST_F(WKOutBuildingPanelTest, OtherTagsAreIgnored)
 {
     open("farm");
-    panel_->requestDidFinish("page data", converted("outer-upgrade.xml"), nullptr);
+    panel_->requestDidFinish("page data", reply("outer-upgrade.xml"), nullptr);
     EXPECT_EQ(plays("music/shengji.mp3"), 0);
     EXPECT_EQ(shown(1), "Lv 6");
 }
@@ -219,7 +219,7 @@ TEST_F(WKOutBuildingPanelTest, AnUpgradeLeavesTheMainCityAlone)
 {
     ASSERT_NE(showCity(), nullptr);
     open("farm");
-    panel_->requestDidFinish("upgradeLevel", converted("outer-upgrade.xml"), nullptr);
+    panel_->requestDidFinish("upgradeLevel", reply("outer-upgrade.xml"), nullptr);
     EXPECT_THAT(commands(1), ElementsAre("mainCity.action?"));
 }
 

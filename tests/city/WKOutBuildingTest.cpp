@@ -9,10 +9,10 @@
 #include "core/WKResourceManager.h"
 #include "core/XmlParser.h"
 #include "support/LayoutFixture.h"
+#include "support/playedSounds.h"
 #include "core/keyPaths.h"
 #include "tutorial/WKGuideManager.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -230,13 +230,6 @@ protected:
     }
     support::LayoutFixture layouts_;
 
-    int clicks() const
-    {
-        int count = 0;
-        for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
-            if (play.file == "music/anniu.mp3") ++count;
-        return count;
-    }
     static void tutorialWaitsOn(engine::Node* node)
     {
         WKGuideManager::sharedInstance()->addGuideNode(node);
@@ -250,7 +243,7 @@ TEST_F(WKOutBuildingTapTest, TheGateGoesBackToTheMainCity)
     ASSERT_NE(gate, nullptr);
     tutorialWaitsOn(gate.get());
     gate->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     ASSERT_NE(main_->getCurrentScene(), nullptr);
     EXPECT_STREQ(main_->getCurrentScene()->getClassName(), "WKCityScene");
     EXPECT_EQ(gate->getWebDict()->objectForKey("dbDict"), nullptr);
@@ -265,7 +258,7 @@ TEST_F(WKOutBuildingTapTest, AnotherBuildingOpensTheOuterBuildingPanelWithItsRec
     farm->updateInfo(serverRecord("2", "3"));
     tutorialWaitsOn(farm.get());
     farm->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    EXPECT_EQ(clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_EQ(farm->getWebDict()->objectForKey("dbDict"), farm->getdbDict());
     EXPECT_EQ(farm->getWebDict()->objectForKey("citySkin_pic"), nullptr);
     WKOutBuildingPanel* panel = openPanel();

@@ -40,13 +40,7 @@ protected:
     {
         jni_->answerStatic("com/brightmoor/TarvoMS/kx/TarvoKX", "pushNotification",
                            "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-        scene_ = TarvoMainScene::scene();
-        main_ = TarvoMainScene::currentMainScene();
-        engine::Director::getInstance()->replaceScene(scene_.get());
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
+        main_ = coretest::startMainSceneAnswered(harness_, &scene_);
         startRequests_ = harness_.http().requests().size();
         // The main scene's own search paths stay behind the test's files.
         std::vector<std::string> paths = {"city/outcity", "city/city", "framework", ""};

@@ -8,6 +8,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -100,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(Frames, WKPifuControlFrameTest, testing::ValuesIn(kFram
 TEST_F(WKPifuControlTest, ATouchDownSelectsTheFrameWithAClick)
 {
     ASSERT_NE(control_, nullptr);
-    const int before = clicks();
+    const int before = support::buttonSounds();
     frame(2)->sendActionsForControlEvents(engine::kControlEventTouchDown);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(selection(), (std::vector<bool>{false, false, true, false, false}));
     EXPECT_EQ(frame(2)->getBackgroundSprite(), frame(2)->getBackgroundSpriteForState(engine::kControlStateSelected));
 }

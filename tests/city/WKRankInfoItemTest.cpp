@@ -79,7 +79,7 @@ TEST_F(WKRankInfoItemTest, TapWithoutALadderOnlySounds)
 {
     ASSERT_NE(item_, nullptr);
     item_->btnClickWithSoundEffect(nullptr, 0);
-    EXPECT_EQ(rankstest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_EQ(item_->getSelectState(), nullptr);
 }
 

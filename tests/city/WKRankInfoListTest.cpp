@@ -368,7 +368,7 @@ TEST_P(WKRankInfoListTapTest, TappedRowIsPublishedWithItsPromotionFlags)
     EXPECT_THAT(rowsWith(WKRankInfoItem::kCurrentFrameTag), ElementsAre(40));
     EXPECT_EQ(ladder_->getSelectItem(), item(GetParam().row));
     EXPECT_EQ(ladder_->getItemMark(), GetParam().row);
-    EXPECT_EQ(rankstest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, WKRankInfoListTapTest, testing::ValuesIn(kTapCases),

@@ -20,12 +20,7 @@
 
 namespace {
 
-// Counts the value-changed events a control raises.
-class EventCounter : public engine::Object {
-public:
-    void changed(engine::Object*, unsigned) { ++count; }
-    int count = 0;
-};
+using coretest::EventCounter;
 
 class WKTechListTest : public citytest::TechSceneFixture {
 protected:
@@ -287,7 +282,7 @@ TEST_F(WKTechListTest, FirstLoadSelectsTheFirstTileAndPublishesItsRecordTwice)
     EXPECT_EQ(list->getDictValue()->valueForKey("techname")->getString(), "七星阵");
     EXPECT_EQ(list->getStringValue()->getString(), "1");
     EXPECT_EQ(events_.count, 2);
-    EXPECT_EQ(citytest::buttonSounds(), 0) << "no sound without a tap";
+    EXPECT_EQ(support::buttonSounds(), 0) << "no sound without a tap";
 }
 
 TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
@@ -296,7 +291,7 @@ TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
     ASSERT_NE(list, nullptr);
     page_->reloadControls(reply("fiveTechs.xml"));
     count(list);
-    const int sounds = citytest::buttonSounds();
+    const int sounds = support::buttonSounds();
 
     tap(tile(list, 3));
 
@@ -304,7 +299,7 @@ TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
     EXPECT_EQ(list->getMarkIndex(), 2);
     EXPECT_EQ(list->getStringValue()->getString(), "3");
     EXPECT_EQ(events_.count, 1);
-    EXPECT_EQ(citytest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
 
     page_->reloadControls(reply("fiveTechs.xml"));
     EXPECT_EQ(markedTags(list), std::vector<int>{3});

@@ -207,12 +207,12 @@ TEST_F(WKTechPageTest, RepeatedPageDataBindsTheButtonOnce)
     ASSERT_NE(page_, nullptr);
     setPlayer(500, 10);
     for (int i = 0; i < 3; ++i) pageData("techPage.xml");
-    const int sounds = citytest::buttonSounds();
+    const int sounds = support::buttonSounds();
 
     autoButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
 
     EXPECT_EQ(autoPanelsShown(), 1);
-    EXPECT_EQ(citytest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
     ASSERT_NE(page_->getAutoPanel(), nullptr);
     EXPECT_EQ(page_->getAutoPanel()->getTechDict(), page_->getRootDict());
     EXPECT_EQ(page_->getAutoPanel()->getTechArray(), page_->getRootDict()->objectForKey("technology"));

@@ -58,7 +58,7 @@ protected:
         for (size_t count = 1; count <= 4; ++count) deliver(count);
         harness_.stepFrames(8);  // past the zoom-in
         page_ = panel_ ? dynamic_cast<WKZhengWuPage*>(panel_->getContentView()) : nullptr;
-        clicksBefore_ = clicks();
+        clicksBefore_ = support::buttonSounds();
     }
 
     WKZhengWuCell* row(int index)
@@ -97,7 +97,7 @@ TEST_F(WKZhengWuCellTest, RowsCarryTheItemsOfThePage)
 TEST_F(WKZhengWuCellTest, TabKeyOpensItsTabPanelInPlaceOfTheAffairs)
 {
     tapButton(row(3), WKZhengWuCell::kFirstButtonTag);
-    EXPECT_EQ(clicks(), clicksBefore_ + 1);
+    EXPECT_EQ(support::buttonSounds(), clicksBefore_ + 1);
     EXPECT_THAT(openPanelNames(), ElementsAre("WKTabPanel"));
     ASSERT_NE(main_->getPanelLayer()->getPanels(), nullptr);
     auto* opened = dynamic_cast<WKTabPanel*>(main_->getPanelLayer()->getPanels()->lastObject());
@@ -110,7 +110,7 @@ TEST_F(WKZhengWuCellTest, TabKeyOpensItsTabPanelInPlaceOfTheAffairs)
 TEST_F(WKZhengWuCellTest, SecondButtonOfAHalfRowDoesNothing)
 {
     tapButton(row(3), WKZhengWuCell::kSecondButtonTag);
-    EXPECT_EQ(clicks(), clicksBefore_ + 1);
+    EXPECT_EQ(support::buttonSounds(), clicksBefore_ + 1);
     EXPECT_THAT(openPanelNames(), ElementsAre("WKTabPanel"));
     EXPECT_TRUE(noRequestBeyond(4));
 }
@@ -230,7 +230,7 @@ TEST_F(WKZhengWuCellTest, ReloadsNeverBindATapTwice)
     tapButton(cell, WKZhengWuCell::kFirstButtonTag);
     EXPECT_EQ(queriesAfter(5).back(), "campaign!getCampaignNewInfo.action?");
     EXPECT_TRUE(noRequestBeyond(5));
-    EXPECT_EQ(clicks(), clicksBefore_ + 1);
+    EXPECT_EQ(support::buttonSounds(), clicksBefore_ + 1);
 }
 
 // --- The running campaign ---

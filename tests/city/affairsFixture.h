@@ -3,71 +3,41 @@
 // replies scripted by URL part and handed over through the reply pipeline.
 #pragma once
 
-#include "core/app/TarvoMainScene.h"
 #include "support/mainSceneTestSupport.h"
-#include "core/app/WKPanelLayer.h"
+
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
 #include "framework/WKTabPanel.h"
-#include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "support/Harness.h"
-#include "support/LayoutFixture.h"
-#include "support/ReplyBuilder.h"
-#include "support/ScriptedHttp.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <chrono>
 #include <string>
 #include <vector>
 
 namespace citytest {
 
-class AffairsFixture : public testing::Test {
+class AffairsFixture : public coretest::MainScenePageTest {
 protected:
-    AffairsFixture() : layouts_(harness_)
+    AffairsFixture() : MainScenePageTest("city/affairs/")
     {
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        harness_.stepFrame();
-        main_ = TarvoMainScene::currentMainScene();
-        main_->getTopLayer()->removeAllChildren();
-        // The main scene keeps its alert layer to itself so far; alerts are shown on it here.
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-        // The start-up asks the login site for the newest version: the pages' requests follow it.
-        harness_.http().waitForRequests(1);
+        showMainScene();
+        // The version query's answer is handed over before the pages' requests are counted.
         harness_.http().waitForAnswers(1);
         harness_.stepFrame();
         startRequests_ = harness_.http().requests().size();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
-        for (const char* layout : {"zhengwu", "zhengwu_cell", "zhengshou"}) EXPECT_TRUE(install(layout)) << layout;
-    }
-
-    ~AffairsFixture() override
-    {
-        WKAlertPanel::setAlertLayer(nullptr);
-        main_->getPanelLayer()->removeAllChildren();
-        TarvoMainScene::killInstance();
+        for (const char* layout : {"zhengwu", "zhengwu_cell", "zhengshou"})
+            EXPECT_TRUE(installLayout(layout)) << layout;
     }
 
     WKPlayerInfo* player() const { return WKPlayerDataManager::sharedInstance()->getPlayerInfo(); }
-
-    // tests/fixtures/city/affairs/<name>.json as the layout "ui/<name>".
-    bool install(const std::string& name)
-    {
-        std::string json = support::readFile(support::Harness::fixtureRoot() + "city/affairs/" + name + ".json");
-        return !json.empty() && layouts_.write("ui/" + name, json);
-    }
 
     // The tab panel of `key` shown; its page has sent its data request.
     WKTabPanel* openTab(const std::string& key)
@@ -76,53 +46,6 @@ protected:
         if (panel) panel->show();
         return panel;
     }
-
-    // The next request whose URL holds `urlPart` is answered with the XML.
-    void answerWith(const std::string& urlPart, const std::string& xml)
-    {
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
-    }
-    // A refusal with the server's message.
-    void refuseWith(const std::string& urlPart, const std::string& message)
-    {
-        answerWith(urlPart, "<results><state>0</state><message>" + message + "</message></results>");
-    }
-
-    // Waits until the pages' `count`-th reply has reached the client and hands it over.
-    void deliver(size_t count)
-    {
-        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
-        harness_.stepFrame();
-    }
-
-    // The queries of the pages' requests ("module!command.action?..."), without the time.
-    std::vector<std::string> queries()
-    {
-        std::vector<std::string> all;
-        const std::vector<support::RecordedRequest> requests = harness_.http().requests();
-        for (size_t i = startRequests_; i < requests.size(); ++i) {
-            std::string url = requests[i].url;
-            const size_t start = url.find("root/");
-            if (start != std::string::npos) url.erase(0, start + 5);
-            while (!url.empty() && isdigit(static_cast<unsigned char>(url.back()))) url.pop_back();
-            all.push_back(url);
-        }
-        return all;
-    }
-    std::vector<std::string> queriesAfter(size_t count)
-    {
-        EXPECT_TRUE(harness_.http().waitForRequests(startRequests_ + count));
-        return queries();
-    }
-    // True when no request arrives beyond the `count` the pages sent so far.
-    bool noRequestBeyond(size_t count)
-    {
-        return !harness_.http().waitForRequests(startRequests_ + count + 1, std::chrono::milliseconds(150));
-    }
-
-    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
-
-    WKAlertPanel* lastAlert() const { return coretest::lastAlert(main_); }
 
     // The floating messages handed to the main scene last, as "icon|text" ("|text" without icon).
     std::vector<std::string> floatingMessages() const
@@ -151,19 +74,6 @@ protected:
         }
         return names;
     }
-
-    int clicks() const
-    {
-        int count = 0;
-        for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
-            if (play.file == "music/anniu.mp3") ++count;
-        return count;
-    }
-
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
-    size_t startRequests_ = 0;
 };
 
 // A dictionary read from XML text as the reply pipeline reads a reply (below "results").

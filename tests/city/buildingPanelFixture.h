@@ -38,19 +38,14 @@
 
 namespace citytest {
 
-class BuildingPanelFixture : public testing::Test {
+class BuildingPanelFixture : public coretest::MainScenePageTest {
 protected:
-    BuildingPanelFixture() : layouts_(harness_)
+    // The replies lie beside the layouts.
+    BuildingPanelFixture() : MainScenePageTest("city/buildpanel/", "")
     {
-        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
-        main_ = TarvoMainScene::currentMainScene();
-        WKAlertPanel::setAlertLayer(main_->getAlertLayer());
+        main_ = coretest::startMainSceneAnswered(harness_);
         // The start-up asks the login site for the newest version: the popups' requests follow.
-        harness_.http().waitForAnswers(1);
-        harness_.stepFrame();
         startRequests_ = harness_.http().requests().size();
-        engine::FileUtils::sharedFileUtils()->addSearchPath("city/buildpanel");
         registerLayoutLoaders();
         EXPECT_TRUE(installLayout("zhucheng_jianzhu"));
         EXPECT_TRUE(installLayout("waicheng_jianzhu"));
@@ -60,45 +55,20 @@ protected:
         harness_.clearLog();
     }
 
-    ~BuildingPanelFixture() override
-    {
-        WKAlertPanel::setAlertLayer(nullptr);
-        TarvoMainScene::killInstance();
-    }
-
     WKPlayerInfo* player() const { return WKPlayerDataManager::sharedInstance()->getPlayerInfo(); }
 
-    // tests/fixtures/city/buildpanel/<name>.json as the layout "ui/<name>".
-    bool installLayout(const std::string& name)
-    {
-        const std::string json = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + name + ".json");
-        return !json.empty() && layouts_.write("ui/" + name, json);
-    }
-
-    // tests/fixtures/city/buildpanel/<file> as the reply pipeline converts it.
-    static engine::Dictionary* converted(const std::string& file)
-    {
-        return support::convertedFixture("city/buildpanel/" + file);
-    }
     // A building record of records.xml ("academy", "mainHall", "market", "house").
-    static engine::Dictionary* record(const char* name)
+    engine::Dictionary* record(const char* name) const
     {
-        engine::Dictionary* records = converted("records.xml");
+        engine::Dictionary* records = reply("records.xml");
         return records ? dynamic_cast<engine::Dictionary*>(records->objectForKey(name)) : nullptr;
     }
     // The player's building list of buildings.xml and build queues of queues.xml.
-    static void storeBuildings()
+    void storeBuildings()
     {
-        WKPlayerDataManager::sharedInstance()->setBuildings(arrayForKey(converted("buildings.xml"), "maincitydto"));
+        WKPlayerDataManager::sharedInstance()->setBuildings(arrayForKey(reply("buildings.xml"), "maincitydto"));
     }
-    void storeQueues() { player()->setConstructArray(arrayForKey(converted("queues.xml"), "constructdto")); }
-
-    // The next request whose URL holds `urlPart` is answered with the fixture.
-    void answer(const std::string& urlPart, const std::string& fixture)
-    {
-        const std::string xml = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + fixture);
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(xml)));
-    }
+    void storeQueues() { player()->setConstructArray(arrayForKey(reply("queues.xml"), "constructdto")); }
 
     // The city shown (its state request answered with nothing), its buildings those of the
     // static records of city-buildings.xml under their ids.
@@ -111,7 +81,7 @@ protected:
         auto* city = dynamic_cast<WKCityScene*>(main_->getCurrentScene());
         if (!city) return nullptr;
         engine::Dictionary* buildings = engine::Dictionary::create();
-        if (engine::Array* records = arrayForKey(converted("city-buildings.xml"), "zhuchengjianzhu")) {
+        if (engine::Array* records = arrayForKey(reply("city-buildings.xml"), "zhuchengjianzhu")) {
             for (engine::Object* item : *records) {
                 auto* record = static_cast<engine::Dictionary*>(item);
                 WKBuilding* building = WKBuilding::create();
@@ -144,14 +114,6 @@ protected:
         return sent;
     }
 
-    // Waits until `count` of the test's requests have their answers and hands them over.
-    void deliver(size_t count)
-    {
-        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
-        harness_.stepFrame();
-    }
-
-    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
     // Presses the accept (or the cancel) button of the newest alert; false without one.
     bool pressLastAlert(bool accept)
     {
@@ -188,10 +150,6 @@ protected:
         return names;
     }
 
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
-    size_t startRequests_ = 0;
 };
 
 }  // namespace citytest

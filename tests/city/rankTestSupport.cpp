@@ -4,7 +4,6 @@
 #include "core/WKPlayerInfo.h"
 #include "framework/WKControlConfig.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
@@ -48,15 +47,6 @@ void tap(support::Harness& harness, engine::Node* node)
     const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
     harness.touchBegan(0, centre.x, centre.y);
     harness.touchEnded(0, centre.x, centre.y);
-}
-
-int clicks()
-{
-    int count = 0;
-    for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects()) {
-        if (play.file == "music/anniu.mp3") ++count;
-    }
-    return count;
 }
 
 std::string pictureOf(engine::Node* node)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "support/Harness.h"
+#include "support/playedSounds.h"
 
 #include "engine/base/Object.h"
 #include "engine/base/Selectors.h"
@@ -34,8 +35,6 @@ public:
 
 // A tap through the window at the centre of the node.
 void tap(support::Harness& harness, engine::Node* node);
-// How many times "music/anniu.mp3" has played.
-int clicks();
 // The picture file a sprite child shows, "" when there is no such sprite.
 std::string pictureOf(engine::Node* node);
 

@@ -1,6 +1,7 @@
 #include "framework/WKRadioOptionControl.h"
 
 #include "framework/frameworkTestSupport.h"
+#include "support/EventCounter.h"
 #include "support/Harness.h"
 #include "widgets/WKCheckBox.h"
 #include "widgets/WKValueLabel.h"
@@ -24,13 +25,6 @@ engine::Array* titles(std::initializer_list<const char*> texts)
     for (const char* text : texts) list->addObject(engine::String::create(text));
     return list;
 }
-
-// Counts the group's value-changed events.
-class Listener : public engine::Object {
-public:
-    void changed(engine::Object*, unsigned) { ++count; }
-    int count = 0;
-};
 
 class WKRadioOptionControlTest : public testing::Test {
 protected:
@@ -92,9 +86,10 @@ TEST_F(WKRadioOptionControlTest, NewTitlesReuseTheBoxesAndPlaceThemAfresh)
 TEST_F(WKRadioOptionControlTest, TapOnAnOptionSelectsItAndRaisesValueChanged)
 {
     WKRadioOptionControl* group = WKRadioOptionControl::create(titles({"A", "B", "C"}), false);
-    Listener* listener = new Listener();
-    group->addTargetWithActionForControlEvents(listener, engine::selector<engine::ControlSelector>(&Listener::changed),
-                                               engine::kControlEventValueChanged);
+    support::EventCounter* listener = new support::EventCounter();
+    group->addTargetWithActionForControlEvents(
+        listener, engine::selector<engine::ControlSelector>(&support::EventCounter::changed),
+        engine::kControlEventValueChanged);
 
     option(group, 2)->checkButtonTapped(nullptr, engine::kControlEventTouchDown);
 

@@ -13,9 +13,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/runtime/FileUtils.h"
 
 namespace frameworktest {
 
@@ -55,31 +53,6 @@ void registerFrameworkLoaders(engine::NodeLoaderLibrary* library)
     library->registerNodeLoader("WKAsideControl", WKAsideControlLoader::loader());
     library->registerNodeLoader("WKObjectPickButton", WKObjectPickButtonLoader::loader());
     library->registerNodeLoader("WKRadioOptionControl", WKRadioOptionControlLoader::loader());
-}
-
-FrameworkLayouts::FrameworkLayouts(const support::Harness& harness)
-    : files_(harness), library_(engine::NodeLoaderLibrary::library())
-{
-    // Pictures the framework draws (bubbles, shadows, placeholders) live beside the layouts.
-    engine::FileUtils::sharedFileUtils()->addSearchPath("framework");
-    library_->registerDefaultNodeLoaders();
-    registerFrameworkLoaders(library_);
-    reader_ = new engine::LayoutReader(library_);
-    reader_->release();  // the Ref holds the only count
-}
-
-FrameworkLayouts::~FrameworkLayouts() = default;
-
-bool FrameworkLayouts::install(const std::string& fixture)
-{
-    std::string json = support::readFile(support::Harness::fixtureRoot() + "framework/" + fixture + ".json");
-    return !json.empty() && files_.write("ui/" + fixture, json);
-}
-
-engine::Node* FrameworkLayouts::read(const std::string& fixture, engine::Object* owner)
-{
-    if (!install(fixture)) return nullptr;
-    return reader_->readNodeGraphFromFile("ui/" + fixture, owner);
 }
 
 }  // namespace frameworktest

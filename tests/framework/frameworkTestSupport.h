@@ -13,10 +13,7 @@
 
 namespace engine {
 class Dictionary;
-class LayoutReader;
-class Node;
 class NodeLoaderLibrary;
-class Object;
 }  // namespace engine
 
 namespace frameworktest {
@@ -50,22 +47,14 @@ engine::Dictionary* replyFixture(const std::string& name);
 void registerFrameworkLoaders(engine::NodeLoaderLibrary* library);
 
 // Layout files of tests/fixtures/framework, compiled and read with the framework's loaders
-// registered next to the engine's.
-class FrameworkLayouts {
+// registered next to the engine's; pictures the framework draws (bubbles, shadows, placeholders)
+// live beside the layouts.
+class FrameworkLayouts : public support::FolderLayouts {
 public:
-    explicit FrameworkLayouts(const support::Harness& harness);
-    ~FrameworkLayouts();
-
-    engine::NodeLoaderLibrary* library() const { return library_; }
-    // Writes tests/fixtures/framework/<fixture>.json as the layout "ui/<fixture>".
-    bool install(const std::string& fixture);
-    // Installs and reads it; null when it does not read.
-    engine::Node* read(const std::string& fixture, engine::Object* owner = nullptr);
-
-private:
-    support::LayoutFixture files_;
-    engine::Ref<engine::NodeLoaderLibrary> library_;
-    engine::Ref<engine::LayoutReader> reader_;
+    explicit FrameworkLayouts(const support::Harness& harness)
+        : FolderLayouts(harness, "framework/", registerFrameworkLoaders)
+    {
+    }
 };
 
 }  // namespace frameworktest

@@ -36,51 +36,23 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-const std::string kFixtures = "generals/draught/";
-
-// tests/fixtures/generals/draught/<name> as text.
-std::string fixtureText(const std::string& name)
-{
-    return support::readFile(support::Harness::fixtureRoot() + kFixtures + name);
-}
-
 // The conscription page of tests/fixtures/generals/draught/zhengbing.json on the running main
 // scene, its data request sent through the scripted transport; a player record with a reserve
 // of 2 that cools down for 30 s.
-class WKDraughtViewTest : public testing::Test {
+class WKDraughtViewTest : public coretest::MainScenePageTest {
 protected:
-    WKDraughtViewTest() : layouts_(harness_)
+    // The replies lie beside the layout.
+    WKDraughtViewTest() : MainScenePageTest("generals/draught/", "")
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/draught");
-        main_ = coretest::enterMainScene(harness_);
-        startRequests_ = harness_.http().requests().size();
+        enterMainScene();
         registerLayoutLoaders();
         player_ = WKPlayerInfo::create();
         player_->setRightNum(2);
         player_->setRightCD(30000);
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
-        EXPECT_TRUE(layouts_.write("ui/zhengbing", fixtureText("zhengbing.json")));
+        EXPECT_TRUE(installLayout("zhengbing"));
         page_ = dynamic_cast<WKDraughtView*>(WKPanelPage::create("ui/zhengbing"));
         if (page_) harness_.scene()->addChild(page_);
-    }
-
-    // The next request whose URL holds `urlPart` is answered with the fixture `reply`.
-    void answer(const std::string& urlPart, const std::string& reply)
-    {
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(fixtureText(reply))));
-    }
-
-    void refuse(const std::string& urlPart, const std::string& message)
-    {
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(
-                                                "<results><state>0</state><message>" + message + "</message></results>")));
-    }
-
-    // Waits until the page's `count`-th reply has reached the client and hands it over.
-    void deliver(size_t count)
-    {
-        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
-        harness_.stepFrame();
     }
 
     // The page's data from `reply`, as the tab panel loads it.
@@ -147,27 +119,6 @@ protected:
         return shown;
     }
 
-    // The requests after the start-up, as "<module>!<command>.action?<parameters>" without the
-    // time stamp.
-    std::vector<std::string> sent()
-    {
-        std::vector<std::string> commands;
-        const std::vector<support::RecordedRequest> requests = harness_.http().requests();
-        for (size_t i = startRequests_; i < requests.size(); ++i) {
-            std::string url = requests[i].url;
-            const size_t root = url.find("root/");
-            url = root == std::string::npos ? url : url.substr(root + 5);
-            const size_t last = url.find_last_of("&?");
-            if (last != std::string::npos && url.find('=', last) == std::string::npos) url.erase(last + 1);
-            commands.push_back(url);
-        }
-        return commands;
-    }
-
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
-    size_t startRequests_ = 0;
     size_t answered_ = 0;
     WKPlayerInfo* player_ = nullptr;
     WKDraughtView* page_ = nullptr;
@@ -193,7 +144,7 @@ TEST_F(WKDraughtViewTest, NumberFieldIsMadeOverThePage)
 TEST_F(WKDraughtViewTest, DataCapsTheMaximumByFoodAndShowsThePlayerState)
 {
     loadData("data.xml");
-    EXPECT_THAT(sent(), ElementsAre("hr!getRecruitInfo.action?"));
+    EXPECT_THAT(queries(), ElementsAre("hr!getRecruitInfo.action?"));
     EXPECT_FALSE(page_->getMarkLoad());
     EXPECT_EQ(page_->getMaximumMark(), 400) << "floor(1001 / 2.5)";
     EXPECT_FLOAT_EQ(page_->getFoodRatio(), 2.5f);
@@ -335,7 +286,7 @@ TEST_F(WKDraughtViewTest, RecruitmentPostsTheNumberAndLowersTheMaximum)
     answer("recruit", "recruited.xml");
     tap("confirm");
     deliver(++answered_);
-    EXPECT_THAT(sent(), ElementsAre("hr!getRecruitInfo.action?", "hr!recruit.action?num=300&"));
+    EXPECT_THAT(queries(), ElementsAre("hr!getRecruitInfo.action?", "hr!recruit.action?num=300&"));
     EXPECT_EQ(page_->getMaximumMark(), 700);
     EXPECT_EQ(label(100), "700");
     EXPECT_EQ(label(101), "0");
@@ -356,7 +307,7 @@ TEST_F(WKDraughtViewTest, ReserveReplyStoresTheReserveAndLoadsThePageAgain)
     EXPECT_EQ(label(102), "3");
     EXPECT_TRUE(page_->getMarkLoad());
     deliver(++answered_);
-    EXPECT_THAT(sent(), ElementsAre("hr!getRecruitInfo.action?", "hr!useRight.action?", "hr!getRecruitInfo.action?"));
+    EXPECT_THAT(queries(), ElementsAre("hr!getRecruitInfo.action?", "hr!useRight.action?", "hr!getRecruitInfo.action?"));
     EXPECT_FALSE(page_->getMarkLoad());
     EXPECT_EQ(page_->getMaximumMark(), 1000);
     EXPECT_THAT(timerText(), HasSubstr("01:00"));
@@ -366,7 +317,7 @@ TEST_F(WKDraughtViewTest, RefusedActionIsShownAndChangesNothing)
 {
     loadData("data.xml");
     type("200");
-    refuse("recruit", "粮草不足");
+    refuseWith("recruit", "粮草不足");
     tap("confirm");
     deliver(++answered_);
     EXPECT_THAT(coretest::alertTexts(main_), ElementsAre("粮草不足"));
@@ -378,7 +329,7 @@ TEST_F(WKDraughtViewTest, RefusedActionIsShownAndChangesNothing)
 TEST_F(WKDraughtViewTest, RefusedDataIsShownAndTheNextReplyIsStillTheData)
 {
     ASSERT_NE(page_, nullptr);
-    refuse("getRecruitInfo", "服务器繁忙");
+    refuseWith("getRecruitInfo", "服务器繁忙");
     page_->loadPageData();
     deliver(++answered_);
     EXPECT_THAT(coretest::alertTexts(main_), ElementsAre("服务器繁忙"));

@@ -8,6 +8,7 @@
 
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(Pictures, WKFormationControlPictureTest, testing::Value
 TEST_F(WKFormationControlTest, WithoutThePortraitTableTheGeneralsStandUnseen)
 {
     ASSERT_NE(board(), nullptr);
-    board()->reloadData(pageData("formation.xml"));
+    board()->reloadData(reply("formation.xml"));
     EXPECT_EQ(cell(7)->getItem()->getString(), "1024");
     EXPECT_EQ(cell(7)->getGeneralAvatar(), nullptr);
 }
@@ -219,7 +220,7 @@ TEST_F(WKFormationControlTest, DataWithoutAFormationLeavesTheBoardAsItWas)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    board()->reloadData(pageData("formation-missing.xml"));
+    board()->reloadData(reply("formation-missing.xml"));
     EXPECT_EQ(board()->getFormationID()->getString(), "3");
     EXPECT_TRUE(cell(7)->isEnabled());
     EXPECT_EQ(cell(7)->getItem()->getString(), "1024");
@@ -313,9 +314,9 @@ TEST_P(WKFormationControlPlacementTest, ATapOnAMarkedPositionSendsTheNewArrangem
     loadFormation();
     const PlacementCase& row = GetParam();
     board()->reloadData(selection(row.general, "1"));
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tap(cell(row.target));
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     if (!row.info) {
         harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
         EXPECT_TRUE(sent().empty());
@@ -364,9 +365,9 @@ TEST_F(WKFormationControlTest, ATapOnAnOccupiedPositionPicksItsGeneral)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tap(cell(3));
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(board()->getSelectedGeneral()->getString(), "2048");
     EXPECT_EQ(board()->getStringValue()->getString(), "3:null");
     EXPECT_EQ(support::compactJson(board()->getDictValue()), "{\"generalid\":\"2048\"}");
@@ -382,7 +383,7 @@ TEST_F(WKFormationControlTest, PickingAGeneralOnTheBoardSelectsItInTheStrip)
     ASSERT_NE(board(), nullptr);
     ASSERT_NE(strip(), nullptr);
     loadFormation();
-    strip()->reloadData(pageData("generals.xml"));
+    strip()->reloadData(reply("generals.xml"));
     ASSERT_EQ(strip()->getItemCount(), 3);
     tap(cell(3));
     ASSERT_NE(strip()->getSelectItem(), nullptr);
@@ -395,9 +396,9 @@ TEST_F(WKFormationControlTest, ATapOnAnEmptyPositionOnlyClicks)
 {
     ASSERT_NE(board(), nullptr);
     loadFormation();
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tap(cell(1));
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(board()->getSelectedGeneral(), nullptr);
     EXPECT_EQ(board()->getStringValue(), nullptr);
     EXPECT_TRUE(selected().empty());

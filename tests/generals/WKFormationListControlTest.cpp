@@ -241,11 +241,11 @@ TEST_F(WKFormationListControlTest, PickingAnotherFormationFetchesItsArrangementT
     ASSERT_NE(list, nullptr);
     list->reloadData(reply("eight-formations.xml"));
     answer("getFormation", "formation-detail.xml");
-    const int before = clicks();
+    const int before = support::buttonSounds();
     const int published = events_.count;
     tap(cell(list, 6));
 
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(pickedIds(list), "7");
     EXPECT_EQ(list->getStringValue()->getString(), "7");
     EXPECT_EQ(text(list->getDictValue(), "formationintro"), "使用可增加部队防御力。");

@@ -216,11 +216,11 @@ TEST_F(WKFormationPageTest, EnterFormationHandsThePickedGeneralToTheBoardWithPla
     engine::Dictionary* general = engine::Dictionary::create();
     general->setObject(engine::String::create("11"), "generalid");
     strip->setDictValue(general);
-    const int before = clicks();
+    const int before = support::buttonSounds();
 
     tapUp(WKFormationPage::kEnterFormationTag);
 
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     WKFormationControl* board = boardOf(page);
     ASSERT_NE(board, nullptr);
     ASSERT_NE(board->getSelectedGeneral(), nullptr);
@@ -255,9 +255,9 @@ TEST_F(WKFormationPageTest, EnterFormationWithoutTheBoardDoesNothing)
     auto* strip = dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1));
     ASSERT_NE(strip, nullptr);
     strip->setDictValue(engine::Dictionary::create());
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(page->controlByName("detail", -1), nullptr);
 }
 
@@ -265,7 +265,7 @@ TEST_F(WKFormationPageTest, EnterFormationWithoutTheBoardDoesNothing)
 
 TEST_F(WKFormationPageTest, ItsTabKeyOpensItAndGoToEquipmentSwitchesToTheEquipmentPage)
 {
-    const std::string json = generalstest::formlistText("wujiangbuzhen.json");
+    const std::string json = fixtureText("wujiangbuzhen.json");
     ASSERT_TRUE(layouts_.write("ui/wujiangbuzhen", json));
     WKTabPanel* formations = WKTabPanel::create("general.wujiangbuzhen");
     ASSERT_NE(formations, nullptr);
@@ -277,11 +277,11 @@ TEST_F(WKFormationPageTest, ItsTabKeyOpensItAndGoToEquipmentSwitchesToTheEquipme
     page->reloadControls(reply("single-three-placed.xml"));  // still bound once
     auto* button = dynamic_cast<WKButton*>(page->getChildByTag(WKFormationPage::kEquipmentTag));
     ASSERT_NE(button, nullptr);
-    const int before = clicks();
+    const int before = support::buttonSounds();
 
     button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     // Counted at once: the panels' own opening and closing may sound later.
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     harness_.stepFrames(10);
 
     engine::Array* panels = main_->getPanelLayer()->getPanels();
@@ -300,11 +300,11 @@ TEST_F(WKFormationPageTest, RepeatedReloadsBindEachButtonOnce)
     reloaded(page, "single-three-placed.xml");
     reloaded(page, "single-three-placed.xml");
     reloaded(page, "several-placed.xml");
-    const int before = clicks();
+    const int before = support::buttonSounds();
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     tapUp(WKFormationPage::kEnterFormationTag);
-    EXPECT_EQ(clicks(), before + 2);
+    EXPECT_EQ(support::buttonSounds(), before + 2);
 }
 
 TEST_F(WKFormationPageTest, ShortNamesOfTheEightFormations)

@@ -25,12 +25,7 @@
 
 namespace {
 
-// Counts the value-changed events a control raises.
-class EventCounter : public engine::Object {
-public:
-    void changed(engine::Object*, unsigned) { ++count; }
-    int count = 0;
-};
+using coretest::EventCounter;
 
 std::string textOf(engine::Dictionary* dict, const char* key)
 {
@@ -255,9 +250,9 @@ TEST_F(WKGroupItemListTest, TouchEndOnATilePlaysTheButtonSoundAndMovesNothing)
     ASSERT_NE(list, nullptr);
     page_->reloadControls(reply("generals.xml"));
     count(list);
-    const int before = generalstest::buttonSounds();
+    const int before = support::buttonSounds();
     tile(list, 2)->ccTouchEnded(nullptr, nullptr);
-    EXPECT_EQ(generalstest::buttonSounds(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(list->getMarkIndex(), 0);
     EXPECT_EQ(events_.count, 0);
 }

@@ -147,14 +147,14 @@ TEST_F(WKTrainYou2ViewTest, TrainButtonHighlightsTheGroundForTheListsGeneral)
     list->selectGeneral(12, false);  // the list publishes 张飞
     auto* ground = dynamic_cast<WKUpgradeTrainView*>(page_->controlByName("keng", -1));
     ASSERT_NE(ground, nullptr);
-    const int before = clicks();
+    const int before = support::buttonSounds();
 
     tap(WKTrainYou2View::kTrainButtonTag);
 
     ASSERT_NE(ground->getGeneralDic(), nullptr);
     EXPECT_EQ(ground->getGeneralDic()->valueForKey("generalname")->getString(), "张飞");
     EXPECT_EQ(ground->getMarkTrainerId(), 12);
-    EXPECT_EQ(clicks(), before + 1);
+    EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_TRUE(noRequestBeyond(1)) << "the ground's touch sends the train request, not the button";
 }
 

@@ -368,10 +368,10 @@ TEST_F(WKUpgradeTrainViewTest, TouchingTheNextPositionAsksToBuyItForGold)
 {
     openGround();
     const int before = listener_->count;
-    const int sounds = buttonSounds();
+    const int sounds = support::buttonSounds();
     touchDown(tile(3));
     EXPECT_EQ(listener_->count, before + 1);
-    EXPECT_EQ(buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
     EXPECT_EQ(grid_->getSelectItem(), tile(3));
     EXPECT_EQ(grid_->getCommandModule(), "general");
     EXPECT_EQ(grid_->getCommandSubmodule(), "buyTrainPosition");
@@ -429,9 +429,9 @@ TEST_F(WKUpgradeTrainViewTest, TheUpgradeButtonOpensOnePanelThatIsKeptForTheNext
 {
     openGround();
     grid_->reloadData(generalRow("9"));
-    const int sounds = buttonSounds();
+    const int sounds = support::buttonSounds();
     tile(2)->getUpgradeBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    EXPECT_EQ(buttonSounds(), sounds + 2);
+    EXPECT_EQ(support::buttonSounds(), sounds + 2);
     EXPECT_EQ(grid_->getUpgradeItem(), tile(2));
     EXPECT_EQ(grid_->getGeneralDic(), nullptr);
     EXPECT_EQ(tile(0)->getIsHighLight(), 0);

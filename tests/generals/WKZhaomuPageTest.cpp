@@ -92,10 +92,10 @@ TEST_P(WKZhaomuPageSlotTest, UpActionExplainsTheNextSlot)
 {
     ASSERT_NE(page_, nullptr);
     page_->__requestDidFinish(WKPanelPage::kPageDataTag, pageData(GetParam().maxnum), nullptr);
-    const int sounds = generalstest::buttonSounds();
+    const int sounds = support::buttonSounds();
     page_->upAction();
     EXPECT_EQ(lastAlert(), GetParam().text);
-    EXPECT_EQ(generalstest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Slots, WKZhaomuPageSlotTest, testing::ValuesIn(kSlotCases),
@@ -104,10 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Slots, WKZhaomuPageSlotTest, testing::ValuesIn(kSlotCas
 TEST_F(WKZhaomuPageTest, UpActionWithoutPageDataShowsNothing)
 {
     ASSERT_NE(page_, nullptr);
-    const int sounds = generalstest::buttonSounds();
+    const int sounds = support::buttonSounds();
     page_->upAction();
     EXPECT_TRUE(alerts().empty());
-    EXPECT_EQ(generalstest::buttonSounds(), sounds + 1);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
 }
 
 TEST_F(WKZhaomuPageTest, PageDataBecomesTheRootAndItsErrorIsShownAsItCame)

@@ -3,29 +3,17 @@
 #pragma once
 
 #include "support/mainSceneTestSupport.h"
-#include "support/Harness.h"
-#include "support/LayoutFixture.h"
-#include "support/ReplyBuilder.h"
-#include "support/ScriptedHttp.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationControl.h"
 #include "generals/WKFormationControlCell.h"
 #include "generals/WKGroupItem.h"
 #include "generals/WKGroupItemList.h"
-#include "prompts/WKActivityIndicator.h"
-#include "prompts/WKAlertPanel.h"
 
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
-#include "engine/runtime/FileUtils.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 #include <gtest/gtest.h>
 
@@ -35,26 +23,13 @@
 
 namespace formgridtest {
 
-constexpr const char* kFixtures = "generals/formgrid/";
-
-inline std::string fixtureText(const std::string& name)
-{
-    return support::readFile(support::Harness::fixtureRoot() + kFixtures + name);
-}
-
-class FormationGridFixture : public testing::Test {
+class FormationGridFixture : public coretest::MainScenePageTest {
 protected:
-    FormationGridFixture() : layouts_(harness_)
+    // The replies lie beside the layout.
+    FormationGridFixture() : MainScenePageTest("generals/formgrid/", "")
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("generals/formgrid");
-        main_ = coretest::enterMainScene(harness_);
-        // The start-up's version query may reach the transport only after the scene has entered:
-        // the board's requests are counted after it has been answered.
-        harness_.http().waitForRequests(1);
-        harness_.http().waitForAnswers(harness_.http().requests().size());
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
-        if (layouts_.write("ui/buzhen", fixtureText("buzhen.json"))) page_ = WKPanelPage::create("ui/buzhen");
+        enterMainScene();
+        if (installLayout("buzhen")) page_ = WKPanelPage::create("ui/buzhen");
         if (page_) main_->addChild(page_);  // running, so the frames animate
     }
 
@@ -76,14 +51,11 @@ protected:
         return dynamic_cast<WKGroupItemList*>(page_->getChildByTag(WKFormationControl::kGeneralListTag));
     }
 
-    // A reply fixture's content, as the pipeline hands it to the page.
-    static engine::Dictionary* pageData(const std::string& name) { return support::convertedFixture(kFixtures + name); }
-
     // A formation fixture as the page hands it over, with the portrait table beside it.
-    static engine::Dictionary* formationData(const std::string& name,
-                                             const std::vector<std::pair<const char*, const char*>>& pictures)
+    engine::Dictionary* formationData(const std::string& name,
+                                      const std::vector<std::pair<const char*, const char*>>& pictures) const
     {
-        engine::Dictionary* data = pageData(name);
+        engine::Dictionary* data = reply(name);
         if (!data) return nullptr;
         engine::Dictionary* table = engine::Dictionary::create();
         for (const auto& [general, picture] : pictures) table->setObject(engine::String::create(picture), general);
@@ -107,53 +79,6 @@ protected:
 
     static void tap(WKFormationControlCell* target) { target->sendActionsForControlEvents(engine::kControlEventTouchDown); }
 
-    // The next request whose URL holds `urlPart` is answered with the fixture `reply`.
-    void answer(const std::string& urlPart, const std::string& reply)
-    {
-        harness_.http().queueReply(urlPart, support::ScriptedReply::ok(support::gzipReply(fixtureText(reply))));
-    }
-
-    void deliver(size_t count)
-    {
-        ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));
-        harness_.stepFrame();
-    }
-
-    // The screens' requests so far, each as "<module>!<command>?<parameters>#<tag>" without the
-    // time stamp at the end.
-    std::vector<std::string> sent()
-    {
-        std::vector<std::string> commands;
-        const std::vector<support::RecordedRequest> requests = harness_.http().requests();
-        for (size_t i = startRequests_; i < requests.size(); ++i) {
-            std::string url = requests[i].url;
-            const size_t root = url.find("root/");
-            url = root == std::string::npos ? url : url.substr(root + 5);
-            const size_t action = url.find(".action?");
-            if (action != std::string::npos) url.replace(action, 8, "?");
-            const size_t last = url.find_last_of("&?");
-            if (last != std::string::npos && url.find('=', last) == std::string::npos) url.erase(last + 1);
-            commands.push_back(url + "#" + requests[i].tag);
-        }
-        return commands;
-    }
-
-    static bool shows(const engine::Sprite* sprite, const std::string& path)
-    {
-        engine::Texture2D* picture = engine::TextureCache::sharedTextureCache()->addImage(path);
-        return sprite && picture && sprite->getTexture() == picture;
-    }
-
-    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
-
-    static int clicks()
-    {
-        int count = 0;
-        for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
-            if (play.file == "music/anniu.mp3") ++count;
-        return count;
-    }
-
     // Positions whose cells show the placement mark, and those showing the picked mark.
     std::vector<int> highlighted() const
     {
@@ -173,10 +98,6 @@ protected:
         return found;
     }
 
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
-    size_t startRequests_ = 0;
     engine::Ref<WKPanelPage> page_;
 };
 

@@ -109,7 +109,7 @@ TEST_F(WKCDLabelsPanelTest, TheBuyButtonAsksThePrice)
     panel->getAddConstructButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     ASSERT_TRUE(harness_.http().waitForRequests(1));
     EXPECT_NE(harness_.http().requests()[0].url.find("mainCity!preAddC"), std::string::npos);
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 TEST_F(WKCDLabelsPanelTest, AMissingLayoutGivesNoPanel)

@@ -165,7 +165,7 @@ protected:
 TEST_F(WKCDLabelsViewPurchaseTest, TheBuyButtonAsksThePrice)
 {
     column_->addConstructAction(nullptr);
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_NE(sentWithTag("preAddC").find("mainCity!preAddC"), std::string::npos);
 }
 

@@ -88,7 +88,7 @@ TEST_P(WKInternalViewPageTest, ClicksClosesTabAndBuildingPanelsNewestFirstOpensI
     hudtest::openPanels({"WKTabPanel", "WKAlertPanel", "WKBuildingPanel"}, &closed);
     hudtest::tutorialWaitsOn(button(0));
     (menu_->*GetParam().handler)(button(0), 0);
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_EQ(closed, (std::vector<std::string>{"WKBuildingPanel", "WKTabPanel"}));
     EXPECT_EQ(hudtest::openPanelNames(), (std::vector<std::string>{"WKAlertPanel"}));
     EXPECT_TRUE(harness_.logged(GetParam().key));
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(Buttons, WKInternalViewPageTest, testing::ValuesIn(kPag
 TEST_F(WKInternalViewTest, WithoutAMainSceneAButtonStillTriesItsPage)
 {
     menu_->showTaskPanel(button(3));
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_TRUE(harness_.logged("task.renwu"));
 }
 

@@ -128,7 +128,7 @@ TEST_F(WKMainButtonsViewTest, WithoutAMainSceneATapOnlyClicksAndReportsToTheTuto
     fill({0});
     hudtest::tutorialWaitsOn(button(0));
     menu_->cityButtonAction(button(0));
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_TRUE(hudtest::tutorialSawTap());
     EXPECT_FALSE(harness_.logged("hud:"));
 }
@@ -139,12 +139,12 @@ TEST_F(WKMainButtonsViewTest, TheWorldButtonInTheNewWorldAreaHidesItsTapFromTheT
     hudtest::setPlayerInNewWorld(true);
     hudtest::tutorialWaitsOn(button(0));
     menu_->worldButtonAction(button(0));
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_FALSE(hudtest::tutorialSawTap());
 
     hudtest::setPlayerInNewWorld(false);
     menu_->worldButtonAction(button(0));
-    EXPECT_EQ(hudtest::clicks(), 2);
+    EXPECT_EQ(support::buttonSounds(), 2);
     EXPECT_TRUE(hudtest::tutorialSawTap());
 }
 

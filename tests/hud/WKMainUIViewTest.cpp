@@ -918,7 +918,7 @@ TEST_F(WKMainUIViewTest, OrderButtonsClickAndReportTheirTap)
 {
     hudtest::tutorialWaitsOn(hud_->getJunlingByButton());
     hud_->junlingBuyAction(hud_->getJunlingByButton());
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_TRUE(hudtest::tutorialSawTap());
 }
 

@@ -149,7 +149,7 @@ TEST_P(WKMilitaryViewTapTest, EachButtonClosesTabAndBuildingPanelsThenDoesItsWor
     tapped->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     EXPECT_EQ(closed, (std::vector<std::string>{"WKTabPanel", "WKBuildingPanel"}));
     EXPECT_TRUE(harness_.logged(GetParam().logged));
-    EXPECT_EQ(hudtest::clicks(), GetParam().clicks);
+    EXPECT_EQ(support::buttonSounds(), GetParam().clicks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, WKMilitaryViewTapTest, testing::ValuesIn(kTapCases),

@@ -66,9 +66,9 @@ TEST_F(WKTestDelayPanelTest, OnlyTheDengchuControlClicks)
     auto* button = dynamic_cast<WKButton*>(panel->getChildByName("dengchu", -1));
     ASSERT_NE(button, nullptr);
     button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
     panel->controlAction(panel->getChildByName("pic1", -1));
-    EXPECT_EQ(hudtest::clicks(), 1);
+    EXPECT_EQ(support::buttonSounds(), 1);
 }
 
 TEST_F(WKTestDelayPanelTest, AnErrorIsShownInAnAlert)

@@ -4,19 +4,9 @@
 #include "core/WKPlayerInfo.h"
 #include "tutorial/WKGuideManager.h"
 
-#include "engine/audio/AudioEngine.h"
-
 #include <string>
 
 namespace hudtest {
-
-int clicks()
-{
-    int count = 0;
-    for (const auto& play : engine::AudioEngine::sharedEngine()->getPlayedEffects())
-        if (play.file == "music/anniu.mp3") ++count;
-    return count;
-}
 
 void tutorialWaitsOn(engine::Node* node)
 {

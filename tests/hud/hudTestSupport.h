@@ -1,6 +1,8 @@
-// Small helpers shared by the HUD tests: clicks heard, the tutorial waiting on a node, the
-// player's world area.
+// Small helpers shared by the HUD tests: the tutorial waiting on a node, the player's world area
+// (the clicks heard are counted by support/playedSounds.h).
 #pragma once
+
+#include "support/playedSounds.h"
 
 namespace engine {
 class Node;
@@ -8,8 +10,6 @@ class Node;
 
 namespace hudtest {
 
-// How many times "music/anniu.mp3" has played.
-int clicks();
 // The tutorial waits for a tap on `node`; `tutorialSawTap` is then true once it was reported.
 void tutorialWaitsOn(engine::Node* node);
 bool tutorialSawTap();

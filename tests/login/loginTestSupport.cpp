@@ -76,13 +76,7 @@ MainSceneTest::MainSceneTest() : jni_(engine::JniRecorder::install())
 {
     jni_->answerStatic(kBridgeClass, "pushNotification",
                        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V");
-    harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
-    scene_ = TarvoMainScene::scene();
-    main_ = TarvoMainScene::currentMainScene();
-    engine::Director::getInstance()->replaceScene(scene_.get());
-    WKAlertPanel::setAlertLayer(main_->getAlertLayer());
-    EXPECT_TRUE(harness_.http().waitForAnswers(kStartupRequests));
-    harness_.stepFrame();
+    main_ = coretest::startMainSceneAnswered(harness_, &scene_);
     harness_.clearLog();
 }
 

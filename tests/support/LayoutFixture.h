@@ -3,9 +3,19 @@
 // test goes through the real reader.
 #pragma once
 
+#include "engine/base/Ref.h"
+
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace engine {
+class LayoutReader;
+class Node;
+class NodeLoaderLibrary;
+class Object;
+}  // namespace engine
 
 namespace support {
 
@@ -34,6 +44,29 @@ public:
 
 private:
     std::string folder_;
+};
+
+// The layouts of one folder of tests/fixtures, read with a loader library of the test's own:
+// the engine's loaders and those `addLoaders` registers. The folder is a search path, so its
+// pictures and data files load.
+class FolderLayouts {
+public:
+    // `folder` below tests/fixtures, ending in "/" ("framework/").
+    FolderLayouts(const Harness& harness, std::string folder,
+                  const std::function<void(engine::NodeLoaderLibrary*)>& addLoaders);
+    ~FolderLayouts();
+
+    engine::NodeLoaderLibrary* library() const { return library_; }
+    // Writes <folder><fixture>.json as the layout "ui/<fixture>".
+    bool install(const std::string& fixture);
+    // Installs and reads it; null when it does not read.
+    engine::Node* read(const std::string& fixture, engine::Object* owner = nullptr);
+
+private:
+    std::string folder_;
+    LayoutFixture files_;
+    engine::Ref<engine::NodeLoaderLibrary> library_;
+    engine::Ref<engine::LayoutReader> reader_;
 };
 
 }  // namespace support

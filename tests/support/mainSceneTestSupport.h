@@ -1,23 +1,39 @@
-// The main scene as a player finds it after entering the game: the start-up's requests answered
-// and the login screens gone from the top layer (the busy indicator stays).
+// The main scene for tests: as a player finds it after entering the game (the start-up's requests
+// answered and the login screens gone from the top layer, the busy indicator staying), or started
+// the two shorter ways the screen suites use; and the page test every screen suite starts from.
 #pragma once
 
+#include "support/EventCounter.h"
 #include "support/Harness.h"
+#include "support/LayoutFixture.h"
+#include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/playedSounds.h"
 
-#include "engine/runtime/Director.h"
-#include "engine/scene/Node.h"
+#include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
-#include "core/WKWebServiceClient.h"
-#include "engine/base/Array.h"
 #include "framework/WKView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
-#include "engine/scene/LabelTTF.h"
 
+#include "engine/base/Array.h"
+#include "engine/base/Ref.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
 #include <string>
 #include <vector>
+
+namespace engine {
+class Dictionary;
+class Sprite;
+}  // namespace engine
 
 namespace coretest {
 
@@ -72,5 +88,84 @@ inline TarvoMainScene* enterMainScene(support::Harness& harness)
     }
     return main;
 }
+
+// The main scene replaced and run for a frame, its top layer emptied at once (start screen and
+// busy indicator), alerts on its alert layer; back once the start-up's version query has been
+// sent, still unanswered.
+TarvoMainScene* showMainScene(support::Harness& harness);
+
+// The main scene replaced, alerts on its alert layer, the start-up's version query answered with
+// an empty reply and that answer handed over; the start screen stays. `held` (when given) keeps
+// the scene.
+TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<engine::Scene>* held = nullptr);
+
+using support::EventCounter;
+
+// A screen test on the running main scene. Its layouts, pictures and replies are one folder of
+// tests/fixtures (on the search path for the pictures), read through the real layout reader and
+// the reply pipeline; replies are scripted by URL part, the screens' requests counted from the
+// moment the scene is entered, and taps go through the window.
+class MainScenePageTest : public testing::Test {
+protected:
+    // `folder` below tests/fixtures, ending in "/" ("city/tech/"); `replies` the folder of its
+    // replies below it ("replies/", or "" when they lie beside the layouts).
+    explicit MainScenePageTest(std::string folder, std::string replies = "replies/");
+    // Once a scene was started: the screens taken off its top and panel layers, alerts no longer
+    // shown on it, the main scene let go.
+    ~MainScenePageTest() override;
+
+    // The main scene replaced and run for a frame, its top layer emptied at once (start screen and
+    // busy indicator); the start-up's version query sent, still unanswered, and left out of the
+    // count.
+    void showMainScene();
+    // The main scene as `enterMainScene` leaves it, alerts on its alert layer; the start-up's
+    // requests left out of the count.
+    void enterMainScene();
+
+    // tests/fixtures/<folder><name> as text; "" when missing.
+    std::string fixtureText(const std::string& name) const;
+    // tests/fixtures/<folder><name>.json as the layout "ui/<name>".
+    bool installLayout(const std::string& name);
+    // tests/fixtures/<folder><replies><name> as the reply pipeline converts it.
+    engine::Dictionary* reply(const std::string& name) const;
+
+    // The next request whose URL holds `urlPart` is answered with the reply fixture `name`.
+    void answer(const std::string& urlPart, const std::string& name);
+    // The same with the XML itself.
+    void answerWith(const std::string& urlPart, const std::string& xml);
+    // A refusal with the server's message.
+    void refuseWith(const std::string& urlPart, const std::string& message);
+    // Waits until the screens' `count`-th reply has reached the client and hands it over.
+    void deliver(size_t count);
+
+    // The URLs of the screens' requests, once at least `count` of them have arrived.
+    std::vector<std::string> requestUrls(size_t count = 0);
+    // The screens' requests so far, each as "<module>!<command>?<parameters>#<tag>" without the
+    // time stamp at the end.
+    std::vector<std::string> sent();
+    // The queries of the screens' requests ("<module>!<command>.action?..."), without the time.
+    std::vector<std::string> queries();
+    // The same once at least `count` of them have arrived.
+    std::vector<std::string> queriesAfter(size_t count);
+    // True when the screens send no request beyond the `count` seen so far, within `wait`.
+    bool noRequestBeyond(size_t count, std::chrono::milliseconds wait = std::chrono::milliseconds(150));
+
+    // A tap through the window at the centre of the node.
+    void tap(engine::Node* node);
+    // Whether the sprite shows the whole picture at that path.
+    static bool shows(const engine::Sprite* sprite, const std::string& path);
+
+    std::vector<std::string> alertTexts() const { return coretest::alertTexts(main_); }
+    WKAlertPanel* lastAlert() const { return coretest::lastAlert(main_); }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_;
+    TarvoMainScene* main_ = nullptr;
+    size_t startRequests_ = 0;
+
+private:
+    std::string folder_;
+    std::string replies_;
+};
 
 }  // namespace coretest

@@ -13,9 +13,7 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
-#include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
-#include "engine/runtime/FileUtils.h"
 
 namespace liststest {
 
@@ -44,36 +42,19 @@ ProbePage* ProbePage::create()
 engine::Dictionary* replyFixture(const std::string& name) { return support::convertedFixture(kFolder + name); }
 
 ListLayouts::ListLayouts(const support::Harness& harness)
-    : files_(harness), library_(engine::NodeLoaderLibrary::library())
+    : FolderLayouts(harness, kFolder, [](engine::NodeLoaderLibrary* library) {
+          library->registerNodeLoader("WKView", WKViewLoader::loader());
+          library->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
+          library->registerNodeLoader("WKButton", WKButtonLoader::loader());
+          library->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());
+          library->registerNodeLoader("WKHorizontalListContainer", WKHorizontalListContainerLoader::loader());
+          library->registerNodeLoader("WKItemPicControl", WKItemPicControlLoader::loader());
+          library->registerNodeLoader("WKItemCellView", WKItemCellViewLoader::loader());
+          library->registerNodeLoader("WKListControl", WKListControlLoader::loader());
+          library->registerNodeLoader("WKGeneralInfoCell", WKGeneralInfoCellLoader::loader());
+          library->registerNodeLoader("ProbePage", ProbePageLoader::loader());
+      })
 {
-    engine::FileUtils::sharedFileUtils()->addSearchPath("widgets/lists");
-    library_->registerDefaultNodeLoaders();
-    library_->registerNodeLoader("WKView", WKViewLoader::loader());
-    library_->registerNodeLoader("WKSubView", WKSubViewLoader::loader());
-    library_->registerNodeLoader("WKButton", WKButtonLoader::loader());
-    library_->registerNodeLoader("WKListContainer", WKListContainerLoader::loader());
-    library_->registerNodeLoader("WKHorizontalListContainer", WKHorizontalListContainerLoader::loader());
-    library_->registerNodeLoader("WKItemPicControl", WKItemPicControlLoader::loader());
-    library_->registerNodeLoader("WKItemCellView", WKItemCellViewLoader::loader());
-    library_->registerNodeLoader("WKListControl", WKListControlLoader::loader());
-    library_->registerNodeLoader("WKGeneralInfoCell", WKGeneralInfoCellLoader::loader());
-    library_->registerNodeLoader("ProbePage", ProbePageLoader::loader());
-    reader_ = new engine::LayoutReader(library_);
-    reader_->release();  // the Ref holds the only count
-}
-
-ListLayouts::~ListLayouts() = default;
-
-bool ListLayouts::install(const std::string& fixture)
-{
-    std::string json = support::readFile(support::Harness::fixtureRoot() + kFolder + fixture + ".json");
-    return !json.empty() && files_.write("ui/" + fixture, json);
-}
-
-engine::Node* ListLayouts::read(const std::string& fixture)
-{
-    if (!install(fixture)) return nullptr;
-    return reader_->readNodeGraphFromFile("ui/" + fixture);
 }
 
 EventRecorder* EventRecorder::create()

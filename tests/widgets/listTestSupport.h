@@ -17,9 +17,6 @@
 
 namespace engine {
 class Dictionary;
-class LayoutReader;
-class Node;
-class NodeLoaderLibrary;
 }  // namespace engine
 
 namespace liststest {
@@ -30,21 +27,9 @@ using widgetstest::dictFromJson;
 
 // The layouts of tests/fixtures/widgets/lists, with the framework's and the lists' loaders in
 // the test's own library; that folder is a search path, so its pictures and data files load.
-class ListLayouts {
+class ListLayouts : public support::FolderLayouts {
 public:
     explicit ListLayouts(const support::Harness& harness);
-    ~ListLayouts();
-
-    engine::NodeLoaderLibrary* library() const { return library_; }
-    // Writes <fixture>.json as the layout "ui/<fixture>".
-    bool install(const std::string& fixture);
-    // Installs and reads it; null when it does not read.
-    engine::Node* read(const std::string& fixture);
-
-private:
-    support::LayoutFixture files_;
-    engine::Ref<engine::NodeLoaderLibrary> library_;
-    engine::Ref<engine::LayoutReader> reader_;
 };
 
 // Records the control events sent to it, with their senders.
