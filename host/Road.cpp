@@ -7,6 +7,7 @@
 #include "battle/WKSingleBattleResultView.h"
 #include "battle/WKSingleBattleView.h"
 #include "city/WKBuilding.h"
+#include "city/WKBuildingPanel.h"
 #include "city/WKCityScene.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -36,6 +37,10 @@
 #include "login/WKSplashView.h"
 #include "login/WKStartFilmView.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "tutorial/WKGuideCommand.h"
+#include "tutorial/WKGuideManager.h"
+#include "tutorial/WKGuideView.h"
+#include "widgets/WKEffectButton.h"
 
 #include <chrono>
 #include <cstdlib>
@@ -191,6 +196,73 @@ std::string textOf(engine::String* text)
     return text ? text->getString() : std::string();
 }
 
+WKGuideManager* guide()
+{
+    return WKGuideManager::sharedInstance();
+}
+
+// The tip bubble the waiting step is marked on, or null.
+WKGuideView* markedBubble()
+{
+    WKGuideView* bubble = guide()->hasPlayTipNode();
+    return bubble && bubble->getParent() && guide()->isGuideRun() ? bubble : nullptr;
+}
+
+// The bubble has typed its whole text: its continue arrow shows.
+bool bubbleComplete(WKGuideView* bubble)
+{
+    engine::Node* arrow = bubble ? bubble->getChildByTag(WKGuideView::kArrowTag) : nullptr;
+    return arrow && arrow->isVisible();
+}
+
+engine::Node* packGuideButton()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    return hud ? hud->getPackGuideBtn() : nullptr;
+}
+
+// The first city building the waiting step is marked on, or null.
+WKBuilding* markedBuilding(engine::Node* node)
+{
+    if (!node) return nullptr;
+    if (auto* building = dynamic_cast<WKBuilding*>(node)) {
+        if (guide()->isHitGuideNode(building)) return building;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (WKBuilding* found = markedBuilding(child)) return found;
+    }
+    return nullptr;
+}
+
+// The upgrade control of the open building panel once the waiting step is marked on it.
+engine::Node* markedUpgradeControl()
+{
+    if (!onScreen<WKBuildingPanel>()) return nullptr;
+    engine::Node* upgrade = guide()->getControlByName("shengji", -1);
+    return upgrade && guide()->isHitGuideNode(upgrade) ? upgrade : nullptr;
+}
+
+// A script line as written: its commands joined by "|".
+std::string lineText(engine::Array* line)
+{
+    std::string text;
+    if (!line) return text;
+    for (unsigned i = 0; i < line->count(); ++i) {
+        if (i > 0) text += "|";
+        auto* command = dynamic_cast<WKGuideCommand*>(line->objectAtIndex(i));
+        if (!command || !command->getFunc()) continue;
+        text += command->getFunc()->getString() + "(";
+        engine::Array* args = command->getArgs();
+        for (unsigned k = 0; args && k < args->count(); ++k) {
+            auto* arg = dynamic_cast<engine::String*>(args->objectAtIndex(k));
+            text += (k > 0 ? "," : "") + (arg ? arg->getString() : std::string());
+        }
+        text += ")";
+    }
+    return text;
+}
+
 }  // namespace
 
 void tapAt(float x, float y)
@@ -280,6 +352,27 @@ std::vector<Road::Step> Road::steps()
              auto* city = main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
              return city && findBelow<WKBuilding>(city) && visibleBuildingIn(city);
          }},
+    };
+    if (newPlayer_) {
+        for (Step& step : newPlayerSteps()) road.push_back(std::move(step));
+    } else {
+        for (Step& step : mainRoadRest()) road.push_back(std::move(step));
+    }
+    if (!expectedPlayer_.name.empty()) {
+        road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
+    }
+    if (expectedTroublePanels_ > 0) {
+        road.push_back({"network trouble answered", 30, none, nothing,
+                        [this] { return troublePanelsAnswered_ + alertsAnswered_ >= expectedTroublePanels_; }});
+    }
+    return road;
+}
+
+std::vector<Road::Step> Road::mainRoadRest()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    return {
         // The war map's army panels, whose "strategy" control opens an army's report list, are
         // not in the game yet: the road opens the list as that control does.
         {"battle report list", 30, none,
@@ -310,14 +403,79 @@ std::vector<Road::Step> Road::steps()
          },
          [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
     };
-    if (!expectedPlayer_.name.empty()) {
-        road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
-    }
-    if (expectedTroublePanels_ > 0) {
-        road.push_back({"network trouble answered", 30, none, nothing,
-                        [this] { return troublePanelsAnswered_ + alertsAnswered_ >= expectedTroublePanels_; }});
-    }
-    return road;
+}
+
+std::vector<Road::Step> Road::newPlayerSteps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    return {
+        // The city's reply raises the player to level 21, which runs the script "level_21": its
+        // adviser bubble types its words.
+        {"level-up script", 30, none, nothing, [] { return markedBubble() != nullptr; }},
+        // A tap completes the words, the next ends the step; the script then shows the pack-guide
+        // button and marks it.
+        {"pack guide marked", 30, none, nothing,
+         [this] {
+             engine::Node* pack = packGuideButton();
+             if (pack && pack->isVisible() && guide()->isHitGuideNode(pack)) return true;
+             WKGuideView* bubble = markedBubble();
+             if (!bubble || ++framesSinceBubbleTap_ < 10) return false;
+             framesSinceBubbleTap_ = 0;
+             const bool complete = bubbleComplete(bubble);
+             ++bubbleTaps_;
+             std::printf("bubble tap %d: %s\n", bubbleTaps_, complete ? "ends the step" : "completes the words");
+             tapMiddleOf(bubble);
+             return false;
+         }},
+        // A tap beside the mark is swallowed; the tap on the button runs "packGuide1", which
+        // marks a building of the city.
+        {"building marked", 30, none,
+         [this] {
+             engine::Node* pack = packGuideButton();
+             tapAt(40, 40);
+             besideTapSwallowed_ = pack && guide()->isHitGuideNode(pack) && guide()->isGuideRun() &&
+                                   !onScreen<WKBuildingPanel>();
+             std::printf("a tap beside the marked button %s\n", besideTapSwallowed_ ? "was swallowed" : "got through");
+             tapMiddleOf(pack);
+         },
+         [this] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             return besideTapSwallowed_ && main && markedBuilding(main->getCurrentScene());
+         }},
+        // The player taps the building: its panel opens, and once it stands the script marks the
+        // panel's upgrade control.
+        {"upgrade marked", 30, none,
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             tapMiddleOf(main ? markedBuilding(main->getCurrentScene()) : nullptr);
+         },
+         [] {
+             engine::Node* upgrade = markedUpgradeControl();
+             return upgrade && onScreen<WKBuildingPanel>() &&
+                    onScreen<WKBuildingPanel>()->getNumberOfRunningActions() == 0;
+         }},
+        // The road taps the upgrade control; the last line has run, nothing stays marked.
+        {"script done", 10, none, [] { tapMiddleOf(markedUpgradeControl()); },
+         [] {
+             engine::String* current = guide()->getCurFunc();
+             return !guide()->isGuideRun() && guide()->getCurGuideNodes()->count() == 0 &&
+                    (!current || current->getString().empty());
+         }},
+    };
+}
+
+void Road::printGuideLine()
+{
+    engine::Array* lines = guide()->getCommandList();
+    const int index = guide()->getCurLineIndex();
+    if (!lines || (lines == printedScript_ && index == printedLine_)) return;
+    printedScript_ = lines;
+    printedLine_ = index;
+    if (index < 0 || static_cast<unsigned>(index) >= lines->count()) return;
+    const std::string text = lineText(dynamic_cast<engine::Array*>(lines->objectAtIndex(static_cast<unsigned>(index))));
+    std::printf("script line %d: %s\n", index + 1, text.c_str());
+    std::fflush(stdout);
 }
 
 ExpectedPlayer ExpectedPlayer::fromReply(const std::string& path)
@@ -438,6 +596,7 @@ void Road::stepFrame()
     director->stepFrame(static_cast<float>(dt));
     gameTime_ += dt;
     platform_.answerPendingCalls();
+    if (newPlayer_) printGuideLine();
     answerTroublePanel();
     playLoginScreensAgain();
 }

@@ -57,35 +57,36 @@ std::string StandInServer::gzip(const std::string& bytes)
     return result == Z_STREAM_END ? out : std::string();
 }
 
-bool StandInServer::readRoutes(const std::string& replyDir)
+bool StandInServer::readRoutes(const std::string& replyDir, const std::string& file)
 {
     std::string text;
-    if (!readWholeFile(replyDir + "/road/routes.json", text)) {
-        engine::log("stand-in: routes not readable (%s/road/routes.json)", replyDir.c_str());
+    if (!readWholeFile(replyDir + "/" + file, text)) {
+        engine::log("stand-in: routes not readable (%s/%s)", replyDir.c_str(), file.c_str());
         return false;
     }
     cJSON* root = cJSON_Parse(text.c_str());
     if (!cJSON_IsObject(root)) {
         cJSON_Delete(root);
-        engine::log("stand-in: routes are not a JSON object (%s/road/routes.json)", replyDir.c_str());
+        engine::log("stand-in: routes are not a JSON object (%s/%s)", replyDir.c_str(), file.c_str());
         return false;
     }
-    routes_.clear();
     for (cJSON* item = root->child; item; item = item->next) {
         const cJSON* kind = cJSON_GetObjectItemCaseSensitive(item, "kind");
-        const cJSON* file = cJSON_GetObjectItemCaseSensitive(item, "file");
+        const cJSON* reply = cJSON_GetObjectItemCaseSensitive(item, "file");
         if (!cJSON_IsString(kind)) continue;
-        routes_[item->string] = Route{kind->valuestring, cJSON_IsString(file) ? file->valuestring : ""};
+        routes_[item->string] = Route{kind->valuestring, cJSON_IsString(reply) ? reply->valuestring : ""};
     }
     cJSON_Delete(root);
     replyDir_ = replyDir;
     return true;
 }
 
-bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults)
+bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults, const std::string& overlay)
 {
     stop();
-    if (!readRoutes(replyDir)) return false;
+    routes_.clear();
+    if (!readRoutes(replyDir, "road/routes.json")) return false;
+    if (!overlay.empty() && !readRoutes(replyDir, overlay)) return false;
     faults_ = std::move(faults);
     server_ = std::make_unique<httplib::Server>();
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {

@@ -48,8 +48,10 @@ public:
     StandInServer& operator=(const StandInServer&) = delete;
 
     // Reads `replyDir`/road/routes.json (reply files are named relative to `replyDir`) and listens on 127.0.0.1 (`port` 0: a free port chosen now).
+    // `overlay`, when given, names a routes file of `replyDir` whose routes replace or join those.
     // False, with one log line, when the routes cannot be read or the port is taken.
-    bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan());
+    bool start(const std::string& replyDir, int port = 0, FaultPlan faults = FaultPlan(),
+               const std::string& overlay = std::string());
     void stop();
 
     int getPort() const { return port_; }
@@ -69,7 +71,7 @@ private:
         std::string file;
     };
 
-    bool readRoutes(const std::string& replyDir);
+    bool readRoutes(const std::string& replyDir, const std::string& file);
     void handle(const httplib::Request& request, httplib::Response& response);
     void answer(const Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);

@@ -9,7 +9,8 @@
 namespace host {
 
 const char* const kHostUsage =
-    "usage: tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N] [--assets DIR] [--plain]";
+    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player] [--until STEP] [--snapshots DIR] [--port N] "
+    "[--assets DIR] [--plain]";
 
 namespace {
 
@@ -38,6 +39,12 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
             options.faults = true;
         } else if (arg == "--plain") {
             options.plain = true;
+        } else if (arg == "--road" && hasValue) {
+            options.road = argv[++i];
+            if (options.road != "main" && options.road != "new-player") {
+                error = "host: no road named " + options.road;
+                return false;
+            }
         } else if (arg == "--server" && hasValue) {
             options.server = argv[++i];
         } else if (arg == "--until" && hasValue) {

@@ -6,7 +6,11 @@
 // assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
 // pictures instead of drawing them as labelled outlines.
 //
-//   tarvo-host [--server URL] [--faults] [--until STEP] [--snapshots DIR] [--port N] [--assets DIR] [--plain]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player] [--until STEP] [--snapshots DIR] [--port N]
+//              [--assets DIR] [--plain]
+//
+// The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
+// starts the tutorial: its bubble, the pack guide and the building it leads to.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -59,10 +63,13 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    const bool newPlayer = options.road == "new-player";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan())) {
+        // The new player's own replies replace the main road's where they differ.
+        const std::string overlay = newPlayer ? "road/newPlayer/routes.json" : "";
+        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
         target = standIn.getBaseURL();
@@ -105,10 +112,17 @@ int main(int argc, char** argv)
     engine::PictureStyle style;
     style.outlineMissing = !options.plain;
     road.setPictureStyle(style);
+    if (newPlayer) road.takeNewPlayerRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) road.expectPlayer(host::ExpectedPlayer::fromReply(TARVO_FIXTURE_DIR "/player/login.xml"));
+    if (options.server.empty()) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
+            newPlayer ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml" : TARVO_FIXTURE_DIR "/player/login.xml");
+        // The city's reply raises the new player by one level.
+        if (newPlayer) ++player.level;
+        road.expectPlayer(player);
+    }
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();

@@ -40,6 +40,8 @@ WKBubbleView* WKBubbleView::create()
 bool WKBubbleView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, 502, 156))) return false;
+    // A see-through strip: touches between its own buttons reach what lies below.
+    setSwallowsTouches(false);
     const engine::Size& size = getContentSize();
 
     engine::Sprite* image = engine::Sprite::create(kPicture);

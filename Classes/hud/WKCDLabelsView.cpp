@@ -45,6 +45,8 @@ WKCDLabelsView* WKCDLabelsView::create()
 bool WKCDLabelsView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, 172, 410))) return false;
+    // A see-through strip: touches between its own buttons reach what lies below.
+    setSwallowsTouches(false);
     setColor(engine::Color3B(255, 0, 0));
     setOpacity(0);
     setCDInfoArray(engine::Array::create());

@@ -45,6 +45,8 @@ WKChatRollView* WKChatRollView::create()
 bool WKChatRollView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, kStripSize.width, kStripSize.height))) return false;
+    // A see-through strip: touches between its own buttons reach what lies below.
+    setSwallowsTouches(false);
     setColor(engine::Color3B(150, 0, 0));
     setLogArray(engine::Array::create());
 

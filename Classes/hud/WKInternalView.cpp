@@ -36,6 +36,8 @@ WKInternalView* WKInternalView::create()
 bool WKInternalView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, 700, 90))) return false;
+    // A see-through strip: touches between its own buttons reach what lies below.
+    setSwallowsTouches(false);
     setButtonsArray(engine::Array::create());
 
     if (engine::Sprite* backdrop = engine::Sprite::create(kBackdrop)) {

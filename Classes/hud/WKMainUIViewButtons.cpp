@@ -23,6 +23,8 @@
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "tutorial/WKGuideManager.h"
+#include "widgets/WKEffectButton.h"
 
 #include <string>
 
@@ -264,6 +266,17 @@ void WKMainUIView::packGuideBtnAction(engine::Object* sender, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect("music/jinnang.mp3");
     reportHudTap(sender);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (!guide->isInNewGuide()) return;
+    const char* script = nullptr;
+    if (guideTempValue("guide_chixiajian_level") < 7) {
+        script = "packGuide1";
+    } else if (guideTempValue("guide_jiazhou_level") <= 15) {
+        script = "packGuide2";
+    }
+    if (!script) return;
+    guide->runScriptFile(script);
+    setVisibleIf(packGuideBtn_.get(), false);
 }
 
 void WKMainUIView::juntuanzhanBtnAction(engine::Object*, unsigned)

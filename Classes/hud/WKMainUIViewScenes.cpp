@@ -2,6 +2,7 @@
 // the panels closed on a switch.
 #include "hud/WKMainUIView.h"
 
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
 #include "core/WKPlayerInfo.h"
@@ -16,6 +17,7 @@
 #include "hud/hudActions.h"
 #include "hud/mainUIViewParts.h"
 #include "social/WKChatPanel.h"
+#include "tutorial/WKGuideManager.h"
 #include "widgets/WKEffectButton.h"
 
 #include <string>
@@ -106,8 +108,21 @@ void WKMainUIView::showSomeViews(int mode)
     if (militaryView_) militaryView_->hideSomeBtn();
     if (internalView_) internalView_->hideSomeBtn();
 
-    // Only a player in the new-player guide is offered the pack guide.
-    setVisibleIf(packGuideBtn_.get(), false);
+    // Only a player in the new-player guide is offered the pack guide: first the equipment, then
+    // the technology.
+    if (WKGuideManager::sharedInstance()->isInNewGuide()) {
+        auto* text = packGuideBtn_ ? dynamic_cast<engine::LabelTTF*>(packGuideBtn_->getChildByTag(kPackGuideTextTag))
+                                   : nullptr;
+        if (guideTempValue("guide_chixiajian_level") <= 6) {
+            if (text) text->setString("获得装备");
+            setVisibleIf(packGuideBtn_.get(), false);
+        } else if (guideTempValue("guide_jiazhou_level") <= 15) {
+            if (text) text->setString("发展科技");
+            setVisibleIf(packGuideBtn_.get(), true);
+        }
+    } else {
+        setVisibleIf(packGuideBtn_.get(), false);
+    }
 
     setVisibleIf(zuoImg_.get(), view.frames);
     setVisibleIf(youImg_.get(), view.frames);

@@ -72,6 +72,8 @@ WKMilitaryView::WKMilitaryView()
 bool WKMilitaryView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, 700, 420))) return false;
+    // A see-through strip: touches between its own buttons reach what lies below.
+    setSwallowsTouches(false);
     setButtonsArray(engine::Array::create());
     for (const MilitaryButton& entry : kButtons) {
         WKButton* button = WKButton::createGreenButtonWithInfo(nullptr);

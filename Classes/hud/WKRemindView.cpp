@@ -15,6 +15,8 @@ WKRemindView* WKRemindView::create()
 bool WKRemindView::init()
 {
     if (!WKView::init(engine::Rect(0, 0, 160, 400))) return false;
+    // A see-through strip: touches between its own buttons reach what lies below.
+    setSwallowsTouches(false);
     setColor(engine::Color3B(139, 0, 0));
     return true;
 }

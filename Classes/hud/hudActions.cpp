@@ -1,6 +1,7 @@
 // The shared tap steps of the HUD's menus.
 #include "hud/hudActions.h"
 
+#include "core/WKPlayerDataManager.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKResourceManager.h"
@@ -10,8 +11,10 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 #include <cstring>
 #include <vector>
@@ -37,6 +40,13 @@ void playHudClick()
 void reportHudTap(engine::Object* sender)
 {
     WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(sender));
+}
+
+int guideTempValue(const char* key)
+{
+    engine::Dictionary* temp = WKPlayerDataManager::sharedInstance()->getTempInfo();
+    auto* value = temp ? dynamic_cast<engine::String*>(temp->objectForKey(key)) : nullptr;
+    return value ? value->intValue() : 0;
 }
 
 void closeTabAndBuildingPanels()

@@ -13,6 +13,8 @@ class Object;
 void playHudClick();
 // The tap to the tutorial's hook; the sender may be null or not a node.
 void reportHudTap(engine::Object* sender);
+// A tutorial value of the player data's temporary dictionary as an integer; 0 when missing.
+int guideTempValue(const char* key);
 // Closes, newest first, every open tab panel and building panel of the main scene's panel
 // layer; other panels stay. Nothing without a main scene or a panel list.
 void closeTabAndBuildingPanels();

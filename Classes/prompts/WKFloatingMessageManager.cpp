@@ -6,6 +6,8 @@
 #include "core/keyPaths.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/replyValues.h"
+#include "framework/WKControlConfig.h"
+#include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -316,12 +318,25 @@ std::string WKFloatingMessageManager::convertStringToIcon(const char* text)
 
 void WKFloatingMessageManager::createSnapshot(engine::Node* control)
 {
-    // NOTE: the equipment snapshot comes from the data row of the "list" or "storehousedto"
-    // control of the open panels, else from the tapped control; that lookup joins here once the
-    // data-bound controls exist. Until then the snapshot set last stays in place.
-    (void)control;
     if (WKPlayerInfo* record = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) {
         setPlayerInfoSnapshot(WKPlayerInfo::create(record));
+    }
+
+    // The equipment row: the open panels' "list" or "storehousedto" control (topmost panel first),
+    // else the tapped control's sibling tagged 999, else the tapped control itself. Without a
+    // source the row taken last stays.
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    for (const char* name : {"list", "storehousedto"}) {
+        if (engine::Node* found = guide->getControlByName(name, -1)) {
+            if (auto* bound = dynamic_cast<WKControlConfig*>(found)) setCurrentEquipSnapshot(bound->getDictValue());
+            return;
+        }
+    }
+    if (!control || !control->getParent()) return;
+    if (auto* sibling = dynamic_cast<WKControlConfig*>(control->getParent()->getChildByTag(999))) {
+        setCurrentEquipSnapshot(sibling->getDictValue());
+    } else if (auto* bound = dynamic_cast<WKControlConfig*>(control)) {
+        setCurrentEquipSnapshot(bound->getDictValue());
     }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Singletons.h"
 #include "engine/base/String.h"
+#include "framework/WKButton.h"
 
 #include <string>
 
@@ -45,7 +46,10 @@ WKChatPanel::~WKChatPanel() = default;
 
 bool WKChatPanel::init()
 {
-    return engine::Node::init();
+    if (!engine::Node::init()) return false;
+    toggleButton_ = WKButton::create();
+    if (toggleButton_) addChild(toggleButton_);
+    return true;
 }
 
 engine::Array* WKChatPanel::getChatLogs() const
@@ -56,6 +60,16 @@ engine::Array* WKChatPanel::getChatLogs() const
 void WKChatPanel::setChatLogs(engine::Array* logs)
 {
     chatLogs_ = logs;
+}
+
+WKButton* WKChatPanel::getToggleButton() const
+{
+    return toggleButton_;
+}
+
+void WKChatPanel::setToggleButton(WKButton* button)
+{
+    toggleButton_ = button;
 }
 
 void WKChatPanel::hidePanel()

@@ -9,6 +9,8 @@ namespace engine {
 class Array;
 }
 
+class WKButton;
+
 class WKChatPanel : public engine::Node {
 public:
     // The one panel, made and initialised on first use; never null.
@@ -25,6 +27,9 @@ public:
     virtual bool getIsScheduleChat() const { return isScheduleChat_; }
     virtual void setIsScheduleChat(bool polling) { isScheduleChat_ = polling; }
 
+    // The show/hide toggle (made with the panel).
+    virtual WKButton* getToggleButton() const;
+    virtual void setToggleButton(WKButton* button);
     // Slides the panel out to the left: x becomes minus its width times its scale, y is kept.
     virtual void hidePanel();
     // Starts the chat-log polling.
@@ -39,5 +44,6 @@ public:
 
 private:
     engine::Ref<engine::Array> chatLogs_;
+    engine::Ref<WKButton> toggleButton_;
     bool isScheduleChat_ = false;
 };

@@ -1,5 +1,11 @@
 #include "warmap/WKVWarMapScene.h"
 
+#include "engine/base/Array.h"
+#include "engine/ui/ControlButton.h"
+#include "prompts/WKInfoPanel.h"
+#include "warmap/WKVWarMapResourcePanel.h"
+#include "warmap/WKWarMapArmyView.h"
+
 namespace {
 
 WKVWarMapScene* current = nullptr;  // not retained: the scene clears it when it dies
@@ -52,3 +58,34 @@ void WKVWarMapScene::refreshResources()
 {
     ++resourceRefreshCount_;
 }
+
+void WKVWarMapScene::closeArmyView(engine::Object*) {}
+
+WKWarMapArmyView* WKVWarMapScene::getArmyView(int armyId) const
+{
+    if (!armyViews_) return nullptr;
+    for (engine::Object* object : *armyViews_) {
+        auto* marker = dynamic_cast<WKWarMapArmyView*>(object);
+        if (marker && marker->getArmyId() == armyId) return marker;
+    }
+    return nullptr;
+}
+
+engine::Array* WKVWarMapScene::getArmyViews() const { return armyViews_; }
+void WKVWarMapScene::setArmyViews(engine::Array* views) { armyViews_ = views; }
+
+void WKVWarMapScene::moveToArmyView(WKWarMapArmyView* marker)
+{
+    if (marker) ++pageMoves_;
+}
+
+engine::ControlButton* WKVWarMapScene::getChooseBtn() const { return chooseBtn_; }
+void WKVWarMapScene::setChooseBtn(engine::ControlButton* button) { chooseBtn_ = button; }
+engine::ControlButton* WKVWarMapScene::getQPre() const { return qPre_; }
+void WKVWarMapScene::setQPre(engine::ControlButton* button) { qPre_ = button; }
+engine::ControlButton* WKVWarMapScene::getQNext() const { return qNext_; }
+void WKVWarMapScene::setQNext(engine::ControlButton* button) { qNext_ = button; }
+WKInfoPanel* WKVWarMapScene::getVArmyPanel() const { return vArmyPanel_; }
+void WKVWarMapScene::setVArmyPanel(WKInfoPanel* panel) { vArmyPanel_ = panel; }
+WKVWarMapResourcePanel* WKVWarMapScene::getVResourcePanel() const { return vResourcePanel_; }
+void WKVWarMapScene::setVResourcePanel(WKVWarMapResourcePanel* panel) { vResourcePanel_ = panel; }

@@ -15,6 +15,7 @@
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlButton.h"
@@ -196,7 +197,7 @@ TEST_F(WKBuildingPanelTest, ATabButtonOpensItsTabPanelAndClosesThePopup)
 {
     open("academy");
     WKButton* button = tabButton(0);
-    WKGuideManager::sharedInstance()->addGuideNode(button);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(button);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);

@@ -4,6 +4,7 @@
 #include "support/Harness.h"
 #include "support/playedSounds.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
@@ -225,7 +226,7 @@ TEST_F(WKBuildingTest, TapOnTheGateOpensNoPanelAndStillTellsTheTutorial)
 {
     placeAs("999");
     building_->updateInfo(building_->getdbDict());
-    WKGuideManager::sharedInstance()->addGuideNode(building_);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(building_);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
 
     building_->touchAction(building_);
@@ -238,7 +239,7 @@ TEST_F(WKBuildingTest, TapOnTheGateOpensNoPanelAndStillTellsTheTutorial)
 TEST_F(WKBuildingTest, TutorialOpeningABuildingIsReportedLikeATap)
 {
     placeAs("13");
-    WKGuideManager::sharedInstance()->addGuideNode(building_);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(building_);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     building_->touchAction(building_);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());

@@ -12,6 +12,7 @@
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Ref.h"
 
@@ -144,7 +145,7 @@ TEST_F(WKOutBuildingPanelTest, ATabButtonOpensItsTabPanelOverThePopup)
 {
     open("farm");
     WKButton* button = tabButton(1);
-    WKGuideManager::sharedInstance()->addGuideNode(button);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(button);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
     panel_->buttonAction(button);
     EXPECT_EQ(plays("music/anniu.mp3"), 1);

@@ -232,7 +232,7 @@ protected:
 
     static void tutorialWaitsOn(engine::Node* node)
     {
-        WKGuideManager::sharedInstance()->addGuideNode(node);
+        WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(node);
         WKGuideManager::sharedInstance()->setIsGuideRun(true);
     }
 };

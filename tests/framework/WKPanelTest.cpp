@@ -192,7 +192,7 @@ TEST_F(WKPanelTest, CloseCallsTheHandlerThenLeavesTheLayerAndItsStack)
     watch(panel);
     panel->show(layer_);
     harness_.stepFrames(7);
-    guide()->addGuideNode(panel->getCloseButton());
+    guide()->getCurGuideNodes()->addObject(panel->getCloseButton());
     guide()->setIsGuideRun(true);
 
     panel->close();

@@ -200,7 +200,7 @@ TEST_F(WKSubViewActionTest, SubViewWithoutAViewAboveIgnoresTheTap)
     tap->setCommandSubmodule("buy");
     loose->addChild(tap);
     WKGuideManager* guide = WKGuideManager::sharedInstance();
-    guide->addGuideNode(tap);
+    guide->getCurGuideNodes()->addObject(tap);
     guide->setIsGuideRun(true);
 
     loose->controlAction(tap);

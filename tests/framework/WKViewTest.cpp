@@ -136,7 +136,7 @@ TEST_F(WKViewTest, MenuItemOfALayoutRunsControlActionUpToTheTutorialHook)
     ASSERT_NE(item, nullptr);
 
     WKGuideManager* guide = WKGuideManager::sharedInstance();
-    guide->addGuideNode(item);
+    guide->getCurGuideNodes()->addObject(item);
     guide->setIsGuideRun(true);
     item->activate();
     EXPECT_FALSE(guide->isGuideRun()) << "the tap of a control without binding part reaches the tutorial";

@@ -11,6 +11,7 @@
 #include "generals/WKFormationControl.h"
 #include "generals/WKFormationControlCell.h"
 #include "generals/WKGroupItemList.h"
+#include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -195,10 +196,13 @@ TEST_P(WKFormationPageCountTest, GeneralsOnOpenPositionsOfALoneFormationMoveTheT
     WKFormationPage* page = formationPage();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->getGeneralNum(), 0);
-    player_->setGuidestep(GetParam().savedBefore);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (GetParam().savedBefore) guide->saveGuideStep(GetParam().savedBefore);
     reloaded(page, GetParam().reply);
     EXPECT_EQ(page->getGeneralNum(), GetParam().generals);
-    EXPECT_EQ(player_->getGuidestep(), GetParam().savedAfter);
+    const auto* saved = dynamic_cast<engine::String*>(
+        WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey(guide->getGuideStepKey()));
+    EXPECT_EQ(saved ? saved->intValue() : 0, GetParam().savedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, WKFormationPageCountTest, testing::ValuesIn(kCountCases),

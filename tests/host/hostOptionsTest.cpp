@@ -25,12 +25,13 @@ TEST(HostOptionsTest, ReadsEveryOption)
     support::Harness harness;
     host::HostOptions options;
     std::string error;
-    ASSERT_TRUE(readArgs({"--server", "http://example.test/game", "--faults", "--until", "city", "--snapshots", "pics",
+    ASSERT_TRUE(readArgs({"--server", "http://example.test/game", "--faults", "--road", "new-player", "--until", "city", "--snapshots", "pics",
                           "--port", "8123", "--assets", harness.writablePath(), "--plain"},
                          options, error))
         << error;
     EXPECT_EQ(options.server, "http://example.test/game/");
     EXPECT_TRUE(options.faults);
+    EXPECT_EQ(options.road, "new-player");
     EXPECT_EQ(options.until, "city");
     EXPECT_EQ(options.snapshots, "pics");
     EXPECT_EQ(options.port, 8123);
@@ -47,6 +48,7 @@ TEST(HostOptionsTest, DefaultsStayWhenNothingIsGiven)
     EXPECT_EQ(options.snapshots, "default");
     EXPECT_TRUE(options.assets.empty());
     EXPECT_FALSE(options.plain);
+    EXPECT_EQ(options.road, "main");
 }
 
 struct Refusal {
@@ -62,6 +64,8 @@ const Refusal kRefusals[] = {
     {"AssetsWithoutValue", {"--assets"}, "usage: tarvo-host"},
     {"PortNotANumber", {"--port", "eighty"}, "not a port (eighty)"},
     {"PortOutOfRange", {"--port", "70000"}, "not a port (70000)"},
+    {"UnknownRoad", {"--road", "old-player"}, "no road named old-player"},
+    {"RoadWithoutValue", {"--road"}, "usage: tarvo-host"},
     {"UnknownOption", {"--pictures"}, "usage: tarvo-host"},
 };
 

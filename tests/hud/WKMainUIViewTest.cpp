@@ -25,6 +25,7 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "tutorial/WKGuideFilmView.h"
+#include "tutorial/WKGuideManager.h"
 #include "widgets/WKEffectButton.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
@@ -36,6 +37,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
@@ -687,6 +689,75 @@ TEST_P(WKMainUIViewModeTest, ModeShowsItsElements)
 
 INSTANTIATE_TEST_SUITE_P(Modes, WKMainUIViewModeTest, testing::ValuesIn(kModes),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- The pack guide ---------------------------------------------------------------------------------
+
+struct PackGuideCase {
+    const char* name;
+    int level;
+    const char* equipment;   // "guide_chixiajian_level", null for none
+    const char* technology;  // "guide_jiazhou_level", null for none
+    bool shown;
+    const char* text;
+    const char* script;      // what a tap runs, null for nothing
+};
+
+const PackGuideCase kPackGuideCases[] = {
+    {"BelowTheNewPlayerRange", 19, "3", "3", false, "", nullptr},
+    {"EquipmentStepAhead", 20, "6", "3", false, "获得装备", "packGuide1"},
+    {"NoValuesYet", 25, nullptr, nullptr, false, "获得装备", "packGuide1"},
+    {"TechnologyStepAhead", 30, "7", "15", true, "发展科技", "packGuide2"},
+    {"BothStepsDone", 25, "7", "16", false, "", nullptr},
+    {"AboveTheNewPlayerRange", 31, "7", "3", false, "", nullptr},
+};
+
+class WKMainUIViewPackGuideTest : public WKMainUIViewTest, public testing::WithParamInterface<PackGuideCase> {
+protected:
+    static void setTemp(const char* key, const char* value)
+    {
+        if (value) WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create(value), key);
+    }
+};
+
+TEST_P(WKMainUIViewPackGuideTest, NewPlayerIsOfferedTheGuideOfTheStepAhead)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("tutorial");
+    const PackGuideCase& row = GetParam();
+    record()->setPlayerlevel(row.level);
+    setTemp("guide_chixiajian_level", row.equipment);
+    setTemp("guide_jiazhou_level", row.technology);
+    WKEffectButton* pack = hud_->getPackGuideBtn();
+    pack->setVisible(false);
+
+    hud_->showSomeViews(0);
+    EXPECT_EQ(pack->isVisible(), row.shown);
+    EXPECT_EQ(textOf(pack->getChildByTag(WKMainUIView::kPackGuideTextTag)), row.text);
+
+    pack->setVisible(true);
+    hud_->packGuideBtnAction(pack, 0);
+    EXPECT_EQ(effectsPlayed(), std::vector<std::string>{"music/jinnang.mp3"});
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (row.script) {
+        EXPECT_TRUE(guide->getCommandList()->count() > 0) << row.script;
+        EXPECT_FALSE(pack->isVisible()) << "the guide takes the button away";
+    } else {
+        EXPECT_EQ(guide->getCommandList()->count(), 0u);
+        EXPECT_TRUE(pack->isVisible());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Players, WKMainUIViewPackGuideTest, testing::ValuesIn(kPackGuideCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKMainUIViewTest, PackGuideTapRunsTheEquipmentScript)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("tutorial");
+    record()->setPlayerlevel(21);
+    hud_->packGuideBtnAction(hud_->getPackGuideBtn(), 0);
+    engine::String* step = WKGuideManager::sharedInstance()->getCurFunc();
+    ASSERT_NE(step, nullptr);
+    EXPECT_EQ(step->getString(), "markBuilding") << "packGuide1 stands on its first line";
+}
 
 TEST_F(WKMainUIViewTest, SecretaryShowsInTheCityFromLevelThirty)
 {

@@ -4,13 +4,15 @@
 #include "core/WKPlayerInfo.h"
 #include "tutorial/WKGuideManager.h"
 
+#include "engine/base/Array.h"
+
 #include <string>
 
 namespace hudtest {
 
 void tutorialWaitsOn(engine::Node* node)
 {
-    WKGuideManager::sharedInstance()->addGuideNode(node);
+    WKGuideManager::sharedInstance()->getCurGuideNodes()->addObject(node);
     WKGuideManager::sharedInstance()->setIsGuideRun(true);
 }
 

@@ -6,6 +6,7 @@
 #include "prompts/WKGoldConfirmSwitch.h"
 #include "prompts/promptsTestSupport.h"
 #include "support/Harness.h"
+#include "tutorial/WKGuideCommand.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKValueLabel.h"
 
@@ -43,7 +44,9 @@ protected:
     static void waitForTutorialCommand(const char* command)
     {
         engine::Array* line = engine::Array::create();
-        line->addObject(engine::String::create(command));
+        WKGuideCommand* step = WKGuideCommand::create();
+        step->setCommand(command);
+        line->addObject(step);
         engine::Array* lines = engine::Array::create();
         lines->addObject(line);
         WKGuideManager* guide = WKGuideManager::sharedInstance();

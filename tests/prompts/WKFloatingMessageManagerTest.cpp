@@ -5,6 +5,9 @@
 #include "core/XmlParser.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "support/Harness.h"
+#include "support/mainSceneTestSupport.h"
+#include "framework/WKButton.h"
+#include "framework/WKPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -343,6 +346,76 @@ TEST_F(WKFloatingMessageManagerTest, SnapshotCopiesThePlayerRecordAndKeepsTheEqu
     EXPECT_NE(manager()->getPlayerInfoSnapshot(), record);
     record->setXinshou(5);
     EXPECT_EQ(manager()->getCurrentEquipSnapshot(), row);
+}
+
+// A panel holding one data-bound control under a name, as a layout gives it.
+class RowPanel : public WKPanel {
+public:
+    static RowPanel* create(const char* name, engine::Dictionary* row)
+    {
+        auto* panel = new RowPanel();
+        panel->init(engine::Rect(0, 0, 600, 400));
+        panel->autorelease();
+        panel->control_ = WKButton::create();
+        panel->control_->setDictValue(row);
+        panel->addChild(panel->control_);
+        panel->name_ = name;
+        return panel;
+    }
+    engine::Node* getChildByName(const std::string& name, int) override
+    {
+        return name == name_ ? control_.get() : nullptr;
+    }
+
+private:
+    engine::Ref<WKButton> control_;
+    std::string name_;
+};
+
+engine::Dictionary* rowNamed(const char* name)
+{
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create(name), "name");
+    return row;
+}
+
+std::string snapshotName()
+{
+    engine::Dictionary* row = WKFloatingMessageManager::sharedInstance()->getCurrentEquipSnapshot();
+    auto* name = row ? dynamic_cast<engine::String*>(row->objectForKey("name")) : nullptr;
+    return name ? name->getString() : std::string("<none>");
+}
+
+TEST_F(WKFloatingMessageManagerTest, EquipmentRowComesFromTheOpenListThenTheTappedControlsRow)
+{
+    TarvoMainScene* main = coretest::enterMainScene(harness_);
+    engine::Node* cell = engine::Node::create();
+    WKButton* tapped = WKButton::create();
+    tapped->setDictValue(rowNamed("tapped"));
+    cell->addChild(tapped);
+
+    manager()->createSnapshot(tapped);
+    EXPECT_EQ(snapshotName(), "tapped") << "without a list, the tapped control's own row";
+
+    WKButton* sibling = WKButton::create();
+    sibling->setDictValue(rowNamed("sibling"));
+    cell->addChild(sibling, 0, 999);
+    manager()->createSnapshot(tapped);
+    EXPECT_EQ(snapshotName(), "sibling");
+
+    RowPanel::create("storehousedto", rowNamed("storehouse"))->show(main->getPanelLayer());
+    harness_.stepFrames(10);
+    manager()->createSnapshot(tapped);
+    EXPECT_EQ(snapshotName(), "storehouse");
+
+    RowPanel::create("list", rowNamed("list"))->show(main->getPanelLayer());
+    harness_.stepFrames(10);
+    manager()->createSnapshot(tapped);
+    EXPECT_EQ(snapshotName(), "list") << "a list comes before a storehouse row";
+
+    manager()->setCurrentEquipSnapshot(rowNamed("earlier"));
+    manager()->createSnapshot(engine::Node::create());
+    EXPECT_EQ(snapshotName(), "list");
 }
 
 // --- The message record ------------------------------------------------------------------------

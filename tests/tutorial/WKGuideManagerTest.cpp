@@ -1,5 +1,8 @@
 #include "tutorial/WKGuideManager.h"
 
+#include "tutorial/WKGuideView.h"
+#include "tutorial/guideHelpers.h"
+
 #include "city/WKCityScene.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
@@ -55,7 +58,7 @@ TEST_F(WKGuideManagerTest, ContinueTakesTheBubbleAwayAndMovesToTheNextLine)
 {
     ASSERT_TRUE(guide()->runScriptFile("level_30"));
     engine::Node* holder = engine::Node::create();
-    engine::Node* bubble = engine::Node::create();
+    WKGuideView* bubble = WKGuideView::create(0, 1, 0);
     holder->addChild(bubble);
     guide()->setGuideView(bubble);
 

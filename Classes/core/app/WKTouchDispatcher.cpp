@@ -9,6 +9,7 @@
 #include "engine/ui/ScrollView.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
+#include "tutorial/WKGuideView.h"
 
 namespace {
 
@@ -116,9 +117,10 @@ bool WKTouchDispatcher::passesGuideGate(engine::Touch* touch, engine::Event* eve
     if (!blocked) return true;
 
     // The lift of a held-back touch moves a marked tip bubble on (shows its whole text or continues).
-    engine::Node* tip = guide->hasPlayTipNode();
+    WKGuideView* tip = guide->hasPlayTipNode();
     if (tip && type == WKTouchType::Ended) {
-        if (auto* handler = dynamic_cast<engine::TargetedTouchDelegate*>(tip)) handler->ccTouchEnded(nullptr, nullptr);
+        engine::Ref<WKGuideView> held(tip);
+        tip->ccTouchEnded(nullptr, nullptr);
     }
     return false;
 }

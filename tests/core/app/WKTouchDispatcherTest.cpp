@@ -11,6 +11,8 @@
 #include "engine/ui/ScrollView.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
+#include "tutorial/WKGuideView.h"
+#include "engine/scene/LabelTTF.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -307,16 +309,26 @@ TEST_F(WKTouchDispatcherTest, StepWaitingWithoutMarksHoldsBackEveryTouch)
 TEST_F(WKTouchDispatcherTest, LiftOfAHeldBackTapMovesTheMarkedTipBubbleOn)
 {
     addHandler(root_, "button", engine::Rect(100, 100, 50, 50));
-    RecordingLayer* bubble = RecordingLayer::create("bubble", &events_, engine::Rect(600, 0, 300, 100));
+    WKGuideView* bubble = WKGuideView::create(0, 1, 0);
+    bubble->setStr(std::string("ab"));
+    bubble->setPosition(engine::Point(750, 50));
     root_->addChild(bubble);
+    bubble->animateWord();
     WKGuideManager::sharedInstance()->setGuideView(bubble);
     markForGuide(bubble);
+    engine::Node* arrow = bubble->getChildByTag(WKGuideView::kArrowTag);
 
     harness_.touchBegan(0, 120, 120);
     harness_.touchMoved(0, 121, 121);
-    EXPECT_THAT(events_, IsEmpty());
+    EXPECT_FALSE(arrow->isVisible());
     harness_.touchEnded(0, 121, 121);
-    EXPECT_THAT(events_, ElementsAre("bubble ended (no touch)"));
+    EXPECT_THAT(events_, IsEmpty());
+    EXPECT_TRUE(arrow->isVisible()) << "the first lift completes the text";
+    EXPECT_EQ(bubble->getWord()->getString(), "ab");
+    EXPECT_TRUE(WKGuideManager::sharedInstance()->isGuideRun());
+
+    tap(120, 120);
+    EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun()) << "the second ends the step";
 }
 
 TEST_F(WKTouchDispatcherTest, TouchOnTheBubbleJustTakenAwayIsSwallowedOnce)

@@ -1,0 +1,84 @@
+// Feeds bytes as the intro film's two data files, the configuration and then (after the first
+// NUL byte) the word positions, and plays the film through on the manual clock.
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "tutorial/WKGuideFilmView.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/runtime/GLView.h"
+#include "engine/scene/Scene.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace {
+
+std::string& root()
+{
+    static std::string made = [] {
+        char pattern[] = "/tmp/tarvo-film-fuzz-XXXXXX";
+        const char* dir = mkdtemp(pattern);
+        std::string path = dir ? std::string(dir) + "/" : std::string("/tmp/");
+        std::filesystem::create_directories(path + "datafiles");
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        files->setResourceRoot(path);
+        files->setWritablePath(path);
+        engine::GLView* view = engine::GLView::sharedOpenGLView();
+        view->setFrameSize(960, 640);
+        engine::Director* director = engine::Director::getInstance();
+        director->setOpenGLView(view);
+        director->setAnimationInterval(1.0 / 30);
+        director->runWithScene(engine::Scene::create());
+        director->stepFrame(1.0f / 30);
+        WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
+        return path;
+    }();
+    return made;
+}
+
+void writeFile(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    static bool silenced = (engine::setLogSink([](const std::string&) {}), true);
+    (void)silenced;
+    const std::string& dir = root();
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const size_t split = bytes.find('\0');
+    writeFile(dir + "datafiles/guideMovieConfig.plist", bytes.substr(0, split));
+    writeFile(dir + "datafiles/guideMovieWordPos.plist", split == std::string::npos ? "" : bytes.substr(split + 1));
+
+    engine::Director* director = engine::Director::getInstance();
+    {
+        engine::Ref<WKGuideFilmView> film = WKGuideFilmView::create();
+        if (film) {
+            director->getRunningScene()->addChild(film);
+            // Every step of the fixture timings fits in a minute of game time.
+            for (int frame = 0; frame < 240; ++frame) director->stepFrame(0.25f);
+            // The analysis ends; the page's poll then brings the fight button.
+            WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("1"),
+                                                                             "guide_analyzeGeneralInfo_over");
+            for (int frame = 0; frame < 24; ++frame) director->stepFrame(0.25f);
+            film->fight();
+        }
+    }
+    WKGuideFilmView::setState(WKGuideFilmView::kStateNotShown);
+    engine::AutoreleasePool::current()->clear();
+    return 0;
+}
