@@ -16,6 +16,15 @@
 #include "core/keyPaths.h"
 #include "core/urlParameters.h"
 #include "framework/WKSubView.h"
+#include "framework/WKInfoPanelPage.h"
+#include "framework/WKTabPanel.h"
+#include "generals/WKFormationControl.h"
+#include "generals/WKFormationControlCell.h"
+#include "generals/WKFormationPage.h"
+#include "generals/WKGroupItem.h"
+#include "generals/WKGroupItemList.h"
+#include "widgets/WKValueLabel.h"
+#include "engine/ui/ScrollView.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKListContainer.h"
 #include "engine/base/Dictionary.h"
@@ -43,6 +52,7 @@
 #include "widgets/WKEffectButton.h"
 
 #include <chrono>
+#include "engine/runtime/Touch.h"
 #include <cstdlib>
 #include <cstdio>
 #include <thread>
@@ -111,6 +121,34 @@ std::string alertText(engine::Node* alert)
         }
     }
     return std::string();
+}
+
+WKFormationPage* formationPage(WKTabPanel* tabs)
+{
+    return tabs ? dynamic_cast<WKFormationPage*>(tabs->getContentView()) : nullptr;
+}
+
+WKGroupItemList* stripOf(WKFormationPage* page)
+{
+    return page ? dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1)) : nullptr;
+}
+
+WKFormationControl* boardOf(WKFormationPage* page)
+{
+    return page ? dynamic_cast<WKFormationControl*>(page->controlByName("detail", -1)) : nullptr;
+}
+
+// The strip's tile of a general; null while there is none.
+WKGroupItem* stripTile(WKFormationPage* page, const std::string& generalId)
+{
+    WKGroupItemList* strip = stripOf(page);
+    engine::Array* tiles = strip ? strip->getItemArray() : nullptr;
+    for (unsigned i = 0; tiles && i < tiles->count(); ++i) {
+        auto* tile = dynamic_cast<WKGroupItem*>(tiles->objectAtIndex(i));
+        engine::Dictionary* info = tile ? tile->getItemInfo() : nullptr;
+        if (info && info->valueForKey("generalid")->getString() == generalId) return tile;
+    }
+    return nullptr;
 }
 
 bool sentTo(const HostTransport& transport, const char* route)
@@ -284,6 +322,35 @@ void tapMiddleOf(engine::Node* node)
     tapAt(middle.x, middle.y);
 }
 
+// One finger down at (x0, y0), moved to (x1, y1) in ten steps and lifted there.
+void dragAcross(float x0, float y0, float x1, float y1)
+{
+    engine::GLView* view = engine::Director::getInstance()->getOpenGLView();
+    if (!view) return;
+    int id = 1;
+    const float height = view->getFrameSize().height;
+    float x = x0;
+    float y = height - y0;
+    view->handleTouchesBegin(1, &id, &x, &y);
+    for (int step = 1; step <= 10; ++step) {
+        x = x0 + (x1 - x0) * step / 10;
+        y = height - (y0 + (y1 - y0) * step / 10);
+        view->handleTouchesMove(1, &id, &x, &y);
+    }
+    view->handleTouchesEnd(1, &id, &x, &y);
+}
+
+// The node the game's touch dispatch would hand a finger at (x, y) of the window.
+engine::Node* nodeHitAt(float x, float y)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return nullptr;
+    engine::Touch probe;
+    probe.setTouchInfo(0, engine::Point(x, y), engine::Point(x, y));
+    probe.setPhase(engine::Touch::kPhaseBegan);
+    return main->hitTest(&probe, nullptr);
+}
+
 Road::Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir)
     : transport_(transport), platform_(platform), snapshotDir_(std::move(snapshotDir))
 {
@@ -373,10 +440,47 @@ std::vector<Road::Step> Road::mainRoadRest()
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
     return {
+        // The player drags the map right to the houses, under no part of the HUD, taps one and,
+        // in its panel, the upgrade: the server refuses it while the build queue cools, offers the
+        // clearing for gold, and the player accepts.
+        {"city dragged to the houses", 10, none, [] { dragAcross(150, 300, 350, 300); },
+         [this] { return houseInReach(); }},
+        {"house panel", 10, none, nothing, [this] { return housePanelOpen(); }},
+        {"house upgraded for gold", 30, none,
+         [this] {
+             if (WKBuildingPanel* panel = housePanel_.get()) tapMiddleOf(panel->getChildByName("shengji", -1));
+         },
+         [this] { return houseUpgraded(); }},
+        // The generals' formation tab: a general of the strip placed on an open position.
+        {"formation page", 20, none, [this] { openFormationTab(); }, [this] { return formationPageReady(); }},
+        {"formation general picked", 5, none,
+         [this] { tapMiddleOf(stripTile(formationPage(formationTabs_.get()), "12")); },
+         [this] {
+             WKGroupItemList* strip = stripOf(formationPage(formationTabs_.get()));
+             WKGroupItem* picked = strip ? strip->getSelectItem() : nullptr;
+             return picked && picked->getItemInfo() &&
+                    picked->getItemInfo()->valueForKey("generalid")->getString() == "12";
+         }},
+        {"formation entered", 5, none,
+         [this] {
+             WKFormationPage* page = formationPage(formationTabs_.get());
+             tapMiddleOf(page ? page->getChildByTag(WKFormationPage::kEnterFormationTag) : nullptr);
+         },
+         [this] {
+             WKFormationControl* board = boardOf(formationPage(formationTabs_.get()));
+             return board && board->cellAt(2) && board->cellAt(2)->isCellHighlighted();
+         }},
+        {"formation saved", 20, none,
+         [this] {
+             WKFormationControl* board = boardOf(formationPage(formationTabs_.get()));
+             tapMiddleOf(board ? board->cellAt(2) : nullptr);
+         },
+         [this] { return formationSaved(); }},
         // The war map's army panels, whose "strategy" control opens an army's report list, are
         // not in the game yet: the road opens the list as that control does.
         {"battle report list", 30, none,
          [this] {
+             if (WKTabPanel* tabs = formationTabs_.get()) tabs->close();
              std::printf("the war map is not in the game yet: army %d's report list opens as its panel's "
                          "\"strategy\" control opens it\n", kReportArmyId);
              openReportList();
@@ -522,6 +626,79 @@ bool Road::recordHoldsExpectedPlayer()
         toldRecord_ = true;
     }
     return same;
+}
+
+// The city's house (building 13) while it shows; null before.
+WKBuilding* cityHouse(WKCityScene* city)
+{
+    engine::Dictionary* buildings = city ? city->getBuildingsDict() : nullptr;
+    auto* house = buildings ? dynamic_cast<WKBuilding*>(buildings->objectForKey("13")) : nullptr;
+    return house && house->isVisible() ? house : nullptr;
+}
+
+WKCityScene* shownCity()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
+}
+
+bool Road::houseInReach()
+{
+    WKCityScene* city = shownCity();
+    WKBuilding* house = cityHouse(city);
+    engine::ScrollView* view = city ? city->getScaledContentView() : nullptr;
+    if (!house || !view || !view->getContainer() || view->getContainer()->getNumberOfRunningActions() > 0) return false;
+    const engine::Size size = house->getContentSize();
+    const engine::Point middle = house->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    // What a finger there would touch: the city's map, not the HUD over it.
+    return nodeHitAt(middle.x, middle.y) == view;
+}
+
+bool Road::housePanelOpen()
+{
+    if (WKBuildingPanel* panel = housePanel_.get()) return panel->getParent() && panel->getNumberOfRunningActions() == 0;
+    WKBuilding* house = cityHouse(shownCity());
+    if (!houseTapped_ && house && !alertLayerBusy()) {
+        houseTapped_ = true;
+        std::printf("the house tapped at game time %.2f s\n", gameTime_);
+        tapMiddleOf(house);
+    }
+    if (houseTapped_) housePanel_ = onScreen<WKBuildingPanel>();
+    return false;
+}
+
+bool Road::houseUpgraded()
+{
+    WKBuildingPanel* panel = housePanel_.get();
+    if (!panel || !sentTo(transport_, "mainCity!fastC.action") || requestsOutstanding(transport_)) return false;
+    auto* level = panel->getContentView() ? dynamic_cast<WKValueLabel*>(panel->getContentView()->getChildByTag(1)) : nullptr;
+    return level && level->getString() == "Lv 4";
+}
+
+void Road::openFormationTab()
+{
+    if (WKBuildingPanel* panel = housePanel_.get()) panel->close();
+    WKTabPanel* tabs = WKTabPanel::create("general.wujiangbuzhen");
+    if (!tabs) return;
+    formationTabs_ = tabs;
+    tabs->show();
+}
+
+bool Road::formationPageReady()
+{
+    WKTabPanel* tabs = formationTabs_.get();
+    WKFormationPage* page = formationPage(tabs);
+    WKFormationControl* board = boardOf(page);
+    return board && stripTile(page, "12") && board->cellAt(4) && board->cellAt(4)->holdsGeneral() &&
+           tabs->getNumberOfRunningActions() == 0 && !requestsOutstanding(transport_);
+}
+
+bool Road::formationSaved()
+{
+    WKFormationControl* board = boardOf(formationPage(formationTabs_.get()));
+    if (!board || !sentTo(transport_, "general!saveFormation.action") || requestsOutstanding(transport_)) return false;
+    WKFormationControlCell* cell = board->cellAt(2);
+    return cell && cell->holdsGeneral() && cell->getItem()->getString() == "12" && !board->cellAt(4)->holdsGeneral();
 }
 
 void Road::openReportList()

@@ -15,6 +15,8 @@ class Node;
 }
 
 class WKBattleReportPanel;
+class WKBuildingPanel;
+class WKTabPanel;
 
 namespace host {
 
@@ -105,6 +107,16 @@ private:
     void openReportList();
     bool reportListReady();
     bool replayAtSpeedFour();
+    // True once the city's house stands where a finger on it touches the map.
+    bool houseInReach();
+    // The house tapped; true once its panel stands still.
+    bool housePanelOpen();
+    // True once the house's upgrade, refused while its queue cooled, went through after the
+    // clearing was paid: the panel shows the new level.
+    bool houseUpgraded();
+    void openFormationTab();
+    bool formationPageReady();
+    bool formationSaved();
     // The picture's file name; empty when none was written.
     std::string snapshot(int index, const std::string& name);
     void writeIndex(const std::vector<StepOutcome>& outcomes) const;
@@ -131,6 +143,9 @@ private:
     engine::WeakRef<engine::Node> tappedStart_;
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
+    bool houseTapped_ = false;
+    engine::WeakRef<WKBuildingPanel> housePanel_;
+    engine::WeakRef<WKTabPanel> formationTabs_;
     int framesSinceSpeedTap_ = 0;
     bool newPlayer_ = false;
     // The tutorial line printed last: its script (the command list) and its index.

@@ -9,13 +9,26 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace host {
 
 namespace {
+
+// The text of the first element `name` in `xml` ("" when there is none).
+std::string elementText(const std::string& xml, const std::string& name)
+{
+    const std::string open = "<" + name + ">";
+    const size_t start = xml.find(open);
+    if (start == std::string::npos) return std::string();
+    const size_t from = start + open.size();
+    const size_t end = xml.find("</" + name + ">", from);
+    return end == std::string::npos ? std::string() : xml.substr(from, end - from);
+}
 
 const char kRoutePrefix[] = "/tarvo/";
 const char kSessionCookie[] = "JSESSIONID";
@@ -74,7 +87,11 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& f
         const cJSON* kind = cJSON_GetObjectItemCaseSensitive(item, "kind");
         const cJSON* reply = cJSON_GetObjectItemCaseSensitive(item, "file");
         if (!cJSON_IsString(kind)) continue;
-        routes_[item->string] = Route{kind->valuestring, cJSON_IsString(reply) ? reply->valuestring : ""};
+        const cJSON* once = cJSON_GetObjectItemCaseSensitive(item, "once");
+        const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
+        routes_[item->string] = Route{kind->valuestring, cJSON_IsString(reply) ? reply->valuestring : "",
+                                      cJSON_IsString(once) ? once->valuestring : "",
+                                      cJSON_IsString(then) ? then->valuestring : ""};
     }
     cJSON_Delete(root);
     replyDir_ = replyDir;
@@ -85,6 +102,8 @@ bool StandInServer::start(const std::string& replyDir, int port, FaultPlan fault
 {
     stop();
     routes_.clear();
+    answered_.clear();
+    priced_.clear();
     if (!readRoutes(replyDir, "road/routes.json")) return false;
     if (!overlay.empty() && !readRoutes(replyDir, overlay)) return false;
     faults_ = std::move(faults);
@@ -225,7 +244,7 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             return;
         }
     }
-    if (route.kind == "game") {
+    if (route.kind == "game" || route.kind == "clearing") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -236,9 +255,26 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             return;
         }
     }
+    if (route.kind == "clearing") {
+        const std::string xml = clearing(route, name, params);
+        if (xml.empty()) {
+            refuse(response, seen, 500, "reply file missing");
+            return;
+        }
+        response.set_content(gzip(kReplyPrefix + xml), "application/octet-stream");
+        response.status = 200;
+        seen.status = 200;
+        return;
+    }
+    std::string file = route.file;
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (!route.once.empty() && answered_.count(route.once)) file = route.then;
+        answered_.insert(name);
+    }
     std::string body;
-    if (!readWholeFile(replyDir_ + "/" + route.file, body)) {
-        engine::log("stand-in: reply file missing (%s)", route.file.c_str());
+    if (!readWholeFile(replyDir_ + "/" + file, body)) {
+        engine::log("stand-in: reply file missing (%s)", file.c_str());
         refuse(response, seen, 500, "reply file missing");
         return;
     }
@@ -256,6 +292,40 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
     }
     response.status = 200;
     seen.status = 200;
+}
+
+std::string StandInServer::clearing(const Route& route, const std::string& name, const QueryParams& params)
+{
+    const std::string* queue = findParam(params, "cId");
+    const std::string refusal = "<results><state>0</state><message>";
+    const std::string end = "</message></results>";
+    if (!queue || queue->empty()) return refusal + "没有指定建筑队列" + end;
+    const bool paying = name.find("!fastC.action") != std::string::npos;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (paying) {
+        // Only a queue whose price the player was shown may be paid for, once.
+        auto priced = priced_.find(*queue);
+        if (priced == priced_.end()) return refusal + "价格不符，请重新确认" + end;
+        priced_.erase(priced);
+        answered_.insert(name);
+        return "<results><state>1</state></results>";
+    }
+    // Read as text: the server's thread makes no engine objects.
+    std::string city;
+    if (!readWholeFile(replyDir_ + "/" + route.file, city)) return std::string();
+    for (size_t at = city.find("<constructordto>"); at != std::string::npos;
+         at = city.find("<constructordto>", at + 1)) {
+        const size_t close = city.find("</constructordto>", at);
+        const std::string entry = city.substr(at, close == std::string::npos ? std::string::npos : close - at);
+        if (elementText(entry, "cid") != *queue) continue;
+        // One gold a started minute of the queue's time, at least one.
+        const long long left = std::atoll(elementText(entry, "ctime").c_str());
+        const int price = static_cast<int>(std::max<long long>(1, (left + 59999) / 60000));
+        priced_[*queue] = price;
+        answered_.insert(name);
+        return "<results><state>1</state><cost>" + std::to_string(price) + "</cost></results>";
+    }
+    return refusal + "没有这个建筑队列" + end;
 }
 
 }  // namespace host

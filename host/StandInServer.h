@@ -67,8 +67,13 @@ public:
 
 private:
     struct Route {
-        std::string kind;  // "site" (JSON), "static" (files as they are), "game" or "session"
+        // "site" (JSON), "static" (files as they are), "game", "session", or "clearing" (the
+        // price of a build queue's cooldown and its payment, computed from the queues of `file`)
+        std::string kind;
         std::string file;
+        // Once the route `once` has been answered, `then` is answered instead of `file`.
+        std::string once;
+        std::string then;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
@@ -76,6 +81,9 @@ private:
     void answer(const Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
     bool takeFault(std::string& slot, const std::string& name);
+    // The body of a "clearing" route: "preFastC" prices the queue "cId" names, "fastC" takes the
+    // payment for a queue priced before and refuses any other.
+    std::string clearing(const Route& route, const std::string& name, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
 
     std::unique_ptr<httplib::Server> server_;
@@ -89,6 +97,8 @@ private:
     std::set<std::string> sessions_;
     int nextSession_ = 1;
     std::vector<SeenRequest> seen_;
+    std::set<std::string> answered_;    // routes answered at least once
+    std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
 };
 
 }  // namespace host

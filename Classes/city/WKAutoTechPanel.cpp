@@ -12,6 +12,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
+#include "framework/plainIds.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/layoutNodes.h"
@@ -205,8 +206,10 @@ void WKAutoTechPanel::updateOne(engine::Dictionary* record)
     } else {
         record->setObject(text(techCount_ - 1), "technum");
     }
+    engine::String* techId = plainIdText(record->valueForKey("techid"), "technology id");
+    if (!techId) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(record->valueForKey("techid")->getString()), "techId");
+    parameters->setObject(techId, "techId");
     startRequest(kUpgradeTag, "tech", "upgradeTech", parameters);
 }
 

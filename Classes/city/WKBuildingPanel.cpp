@@ -8,6 +8,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/ui/ControlButton.h"
 #include "city/WKBuilding.h"
@@ -64,13 +65,11 @@ engine::Dictionary* staticRecordOf(engine::Dictionary* record)
     return record ? dynamic_cast<engine::Dictionary*>(record->objectForKey("dbDict")) : nullptr;
 }
 
-// A gate of a tab button: when its key has a value, the button shows only when `have` reaches it.
-void gate(WKButton* button, engine::Dictionary* staticRecord, int number, const char* field, int have)
+// A gate of a tab button: false when its key has a value that `have` does not reach.
+bool passesGate(engine::Dictionary* staticRecord, int number, const char* field, int have)
 {
     const std::string threshold = buildingTabText(staticRecord, number, field);
-    if (threshold.empty()) return;
-    button->setVisible(false);
-    if (have >= engine::String(threshold.c_str(), threshold.size()).intValue()) button->setVisible(true);
+    return threshold.empty() || have >= engine::String(threshold.c_str(), threshold.size()).intValue();
 }
 
 engine::Action* bobbing(float firstStep)
@@ -139,10 +138,10 @@ void WKBuildingPanel::makeTabButtons()
         addChild(button);
         ++placed;  // a gated button keeps its place
         buttonsArray_->addObject(button);
-        // Each gate hides the button first, so the last gate present alone decides.
-        gate(button, staticRecord, number, "vip", vip);
-        gate(button, staticRecord, number, "buildlevel", buildingLevel);
-        gate(button, staticRecord, number, "level", level);
+        // The button shows only when every gate present holds.
+        button->setVisible(passesGate(staticRecord, number, "vip", vip) &&
+                           passesGate(staticRecord, number, "buildlevel", buildingLevel) &&
+                           passesGate(staticRecord, number, "level", level));
     }
     if (infoLabel_) {
         infoLabel_->setString(intro);
@@ -193,6 +192,7 @@ void WKBuildingPanel::controlAction(engine::Object* control)
 {
     auto* config = dynamic_cast<WKControlConfig*>(control);
     if (!config || config->getName() != "shengji") return;
+    upgradeRepeated_ = false;
     sendUpgrade();
     WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(control));
 }
@@ -207,8 +207,15 @@ void WKBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* data
     // Handling may close this popup (the help topic closes panels): it stays alive meanwhile.
     engine::Ref<WKBuildingPanel> keep(this);
     const std::string name = tag ? tag : "";
+    const bool repeated = name == "upgradeLevel" && upgradeRepeated_;
+    if (name == "upgradeLevel") upgradeRepeated_ = false;
     if (error) {
-        if (answerBuildingError(tag, error)) autoClearCD();
+        if (!answerBuildingError(tag, error)) return;
+        if (repeated) {
+            engine::log("building panel: still cooling after the clearing, no second offer (%s)", error);
+            return;
+        }
+        autoClearCD();
         return;
     }
     if (name == "upgradeLevel") {
@@ -216,6 +223,7 @@ void WKBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* data
     } else if (name == "preFastC") {
         confirmClearingPrice(data, this, engine::selector<engine::ControlSelector>(&WKBuildingPanel::clearCDCall));
     } else if (name == "fastC") {
+        upgradeRepeated_ = true;
         sendUpgrade();
     }
 }

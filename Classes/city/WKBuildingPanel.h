@@ -89,6 +89,9 @@ private:
     engine::Ref<engine::Array> buttonsArray_;
     engine::Ref<WKLabel> infoLabel_;
     int clearCDId_ = 0;
+    // True while the upgrade sent after a paid clearing is on its way: its cooling refusal
+    // offers no second clearing (only a new tap does).
+    bool upgradeRepeated_ = false;
     engine::Ref<engine::ControlButton> pre_;
     engine::Ref<engine::ControlButton> next_;
     engine::Ref<engine::Array> listInfo_;

@@ -22,6 +22,7 @@
 #include "legionbattle/WKBattleManager.h"
 #include "login/WKDengluJiangliPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "login/webAddresses.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKInfoPanel.h"
 #include "tutorial/WKGuideManager.h"
@@ -37,10 +38,12 @@
 #include "engine/base/String.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
+#include "engine/runtime/UserDefault.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
 
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,9 @@ constexpr const char* kBuildingFile = "datafiles/zhuchengjianzhu.xml";
 constexpr const char* kCityTag = "mainCity";
 constexpr const char* kDailyRewardTag = "getPerDayReward";
 constexpr const char* kRushLevelTag = "check_level_activity";
+constexpr const char* kRushLevelScript = "activity_0704_jw.php";
+// The setting that holds the activity web site's base address (ending in "/").
+constexpr const char* kActivitySiteKey = "activity_site_url";
 constexpr const char* kNoticeLayout = "ui/liguozhao";
 constexpr const char* kNoticeSheet = "ui/ccbResources/liguozhao/liguozhaoPak.plist";
 constexpr const char* kSkinSheets[] = {
@@ -136,6 +142,13 @@ WKCityScene::~WKCityScene()
     campaignResult_.reset();
     WKResourceManager* resources = WKResourceManager::sharedInstance();
     for (const char* sheet : kSkinSheets) resources->releaseSpriteFramesWithFile(sheet);
+}
+
+void WKCityScene::onExit()
+{
+    if (campaignResult_) campaignResult_->removeFromParent();
+    campaignResult_.reset();
+    WKBaseScene::onExit();
 }
 
 const char* WKCityScene::getClassName() const
@@ -369,12 +382,17 @@ void WKCityScene::applyCityState(engine::Dictionary* data)
     }
     if (activityView_) activityView_->loadInfo();
     engine::Node* top = main ? main->getTopLayer() : nullptr;
+    // One campaign view, chest layer and notice at a time: each reply's replaces the last one's.
     if (top && record->getCampaignstate() == 2 && record->getCampaignid() != 0) {
-        if (WKCampaignBattleView* campaign = WKCampaignBattleView::create(record->getCampaignid()))
+        if (WKCampaignBattleView* campaign = WKCampaignBattleView::create(record->getCampaignid())) {
+            if (engine::Node* old = campaignView_.get()) old->removeFromParent();
             top->addChild(campaign);
+            campaignView_ = campaign;
+        }
     }
     if (top && record->getBxnum() > 0) {
         if (WKCampaignBattleResult* chests = WKCampaignBattleResult::create(nullptr)) {
+            if (campaignResult_) campaignResult_->removeFromParent();
             chests->setScale(getPanelWinScaleSize());
             top->addChild(chests);
             setCampaignResult(chests);
@@ -440,6 +458,9 @@ void WKCityScene::openNoticeOfTheKing(engine::Dictionary* notice)
 {
     WKInfoPanel* panel = WKInfoPanel::create(kNoticeLayout, notice, kNoticeSheet);
     if (!panel) return;
+    WKInfoPanel* old = noticeOfTheKing_.get();
+    if (old && old->getParent()) old->close();
+    noticeOfTheKing_ = panel;
     panel->show(nullptr);
     if (WKButton* close = panel->getCloseButton()) {
         const engine::Point at = close->getPosition();
@@ -468,6 +489,12 @@ void WKCityScene::loadRushLevelActivity()
 {
     WKPlayerInfo* record = player();
     if (!record || record->getYear() != kRushLevelYear) return;
+    const std::string site = engine::UserDefault::sharedUserDefault()->getStringForKey(kActivitySiteKey, kLoginSiteURL);
+    // The address is a setting: only a plain web address without a query of its own is used.
+    if (!isWebURL(site) || site.find_first_of("?#") != std::string::npos) {
+        engine::log("city: activity site is not a web address, no rush-level check (%s)", site.c_str());
+        return;
+    }
     WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
     engine::String* login = bridge->getPlayerLoginID();
     const std::string loginId = login ? login->getString() : std::string();
@@ -475,10 +502,15 @@ void WKCityScene::loadRushLevelActivity()
     const std::string level = std::to_string(record->getPlayerlevel());
     const std::string sign =
         bridge->getMD5(("check" + loginId + kChannelTag + server + level + kActivitySignSalt).c_str());
-    // The login id comes from outside: encoded, it cannot add parameters of its own.
-    const std::string url = std::string(kLoginSiteURL) + "activity_0704_jw.php?" + "type=check" +
-                            "&userid=" + percentEncode(loginId) + "&mixflag=" + kChannelTag + "&gsid=" + server +
-                            "&curlv=" + level + "&sign=" + sign;
+    const std::pair<const char*, std::string> parameters[] = {
+        {"type", "check"}, {"userid", loginId}, {"mixflag", kChannelTag},
+        {"gsid", server},  {"curlv", level},    {"sign", sign},
+    };
+    std::string url = site + kRushLevelScript + "?";
+    for (const auto& [name, value] : parameters) {
+        if (url.back() != '?') url += '&';
+        url += percentEncode(name) + "=" + percentEncode(value);
+    }
     WKWebServiceClient::sharedInstance()->sendRequest(url, this, false, kRushLevelTag);
 }
 

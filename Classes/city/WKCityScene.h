@@ -20,6 +20,7 @@ class Sprite;
 class WKActivityView;
 class WKBuilding;
 class WKButton;
+class WKInfoPanel;
 
 class WKCityScene : public WKBaseScene, public engine::ScrollViewDelegate {
 public:
@@ -33,6 +34,8 @@ public:
     WKCityScene();
     // Takes the campaign chest layer off its parent and lets go of the city-skin sheets.
     ~WKCityScene() override;
+    // Leaving the city takes its campaign chest layer off the top layer.
+    void onExit() override;
     const char* getClassName() const override;
 
     // Building id text ("1", "999") to its building; filled once by `loadData`.
@@ -111,4 +114,8 @@ private:
     engine::Ref<engine::Sprite> shan2_;
     engine::Ref<engine::Sprite> shan3_;
     float oldOffsetX_ = 0;
+    // The campaign view and the king's notice of the latest reply: a later reply replaces them.
+    // Not owned: the top layer and the panel layer hold them, and the player may close them.
+    engine::WeakRef<engine::Node> campaignView_;
+    engine::WeakRef<WKInfoPanel> noticeOfTheKing_;
 };

@@ -176,6 +176,12 @@ void WKJisiGodControl::reloadData(engine::Dictionary* data)
         locked_ = true;
         return;
     }
+    // A god unlocked since the last reload trades the locked picture for its own and opens
+    // its button.
+    if (locked_ && getChildByTag(kGodPictureTag)) {
+        removeChildByTag(kGodPictureTag);
+        if (getGodBtn()) getGodBtn()->setEnabled(true);
+    }
     if (!getChildByTag(kGodPictureTag)) {
         engine::Sprite* god = frameSprite("jisi_pic_god" + std::to_string(getIndex()) + ".png");
         god->setAnchorPoint(engine::Point(0.5f, 0.5f));

@@ -5,6 +5,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "city/buildingPanels.h"
 #include "core/app/TarvoMainScene.h"
@@ -138,7 +139,9 @@ engine::Node* WKOutBuildingPanel::getChildByName(const std::string& name, int)
 void WKOutBuildingPanel::controlAction(engine::Object* control)
 {
     auto* config = dynamic_cast<WKControlConfig*>(control);
-    if (config && config->getName() == "shengji") sendUpgrade();
+    if (!config || config->getName() != "shengji") return;
+    upgradeRepeated_ = false;
+    sendUpgrade();
 }
 
 void WKOutBuildingPanel::sendUpgrade()
@@ -150,8 +153,15 @@ void WKOutBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* d
 {
     engine::Ref<WKOutBuildingPanel> keep(this);
     const std::string name = tag ? tag : "";
+    const bool repeated = name == "upgradeLevel" && upgradeRepeated_;
+    if (name == "upgradeLevel") upgradeRepeated_ = false;
     if (error) {
-        if (answerBuildingError(tag, error)) autoClearCD();
+        if (!answerBuildingError(tag, error)) return;
+        if (repeated) {
+            engine::log("building panel: still cooling after the clearing, no second offer (%s)", error);
+            return;
+        }
+        autoClearCD();
         return;
     }
     if (name == "upgradeLevel") {
@@ -159,6 +169,7 @@ void WKOutBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* d
     } else if (name == "preFastC") {
         confirmClearingPrice(data, this, engine::selector<engine::ControlSelector>(&WKOutBuildingPanel::clearCDCall));
     } else if (name == "fastC") {
+        upgradeRepeated_ = true;
         sendUpgrade();
     }
 }

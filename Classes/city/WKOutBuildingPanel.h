@@ -70,4 +70,7 @@ private:
     engine::Ref<engine::Array> buttonsArray_;
     engine::Ref<WKLabel> infoLabel_;
     int clearCDId_ = 0;
+    // True while the upgrade sent after a paid clearing is on its way: its cooling refusal
+    // offers no second clearing (only a new tap does).
+    bool upgradeRepeated_ = false;
 };

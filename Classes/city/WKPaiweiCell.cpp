@@ -11,6 +11,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -41,9 +42,15 @@ bool named(const char* tag, const char* expected)
     return tag && std::strcmp(tag, expected) == 0;
 }
 
+// The player's seat, or -1 (logged) without a player record: no seat allows anything.
 int playerSeat()
 {
-    return WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getOfficerPos();
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!player) {
+        engine::log("nobility: no player record for the card");
+        return -1;
+    }
+    return player->getOfficerPos();
 }
 
 engine::String* text(const std::string& value)
@@ -142,6 +149,7 @@ void WKPaiweiCell::showSelect()
     engine::String* pos = row->valueForKey("pos");
     const bool seated = !pos->getString().empty();
     const int seat = playerSeat();
+    if (seat < 0) return;
     if (seat == 0) {
         setChildVisible(kChallengeTag, false);
     } else if (seat == 1) {
@@ -158,9 +166,14 @@ std::string WKPaiweiCell::battleIdOfLink(const std::string& link)
 {
     const size_t start = link.find('N');
     const size_t end = link.find('>');
-    // The id stops one character short of the ">", so it needs at least one character before it.
     if (start == std::string::npos || end == std::string::npos || end <= start + 1) return std::string();
-    return link.substr(start, end - start - 1);
+    // The id is the "N" and its digits, whether a "/" closes the link before the ">" or not.
+    size_t last = end;
+    if (link[last - 1] == '/') --last;
+    if (last <= start + 1) return std::string();
+    for (size_t i = start + 1; i < last; ++i)
+        if (link[i] < '0' || link[i] > '9') return std::string();
+    return link.substr(start, last - start);
 }
 
 void WKPaiweiCell::btnTappedForEvents(engine::Object* sender, unsigned)
@@ -180,9 +193,12 @@ void WKPaiweiCell::btnTapped(engine::Object* button)
         send(this, "nation", kNationOfficerTag, nullptr, kNationOfficerTag);
         break;
     case kAttackTag: {
+        engine::String* scopeId = plainIdText(row->valueForKey("scopeid"), "scope id");
+        engine::String* areaId = scopeId ? plainIdText(row->valueForKey("areaid"), "area id") : nullptr;
+        if (!areaId) return;
         engine::Dictionary* parameters = engine::Dictionary::create();
-        parameters->setObject(text(row->valueForKey("scopeid")->getString()), "scopeId");
-        parameters->setObject(text(row->valueForKey("areaid")->getString()), "areaId");
+        parameters->setObject(scopeId, "scopeId");
+        parameters->setObject(areaId, "areaId");
         send(this, "area", kCitiesTag, parameters, kCitiesTag);
         break;
     }

@@ -37,8 +37,8 @@ public:
     void btnTapped(engine::Object* button);
     void requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error) override;
 
-    // The battle id of a battle link: from its first "N" up to the character before its first
-    // ">"; "" when it has no "N", no ">", or nothing between the two.
+    // The battle id of a battle link: its first "N" and the digits after it, up to the first ">"
+    // (a "/" before the ">" left out); "" when there is no such "N" and whole number.
     static std::string battleIdOfLink(const std::string& link);
 
 private:

@@ -93,6 +93,10 @@ std::string getZhiwei1(engine::Dictionary* row)
     if (pos->getString().empty()) return textOf(row, "officername");
     const int seat = pos->intValue();
     if (seat == 0) {
+        if (!player()) {
+            engine::log("nobility: no player record for the king's seat");
+            return std::string();
+        }
         const int nation = player()->getNation();
         return nation >= 1 && nation <= 3 ? "0" : "已撤封";
     }
@@ -180,6 +184,10 @@ void WKPaiweiPage::__requestDidFinish(const char* tag, engine::Dictionary* data,
     const bool own = named(tag, kPageDataTag) || named(tag, kNationOfficerTag) || named(tag, kAttackerTag);
     if (own && hasText(error)) {
         showAlert(error);
+        return;
+    }
+    if (own && !player()) {
+        engine::log("nobility: no player record, the reply is not shown (%s)", tag);
         return;
     }
     if (named(tag, kPageDataTag)) {
@@ -337,6 +345,10 @@ void WKPaiweiPage::btnTapped(engine::Object* button)
 void WKPaiweiPage::changeNation(int nation)
 {
     if (nation < 1 || nation > 3) return;
+    if (!player()) {
+        engine::log("nobility: no player record, nation %d not shown", nation);
+        return;
+    }
     selectedNation_ = nation;
     selectTab(nation);
     if (nation == player()->getNation()) {

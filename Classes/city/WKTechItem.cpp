@@ -57,10 +57,11 @@ bool WKTechItem::ccTouchBegan(engine::Touch*, engine::Event*)
     return true;
 }
 
-void WKTechItem::ccTouchMoved(engine::Touch* touch, engine::Event*)
+// A drag only logs: the window location is no position inside the tile's background, so the
+// tile stays where the grid put it.
+void WKTechItem::ccTouchMoved(engine::Touch*, engine::Event*)
 {
     engine::log("------------------move");
-    if (touch) setPosition(touch->getLocation());
 }
 
 void WKTechItem::ccTouchEnded(engine::Touch*, engine::Event*)

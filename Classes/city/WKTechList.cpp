@@ -5,6 +5,7 @@
 #include "core/WKResourceManager.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
+#include "framework/plainNames.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -155,10 +156,17 @@ void WKTechList::reloadData(engine::Dictionary* data)
         background->setPosition(engine::Point(x, y));
         ScrollBg_->addChild(background, row, tag);
 
-        std::string pattern = PicPath_;
-        const std::string path = replaceNextFormat(pattern, key);
-        engine::SpriteFrame* frame = tileFrame(path);
-        if (!frame) engine::log("tech list: no picture for the tile (%s)", path.c_str());
+        // The key comes from the reply: only a plain name fills the picture path; any other
+        // leaves the tile without a picture.
+        engine::SpriteFrame* frame = nullptr;
+        if (!isPlainName(key)) {
+            engine::log("tech list: not a plain picture name (%s)", key.c_str());
+        } else {
+            std::string pattern = PicPath_;
+            const std::string path = replaceNextFormat(pattern, key);
+            frame = tileFrame(path);
+            if (!frame) engine::log("tech list: no picture for the tile (%s)", path.c_str());
+        }
         WKTechItem* tile = WKTechItem::_groupItem(
             frame, this, engine::selector<engine::CallFuncSelector>(&WKTechList::selectTech));
         if (!tile) continue;

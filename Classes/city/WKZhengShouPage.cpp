@@ -39,10 +39,13 @@ const char* WKZhengShouPage::getClassName() const
 
 void WKZhengShouPage::__requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
+    const bool repeated = isTag(tag, "impose") && collectionRepeated_;
+    if (isTag(tag, "impose")) collectionRepeated_ = false;
     if (error && *error) {
-        // The price request itself refused for the cooldown would only ask again, without end:
-        // that refusal is shown like any other.
-        if (std::strstr(error, kCoolingError) && !isTag(tag, "preFastRecover")) {
+        // The price request itself refused for the cooldown would only ask again, without end,
+        // and so would the collection sent after a paid skip: those refusals are shown like any
+        // other.
+        if (std::strstr(error, kCoolingError) && !isTag(tag, "preFastRecover") && !repeated) {
             setCurrentControlEnabled(true);
             startRequest("preFastRecover", "mainCity", "preFastRecover", nullptr);
         } else {
@@ -62,6 +65,7 @@ void WKZhengShouPage::__requestDidFinish(const char* tag, engine::Dictionary* da
             return;
         }
     } else if (isTag(tag, "fastRecover")) {
+        collectionRepeated_ = true;
         startRequest("impose", "mainCity", "impose", nullptr);
         return;
     } else if (isTag(tag, "impose")) {

@@ -25,4 +25,8 @@ public:
 
 private:
     void cleanCDForEvents(engine::Object* sender, unsigned controlEvents);
+
+    // True while the collection sent after a paid skip is on its way: a cooldown refusal of it
+    // is shown, never offered again without a new tap.
+    bool collectionRepeated_ = false;
 };

@@ -7,6 +7,7 @@
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
+#include "framework/plainIds.h"
 #include "hud/WKCDLabelsPanel.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -116,8 +117,10 @@ void WKZhengWuCell::btnTapped(engine::Object* sender, unsigned)
         auto* farmId = pieces->count() == 2 ? dynamic_cast<engine::String*>(pieces->objectAtIndex(1)) : nullptr;
         // An empty id names no farm: the server would only refuse it.
         if (!farmId || farmId->getString().empty()) return;
+        engine::String* resId = plainIdText(farmId, "farm id");
+        if (!resId) return;
         engine::Dictionary* posts = engine::Dictionary::create();
-        posts->setObject(farmId, "resId");
+        posts->setObject(resId, "resId");
         button->setCommandModule("world");
         button->setCommandSubmodule("impose");
         button->setOtherPosts(posts);

@@ -241,9 +241,9 @@ void WKZhengWuPage::dealSecretaryInfo()
     }
     if (advisable && replyInt(secretary, "sendjinyan") == 1) addZhengWuInfo(true, "可以提出进言", "policy.guojiarenwu", 0);
     if (const std::string task = replyText(secretary, "nationtaskname"); !task.empty()) {
-        char text[512];
-        std::snprintf(text, sizeof text, "%s 进度:%d/%d", task.c_str(), replyInt(secretary, "nationtaskfinishnum"),
-                      replyInt(secretary, "nationtaskfinishline"));
+        // Built as a string: a long task name is never cut.
+        const std::string text = task + " 进度:" + std::to_string(replyInt(secretary, "nationtaskfinishnum")) + "/" +
+                                 std::to_string(replyInt(secretary, "nationtaskfinishline"));
         addZhengWuInfo(true, text, "policy.guojiarenwu", 0);
     }
     if (const int dinners = replyInt(secretary, "dinnernum"); level >= 80 && dinners >= 1) {

@@ -19,6 +19,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/EditBox.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cmath>
@@ -277,7 +278,10 @@ void WKDraughtView::applyRecruitment(engine::Dictionary* data)
     setConfirmEnabled(false);
     WKView::reloadControls(data);
     setRootDict(data);
-    setMaximumMark(maximumMark_ - recruited);
+    // A negative number typed into the field raises the maximum; in 64 bits, clamped, so a
+    // number near INT_MIN cannot overflow it.
+    const long long left = static_cast<long long>(maximumMark_) - recruited;
+    setMaximumMark(static_cast<int>(std::clamp<long long>(left, INT_MIN, INT_MAX)));
     if (numLabel_) numLabel_->setString(decimal(maximumMark_));
     if (foodCost_) foodCost_->setString("0");
     setRootNum(inputField_ ? inputField_->getText() : std::string());

@@ -3,6 +3,7 @@
 
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
+#include "framework/plainIds.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -39,8 +40,10 @@ void WKFormationCellView::selectFormation(engine::Object*)
         engine::log("formation cell: no formation to ask for (%s)", "formationdto.formationid");
         return;
     }
+    engine::String* plainId = plainIdText(id, "formation id");
+    if (!plainId) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(id, "formationId");
+    parameters->setObject(plainId, "formationId");
     startRequest(kFormationTag, "general", "getFormation", parameters);
 }
 

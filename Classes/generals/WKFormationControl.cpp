@@ -6,11 +6,13 @@
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationControlCell.h"
 #include "generals/WKGroupItemList.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 
 #include <string>
@@ -195,14 +197,36 @@ void WKFormationControl::place(WKFormationControlCell* cell)
         highlightAllAvailableCells(false, -1);
         return;
     }
+    // Every id of the save comes from replies: a save goes out only with plain integers.
+    int pickedId = 0;
+    if (!plainIdOf(selectedGeneral_->getString(), &pickedId)) {
+        engine::log("formation: general id is not a plain integer, nothing saved (%s)", selectedGeneral_->getCString());
+        highlightAllAvailableCells(false, -1);
+        return;
+    }
     // The general who stood on the target takes the picked general's old place, if any.
     std::string swap;
     WKFormationControlCell* from = cellOfSelectedGeneral();
-    if (from && cell->holdsGeneral()) swap = ";" + std::to_string(from->getTag()) + ":" + cell->getItem()->getString();
-    const std::string info = std::to_string(cell->getTag()) + ":" + selectedGeneral_->getString() + swap;
+    if (from && cell->holdsGeneral()) {
+        int standing = 0;
+        if (!plainIdOf(cell->getItem()->getString(), &standing)) {
+            engine::log("formation: general id is not a plain integer, nothing saved (%s)", cell->getItem()->getCString());
+            highlightAllAvailableCells(false, -1);
+            return;
+        }
+        swap = ";" + std::to_string(from->getTag()) + ":" + std::to_string(standing);
+    }
+    const std::string info = std::to_string(cell->getTag()) + ":" + std::to_string(pickedId) + swap;
 
     engine::Dictionary* parameters = engine::Dictionary::create();
-    if (formationID_) parameters->setObject(formationID_, "formationId");
+    if (formationID_ && !formationID_->getString().empty()) {
+        engine::String* formation = plainIdText(formationID_, "formation id");
+        if (!formation) {
+            highlightAllAvailableCells(false, -1);
+            return;
+        }
+        parameters->setObject(formation, "formationId");
+    }
     parameters->setObject(engine::String::create(info), "formationInfo");
     // Tutorial lookups on the strip wait for the reload that follows the save.
     if (WKGroupItemList* list = generalList()) list->setWaitingForData(true);

@@ -2,10 +2,12 @@
 #include "generals/WKFormationControlCell.h"
 
 #include "core/WKPlayerInfo.h"
+#include "framework/plainNames.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Array.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -133,9 +135,15 @@ void WKFormationControlCell::setItem(engine::String* generalId, engine::String* 
         return;
     }
     engine::String* name = WKPlayerInfo::chgInitializeGeneralPic(picture->getCString());
-    const std::string file = "wujiang/" + (name ? name->getString() : picture->getString()) + ".png";
+    const std::string shown = name ? name->getString() : picture->getString();
     removeAvatar();
-    engine::Sprite* avatar = engine::Sprite::create(file);
+    // The name comes from the reply: any other than a plain name shows the fallback portrait.
+    engine::Sprite* avatar = nullptr;
+    if (isPlainName(shown)) {
+        avatar = engine::Sprite::create("wujiang/" + shown + ".png");
+    } else {
+        engine::log("formation cell: not a plain picture name (%s)", shown.c_str());
+    }
     if (!avatar) avatar = engine::Sprite::create(kFallbackPortrait);
     if (!avatar) return;
     setGeneralAvatar(avatar);

@@ -7,6 +7,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "generals/WKFormationListCell.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -73,6 +74,16 @@ void WKFormationListControl::reloadData(engine::Dictionary* data)
 
     const float height = getContentSize().height;
     const unsigned count = entries ? entries->count() : 0;
+    // Buttons of an earlier, longer list hide; a picked one among them is picked no more.
+    for (engine::Node* child : getChildren()) {
+        auto* extra = dynamic_cast<WKFormationListCell*>(child);
+        if (!extra || extra->getTag() < kFirstCellTag + static_cast<int>(count)) continue;
+        extra->setItem(nullptr);
+        if (extra == selectedCell_) {
+            extra->setCellSelected(false);
+            selectedCell_ = nullptr;
+        }
+    }
     for (unsigned j = 0; j < count; ++j) {
         auto* entry = dynamic_cast<engine::Dictionary*>(entries->objectAtIndex(j));
         const int tag = kFirstCellTag + static_cast<int>(j);
@@ -173,10 +184,11 @@ void WKFormationListControl::cellDidTap(engine::Object* sender)
     } else if (entry) {
         WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
         client->cancelRequestsForTarget(this);
-        engine::Dictionary* parameters = engine::Dictionary::create();
-        engine::String* id = stringIn(entry, "formationid");
-        parameters->setObject(id ? id : engine::String::create(""), "formationId");
-        client->sendGameCommandRequest(this, "general", "getFormation", parameters, kDetailTag, false);
+        if (engine::String* id = plainIdText(stringIn(entry, "formationid"), "formation id")) {
+            engine::Dictionary* parameters = engine::Dictionary::create();
+            parameters->setObject(id, "formationId");
+            client->sendGameCommandRequest(this, "general", "getFormation", parameters, kDetailTag, false);
+        }
     }
     WKGuideManager::sharedInstance()->processNode(cell);
 }

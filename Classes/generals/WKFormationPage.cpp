@@ -136,10 +136,20 @@ void WKFormationPage::completeData(engine::Dictionary* data)
 
 int WKFormationPage::countPlacedGenerals(engine::Dictionary* data) const
 {
-    // Only a player with a single formation counts: several formations open no position here.
-    auto* single = dynamic_cast<engine::Dictionary*>(data->objectForKey("formationdto"));
+    // The open positions are those of the formation shown: a lone entry, or among several the
+    // one in use.
     auto* current = dynamic_cast<engine::Dictionary*>(data->objectForKey("formation"));
-    if (!single || !current) return 0;
+    if (!current) return 0;
+    auto* single = dynamic_cast<engine::Dictionary*>(data->objectForKey("formationdto"));
+    if (!single) {
+        auto* entries = dynamic_cast<engine::Array*>(data->objectForKey("formationdto"));
+        const int currentId = integerForKey(current, "formationid");
+        for (unsigned i = 0; entries && i < entries->count() && !single; ++i) {
+            auto* entry = dynamic_cast<engine::Dictionary*>(entries->objectAtIndex(i));
+            if (entry && integerForKey(entry, "formationid") == currentId) single = entry;
+        }
+    }
+    if (!single) return 0;
     int placed = 0;
     for (int j = 1; j <= kPositions; ++j) {
         const std::string key = position("p", j);

@@ -2,6 +2,7 @@
 #include "generals/WKGroupItem.h"
 
 #include "core/WKPlayerInfo.h"
+#include "framework/plainNames.h"
 #include "generals/WKGroupItemList.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -9,7 +10,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -119,7 +119,15 @@ void WKGroupItem::initUI()
         pic = shown->getString();
         if (itemInfo_) itemInfo_->setObject(engine::String::create(pic), "pic");
     }
-    engine::Sprite* portrait = pictureOrEmpty("wujiang/" + pic + ".png");
+    // The name comes from the reply: only a plain name is looked up; any other leaves the
+    // portrait empty.
+    engine::Sprite* portrait = nullptr;
+    if (isPlainName(pic)) {
+        portrait = pictureOrEmpty("wujiang/" + pic + ".png");
+    } else {
+        engine::log("general tile: not a plain picture name (%s)", pic.c_str());
+        portrait = engine::Sprite::create();
+    }
     portrait->setAnchorPoint(engine::Point(0.5f, 0.5f));
     portrait->setPosition(engine::Point(frameSize.width / 2, frameSize.height / 2 + 2));
     frame->addChild(portrait);
@@ -159,11 +167,11 @@ bool WKGroupItem::ccTouchBegan(engine::Touch*, engine::Event*)
     return true;
 }
 
-void WKGroupItem::ccTouchMoved(engine::Touch* touch, engine::Event*)
+// A drag only logs: the window location is no position inside the strip, so the tile stays
+// where the strip put it.
+void WKGroupItem::ccTouchMoved(engine::Touch*, engine::Event*)
 {
     engine::log("------------------move");
-    if (!touch) return;
-    setPosition(engine::Director::getInstance()->convertToGL(touch->getLocationInView()));
 }
 
 void WKGroupItem::ccTouchEnded(engine::Touch*, engine::Event*)

@@ -8,6 +8,7 @@
 #include "framework/sortTexts.h"
 #include "generals/WKGroupItem.h"
 #include "generals/WKUpgradeTrainView.h"
+#include "framework/plainIds.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKSprite.h"
@@ -48,15 +49,17 @@ int integerOf(const std::string& text)
     return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
 }
 
-// The sort entry of one dictionary reference: "0" when missing or not a text.
-std::string sortValue(const void* reference)
+// The sort entry of one dictionary reference: "0" when missing or not a text. A reference to the
+// text itself: a comparison copies nothing.
+const std::string& sortValue(const void* reference)
 {
+    static const std::string missing("0");
     auto* dict = reference ? dynamic_cast<engine::Dictionary*>(*static_cast<engine::Object* const*>(reference))
                            : nullptr;
     auto* text = dict && _currentListSortKey1
                      ? dynamic_cast<engine::String*>(dict->objectForKey(_currentListSortKey1->getString()))
                      : nullptr;
-    return text ? text->getString() : std::string("0");
+    return text ? text->getString() : missing;
 }
 
 engine::String* text(const std::string& value)
@@ -240,7 +243,16 @@ void WKGroupItemList::reloadData(engine::Dictionary* data)
             ++number;
         }
         ItemCount_ = number;
-        if (AutoSelect_ && !selected) generalInfo();
+        // A mark past the last tile (the strip shrank) selects the first tile instead.
+        if (AutoSelect_ && !selected && ItemArray_->count() > 0) {
+            auto* first = dynamic_cast<WKGroupItem*>(ItemArray_->objectAtIndex(0));
+            if (first) {
+                MarkIndex_ = first->getIndex();
+                first->selectItem(true);
+                SelectItem_ = first;
+                generalInfo();
+            }
+        }
     }
 
     // May answer the tutorial, which may take this list away: only the scroll view is read after.
@@ -269,9 +281,10 @@ void WKGroupItemList::generalInfo()
         setCommandSubmodule("");
         setCommandModule("");
     }
-    if (!Command_.empty()) {
+    engine::String* plainId = Command_.empty() ? nullptr : plainIdText(text(generalId), "general id");
+    if (plainId) {
         engine::Dictionary* parameters = engine::Dictionary::create();
-        parameters->setObject(text(generalId), "generalId");
+        parameters->setObject(plainId, "generalId");
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, Module_.c_str(), Command_.c_str(),
                                                                      parameters, "detail", true);
     }

@@ -7,8 +7,10 @@
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanelPage.h"
+#include "framework/plainNames.h"
 #include "generals/WKGroupItemList.h"
 #include "generals/WKTrainViewItem.h"
+#include "framework/plainIds.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -28,6 +30,8 @@
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/Control.h"
+
+#include <climits>
 
 namespace {
 
@@ -236,6 +240,7 @@ void WKUpgradeTrainView::fullReload(engine::Dictionary* data)
         }
         showPicture(tile, kUnlockedPicture);
         tile->setUnlock(1);
+        tile->setVipConfine(false);
         if (button) button->setEnabled(true);
         showPicture(tile->getGeneralTitle(), kQuestionPicture);
         if (tile->getShift()) tile->getShift()->setVisible(false);
@@ -261,6 +266,7 @@ void WKUpgradeTrainView::fullReload(engine::Dictionary* data)
         if (!tile) continue;
         if (tile->getUpgradeBtn()) tile->getUpgradeBtn()->setVisible(false);
         if (k != UnlockCount_) {
+            tile->setVipConfine(false);
             if (tile->getGeneralTitle()) tile->getGeneralTitle()->setVisible(false);
             if (tile->getGeneralTitleBg()) tile->getGeneralTitleBg()->setVisible(false);
             continue;
@@ -279,9 +285,13 @@ void WKUpgradeTrainView::fullReload(engine::Dictionary* data)
         price->setVerticalAlignment(engine::VerticalTextAlignment::Center);
         price->setPosition(engine::Point(size.width / 2, 13));
         tile->addChild(price, 0, WKTrainViewItem::kPriceTag);
+        // Set afresh by every reload: a position no longer VIP-limited may be bought.
+        tile->setVipConfine(false);
         if (nextEntry && nextEntry->objectForKey("nextvip")) {
             tile->setVipConfine(true);
-            price->setString(formatted("VIP%d以上可解锁", intOf(nextEntry, "nextvip") - 1));
+            // The level below the one that unlocks; the lowest integer has none below it.
+            const int nextVip = intOf(nextEntry, "nextvip");
+            price->setString(formatted("VIP%d以上可解锁", nextVip > INT_MIN ? nextVip - 1 : nextVip));
         }
     }
 
@@ -301,7 +311,15 @@ void WKUpgradeTrainView::fullReload(engine::Dictionary* data)
         tile->setGeneralInfo(row);
         tile->setIsTrainingId(position);
         engine::String* pic = WKPlayerInfo::chgInitializeGeneralPic(textOf(row, "pic").c_str());
-        const std::string picture = std::string(kPortraitFolder) + (pic ? pic->getString() : std::string()) + ".png";
+        const std::string name = pic ? pic->getString() : std::string();
+        // The name comes from the reply: any other than a plain name shows the question mark.
+        if (!isPlainName(name)) {
+            engine::log("training ground: not a plain picture name (%s)", name.c_str());
+            showPicture(tile->getGeneralTitle(), kQuestionPicture);
+            if (tile->getShift()) tile->getShift()->setVisible(intOf(row, "generallevel") >= intOf(row, "shiftlv"));
+            continue;
+        }
+        const std::string picture = std::string(kPortraitFolder) + name + ".png";
         engine::Texture2D* texture = textures()->addImage(picture);
         engine::Sprite* portrait = tile->getGeneralTitle();
         if (texture && portrait) {
@@ -387,6 +405,12 @@ void WKUpgradeTrainView::sendBuyTrainPos()
 {
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
     RequestMark_ = 3;
+    // The position bought is the next one, not the one of the last train request.
+    engine::Dictionary* posts = engine::Dictionary::create();
+    engine::Dictionary* next = entryAt(Items_, UnlockCount_);
+    const int position = next && intOf(next, "trainposid") > 0 ? intOf(next, "trainposid") : UnlockCount_ + 1;
+    posts->setObject(engine::String::createWithFormat("%d", position), "trainPosId");
+    setOtherPosts(posts);
     setCommandModule("general");
     setCommandSubmodule("buyTrainPosition");
     setFloatingMessageScheme(kBuyScheme);
@@ -400,10 +424,12 @@ void WKUpgradeTrainView::sendRequest(engine::String* generalId, int trainPosId)
     engine::Dictionary* entry = entryAt(Items_, trainPosId - 1);
     if (entry && intOf(entry, "traingeneralid") == generalId->intValue()) return;
 
+    engine::String* plainId = plainIdText(generalId, "general id");
+    if (!plainId) return;
     engine::Ref<WKUpgradeTrainView> keep(this);
     RequestMark_ = 1;
     engine::Dictionary* posts = engine::Dictionary::create();
-    posts->setObject(generalId, "generalId");
+    posts->setObject(plainId, "generalId");
     posts->setObject(engine::String::createWithFormat("%d", trainPosId), "trainPosId");
     setOtherPosts(posts);
     setFloatingMessageScheme(0);

@@ -34,11 +34,21 @@ void FileUtils::purgeFileUtils()
     instance = nullptr;
 }
 
-FileUtils::FileUtils() = default;
+namespace {
+// Generations count across instances too: a fresh instance never repeats an older one's count.
+unsigned lastSearchGeneration = 0;
+unsigned nextSearchGeneration()
+{
+    return ++lastSearchGeneration;
+}
+}  // namespace
+
+FileUtils::FileUtils() : searchGeneration_(nextSearchGeneration()) {}
 
 void FileUtils::setResourceRoot(const std::string& path)
 {
     resourceRoot_ = withSlash(path);
+    searchGeneration_ = nextSearchGeneration();
 }
 
 void FileUtils::addFallbackRoot(const std::string& path)
@@ -49,11 +59,13 @@ void FileUtils::addFallbackRoot(const std::string& path)
 void FileUtils::addSearchPath(const std::string& path)
 {
     searchPaths_.push_back(withSlash(path));
+    searchGeneration_ = nextSearchGeneration();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths)
 {
     searchPaths_.clear();
+    searchGeneration_ = nextSearchGeneration();
     for (const std::string& path : paths) addSearchPath(path);
 }
 

@@ -23,6 +23,9 @@ public:
     void addSearchPath(const std::string& path);
     void setSearchPaths(const std::vector<std::string>& paths);
     const std::vector<std::string>& getSearchPaths() const { return searchPaths_; }
+    // Counts the changes of the root and the search paths: a name resolved under one count may
+    // resolve elsewhere under another.
+    unsigned getSearchGeneration() const { return searchGeneration_; }
 
     // The first existing file among root/name, then root/<search path>/name for each search
     // path in order, then the same below each fallback root; an absolute name is used as it is;
@@ -43,6 +46,7 @@ public:
     void setWritablePath(const std::string& path);
 
 private:
+    unsigned searchGeneration_ = 0;
     FileUtils();
     static bool exists(const std::string& path);
 

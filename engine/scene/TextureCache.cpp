@@ -37,14 +37,28 @@ TextureCache::~TextureCache() = default;
 
 std::string TextureCache::keyOf(const std::string& path) const
 {
-    return FileUtils::sharedFileUtils()->fullPathForFilename(path);
+    FileUtils* files = FileUtils::sharedFileUtils();
+    if (resolvedGeneration_ != files->getSearchGeneration()) {
+        resolved_.clear();
+        resolvedGeneration_ = files->getSearchGeneration();
+    }
+    auto known = resolved_.find(path);
+    return known != resolved_.end() ? known->second : files->fullPathForFilename(path);
+}
+
+void TextureCache::remember(const std::string& path, const std::string& key)
+{
+    if (resolvedGeneration_ == FileUtils::sharedFileUtils()->getSearchGeneration()) resolved_[path] = key;
 }
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
     const std::string key = keyOf(path);
     auto known = textures_.find(key);
-    if (known != textures_.end()) return known->second;
+    if (known != textures_.end()) {
+        remember(path, key);
+        return known->second;
+    }
 
     unsigned long size = 0;
     unsigned char* bytes = FileUtils::sharedFileUtils()->getFileData(key.c_str(), "rb", &size);
@@ -63,6 +77,7 @@ Texture2D* TextureCache::addImage(const std::string& path)
     texture->initWithPictureSize(header.width, header.height, path);
     textures_[key] = texture;
     texture->release();  // the cache's entry holds it now
+    remember(path, key);
     return texture;
 }
 

@@ -11,6 +11,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKTabPanel.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
@@ -46,10 +47,11 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
-        static_cast<WKButton*>(panel_->getChildByName("shengji", -1))
-            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrames(8);
+        support::tapNode(harness_, panel_->getChildByName("shengji", -1));
     }
     std::vector<std::string> familyIds() const
     {
@@ -162,8 +164,8 @@ struct GateCase {
 };
 
 const GateCase kGateCases[] = {
-    {"TheLevelTestDecidesOverAPassedVipTest", 5, 10, 12, false, true},
-    {"ThePassedLevelTestDecidesOverAFailedVipTest", 0, 25, 12, true, true},
+    {"VipPassedLevelFailed", 5, 10, 12, false, true},
+    {"LevelPassedVipFailed", 0, 25, 12, false, true},
     {"BothPassed", 5, 25, 12, true, true},
     {"BothFailed", 0, 10, 12, false, true},
     {"TheBuildingBelowItsThreshold", 0, 10, 9, false, false},
@@ -172,7 +174,7 @@ const GateCase kGateCases[] = {
 
 class WKBuildingPanelGateTest : public WKBuildingPanelTest, public testing::WithParamInterface<GateCase> {};
 
-TEST_P(WKBuildingPanelGateTest, OnlyTheLastGatePresentDecides)
+TEST_P(WKBuildingPanelGateTest, AButtonShowsOnlyWhenEveryGatePresentHolds)
 {
     player()->setVip(GetParam().vip);
     player()->setPlayerlevel(GetParam().level);
@@ -332,6 +334,35 @@ TEST_F(WKBuildingPanelTest, CoolingQueuesAreClearedForGoldAndTheUpgradeRepeated)
                                          "mainCity!preFastC.action?cId=8", "mainCity!fastC.action?cId=8",
                                          "mainCity!upgradeLevel.action?player_BuildingId=201"));
     EXPECT_EQ(shown(1), "Lv 13");
+}
+
+TEST_F(WKBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPriceUntilTheNextTap)
+{
+    storeQueues();
+    open("academy");
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(1);
+    deliver(2);
+    answer("fastC", "ok.xml");
+    answer("upgradeLevel", "cooling.xml");
+    ASSERT_TRUE(pressLastAlert(true));
+    deliver(3);
+    deliver(4);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_THAT(commands(4), ElementsAre("mainCity!upgradeLevel.action?player_BuildingId=201",
+                                         "mainCity!preFastC.action?cId=8", "mainCity!fastC.action?cId=8",
+                                         "mainCity!upgradeLevel.action?player_BuildingId=201"));
+    EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
+
+    // A new tap may offer the price again.
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(5);
+    deliver(6);
+    EXPECT_THAT(alertTexts(), ElementsAre("建筑队列时间还未冷却，您是否要花费30金币继续？"));
 }
 
 TEST_F(WKBuildingPanelTest, DecliningThePriceSendsNothingMore)

@@ -3,6 +3,7 @@
 #include "city/WKCityHPPanel.h"
 
 #include "core/app/TarvoMainScene.h"
+#include "support/nodeTaps.h"
 #include "support/mainSceneTestSupport.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -69,6 +70,12 @@ protected:
         engine::FileUtils::sharedFileUtils()->addSearchPath("core");
         EXPECT_TRUE(layouts_.write("ui/chengfang", fixtureText("chengfang.json")));
         main_ = coretest::startMainSceneAnswered(harness_, &scene_);
+        // The login screens leave the top layer as when the player has entered the game, so that
+        // taps through the window reach the panel.
+        const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();
+        for (engine::Node* screen : screens) {
+            if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
+        }
         startRequests_ = harness_.http().requests().size();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
     }
@@ -115,11 +122,12 @@ protected:
         return panel_->getValueInfoLabel() ? panel_->getValueInfoLabel()->getString() : "(none)";
     }
 
+    // A tap through the window at the button's centre.
     void press(const char* name)
     {
         WKButton* target = button(name);
         ASSERT_NE(target, nullptr);
-        target->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        support::tapNode(harness_, target);
     }
 
     // The game commands sent since the start-up, as "module!command?query".

@@ -8,8 +8,10 @@
 #include "cityTestSupport.h"
 #include "core/app/TarvoMainScene.h"
 #include "support/mainSceneTestSupport.h"
+#include "support/nodeTaps.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/WKResourceManager.h"
+#include "core/serverSettings.h"
 #include "core/sysInfo.h"
 #include "events/WKActivityView.h"
 #include "hud/hudActions.h"
@@ -26,8 +28,10 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Integer.h"
+#include "engine/base/Ref.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/UserDefault.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
@@ -323,6 +327,25 @@ TEST_F(WKCitySceneTest, ReplyFillsThePlayerRecord)
     EXPECT_EQ(player_->getWorldGoodsEvent(), 1);
 }
 
+TEST_F(WKCitySceneTest, CityStateTakesTheWaitingFilmAway)
+{
+    answer("root/mainCity.action", "mainCity.xml");
+    main_->showCity();
+    main_->showWaitFilmView();
+    ASSERT_NE(main_->getTopLayer()->getChildByTag(30000), nullptr);
+    deliver(1);
+    EXPECT_EQ(main_->getTopLayer()->getChildByTag(30000), nullptr);
+}
+
+TEST_F(WKCitySceneTest, AReplyWithoutBuildingsLeavesTheWaitingFilm)
+{
+    answer("root/mainCity.action", "mainCityWithoutBuildings.xml");
+    main_->showCity();
+    main_->showWaitFilmView();
+    deliver(1);
+    EXPECT_NE(main_->getTopLayer()->getChildByTag(30000), nullptr);
+}
+
 TEST_F(WKCitySceneTest, ReplyWithoutFlagsResetsSomeAndKeepsOthers)
 {
     player_->setBingQi(1);
@@ -491,8 +514,9 @@ TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)
                                                                         "city/buildpanel/zhucheng_jianzhu.json")));
     player_->setCityskin(5);
     showCityWith("mainCity.xml");
+    harness_.stepFrames(100);  // the start picture (3 s) has left and the scroll has ended
     WKBuilding* hall = building("1");
-    hall->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(support::tapNode(harness_, hall));
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     ASSERT_NE(panels, nullptr);
     auto* panel = dynamic_cast<WKBuildingPanel*>(panels->lastObject());
@@ -502,6 +526,22 @@ TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)
     EXPECT_EQ(info->valueForKey("buildid")->getString(), "1");
     EXPECT_EQ(info->valueForKey("citySkin_pic")->getString(), "luoma/guanfu_lm.png");
     EXPECT_EQ(info->objectForKey("dbDict"), hall->getdbDict());
+}
+
+TEST_F(WKCitySceneTest, TappedHallsPanelUpgradesItThroughItsButton)
+{
+    ASSERT_TRUE(layouts_.write("ui/zhucheng_jianzhu", support::readFile(support::Harness::fixtureRoot() +
+                                                                        "city/buildpanel/zhucheng_jianzhu.json")));
+    showCityWith("mainCity.xml");
+    harness_.stepFrames(100);  // the start picture (3 s) has left and the scroll has ended
+    ASSERT_TRUE(support::tapNode(harness_, building("1")));
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    ASSERT_NE(panels, nullptr);
+    auto* panel = dynamic_cast<WKBuildingPanel*>(panels->lastObject());
+    ASSERT_NE(panel, nullptr);
+    harness_.stepFrames(8);  // past the zoom-in
+    ASSERT_TRUE(support::tapNode(harness_, panel->getChildByName("shengji", -1)));
+    EXPECT_TRUE(requested("/root/mainCity!upgradeLevel.action?player_BuildingId=5001&", 2));
 }
 
 TEST_F(WKCitySceneTest, TapOnTheGateOpensNoPanel)
@@ -535,28 +575,69 @@ TEST_F(WKCitySceneTest, CampaignWithoutAnIdIsNotResumed)
         EXPECT_EQ(dynamic_cast<WKCampaignBattleView*>(child), nullptr);
 }
 
-TEST_F(WKCitySceneTest, EachReplyWithChestsAddsAResultLayerAndTheCityKeepsTheNewest)
+// How many nodes of type T lie on `layer`.
+template <class T>
+unsigned countOn(engine::Node* layer)
+{
+    unsigned found = 0;
+    for (engine::Node* child : layer->getChildren())
+        if (dynamic_cast<T*>(child)) ++found;
+    return found;
+}
+
+TEST_F(WKCitySceneTest, LaterReplyWithChestsReplacesTheResultLayer)
 {
     player_->setBxnum(2);
+    WKCityScene* scene = showCityWith("mainCityBare.xml");
+    engine::WeakRef<engine::Node> first = scene->getCampaignResult();
+    answer("root/mainCity.action", "mainCityBare.xml");
+    scene->reloadData();
+    deliver(2);
+    ASSERT_EQ(countOn<WKCampaignBattleResult>(main_->getTopLayer()), 1u);
+    auto* shown = dynamic_cast<WKCampaignBattleResult*>(scene->getCampaignResult());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown, first.get());
+    EXPECT_EQ(shown->getParent(), main_->getTopLayer());
+    EXPECT_EQ(shown->getDelegate(), nullptr);
+    EXPECT_FLOAT_EQ(shown->getScale(), 1);  // the panel scale of a 960 x 640 window
+}
+
+TEST_F(WKCitySceneTest, LeavingTheCityTakesItsResultLayerAlong)
+{
+    player_->setBxnum(2);
+    showCityWith("mainCityBare.xml");
+    ASSERT_EQ(countOn<WKCampaignBattleResult>(main_->getTopLayer()), 1u);
+    main_->getCurrentScene()->removeFromParent();
+    EXPECT_EQ(countOn<WKCampaignBattleResult>(main_->getTopLayer()), 0u);
+}
+
+TEST_F(WKCitySceneTest, LaterReplyReplacesTheCampaignView)
+{
+    player_->setCampaignstate(2);
+    player_->setCampaignid(5);
     WKCityScene* scene = showCityWith("mainCityBare.xml");
     answer("root/mainCity.action", "mainCityBare.xml");
     scene->reloadData();
     deliver(2);
-    std::vector<WKCampaignBattleResult*> results;
-    for (engine::Node* child : main_->getTopLayer()->getChildren())
-        if (auto* result = dynamic_cast<WKCampaignBattleResult*>(child)) results.push_back(result);
-    ASSERT_EQ(results.size(), 2u);
-    EXPECT_EQ(scene->getCampaignResult(), results[1]);
-    EXPECT_EQ(results[1]->getDelegate(), nullptr);
-    EXPECT_FLOAT_EQ(results[1]->getScale(), 1);  // the panel scale of a 960 x 640 window
+    EXPECT_EQ(countOn<WKCampaignBattleView>(main_->getTopLayer()), 1u);
+}
 
-    // Leaving the city takes its newest result layer away with it.
-    main_->getCurrentScene()->removeFromParent();
+TEST_F(WKCitySceneTest, LaterReplyReplacesTheNoticeOfTheKing)
+{
+    ASSERT_TRUE(layouts_.write("ui/liguozhao",
+                               support::readFile(support::Harness::fixtureRoot() + "city/city/liguozhao.json")));
+    player_->setPlayerlevel(25);
+    WKCityScene* scene = showCityWith("mainCityNotice.xml");
+    answer("root/mainCity.action", "mainCityNotice.xml");
+    scene->reloadData();
+    deliver(2);
     harness_.stepFrame();
-    unsigned left = 0;
-    for (engine::Node* child : main_->getTopLayer()->getChildren())
-        if (dynamic_cast<WKCampaignBattleResult*>(child)) ++left;
-    EXPECT_EQ(left, 1u);
+    EXPECT_EQ(countOn<WKInfoPanel>(main_->getPanelLayer()), 1u);
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    unsigned notices = 0;
+    for (unsigned i = 0; panels && i < panels->count(); ++i)
+        if (dynamic_cast<WKInfoPanel*>(panels->objectAtIndex(i))) ++notices;
+    EXPECT_EQ(notices, 1u);
 }
 
 TEST_F(WKCitySceneTest, EnlistedTeamsJoinTheirBattlesInOrder)
@@ -673,6 +754,64 @@ TEST_F(WKCitySceneTest, GameYear184ChecksTheRushLevelActivityWithASignedRequest)
                          "&sign=1dfed8eb4f207bdd67af7b02ae3ae12b"),
               std::string::npos)
         << check;
+}
+
+TEST_F(WKCitySceneTest, RushLevelCheckNeverLogsTheSigningSalt)
+{
+    player_->setYear(184);
+    showCityWith("mainCityBare.xml");
+    ASSERT_TRUE(requested("activity_0704_jw.php?", 2));
+    for (const std::string& line : harness_.logLines()) EXPECT_EQ(line.find(kActivitySignSalt), std::string::npos) << line;
+}
+
+struct SiteCase {
+    const char* name;
+    const char* site;
+    const char* sentTo;  // the start of the check's URL, "" for no check
+};
+
+const SiteCase kSiteCases[] = {
+    {"HttpsSite", "https://act.example.com/jw/", "https://act.example.com/jw/activity_0704_jw.php?type=check&"},
+    {"UpperCaseScheme", "HTTP://act.example.com/", "HTTP://act.example.com/activity_0704_jw.php?type=check&"},
+    {"OtherScheme", "ftp://act.example.com/", ""},
+    {"NoHost", "http:///jw/", ""},
+    {"UserPart", "http://me@act.example.com/", ""},
+    {"QueryOfItsOwn", "http://act.example.com/?a=", ""},
+    {"NotAnAddress", "act.example.com/", ""},
+};
+
+class WKCitySceneSiteTest : public WKCitySceneTest, public testing::WithParamInterface<SiteCase> {};
+
+TEST_P(WKCitySceneSiteTest, RushLevelCheckGoesOnlyToAWebAddress)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", GetParam().site);
+    player_->setYear(184);
+    showCityWith("mainCityBare.xml");
+    const std::string expected = GetParam().sentTo;
+    std::string check;
+    for (const std::string& url : urls(expected.empty() ? 0 : 2))
+        if (url.find("activity_0704_jw.php") != std::string::npos) check = url;
+    if (expected.empty()) {
+        EXPECT_EQ(check, "");
+        EXPECT_TRUE(harness_.logged("city: activity site is not a web address"));
+    } else {
+        EXPECT_EQ(check.substr(0, expected.size()), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sites, WKCitySceneSiteTest, testing::ValuesIn(kSiteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKCitySceneTest, RushLevelLoginIdCannotAddParameters)
+{
+    player_->setYear(184);
+    WKThirdPartyUtilityManager::sharedInstance()->setPlayerLoginID(engine::String::create("7&sign=0#x"));
+    showCityWith("mainCityBare.xml");
+    std::string check;
+    for (const std::string& url : urls(2))
+        if (url.find("activity_0704_jw.php?") != std::string::npos) check = url;
+    EXPECT_NE(check.find("&userid=7%26sign%3D0%23x&mixflag=jw&"), std::string::npos) << check;
+    EXPECT_EQ(check.find("#"), std::string::npos) << check;
 }
 
 TEST_F(WKCitySceneTest, OtherGameYearsSendNoRushLevelCheck)

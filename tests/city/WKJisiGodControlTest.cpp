@@ -6,6 +6,7 @@
 #include "framework/WKButton.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "support/nodeTaps.h"
 
 #include "engine/base/Dictionary.h"
 
@@ -32,7 +33,8 @@ protected:
         return altar && altar->getNumberOfRunningActions() > 0;
     }
 
-    void tapGod(int index) { god(index)->getGodBtn()->sendActionsForControlEvents(engine::kControlEventTouchDown); }
+    // The god's button tapped through the window.
+    void tapGod(int index) { support::tapNode(harness_, god(index)->getGodBtn()); }
 };
 
 // --- Building ---
@@ -147,6 +149,22 @@ TEST_F(WKJisiGodControlTest, AGodAboveThePlayersLevelIsLockedAndDoesNotBlink)
     EXPECT_FALSE(locked->getGodBtn()->isEnabled());
     locked->blink(3);
     EXPECT_FALSE(blinks(4));
+}
+
+TEST_F(WKJisiGodControlTest, AGodUnlockedSinceThePageWasBuiltShowsItselfAndOpensItsButton)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage("jisi-page.xml");
+    ASSERT_TRUE(god(4)->isLocked());
+    player_->setPlayerlevel(40);
+    loadPage("jisi-page.xml", 2);
+    WKJisiGodControl* unlocked = god(4);
+    EXPECT_FALSE(unlocked->isLocked());
+    engine::Node* picture = unlocked->getChildByTag(WKJisiGodControl::kGodPictureTag);
+    EXPECT_TRUE(showsFrame(picture, "jisi_pic_god4.png"));
+    EXPECT_EQ(picture->getPosition(), engine::Point(86, 123));
+    EXPECT_TRUE(unlocked->getGodBtn()->isEnabled());
+    EXPECT_NE(unlocked->getDownText()->getString(), "40级解封");
 }
 
 TEST_F(WKJisiGodControlTest, AReloadKeepsThePictureAndWhatTheNewPageLacks)

@@ -8,6 +8,7 @@
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "widgets/WKValueLabel.h"
@@ -49,10 +50,11 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
-        static_cast<WKButton*>(panel_->getContentView()->getChildByTag(3))
-            ->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        harness_.stepFrames(8);
+        support::tapNode(harness_, panel_->getContentView()->getChildByTag(3));
     }
     static int sheetCount()
     {
@@ -242,6 +244,25 @@ TEST_F(WKOutBuildingPanelTest, CoolingQueuesAreClearedThroughTheMainCityAndTheUp
     EXPECT_THAT(commands(4), ElementsAre("outCity!upgradeLevel.action?player_BuildingId=301",
                                          "mainCity!preFastC.action?cId=8", "mainCity!fastC.action?cId=8",
                                          "outCity!upgradeLevel.action?player_BuildingId=301"));
+}
+
+TEST_F(WKOutBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPrice)
+{
+    storeQueues();
+    open("farm");
+    answer("upgradeLevel", "cooling.xml");
+    answer("preFastC", "price.xml");
+    tapUpgrade();
+    deliver(1);
+    deliver(2);
+    answer("fastC", "ok.xml");
+    answer("upgradeLevel", "cooling.xml");
+    ASSERT_TRUE(pressLastAlert(true));
+    deliver(3);
+    deliver(4);
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_EQ(commands(4).size(), 4u);
+    EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
 }
 
 TEST_F(WKOutBuildingPanelTest, CoolingWithoutAnyQueueDoesNothingVisible)

@@ -24,7 +24,9 @@ struct LinkCase {
 
 const LinkCase kLinkCases[] = {
     {"SlashBeforeTheBracket", "N12345/>", "N12345"},
-    {"DigitsRightBeforeTheBracket", "N12345>", "N1234"},
+    {"DigitsRightBeforeTheBracket", "N12345>", "N12345"},
+    {"NotDigitsAfterTheN", "N12a45/>", ""},
+    {"ParametersAfterTheId", "N12345&x=1/>", ""},
     {"InsideAnAnchor", "<a href=view/N77/>回放</a>", "N77"},
     {"NoN", "view/12345/>", ""},
     {"NoBracket", "view/N12345/", ""},
@@ -34,7 +36,7 @@ const LinkCase kLinkCases[] = {
 
 class WKPaiweiCellLinkTest : public testing::TestWithParam<LinkCase> {};
 
-TEST_P(WKPaiweiCellLinkTest, BattleIdRunsFromTheNToOneShortOfTheBracket)
+TEST_P(WKPaiweiCellLinkTest, BattleIdIsTheNAndItsWholeNumber)
 {
     EXPECT_EQ(WKPaiweiCell::battleIdOfLink(GetParam().link), GetParam().id);
 }
@@ -104,6 +106,28 @@ TEST_F(WKPaiweiCellTest, SelectingACardWithoutARowOnlyShowsThePicture)
     EXPECT_TRUE(visible(100));
     EXPECT_FALSE(visible(101));
     EXPECT_TRUE(visible(102));
+}
+
+TEST_F(WKPaiweiCellTest, SelectingWithoutAPlayerRecordLogsAndShowsNoButton)
+{
+    ASSERT_NE(readCard("paiwei_cell"), nullptr);
+    card_->reloadControls(row("0"));
+    WKPlayerDataManager::sharedInstance()->setPlayerInfo(nullptr);
+    card_->showSelect();
+    EXPECT_TRUE(visible(100));
+    EXPECT_FALSE(visible(101));
+    EXPECT_FALSE(visible(102));
+    EXPECT_TRUE(harness_.logged("nobility: no player record"));
+}
+
+TEST_F(WKPaiweiCellTest, AppointmentRowWithoutAPlayerRecordMayNotConfer)
+{
+    WKPlayerDataManager::sharedInstance()->setPlayerInfo(nullptr);
+    ASSERT_NE(readCard("paiwei_cefeng_cell"), nullptr);
+    engine::Dictionary* appointment = row("2");
+    card_->reloadControls(appointment);
+    EXPECT_EQ(appointment->valueForKey("cefeng")->getString(), "0");
+    EXPECT_TRUE(harness_.logged("nobility: no player record"));
 }
 
 struct SelectCase {

@@ -176,6 +176,25 @@ TEST_F(WKPaiweiPageTest, PageDataWithoutRowsListsEveryVacancy)
               "空缺中:0:0|空缺中:1:1|空缺中:1:2|空缺中:1:3|空缺中:1:4");
 }
 
+TEST_F(WKPaiweiPageTest, PageDataWithoutAPlayerRecordLogsAndShowsNothing)
+{
+    WKPlayerDataManager::sharedInstance()->setPlayerInfo(nullptr);
+    ASSERT_NE(loadPage("nobilityKingTwoDukes.xml"), nullptr);
+    EXPECT_TRUE(harness_.logged("nobility: no player record"));
+    EXPECT_EQ(page_->getSelectedNation(), 0);
+    EXPECT_EQ(seats(list(WKPaiweiPage::kNobilityListTag)), "no rows");
+    EXPECT_FALSE(moreRequestsThan(1));
+}
+
+TEST_F(WKPaiweiPageTest, NationTabWithoutAPlayerRecordLogsAndAsksNothing)
+{
+    ASSERT_NE(openPage("nobilityKingTwoDukes.xml"), nullptr);
+    WKPlayerDataManager::sharedInstance()->setPlayerInfo(nullptr);
+    page_->changeNation(2);
+    EXPECT_TRUE(harness_.logged("nobility: no player record"));
+    EXPECT_FALSE(moreRequestsThan(2));
+}
+
 TEST_F(WKPaiweiPageTest, RefusedPageDataShowsTheErrorAndAsksNothingMore)
 {
     ASSERT_NE(loadPage("refused.xml"), nullptr);

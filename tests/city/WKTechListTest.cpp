@@ -306,6 +306,44 @@ TEST_F(WKTechListTest, TappedTileTakesTheMarkerAndStaysSelectedAcrossReloads)
     EXPECT_EQ(list->getSelectItem(), tile(list, 3));
 }
 
+TEST_F(WKTechListTest, DraggedTileStaysWhereTheGridPutIt)
+{
+    WKTechList* list = listOn("techgrid-tall");
+    ASSERT_NE(list, nullptr);
+    page_->reloadControls(reply("fiveTechs.xml"));
+    WKTechItem* dragged = tile(list, 3);
+    ASSERT_NE(dragged, nullptr);
+    const engine::Point centre = dragged->convertToWorldSpace(engine::Point(50, 50));
+    harness_.touchBegan(1, centre.x, centre.y);
+    harness_.touchMoved(1, centre.x + 40, centre.y - 30);
+    harness_.touchEnded(1, centre.x + 40, centre.y - 30);
+    EXPECT_EQ(dragged->getPosition(), engine::Point(1, 2));
+    EXPECT_EQ(list->getMarkIndex(), 2);
+    EXPECT_TRUE(harness_.logged("------------------move"));
+}
+
+TEST_F(WKTechListTest, PictureKeyThatIsNoPlainNameLeavesItsTileWithoutAPicture)
+{
+    WKTechList* list = listOn("techgrid-tall");
+    ASSERT_NE(list, nullptr);
+    harness_.clearLog();
+    page_->reloadControls(reply("unplainTechs.xml"));
+    ASSERT_NE(tile(list, 1), nullptr);
+    EXPECT_NE(tile(list, 1)->getTexture(), nullptr);
+    WKTechItem* refused = tile(list, 2);  // "2/x" reads as tag 2
+    ASSERT_NE(refused, nullptr);
+    EXPECT_EQ(refused->getTexture(), nullptr);
+    int refusals = 0;
+    for (const std::string& line : harness_.logLines()) {
+        // The refused name is never tried as a picture.
+        if (line.find("secret") != std::string::npos) {
+            EXPECT_NE(line.find("not a plain picture name"), std::string::npos) << line;
+        }
+        if (line.find("tech list: not a plain picture name") != std::string::npos) ++refusals;
+    }
+    EXPECT_EQ(refusals, 2);
+}
+
 TEST_F(WKTechListTest, SecondFingerNeverHitsTheList)
 {
     WKTechList* list = listOn("techgrid-tall");

@@ -2,6 +2,7 @@
 
 #include "affairsFixture.h"
 #include "framework/WKButton.h"
+#include "support/nodeTaps.h"
 
 #include "engine/ui/Control.h"
 
@@ -37,10 +38,11 @@ protected:
         collect_ = page_ ? dynamic_cast<WKButton*>(page_->controlByName("collect", -1)) : nullptr;
     }
 
+    // The collect button tapped through the window.
     void tapCollect()
     {
         ASSERT_NE(collect_, nullptr);
-        collect_->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        support::tapNode(harness_, collect_);
     }
 
     // A collection refused for its cooldown, then the price of skipping it.
@@ -150,6 +152,27 @@ TEST_F(WKZhengShouPageTest, AcceptedOfferSkipsTheCooldownAndCollectsAsWithoutOne
                                              "mainCity!preFastRecover.action?", "mainCity!fastRecover.action?",
                                              "mainCity!impose.action?", "mainCity!getImposeInfo.action?"));
     EXPECT_THAT(floatingMessages(), testing::ElementsAreArray(kCollectedMessages));
+}
+
+TEST_F(WKZhengShouPageTest, StillCoolingAfterThePaidSkipIsShownAndOfferedOnlyOnTheNextTap)
+{
+    refusedThenOffered("20");
+    answerWith("fastRecover", "<results><state>1</state></results>");
+    refuseWith("mainCity!impose", "征收CD中");
+    ASSERT_NE(lastAlert(), nullptr);
+    lastAlert()->acceptButtonTapped(nullptr);
+    deliver(4);
+    deliver(5);
+    EXPECT_THAT(alertTexts(), ElementsAre("征收CD中"));
+    EXPECT_TRUE(noRequestBeyond(5));
+    lastAlert()->removeFromParent();
+
+    refuseWith("mainCity!impose", "征收CD中");
+    answerWith("preFastRecover", "<results><state>1</state><cost>20</cost></results>");
+    tapCollect();
+    deliver(6);
+    deliver(7);
+    EXPECT_THAT(alertTexts(), ElementsAre(kOffer20));
 }
 
 TEST_F(WKZhengShouPageTest, CancelledOfferSendsNothing)

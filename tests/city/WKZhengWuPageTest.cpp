@@ -329,6 +329,18 @@ void PrintTo(const SecretaryCase& row, std::ostream* out) { *out << row.name; }
 
 const char kAdvice[] = "<results><canagreeforfree>1</canagreeforfree><sendjinyan>1</sendjinyan></results>";
 
+// A task name of 200 characters, 600 bytes of UTF-8: longer than any fixed line buffer.
+std::string repeated(const std::string& piece, int times)
+{
+    std::string text;
+    for (int i = 0; i < times; ++i) text += piece;
+    return text;
+}
+const std::string kLongTaskName = repeated("讨", 200);
+const std::string kLongTask = "<results><nationtaskname>" + kLongTaskName +
+                              "</nationtaskname><nationtaskfinishnum>3</nationtaskfinishnum>"
+                              "<nationtaskfinishline>10</nationtaskfinishline></results>";
+
 const SecretaryCase kSecretaryCases[] = {
     {"NothingWithoutPageData", 90, 200, 1, nullptr, {}},
     {"NothingToDo", 0, 0, 0, "<results><state>1</state></results>", {}},
@@ -361,6 +373,7 @@ const SecretaryCase kSecretaryCases[] = {
      "<results><nationtaskname>讨伐黄巾</nationtaskname><nationtaskfinishnum>3</nationtaskfinishnum>"
      "<nationtaskfinishline>10</nationtaskfinishline></results>",
      {"讨伐黄巾 进度:3/10|policy.guojiarenwu|0"}},
+    {"LongNationTaskIsWhole", 0, 0, 0, kLongTask.c_str(), {kLongTaskName + " 进度:3/10|policy.guojiarenwu|0"}},
     {"BanquetFromLevel80", 80, 0, 0, "<results><dinnernum>2</dinnernum><ss>0</ss></results>",
      {"今日可免费宴请2次|policy.yanhui|0"}},
     {"NoBanquetAtLevel79", 79, 0, 0, "<results><dinnernum>2</dinnernum><ss>0</ss></results>", {}},

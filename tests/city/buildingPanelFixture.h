@@ -45,6 +45,12 @@ protected:
     {
         main_ = coretest::startMainSceneAnswered(harness_);
         // The start-up asks the login site for the newest version: the popups' requests follow.
+        // The login screens leave the top layer as when the player has entered the game, so that
+        // taps through the window reach the popups.
+        const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();
+        for (engine::Node* screen : screens) {
+            if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
+        }
         startRequests_ = harness_.http().requests().size();
         registerLayoutLoaders();
         EXPECT_TRUE(installLayout("zhucheng_jianzhu"));

@@ -2,7 +2,9 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/app/loaderRegistration.h"
+#include "support/nodeTaps.h"
 #include "support/mainSceneTestSupport.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
@@ -27,6 +29,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -52,7 +55,9 @@ protected:
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
         EXPECT_TRUE(installLayout("zhengbing"));
         page_ = dynamic_cast<WKDraughtView*>(WKPanelPage::create("ui/zhengbing"));
-        if (page_) harness_.scene()->addChild(page_);
+        // On the main scene's panel layer, as a tab panel shows it: the game's touch dispatch
+        // hit-tests from the main scene.
+        if (page_) main_->getPanelLayer()->addChild(page_);
     }
 
     // The page's data from `reply`, as the tab panel loads it.
@@ -64,12 +69,12 @@ protected:
         deliver(++answered_);
     }
 
-    // Taps a named button of the layout (touch up inside).
+    // Taps a named button of the layout through the window.
     void tap(const char* name)
     {
         auto* button = dynamic_cast<WKButton*>(page_->controlByName(name, -1));
         ASSERT_NE(button, nullptr) << name;
-        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        support::tapNode(harness_, button);
     }
 
     // The player types `text` into the number field and ends editing.
@@ -294,6 +299,19 @@ TEST_F(WKDraughtViewTest, RecruitmentPostsTheNumberAndLowersTheMaximum)
     EXPECT_FALSE(confirmEnabled());
     EXPECT_EQ(label(1234), "当前粮草：250");
     EXPECT_THAT(notices(), ElementsAre(true, false, false));
+}
+
+TEST_F(WKDraughtViewTest, LowestTypedNumberThenAnActionReplyClampsTheMaximum)
+{
+    loadData("data-rich.xml");
+    type("-2147483648");
+    ASSERT_EQ(field(), "-2147483648");
+    // Any action reply without "rightnum" counts as a recruitment of the number in the field.
+    answer("useRight", "recruited.xml");
+    tap("reserveRecruit");
+    deliver(++answered_);
+    EXPECT_EQ(page_->getMaximumMark(), INT_MAX);
+    EXPECT_EQ(label(100), "2147483647");
 }
 
 TEST_F(WKDraughtViewTest, ReserveReplyStoresTheReserveAndLoadsThePageAgain)

@@ -185,6 +185,8 @@ const PictureCase kPictureCases[] = {
     {"EmptyShowsNoPortrait", "", nullptr},
     {"AnUnreadablePortraitFallsBackToTheIcon", "nobody", "Icon.png"},
     {"TwoLettersAreAName", "zhaoyun", "wujiang/zhaoyun.png"},
+    {"AFolderInTheNameFallsBackToTheIcon", "../wujiang/zhaoyun", "Icon.png"},
+    {"AnEscapeFallsBackToTheIcon", "zhao%2Fyun", "Icon.png"},
 };
 
 class WKFormationControlPictureTest : public WKFormationControlTest,
@@ -301,6 +303,9 @@ const PlacementCase kPlacementCases[] = {
     {"FromOutsideOntoAnOccupiedPositionDisplacesWithoutEntry", "555", 3, "3%3A555"},
     {"FromOutsideOntoAnEmptyPosition", "555", 9, "9%3A555"},
     {"OntoItsOwnPositionSendsNothing", "1024", 7, nullptr},
+    {"APickedIdWithParametersSendsNothing", "12&x=1", 1, nullptr},
+    {"ANegativePickedIdSendsNothing", "-5", 1, nullptr},
+    {"AnIdPastTheIntegersSendsNothing", "99999999999", 9, nullptr},
 };
 
 void PrintTo(const PlacementCase& row, std::ostream* out) { *out << row.name; }
@@ -345,6 +350,29 @@ TEST_F(WKFormationControlTest, WithoutAFormationIdOnlyTheArrangementIsSent)
     tap(cell(5));
     ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 1));
     EXPECT_EQ(sent(), std::vector<std::string>{"general!saveFormation?formationInfo=5%3A555&#save formation"});
+}
+
+TEST_F(WKFormationControlTest, AStandingGeneralWithAnUnsafeIdBlocksTheSwap)
+{
+    ASSERT_NE(board(), nullptr);
+    board()->reloadData(formationData("formation.xml", {}));
+    cell(3)->setItem(engine::String::create("2048;9:1"));
+    board()->reloadData(selection("1024", "1"));
+    tap(cell(3));
+    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    EXPECT_TRUE(sent().empty());
+    EXPECT_TRUE(harness_.logged("formation: general id is not a plain integer, nothing saved (2048;9:1)"));
+}
+
+TEST_F(WKFormationControlTest, AnUnsafeFormationIdSendsNothing)
+{
+    ASSERT_NE(board(), nullptr);
+    loadFormation();
+    board()->setFormationID(engine::String::create("3&formationInfo=1:1"));
+    board()->reloadData(selection("555", "1"));
+    tap(cell(9));
+    harness_.http().waitForRequests(startRequests_ + 1, std::chrono::milliseconds(100));
+    EXPECT_TRUE(sent().empty());
 }
 
 TEST_F(WKFormationControlTest, AMarkedTapWithoutAPickedGeneralOnlyClearsTheMarks)

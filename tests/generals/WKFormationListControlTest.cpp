@@ -128,7 +128,7 @@ TEST_F(WKFormationListControlTest, TheSelectionSpriteLiesUnderThePictureAndShows
     EXPECT_TRUE(button->getCellSelected());
 }
 
-TEST_F(WKFormationListControlTest, AShorterReloadHidesNothingButLeavesTheExtraButtonsWithTheirOldEntries)
+TEST_F(WKFormationListControlTest, AShorterReloadHidesTheExtraButtons)
 {
     WKFormationListControl* list = openList();
     ASSERT_NE(list, nullptr);
@@ -138,8 +138,13 @@ TEST_F(WKFormationListControlTest, AShorterReloadHidesNothingButLeavesTheExtraBu
     EXPECT_EQ(cell(list, 0), first) << "buttons are reused";
     EXPECT_EQ(text(cell(list, 0)->getItem(), "formationid"), "5");
     EXPECT_EQ(text(cell(list, 1)->getItem(), "formationid"), "6");
-    EXPECT_EQ(text(cell(list, 2)->getItem(), "formationid"), "3");
-    EXPECT_TRUE(cell(list, 2)->isVisible());
+    EXPECT_TRUE(cell(list, 1)->isVisible());
+    for (int extra = 2; extra < 8; ++extra) {
+        SCOPED_TRACE(extra);
+        ASSERT_NE(cell(list, extra), nullptr);
+        EXPECT_FALSE(cell(list, extra)->isVisible());
+        EXPECT_EQ(cell(list, extra)->getItem(), nullptr);
+    }
 }
 
 TEST_F(WKFormationListControlTest, ANullEntryHidesTheButton)

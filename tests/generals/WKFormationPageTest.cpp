@@ -10,7 +10,9 @@
 #include "generals/WKFormationCellView.h"
 #include "generals/WKFormationControl.h"
 #include "generals/WKFormationControlCell.h"
+#include "generals/WKGroupItem.h"
 #include "generals/WKGroupItemList.h"
+#include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
@@ -186,12 +188,13 @@ const CountCase kCountCases[] = {
     {"PastTheFormationStepsNothingIsSaved", "single-three-placed.xml", 15, 3, 15},
     {"OnePlacedSavesStepTwelve", "single-one-placed.xml", 0, 1, 12},
     {"OnePlacedReplacesALaterStep", "single-one-placed.xml", 13, 1, 12},
-    {"SeveralFormationsCountNothing", "several-placed.xml", 0, 0, 0},
+    {"SeveralFormationsCountTheOneInUse", "several-placed.xml", 0, 3, 14},
+    {"SeveralFormationsWithoutOneInUseCountNothing", "several-unmatched.xml", 0, 0, 0},
 };
 
 class WKFormationPageCountTest : public WKFormationPageTest, public testing::WithParamInterface<CountCase> {};
 
-TEST_P(WKFormationPageCountTest, GeneralsOnOpenPositionsOfALoneFormationMoveTheTutorialOn)
+TEST_P(WKFormationPageCountTest, GeneralsOnOpenPositionsOfTheShownFormationMoveTheTutorialOn)
 {
     WKFormationPage* page = formationPage();
     ASSERT_NE(page, nullptr);
@@ -263,6 +266,56 @@ TEST_F(WKFormationPageTest, EnterFormationWithoutTheBoardDoesNothing)
     tapUp(WKFormationPage::kEnterFormationTag);
     EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(page->controlByName("detail", -1), nullptr);
+}
+
+// --- Saving an arrangement through the window ---
+
+// The strip's tile of a general.
+WKGroupItem* tileOf(WKGroupItemList* strip, const std::string& generalId)
+{
+    engine::Array* tiles = strip ? strip->getItemArray() : nullptr;
+    for (unsigned i = 0; tiles && i < tiles->count(); ++i) {
+        auto* tile = dynamic_cast<WKGroupItem*>(tiles->objectAtIndex(i));
+        engine::Dictionary* info = tile ? tile->getItemInfo() : nullptr;
+        if (info && info->valueForKey("generalid")->getString() == generalId) return tile;
+    }
+    return nullptr;
+}
+
+TEST_F(WKFormationPageTest, PickingEnteringAndAnOpenPositionSaveTheArrangementAndTheReloadShowsIt)
+{
+    WKFormationPage* page = formationPage();
+    ASSERT_NE(page, nullptr);
+    answer("getFormation", "save-before.xml");
+    page->loadPageData();
+    deliver(1);
+    auto* strip = dynamic_cast<WKGroupItemList*>(page->controlByName("generallist1", -1));
+    WKFormationControl* board = boardOf(page);
+    ASSERT_NE(board, nullptr);
+    ASSERT_NE(board->cellAt(2), nullptr);
+    EXPECT_FALSE(board->cellAt(2)->holdsGeneral());
+
+    ASSERT_TRUE(support::tapNode(harness_, tileOf(strip, "12")));
+    ASSERT_TRUE(support::tapNode(harness_, page->getChildByTag(WKFormationPage::kEnterFormationTag)));
+    EXPECT_TRUE(board->cellAt(2)->isCellHighlighted()) << "an open place is marked";
+    // The board's own fixture for the server's taking the arrangement.
+    harness_.http().queueReply("saveFormation", support::ScriptedReply::ok(support::gzipReply(support::readFile(
+                                                    support::Harness::fixtureRoot() + "generals/formgrid/saveFormation-done.xml"))));
+    answer("getFormation", "save-after.xml");
+    ASSERT_TRUE(support::tapNode(harness_, board->cellAt(2)));
+    deliver(2);
+    ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 3));
+    deliver(3);
+
+    // The reloaded list then asks for its formation's details, as after any page load.
+    const std::vector<std::string> commands = sent();
+    ASSERT_GE(commands.size(), 3u);
+    EXPECT_EQ(commands[1], "general!saveFormation?formationId=8&formationInfo=2%3A12&#save formation");
+    EXPECT_EQ(commands[2], "general!getFormation?#page data");
+    ASSERT_TRUE(board->cellAt(2)->holdsGeneral());
+    EXPECT_EQ(board->cellAt(2)->getItem()->getString(), "12");
+    EXPECT_FALSE(board->cellAt(4)->holdsGeneral());
+    EXPECT_FALSE(board->cellAt(2)->isCellHighlighted()) << "the reload cleared the marks";
 }
 
 // --- Go to equipment and the bindings ---

@@ -12,6 +12,7 @@
 #include "engine/base/String.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 
@@ -255,6 +256,53 @@ TEST_F(WKGroupItemListTest, TouchEndOnATilePlaysTheButtonSoundAndMovesNothing)
     EXPECT_EQ(support::buttonSounds(), before + 1);
     EXPECT_EQ(list->getMarkIndex(), 0);
     EXPECT_EQ(events_.count, 0);
+}
+
+TEST_F(WKGroupItemListTest, DraggedTileStaysWhereTheStripPutIt)
+{
+    WKGroupItemList* list = listOn("wujiangstrip", "generallist");
+    ASSERT_NE(list, nullptr);
+    page_->reloadControls(reply("generals.xml"));
+    WKGroupItem* dragged = tile(list, 1);
+    ASSERT_NE(dragged, nullptr);
+    // A move short of scrolling the strip goes to the tile.
+    const engine::Point centre = dragged->convertToWorldSpace(engine::Point(60, 55));
+    harness_.touchBegan(1, centre.x, centre.y);
+    harness_.touchMoved(1, centre.x + 5, centre.y + 4);
+    harness_.touchEnded(1, centre.x + 5, centre.y + 4);
+    EXPECT_EQ(dragged->getPosition(), engine::Point(155, 0));
+    EXPECT_TRUE(harness_.logged("------------------move"));
+}
+
+TEST_F(WKGroupItemListTest, MarkPastTheLastTileSelectsAndPublishesTheFirst)
+{
+    WKGroupItemList* list = listOn("wujiangstrip", "generallist");
+    ASSERT_NE(list, nullptr);
+    page_->reloadControls(reply("generals.xml"));
+    requestUrls(1);
+    list->setMarkIndex(7);
+    count(list);
+    page_->reloadControls(reply("generals.xml"));
+    EXPECT_EQ(list->getMarkIndex(), 0);
+    ASSERT_EQ(list->getSelectItem(), tile(list, 0));
+    EXPECT_TRUE(tile(list, 0)->getSelectPic()->isVisible());
+    EXPECT_EQ(events_.count, 1);
+    EXPECT_EQ(labelText("generalName"), "张飞");
+}
+
+TEST_F(WKGroupItemListTest, PortraitNameThatIsNoPlainNameShowsAnEmptyPortrait)
+{
+    engine::Dictionary* info = engine::Dictionary::create();
+    info->setObject(engine::String::create("关羽"), "generalname");
+    info->setObject(engine::String::create("../guanyu"), "pic");
+    harness_.clearLog();
+    WKGroupItem* item = WKGroupItem::_groupItem(info, 0, nullptr, nullptr);
+    ASSERT_NE(item, nullptr);
+    engine::Node* frame = item->getChildren()[0];
+    auto* portrait = dynamic_cast<engine::Sprite*>(frame->getChildren()[0]);
+    ASSERT_NE(portrait, nullptr);
+    EXPECT_EQ(portrait->getTexture(), nullptr);
+    EXPECT_THAT(harness_.logLines(), testing::ElementsAre("general tile: not a plain picture name (../guanyu)"));
 }
 
 TEST_F(WKGroupItemListTest, ReloadKeepsTheMarkedTileAndTheScrollOffset)

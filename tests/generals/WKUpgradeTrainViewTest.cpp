@@ -4,6 +4,7 @@
 
 #include "framework/WKButton.h"
 #include "generals/WKGroupItem.h"
+#include "core/keyPaths.h"
 #include "generals/WKGroupItemList.h"
 #include "prompts/WKDetailPanel.h"
 
@@ -171,6 +172,21 @@ TEST_F(WKUpgradeTrainViewTest, AllNinePositionsOpenLeaveNothingToBuy)
         EXPECT_TRUE(tile(index)->getUpgradeBtn()->isEnabled());
         EXPECT_EQ(tile(index)->getChildByTag(WKTrainViewItem::kPriceTag), nullptr);
     }
+}
+
+TEST_F(WKUpgradeTrainViewTest, TheLowestVipLevelInAReplyNamesItselfWithoutOverflow)
+{
+    openGround();
+    engine::Dictionary* page = reply("trainInfoBought.xml");
+    ASSERT_NE(page, nullptr);
+    auto* positions = dynamic_cast<engine::Array*>(page->objectForKey("trainpos"));
+    ASSERT_NE(positions, nullptr);
+    static_cast<engine::Dictionary*>(positions->objectAtIndex(4))
+        ->setObject(engine::String::create("-2147483648"), "nextvip");
+    grid_->reloadData(page);
+    auto* price = dynamic_cast<engine::LabelTTF*>(tile(4)->getChildByTag(WKTrainViewItem::kPriceTag));
+    ASSERT_NE(price, nullptr);
+    EXPECT_EQ(price->getString(), "VIP-2147483648以上可解锁");
 }
 
 TEST_F(WKUpgradeTrainViewTest, AfterABuyTheNewPositionOpensWithoutItsPriceAndTheNextNeedsVip)
@@ -378,6 +394,55 @@ TEST_F(WKUpgradeTrainViewTest, TouchingTheNextPositionAsksToBuyItForGold)
     EXPECT_EQ(grid_->getFloatingMessageScheme(), 21);
     EXPECT_EQ(grid_->getGoldAlertText(), "确定要花50金币购买吗？");
     touchUp(tile(3));
+}
+
+TEST_F(WKUpgradeTrainViewTest, BuyingAfterATrainRequestPostsThePositionBought)
+{
+    openGround();
+    grid_->sendRequest(engine::String::create("9"), 3);
+    grid_->sendBuyTrainPos();
+    engine::Dictionary* posts = grid_->getOtherPosts();
+    ASSERT_NE(posts, nullptr);
+    EXPECT_EQ(support::compactJson(posts), "{\"trainPosId\":\"4\"}");
+    EXPECT_EQ(grid_->getCommandSubmodule(), "buyTrainPosition");
+}
+
+TEST_F(WKUpgradeTrainViewTest, AReloadWithoutTheVipLimitLetsThePositionBeBought)
+{
+    openGround("trainInfoBought.xml");
+    ASSERT_TRUE(tile(4)->getVipConfine());
+    grid_->reloadData(reply("trainInfoBoughtVipReached.xml"));
+    EXPECT_FALSE(tile(4)->getVipConfine());
+    const int before = listener_->count;
+    touchDown(tile(4));
+    touchUp(tile(4));
+    EXPECT_EQ(listener_->count, before + 1);
+    EXPECT_EQ(grid_->getRequestMark(), 3);
+    // The page asks for the gold, not for a higher VIP level.
+    EXPECT_EQ(coretest::alertTexts(main_), std::vector<std::string>{"确定要花80金币购买吗？"});
+}
+
+TEST_F(WKUpgradeTrainViewTest, AGeneralIdThatIsNoPlainIntegerIsNotSent)
+{
+    openGround();
+    grid_->reloadData(generalRow("9&trainPosId=1"));
+    tap(tile(2));
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_TRUE(harness_.logged("ids: general id is not a plain integer"));
+}
+
+TEST_F(WKUpgradeTrainViewTest, APortraitNameThatIsNoPlainNameShowsTheQuestionMark)
+{
+    openGround();
+    engine::Dictionary* page = reply("trainInfo.xml");
+    engine::Array* generals = arrayForKey(page, "general");
+    ASSERT_NE(generals, nullptr);
+    auto* guanyu = dynamic_cast<engine::Dictionary*>(generals->objectAtIndex(0));
+    guanyu->setObject(engine::String::create("../../guanyu"), "pic");
+    harness_.clearLog();
+    grid_->reloadData(page);
+    EXPECT_EQ(pictureOf(tile(1)->getGeneralTitle()), "wujiang_pic_wenhao.png");
+    EXPECT_TRUE(harness_.logged("training ground: not a plain picture name (../../guanyu)"));
 }
 
 TEST_F(WKUpgradeTrainViewTest, APositionBehindAHigherVipLevelShowsAnAlertInsteadOfBuying)

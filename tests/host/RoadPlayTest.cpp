@@ -83,11 +83,18 @@ constexpr RoadStep kRoad[] = {
     {"main screen", "06-main-screen.png"},
     {"main screen values", "07-main-screen-values.png"},
     {"city", "08-city.png"},
-    {"battle report list", "09-battle-report-list.png"},
-    {"battle replay at speed 4", "10-battle-replay-at-speed-4.png"},
-    {"result screen", "11-result-screen.png"},
-    {"back", "12-back.png"},
-    {"player record intact", "13-player-record-intact.png"},
+    {"city dragged to the houses", "09-city-dragged-to-the-houses.png"},
+    {"house panel", "10-house-panel.png"},
+    {"house upgraded for gold", "11-house-upgraded-for-gold.png"},
+    {"formation page", "12-formation-page.png"},
+    {"formation general picked", "13-formation-general-picked.png"},
+    {"formation entered", "14-formation-entered.png"},
+    {"formation saved", "15-formation-saved.png"},
+    {"battle report list", "16-battle-report-list.png"},
+    {"battle replay at speed 4", "17-battle-replay-at-speed-4.png"},
+    {"result screen", "18-result-screen.png"},
+    {"back", "19-back.png"},
+    {"player record intact", "20-player-record-intact.png"},
 };
 
 // The sprites below `node` whose picture file starts with `prefix`, visible up to the root.

@@ -127,6 +127,38 @@ TEST_F(StandInServerTest, GameCommandsAnswerCompressedXmlBehindThePrefixOnlyInAS
     EXPECT_EQ(strange->status, 403);
 }
 
+// The game's answer to `route` in a session, inflated without the reply prefix.
+std::string answerTo(httplib::Result result)
+{
+    return result && result->status == 200 ? result->body : std::string();
+}
+
+TEST_F(StandInServerTest, TheClearingIsPricedFromTheQueuesAndOnlyAPricedQueueIsPaidFor)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    const std::string price = "/tarvo/root/mainCity!preFastC.action?cId=1&1400000000";
+    const std::string pay = "/tarvo/root/mainCity!fastC.action?cId=1&1400000001";
+    // Unpriced, the payment is refused; queue 1 of the city reply cools for 60000 ms: 1 gold.
+    EXPECT_NE(inflate(answerTo(post(pay, cookie))).find("<state>0</state>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(price, cookie))).find("<cost>1</cost>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(pay, cookie))).find("<state>1</state>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(pay, cookie))).find("<state>0</state>"), std::string::npos) << "paid once";
+    EXPECT_NE(inflate(answerTo(post("/tarvo/root/mainCity!preFastC.action?cId=9&1", cookie))).find("<state>0</state>"),
+              std::string::npos)
+        << "no such queue";
+}
+
+TEST_F(StandInServerTest, AnUpgradeIsRefusedWhileCoolingUntilTheClearingIsPaid)
+{
+    const std::string cookie = openSession();
+    const std::string upgrade = "/tarvo/root/mainCity!upgradeLevel.action?player_BuildingId=5002&1";
+    EXPECT_NE(inflate(answerTo(post(upgrade, cookie))).find("升级CD中"), std::string::npos);
+    post("/tarvo/root/mainCity!preFastC.action?cId=2&2", cookie);
+    post("/tarvo/root/mainCity!fastC.action?cId=2&3", cookie);
+    EXPECT_NE(inflate(answerTo(post(upgrade, cookie))).find("<buildlevel>4</buildlevel>"), std::string::npos);
+}
+
 struct BadRequestCase {
     const char* name;
     std::string target;

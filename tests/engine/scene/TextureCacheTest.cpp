@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -80,6 +81,40 @@ TEST_F(TextureCacheTest, NameFoundThroughASearchPathIsTheSameTexture)
     Texture2D* texture = cache_->addImage("pictures/panel.png");
     EXPECT_EQ(cache_->addImage("panel.png"), texture);
     EXPECT_EQ(cache_->textureForKey("panel.png"), texture);
+}
+
+// Copies a fixture picture to the test's writable folder under another name.
+void copyPicture(const std::string& from, const std::string& to)
+{
+    std::filesystem::create_directories(std::filesystem::path(to).parent_path());
+    std::filesystem::copy_file(from, to, std::filesystem::copy_options::overwrite_existing);
+}
+
+TEST_F(TextureCacheTest, ANameResolvesAnewOnceTheSearchPathsChange)
+{
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    files->addSearchPath("pictures");
+    Texture2D* first = cache_->addImage("panel.png");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cache_->addImage("panel.png"), first) << "asked again, the same texture";
+
+    const std::string other = harness_.writablePath() + "other/";
+    copyPicture(root_ + "pictures/sample.png", other + "panel.png");
+    files->setSearchPaths({other});
+    Texture2D* second = cache_->addImage("panel.png");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->getContentSize(), Size(5, 3)) << "the picture of the new search path";
+}
+
+TEST_F(TextureCacheTest, APictureMissingAtFirstIsFoundOnceItIsThere)
+{
+    const std::string folder = harness_.writablePath() + "late/";
+    engine::FileUtils::sharedFileUtils()->addSearchPath(folder);
+    EXPECT_EQ(cache_->addImage("later.png"), nullptr);
+    copyPicture(root_ + "pictures/sample.png", folder + "later.png");
+    Texture2D* found = cache_->addImage("later.png");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->getContentSize(), Size(5, 3));
 }
 
 TEST_F(TextureCacheTest, UnloadablePicturesGiveNullAndOneLogLine)

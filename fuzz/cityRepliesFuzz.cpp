@@ -1,0 +1,80 @@
+// Feeds bytes, converted as a reply, to the city's screens that index or count reply values: the
+// city state "mainCity", the building and outer-building panels' upgrade and clearing replies,
+// the technology page with its list, the promotion page with its ladder and the sacrifice page.
+#include "screens/screenRun.h"
+
+#include "city/WKBuildingPanel.h"
+#include "city/WKCityScene.h"
+#include "city/WKOutBuildingPanel.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/keyPaths.h"
+#include "support/ReplyBuilder.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+#include "engine/runtime/FileUtils.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void cityState(const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenRun run;
+    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));  // held across frames
+    engine::FileUtils::sharedFileUtils()->addSearchPath("city/city");
+    run.installLayout("city/city", "liguozhao");
+    run.main()->showCity();
+    auto* city = dynamic_cast<WKCityScene*>(run.main()->getCurrentScene());
+    if (!city) return;
+    engine::Ref<WKCityScene> keep(city);
+    city->requestDidFinish("mainCity", reply, nullptr);
+    run.settle();
+    city->requestDidFinish("mainCity", reply, nullptr);  // a second reply replaces the first's views
+    city->requestDidFinish("getPerDayReward", reply, nullptr);
+    run.settle();
+}
+
+// A building's record from a records file of tests/fixtures/city/buildpanel.
+engine::Dictionary* buildingRecord(const char* file, const char* name)
+{
+    engine::Dictionary* records = support::convertedFixture(std::string("city/buildpanel/") + file);
+    return records ? dynamic_cast<engine::Dictionary*>(records->objectForKey(name)) : nullptr;
+}
+
+template <typename Panel>
+void panelReplies(const char* layout, const char* records, const char* recordName, const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenRun run;
+    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));  // held across frames
+    if (!run.installLayout("city/buildpanel", layout)) return;
+    WKPlayerDataManager::sharedInstance()->setBuildings(
+        arrayForKey(support::convertedFixture("city/buildpanel/buildings.xml"), "maincitydto"));
+    run.player()->setConstructArray(
+        arrayForKey(support::convertedFixture("city/buildpanel/queues.xml"), "constructdto"));
+    engine::Dictionary* record = buildingRecord(records, recordName);
+    if (!record) return;
+    engine::Ref<Panel> panel(Panel::create(std::string("ui/") + layout, record));
+    if (!panel) return;
+    panel->show();
+    run.settle();
+    for (const char* tag : {"upgradeLevel", "preFastC", "fastC"}) {
+        panel->requestDidFinish(tag, reply, nullptr);
+        run.settle(1);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    cityState(data, size);
+    panelReplies<WKBuildingPanel>("zhucheng_jianzhu", "records.xml", "academy", data, size);
+    panelReplies<WKOutBuildingPanel>("waicheng_jianzhu", "outer-records.xml", "farm", data, size);
+    fuzzing::replayPage(data, size, "city/tech", "kejimokuai", {"kejimokuai_tanchu1", "kejimokuai_tanchu2"});
+    fuzzing::replayPage(data, size, "city/ranks", "shengguan", {"wujiangtanchukuang"});
+    fuzzing::replayPage(data, size, "city/skins", "jisi");
+    return 0;
+}
