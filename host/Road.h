@@ -16,6 +16,7 @@ class Node;
 
 class WKBattleReportPanel;
 class WKBuildingPanel;
+class WKGeneralEquipPage;
 class WKTabPanel;
 
 namespace host {
@@ -117,6 +118,13 @@ private:
     void openFormationTab();
     bool formationPageReady();
     bool formationSaved();
+    // The generals tab of the HUD's military menu, on the equipment page; null before.
+    WKGeneralEquipPage* equipmentPage();
+    bool equipmentPageReady();
+    bool changePanelReady();
+    // True once the item chosen in the change panel went on: the panel closed and the page shows
+    // the item in the weapon slot.
+    bool weaponEquipped();
     // The picture's file name; empty when none was written.
     std::string snapshot(int index, const std::string& name);
     void writeIndex(const std::vector<StepOutcome>& outcomes) const;
