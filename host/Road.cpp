@@ -27,6 +27,7 @@
 #include "core/WKStaticDataManager.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
+#include "core/urlParameters.h"
 #include "framework/WKSubView.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKTabPanel.h"
@@ -1260,22 +1261,102 @@ void Road::answerTroublePanel()
     tapMiddleOf(accept);
 }
 
-void Road::snapshot(int index, const std::string& name)
+std::string Road::snapshot(int index, const std::string& name)
 {
-    if (snapshotDir_.empty()) return;
+    if (snapshotDir_.empty()) return std::string();
     std::string file = name;
     for (char& c : file) {
         if (c == ' ') c = '-';
     }
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02d-", index);
-    engine::renderRunningSceneToPng(engine::Director::getInstance(), snapshotDir_ + "/" + prefix + file + ".png");
+    file = prefix + file + ".png";
+    if (!engine::renderRunningSceneToPng(engine::Director::getInstance(), snapshotDir_ + "/" + file, pictureStyle_)) {
+        return std::string();
+    }
+    return file;
+}
+
+namespace {
+
+std::string escapeHtml(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string roadIndexPage(const std::vector<StepOutcome>& outcomes)
+{
+    std::string page =
+        "<!DOCTYPE html>\n<html lang=\"zh\">\n<head>\n<meta charset=\"utf-8\">\n<title>The road</title>\n<style>\n"
+        "body { font-family: sans-serif; background: #222; color: #eee; margin: 1em; }\n"
+        "section { margin: 0 0 2em; }\n"
+        "h2 { font-size: 1.1em; margin: 0 0 .3em; }\n"
+        ".failed { color: #f66; }\n"
+        "img { width: 480px; border: 1px solid #555; display: block; }\n"
+        "ul { font-family: monospace; font-size: .85em; margin: .3em 0; padding-left: 1.2em; word-break: break-all; }\n"
+        "</style>\n</head>\n<body>\n<h1>The road</h1>\n";
+    int index = 0;
+    for (const StepOutcome& outcome : outcomes) {
+        ++index;
+        char heading[160];
+        std::snprintf(heading, sizeof heading, "%02d ", index);
+        page += "<section id=\"step-" + std::to_string(index) + "\">\n<h2" +
+                (outcome.reached ? std::string() : std::string(" class=\"failed\"")) + ">" + heading +
+                escapeHtml(outcome.name) + "</h2>\n";
+        std::snprintf(heading, sizeof heading, "%s at game time %.2f s, %zu %s sent so far",
+                      outcome.reached ? "reached" : "not reached", outcome.gameTime, outcome.requests,
+                      outcome.requests == 1 ? "request" : "requests");
+        page += "<p>" + std::string(heading) + (outcome.note.empty() ? "" : ": " + escapeHtml(outcome.note)) + "</p>\n";
+        if (!outcome.picture.empty()) {
+            page += "<a href=\"" + escapeHtml(outcome.picture) + "\"><img src=\"" + escapeHtml(outcome.picture) +
+                    "\" alt=\"" + escapeHtml(outcome.name) + "\"></a>\n";
+        }
+        if (outcome.sent.empty()) {
+            page += "<p>no requests sent during the step</p>\n";
+        } else {
+            page += "<ul>\n";
+            for (const std::string& url : outcome.sent) page += "<li>" + escapeHtml(url) + "</li>\n";
+            page += "</ul>\n";
+        }
+        page += "</section>\n";
+    }
+    page += "</body>\n</html>\n";
+    return page;
+}
+
+void Road::writeIndex(const std::vector<StepOutcome>& outcomes) const
+{
+    if (snapshotDir_.empty()) return;
+    const std::string path = snapshotDir_ + "/index.html";
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    const std::string page = roadIndexPage(outcomes);
+    if (!file || std::fwrite(page.data(), 1, page.size(), file) != page.size()) {
+        std::printf("cannot write %s\n", path.c_str());
+    }
+    if (file) std::fclose(file);
 }
 
 std::vector<StepOutcome> Road::play()
 {
     std::vector<StepOutcome> outcomes;
     int index = 0;
+    // The requests listed so far: each URL goes to the step during which it was sent, those of
+    // the launch before the first step to the first. The HTTP client sends from its own thread,
+    // so a step's list and count come from one reading of the transport.
+    size_t listed = 0;
     for (Step& step : steps()) {
         ++index;
         StepOutcome outcome;
@@ -1292,13 +1373,18 @@ std::vector<StepOutcome> Road::play()
             if (!outcome.reached) outcome.note = "not reached within its time";
         }
         outcome.gameTime = gameTime_;
-        outcome.requests = transport_.sentCount();
+        const std::vector<std::string> urls = transport_.urls();
+        outcome.requests = urls.size();
+        for (size_t i = listed; i < urls.size(); ++i) outcome.sent.push_back(maskSecretParameters(urls[i]));
+        listed = urls.size();
         std::printf("step %02d %-26s %s  game time %.2f s  requests %zu%s%s\n", index, step.name.c_str(),
                     outcome.reached ? "reached" : "FAILED ", outcome.gameTime, outcome.requests,
                     outcome.note.empty() ? "" : "  ", outcome.note.c_str());
         std::fflush(stdout);
-        if (outcome.reached) snapshot(index, step.name);
+        if (outcome.reached) outcome.picture = snapshot(index, step.name);
+        if (outcome.reached && stepWatcher_) stepWatcher_(outcome);
         outcomes.push_back(outcome);
+        writeIndex(outcomes);
         if (!outcome.reached) break;
     }
     completed_ = outcomes.size() == steps().size() && outcomes.back().reached;

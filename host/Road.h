@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/base/Ref.h"
+#include "engine/render/renderScene.h"
 
 #include <functional>
 #include <string>
@@ -40,15 +41,26 @@ struct StepOutcome {
     double gameTime = 0;  // seconds on the director's clock when it was reached or given up
     size_t requests = 0;  // transfers sent so far
     std::string note;     // why it failed
+    std::vector<std::string> sent;  // the URLs sent during the step, secrets masked
+    std::string picture;            // the file name of its picture; empty when none was taken
 };
+
+// The page that shows the whole road at a glance: every step in order with its picture, name,
+// game time and the requests it sent, all text escaped for HTML.
+std::string roadIndexPage(const std::vector<StepOutcome>& outcomes);
 
 class Road {
 public:
     Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir);
 
     // Plays every step in order and stops at the first one not reached. Each outcome is
-    // printed as one line when it is known.
+    // printed as one line when it is known; with a picture folder, each reached step's picture
+    // is taken and the folder's index.html shows the road so far.
     std::vector<StepOutcome> play();
+    // Called with each step reached, while its screen still shows (after its picture).
+    void setStepWatcher(std::function<void(const StepOutcome&)> watcher) { stepWatcher_ = std::move(watcher); }
+    // How the pictures draw what they cannot show; plain (missing pictures left out) by default.
+    void setPictureStyle(engine::PictureStyle style) { pictureStyle_ = style; }
 
     // A faults run: the road ends with a step that every fault's network trouble panel or
     // alert was answered (`count` of them).
@@ -128,11 +140,15 @@ private:
     // True once the item chosen in the change panel went on: the panel closed and the page shows
     // the item in the weapon slot.
     bool weaponEquipped();
-    void snapshot(int index, const std::string& name);
+    // The picture's file name; empty when none was written.
+    std::string snapshot(int index, const std::string& name);
+    void writeIndex(const std::vector<StepOutcome>& outcomes) const;
 
     HostTransport& transport_;
     HostPlatform& platform_;
     std::string snapshotDir_;
+    engine::PictureStyle pictureStyle_;
+    std::function<void(const StepOutcome&)> stepWatcher_;
     double gameTime_ = 0;
     bool completed_ = false;
     int troublePanelsAnswered_ = 0;

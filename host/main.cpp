@@ -1,9 +1,13 @@
 // The desktop host: starts the stand-in servers on loopback, then the library through the same
 // entries as the app (load hook, native init at 960 x 640, launch) with a scripted platform
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
-// every step (or every step up to `--until`) was reached.
+// every step (or every step up to `--until`) was reached. The pictures of the screens and the
+// road's index.html land in the snapshot folder; `--assets DIR`, a folder laid out as the app's
+// assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
+// pictures instead of drawing them as labelled outlines.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] [--snapshots DIR]
+//              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
 // starts the tutorial: its bubble, the pack guide and the building it leads to. The road
@@ -15,6 +19,7 @@
 #include "host/HostTransport.h"
 #include "host/Road.h"
 #include "host/StandInServer.h"
+#include "host/hostOptions.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
@@ -39,53 +44,6 @@ namespace {
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
 
-struct Options {
-    std::string server;  // a real server's base URL; empty: the stand-in
-    bool faults = false;
-    std::string road = "main";
-    std::string until;   // the last step that must be reached; empty: all of them
-    std::string snapshots = TARVO_SOURCE_DIR "/build/snapshots";
-    int port = 0;
-};
-
-bool readOptions(int argc, char** argv, Options& options)
-{
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool hasValue = i + 1 < argc;
-        if (arg == "--faults") {
-            options.faults = true;
-        } else if (arg == "--road" && hasValue) {
-            options.road = argv[++i];
-            if (options.road != "main" && options.road != "new-player" && options.road != "campaign" &&
-                options.road != "world") {
-                std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
-                return false;
-            }
-        } else if (arg == "--server" && hasValue) {
-            options.server = argv[++i];
-        } else if (arg == "--until" && hasValue) {
-            options.until = argv[++i];
-        } else if (arg == "--snapshots" && hasValue) {
-            options.snapshots = argv[++i];
-        } else if (arg == "--port" && hasValue) {
-            char* end = nullptr;
-            const long port = std::strtol(argv[++i], &end, 10);
-            if (*end != '\0' || port < 1 || port > 65535) {
-                std::fprintf(stderr, "host: not a port (%s)\n", argv[i]);
-                return false;
-            }
-            options.port = static_cast<int>(port);
-        } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] "
-                         "[--snapshots DIR] [--port N]\n");
-            return false;
-        }
-    }
-    if (!options.server.empty() && options.server.back() != '/') options.server += '/';
-    return true;
-}
-
 // The faults of a faults run, one of each, on the commands of the road.
 host::FaultPlan roadFaults()
 {
@@ -101,8 +59,13 @@ host::FaultPlan roadFaults()
 
 int main(int argc, char** argv)
 {
-    Options options;
-    if (!readOptions(argc, argv, options)) return 2;
+    host::HostOptions options;
+    options.snapshots = TARVO_SOURCE_DIR "/build/snapshots";
+    std::string error;
+    if (!host::readHostOptions(argc, argv, options, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
+    }
 
     const bool newPlayer = options.road == "new-player";
     const bool campaign = options.road == "campaign";
@@ -135,7 +98,14 @@ int main(int argc, char** argv)
     if (options.faults) transport->refuseOnce("server!getPlayerInfoByUserId");
     engine::HttpClient::getInstance()->setTransport(transport);
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
-    files->setResourceRoot(TARVO_HOST_ASSETS_DIR);
+    if (options.assets.empty()) {
+        files->setResourceRoot(TARVO_HOST_ASSETS_DIR);
+    } else {
+        // The user's own pictures and layouts first; what the folder lacks comes from the stand-ins.
+        files->setResourceRoot(std::filesystem::absolute(options.assets).string());
+        files->addFallbackRoot(TARVO_HOST_ASSETS_DIR);
+        std::printf("assets: %s, then the stand-in assets\n", options.assets.c_str());
+    }
     // Every run starts as a fresh install: nothing stored by an earlier run (recent servers,
     // settings) carries over.
     {
@@ -148,6 +118,9 @@ int main(int argc, char** argv)
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
     host::Road road(*transport, platform, options.snapshots);
+    engine::PictureStyle style;
+    style.outlineMissing = !options.plain;
+    road.setPictureStyle(style);
     if (newPlayer) road.takeNewPlayerRoad();
     if (campaign) road.playCampaign();
     if (world) road.playWorldRoad();

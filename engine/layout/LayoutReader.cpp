@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutFileNode.h"
 #include "engine/layout/MemberVariableAssigner.h"
+#include "engine/layout/missingPictures.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/NodeLoaderListener.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -30,6 +32,15 @@ namespace {
 
 // Nested files deeper than this are refused, whatever their names.
 constexpr size_t kMaxNestedFiles = 32;
+
+// A picture property that did not load is noted for its node, unless it is the picture of a
+// button's highlighted or disabled state ("...|2", "...|3"): the node shows its normal one.
+void noteMissing(Node* node, const char* propertyName, const std::string& picture)
+{
+    const char* state = std::strchr(propertyName, '|');
+    if (state && std::strcmp(state, "|1") != 0) return;
+    noteMissingPicture(node, picture);
+}
 
 std::string withExtension(const std::string& name)
 {
@@ -259,11 +270,15 @@ struct LayoutReader::Reading {
         case PropertyType::Check:
             loader->onHandlePropTypeCheck(node, parent, propertyName, v.flags[0], reader);
             break;
-        case PropertyType::SpriteFrame:
-            loader->onHandlePropTypeSpriteFrame(node, parent, propertyName, spriteFrame(v, p), reader);
+        case PropertyType::SpriteFrame: {
+            SpriteFrame* frame = spriteFrame(v, p);
+            if (!frame) noteMissing(node, propertyName, v.texts[1]);
+            loader->onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
             break;
+        }
         case PropertyType::Texture: {
             Texture2D* texture = v.texts[0].empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(v.texts[0]);
+            if (!texture) noteMissing(node, propertyName, v.texts[0]);
             loader->onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
             break;
         }

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/layout/LayerGradient.h"
+#include "engine/layout/missingPictures.h"
 #include "engine/render/paintText.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
@@ -32,6 +33,9 @@ struct PaintQuad {
 namespace {
 
 constexpr int kMaxSide = 16384;
+// A missing picture's outline and name: light, to show on the dark and the bright parts of a screen.
+const Color3B kOutlineColour(255, 214, 96);
+constexpr double kOutlineFontSize = 10;
 constexpr double kPi = 3.14159265358979323846;
 
 // Node space (y upwards) to picture space (y downwards); false for a transform that squashes
@@ -385,7 +389,26 @@ void CairoRenderer::drawNode(const Node* node)
     } else if (const auto* draw = dynamic_cast<const DrawNode*>(node)) {
         paintDrawNode(cr_, draw, opacity);
     }
+    if (outlineMissing_) paintMissingPicture(node, opacity);
     cairo_restore(cr_);
+}
+
+void CairoRenderer::paintMissingPicture(const Node* node, double opacity) const
+{
+    const std::string missing = missingPictureOf(node);
+    if (missing.empty()) return;
+    // A sprite or nine-slice the game gave a picture of its own since shows that one.
+    if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
+        if (sprite->getTexture()) return;
+    } else if (const auto* nineSlice = dynamic_cast<const Scale9Sprite*>(node)) {
+        if (nineSlice->getTexture()) return;
+    }
+    constexpr double kUnsized = 48;
+    const Size& size = node->getContentSize();
+    const PaintQuad box = size.width > 0 && size.height > 0
+                              ? PaintQuad{0, 0, size.width, size.height}
+                              : PaintQuad{-kUnsized / 2, -kUnsized / 2, kUnsized, kUnsized};
+    paintOutline(box, baseName(missing), opacity);
 }
 
 void CairoRenderer::paintSprite(const Sprite* sprite, const PaintQuad& quad, double opacity)
@@ -450,8 +473,51 @@ void CairoRenderer::paintAtlas(const LabelAtlas* atlas, double opacity)
     }
 }
 
+void CairoRenderer::paintOutline(const PaintQuad& quad, const std::string& name, double opacity) const
+{
+    if (quad.width <= 0 || quad.height <= 0) return;
+    cairo_save(cr_);
+    cairo_translate(cr_, quad.x, quad.y);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0, 0, quad.width, quad.height);
+    cairo_save(cr_);
+    // A one-pixel line just inside the box, at any scale.
+    cairo_clip_preserve(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_line_width(cr_, 2);
+    setSource(cr_, kOutlineColour, opacity);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+    cairo_new_path(cr_);
+    flipToBoxSpace(cr_, quad.height);
+    // The name along the top edge, small on the picture whatever the node's scale, on one line
+    // squeezed to the box's width: from here on a unit is a pixel of the picture.
+    double unitX = 1, unitY = 0, upX = 0, upY = 1;
+    cairo_user_to_device_distance(cr_, &unitX, &unitY);
+    cairo_user_to_device_distance(cr_, &upX, &upY);
+    const double scaleX = std::hypot(unitX, unitY);
+    const double scaleY = std::hypot(upX, upY);
+    if (scaleX <= 0 || scaleY <= 0) {
+        cairo_restore(cr_);
+        return;
+    }
+    cairo_scale(cr_, 1 / scaleX, 1 / scaleY);
+    const double width = quad.width * scaleX;
+    const double fontSize = std::min(kOutlineFontSize, quad.height * scaleY);
+    const TextBox box{Size(static_cast<float>(std::max(1.0, width - 4)), static_cast<float>(fontSize * 1.4)),
+                      false, TextAlignment::Center, VerticalTextAlignment::Top};
+    cairo_translate(cr_, 2, 1);
+    paintText(cr_, {RichRun{Color4B(kOutlineColour.r, kOutlineColour.g, kOutlineColour.b, 255), name}},
+              static_cast<float>(fontSize), box, opacity);
+    cairo_restore(cr_);
+}
+
 void CairoRenderer::paintPlaceholder(const PaintQuad& quad, const std::string& name, double opacity) const
 {
+    if (outlineMissing_) {
+        paintOutline(quad, name, opacity);
+        return;
+    }
     if (quad.width <= 0 || quad.height <= 0) return;
     cairo_save(cr_);
     cairo_translate(cr_, quad.x, quad.y);

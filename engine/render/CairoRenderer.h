@@ -23,14 +23,23 @@ struct PaintQuad;
 // corner, as on the device's screen. Every frame starts from opaque black. A node is drawn with
 // its world transform (the one hit tests use), its displayed opacity and its colour, cut by the
 // clipping nodes and clipping scroll views above it. Sprites, nine-slices and atlas labels show
-// their PNG picture; a picture that cannot be decoded shows as a grey box of the node's size
-// with the file's name in it.
+// their PNG or JPEG picture; a picture that cannot be decoded shows as a grey box of the node's
+// size with the file's name in it.
+//
+// With missing pictures outlined, that box is a thin outline instead, and a node whose layout
+// picture did not load (missingPictureOf) and that shows no picture of its own is drawn as
+// the same outline of its size (48 x 48 around its origin when it has no size) with the
+// picture's base name in small text, so the structure of a screen shows without its pictures.
 class CairoRenderer : public Renderer {
 public:
     // Null (logged) for a size outside 1..16384 or when the picture cannot be made.
     static CairoRenderer* create(int width, int height);
 
     ~CairoRenderer() override;
+
+    // Off when made.
+    void setOutlineMissing(bool outline) { outlineMissing_ = outline; }
+    bool isOutliningMissing() const { return outlineMissing_; }
 
     void beginFrame() override;
     void drawNode(const Node* node) override;
@@ -55,11 +64,14 @@ private:
     void paintNineSlice(const Scale9Sprite* nineSlice, double opacity);
     void paintAtlas(const LabelAtlas* atlas, double opacity);
     void paintPlaceholder(const PaintQuad& quad, const std::string& name, double opacity) const;
+    void paintOutline(const PaintQuad& quad, const std::string& name, double opacity) const;
+    void paintMissingPicture(const Node* node, double opacity) const;
 
     cairo_surface_t* surface_ = nullptr;
     cairo_t* cr_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    bool outlineMissing_ = false;
     PictureCache pictures_;
 };
 

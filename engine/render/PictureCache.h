@@ -1,5 +1,5 @@
-// The decoded pixels behind textures, for drawing: each PNG file read once, and once more per
-// tint it is drawn with.
+// The decoded pixels behind textures, for drawing: each PNG or JPEG file read once, and once
+// more per tint it is drawn with.
 #pragma once
 
 #include "engine/math/Color.h"
@@ -25,7 +25,7 @@ public:
 
     // The texture's picture multiplied by `tint` (white leaves it as it is), or null when the
     // texture was not made from a file (no pixels are kept for those) or its file does not decode
-    // as a PNG (logged once per file). The cache owns what it answers.
+    // to its end as a PNG or a JPEG (logged once per file). The cache owns what it answers.
     cairo_surface_t* pictureFor(const Texture2D* texture, const Color3B& tint);
 
 private:

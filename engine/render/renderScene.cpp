@@ -22,7 +22,7 @@ void paintScene(Node* scene, CairoRenderer* renderer)
     if (previous) previous->Renderer::beginFrame();
 }
 
-bool renderSceneToPng(Node* scene, const std::string& path, int width, int height)
+bool renderSceneToPng(Node* scene, const std::string& path, int width, int height, PictureStyle style)
 {
     if (!scene) {
         log("render: no scene to draw into \"%s\"", path.c_str());
@@ -30,11 +30,12 @@ bool renderSceneToPng(Node* scene, const std::string& path, int width, int heigh
     }
     Ref<CairoRenderer> renderer = CairoRenderer::create(width, height);
     if (!renderer) return false;
+    renderer->setOutlineMissing(style.outlineMissing);
     paintScene(scene, renderer);
     return renderer->writePng(path);
 }
 
-bool renderRunningSceneToPng(Director* director, const std::string& path)
+bool renderRunningSceneToPng(Director* director, const std::string& path, PictureStyle style)
 {
     Scene* scene = director ? director->getRunningScene() : nullptr;
     if (!scene) {
@@ -43,7 +44,7 @@ bool renderRunningSceneToPng(Director* director, const std::string& path)
     }
     const Size window = director->getWinSize();
     return renderSceneToPng(scene, path, static_cast<int>(std::lround(window.width)),
-                            static_cast<int>(std::lround(window.height)));
+                            static_cast<int>(std::lround(window.height)), style);
 }
 
 }  // namespace engine

@@ -51,6 +51,11 @@ void FileUtils::setResourceRoot(const std::string& path)
     searchGeneration_ = nextSearchGeneration();
 }
 
+void FileUtils::addFallbackRoot(const std::string& path)
+{
+    fallbackRoots_.push_back(withSlash(path));
+}
+
 void FileUtils::addSearchPath(const std::string& path)
 {
     searchPaths_.push_back(withSlash(path));
@@ -79,13 +84,20 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
 {
     if (name.empty()) return name;
     if (isAbsolutePath(name)) return name;
-    std::string direct = resourceRoot_ + name;
+    std::string found = findBelow(resourceRoot_, name);
+    for (size_t i = 0; found.empty() && i < fallbackRoots_.size(); ++i) found = findBelow(fallbackRoots_[i], name);
+    return found.empty() ? name : found;
+}
+
+std::string FileUtils::findBelow(const std::string& root, const std::string& name) const
+{
+    std::string direct = root + name;
     if (exists(direct)) return direct;
     for (const std::string& folder : searchPaths_) {
-        std::string candidate = isAbsolutePath(folder) ? folder + name : resourceRoot_ + folder + name;
+        std::string candidate = isAbsolutePath(folder) ? folder + name : root + folder + name;
         if (exists(candidate)) return candidate;
     }
-    return name;
+    return std::string();
 }
 
 bool FileUtils::isFileExist(const std::string& path) const

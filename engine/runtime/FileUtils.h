@@ -14,6 +14,10 @@ public:
     // The folder relative names resolve against ("" = the working folder); kept with a final "/".
     void setResourceRoot(const std::string& path);
     const std::string& getResourceRoot() const { return resourceRoot_; }
+    // Roots searched after the resource root, in the order added, each the same way (the name,
+    // then each search path below it): files a first root lacks come from the next.
+    void addFallbackRoot(const std::string& path);
+    const std::vector<std::string>& getFallbackRoots() const { return fallbackRoots_; }
 
     // Folders below the root searched in the order added, after the root itself.
     void addSearchPath(const std::string& path);
@@ -24,7 +28,8 @@ public:
     unsigned getSearchGeneration() const { return searchGeneration_; }
 
     // The first existing file among root/name, then root/<search path>/name for each search
-    // path in order; an absolute name is used as it is; a name found nowhere comes back unchanged.
+    // path in order, then the same below each fallback root; an absolute name is used as it is;
+    // a name found nowhere comes back unchanged.
     std::string fullPathForFilename(const std::string& name) const;
 
     // The whole file ("rb" or "r": both read bytes unchanged). The caller frees the result with
@@ -45,7 +50,10 @@ private:
     FileUtils();
     static bool exists(const std::string& path);
 
+    std::string findBelow(const std::string& root, const std::string& name) const;
+
     std::string resourceRoot_;
+    std::vector<std::string> fallbackRoots_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
 };

@@ -6,17 +6,30 @@
 #include "host/Road.h"
 #include "host/StandInServer.h"
 
+#include "core/urlParameters.h"
+
+#include "engine/base/Ref.h"
+#include "engine/layout/missingPictures.h"
 #include "engine/net/CurlTransport.h"
+#include "engine/render/CairoRenderer.h"
+#include "engine/render/renderScene.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 #include "jni/entries.h"
 #include "support/Harness.h"
+#include "support/LayoutFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -90,6 +103,57 @@ constexpr RoadStep kRoad[] = {
     {"player record intact", "26-player-record-intact.png"},
 };
 
+// The sprites below `node` whose picture file starts with `prefix`, visible up to the root.
+void spritesShowing(engine::Node* node, const std::string& prefix, std::vector<engine::Sprite*>& found)
+{
+    if (!node || !node->isVisible()) return;
+    if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
+        const engine::Texture2D* texture = sprite->getTexture();
+        if (texture && texture->getPath().compare(0, prefix.size(), prefix) == 0) found.push_back(sprite);
+    }
+    for (engine::Node* child : node->getChildren()) spritesShowing(child, prefix, found);
+}
+
+engine::Point middleInWorld(const engine::Node* node)
+{
+    const engine::Size size = node->getContentSize();
+    return node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+}
+
+engine::Color4B worldPixel(const engine::CairoRenderer& renderer, const engine::Point& at)
+{
+    return renderer.pixelAt(static_cast<int>(at.x), renderer.getHeight() - 1 - static_cast<int>(at.y));
+}
+
+bool near(const engine::Color4B& a, const engine::Color4B& b, int slack)
+{
+    return std::abs(a.r - b.r) <= slack && std::abs(a.g - b.g) <= slack && std::abs(a.b - b.b) <= slack;
+}
+
+// What the replay's picture shows of one side's soldiers: how many stand where the battle put
+// them, drawn in their side's colour (the stand-in troops' tunics), and where they stand on average.
+struct SideSeen {
+    int soldiers = 0;
+    int inColour = 0;
+    float meanX = 0;
+};
+
+SideSeen sideSeen(engine::Node* scene, const engine::CairoRenderer& renderer, const char* troops, const engine::Color4B& tunic)
+{
+    std::vector<engine::Sprite*> sprites;
+    spritesShowing(scene, std::string("battle/singlebattle/ani/") + troops, sprites);
+    SideSeen seen;
+    for (engine::Sprite* sprite : sprites) {
+        if (sprite->getColor() != engine::Color3B(255, 255, 255)) continue;  // a soldier tinted as it is hit
+        const engine::Point middle = middleInWorld(sprite);
+        ++seen.soldiers;
+        seen.meanX += middle.x;
+        seen.inColour += near(worldPixel(renderer, middle), tunic, 40);
+    }
+    if (seen.soldiers) seen.meanX /= static_cast<float>(seen.soldiers);
+    return seen;
+}
+
 TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
 {
     host::Road road(*transport_, platform_, harness_.writablePath());
@@ -103,7 +167,141 @@ TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
         EXPECT_EQ(outcomes[i].name, kRoad[i].name);
         EXPECT_TRUE(outcomes[i].reached) << outcomes[i].note;
         EXPECT_TRUE(std::filesystem::exists(harness_.writablePath() + kRoad[i].picture));
+        EXPECT_EQ(outcomes[i].picture, kRoad[i].picture);
     }
+    EXPECT_TRUE(std::filesystem::exists(harness_.writablePath() + "index.html"));
+
+    // Every request the road sent is listed once, under the step it was sent in, in order.
+    std::vector<std::string> listed;
+    for (const host::StepOutcome& outcome : outcomes) listed.insert(listed.end(), outcome.sent.begin(), outcome.sent.end());
+    std::vector<std::string> sent;
+    for (const std::string& url : transport_->urls()) sent.push_back(maskSecretParameters(url));
+    EXPECT_EQ(listed, sent);
+    ASSERT_FALSE(outcomes.empty());
+    EXPECT_EQ(outcomes.back().requests, sent.size());
+    EXPECT_EQ(outcomes.front().sent.front().find("http://127.0.0.1:8080/tarvo/site/version.php?"), 0u)
+        << "the launch's version check is the first step's";
+}
+
+// The replay's picture, taken once it plays at speed 4: both armies stand where the battle
+// placed them, the attackers (troops 13xx, green) on the left and the defenders (21xx, blue) on
+// the right, over the battle's ground, a JPEG whose sky shows above them.
+TEST_F(RoadPlayTest, TheReplaysPictureShowsBothArmiesWhereTheBattlePlacesThemOverItsGround)
+{
+    host::Road road(*transport_, platform_, "");
+    engine::PictureStyle style;
+    style.outlineMissing = true;
+    road.setPictureStyle(style);
+    bool looked = false;
+    road.setStepWatcher([&](const host::StepOutcome& outcome) {
+        if (outcome.name != "battle replay at speed 4") return;
+        looked = true;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::Ref<engine::CairoRenderer> renderer = engine::CairoRenderer::create(960, 640);
+        ASSERT_NE(renderer, nullptr);
+        renderer->setOutlineMissing(true);
+        engine::paintScene(scene, renderer);
+
+        const SideSeen attackers = sideSeen(scene, *renderer, "13", engine::Color4B(63, 138, 58, 255));
+        const SideSeen defenders = sideSeen(scene, *renderer, "21", engine::Color4B(42, 93, 138, 255));
+        EXPECT_GT(attackers.soldiers, 9);
+        EXPECT_GT(defenders.soldiers, 9);
+        EXPECT_GT(attackers.inColour * 2, attackers.soldiers) << attackers.inColour << " of " << attackers.soldiers;
+        EXPECT_GT(defenders.inColour * 2, defenders.soldiers) << defenders.inColour << " of " << defenders.soldiers;
+        EXPECT_LT(attackers.meanX, 480);
+        EXPECT_GT(defenders.meanX, 480);
+
+        // The ground's sky: its top band, where the stand-in picture is blue, shows blue somewhere
+        // between the plates above it.
+        std::vector<engine::Sprite*> grounds;
+        spritesShowing(scene, "bg/battle_bg/", grounds);
+        ASSERT_EQ(grounds.size(), 1u);
+        const engine::Sprite* ground = grounds[0];
+        const engine::Size size = ground->getContentSize();
+        int sky = 0;
+        for (int i = 0; i < 40; ++i) {
+            const engine::Point at = ground->convertToWorldSpace(engine::Point(size.width * (0.1f + 0.02f * i), size.height * 0.9f));
+            const engine::Color4B pixel = worldPixel(*renderer, at);
+            sky += pixel.b > pixel.r + 30 && pixel.b > pixel.g;
+        }
+        EXPECT_GT(sky, 5);
+    });
+    road.play();
+    EXPECT_TRUE(looked);
+}
+
+// The first node below `node` whose layout picture did not load is `picture`.
+engine::Node* nodeMissing(engine::Node* node, const std::string& picture)
+{
+    if (!node) return nullptr;
+    if (engine::missingPictureOf(node) == picture) return node;
+    for (engine::Node* child : node->getChildren()) {
+        if (engine::Node* found = nodeMissing(child, picture)) return found;
+    }
+    return nullptr;
+}
+
+// A user's asset folder comes before the stand-in assets: its report list layout, whose
+// backdrop names a picture found in neither, is the one the road opens, and the picture shows
+// the backdrop as a thin outline of its box with the picture's name along the top.
+TEST_F(RoadPlayTest, AUserLayoutsMissingPictureShowsAsItsOutlineAndNameAtItsNodesBox)
+{
+    const std::string own = harness_.writablePath() + "own/";
+    constexpr const char* kGone = "ui/ccbResources/zhanbao/zhanbao_pic_gone.png";
+    std::string layout = support::readFile(support::Harness::fixtureRoot() + "battle/zhanbao.json");
+    const size_t backdrop = layout.find("ui/ccbResources/zhanbao/zhanbao_pic_di.png");
+    ASSERT_NE(backdrop, std::string::npos);
+    layout.replace(backdrop, std::strlen("ui/ccbResources/zhanbao/zhanbao_pic_di.png"), kGone);
+    const std::vector<uint8_t> bytes = support::compileLayout(layout);
+    ASSERT_FALSE(bytes.empty());
+    std::filesystem::create_directories(own + "ui");
+    std::ofstream(own + "ui/zhanbao.ccbi", std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    files->setResourceRoot(own);
+    files->addFallbackRoot(kHostAssets);
+
+    host::Road road(*transport_, platform_, "");
+    bool looked = false;
+    road.setStepWatcher([&](const host::StepOutcome& outcome) {
+        if (outcome.name != "battle report list") return;
+        looked = true;
+        engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+        engine::Node* node = nodeMissing(scene, kGone);
+        ASSERT_NE(node, nullptr) << "the road opened the stand-in report list, not the user's";
+        engine::Ref<engine::CairoRenderer> renderer = engine::CairoRenderer::create(960, 640);
+        ASSERT_NE(renderer, nullptr);
+        renderer->setOutlineMissing(true);
+        engine::paintScene(scene, renderer);
+
+        const engine::Size size = node->getContentSize();
+        ASSERT_EQ(size, engine::Size(600, 400));
+        const engine::Point low = node->convertToWorldSpace(engine::Point(0, 0));
+        const engine::Point high = node->convertToWorldSpace(engine::Point(size.width, size.height));
+        const engine::Color4B outline(255, 214, 96, 255);
+        // The lower part of the box, where the lists have no rows over the outline.
+        const float lowY = low.y + 40;
+        EXPECT_PRED3(near, worldPixel(*renderer, engine::Point(low.x, lowY)), outline, 8);
+        EXPECT_PRED3(near, worldPixel(*renderer, engine::Point(high.x - 1, lowY)), outline, 8);
+        EXPECT_PRED3(near, worldPixel(*renderer, engine::Point((low.x + high.x) / 2, low.y)), outline, 8);
+        EXPECT_FALSE(near(worldPixel(*renderer, engine::Point(low.x - 2, lowY)), outline, 8));
+        EXPECT_FALSE(near(worldPixel(*renderer, engine::Point(low.x + 2, lowY)), outline, 8)) << "a line, not a box";
+        // The name, in the outline's colour, along the top edge of the box and not below it.
+        auto namePixels = [&](float fromY, float toY) {
+            int count = 0;
+            for (float y = fromY; y < toY; ++y) {
+                for (float x = low.x + 100; x < high.x - 100; ++x) {
+                    count += near(worldPixel(*renderer, engine::Point(x, y)), outline, 40);
+                }
+            }
+            return count;
+        };
+        EXPECT_GT(namePixels(high.y - 13, high.y - 1), 20);
+        EXPECT_EQ(namePixels(high.y - 40, high.y - 14), 0);
+    });
+    road.play();
+    EXPECT_TRUE(looked);
+    EXPECT_TRUE(road.completed());
 }
 
 TEST_F(RoadPlayTest, TheLaunchTalksToTheScriptedPlatformAndTheStandInSite)

@@ -1,47 +1,17 @@
 // Battle animation files for tests: rectangle ("omf") and frame ("oaf") files described as
-// readable C++ tables and written to their little-endian bytes, so fixtures stay source.
+// readable C++ tables (support/battleAnimationBytes.h) and written where the game reads them,
+// so fixtures stay source.
 #pragma once
 
+#include "support/battleAnimationBytes.h"
+
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace support {
 
 class Harness;
-
-struct RectRecord {
-    int16_t x, y, w, h;
-};
-
-struct RectangleFile {
-    std::vector<RectRecord> rects;
-    std::optional<int16_t> count = std::nullopt;  // written in place of the number of rects, for broken files
-};
-
-struct PartRecord {
-    int16_t x0, y0, x1, y1;            // the box, y downwards
-    int16_t rectIndex;
-    std::string textureName;           // 64 characters or more leave no NUL in the field
-    uint8_t fade = 255;
-    uint8_t tint[4] = {0, 0, 0, 0};    // red, green, blue, alpha
-};
-
-struct FrameRecord {
-    std::vector<PartRecord> parts;
-    std::optional<int16_t> partCount = std::nullopt;  // written in place of the number of parts
-};
-
-struct FrameFile {
-    std::vector<FrameRecord> frames;
-    std::vector<int16_t> logicFrames;
-    std::optional<int16_t> frameCount = std::nullopt;
-    std::optional<int16_t> logicFrameCount = std::nullopt;
-};
-
-std::vector<uint8_t> rectangleFileBytes(const RectangleFile& file);
-std::vector<uint8_t> frameFileBytes(const FrameFile& file);
 
 // A folder of the test's writable path added to the search paths, holding
 // "battle/singlebattle/ani/" with the files a test writes.

@@ -3,6 +3,7 @@
 #include "engine/layout/ControlLoader.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/layout/missingPictures.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -454,6 +455,45 @@ TEST_F(LayoutReaderTest, DesktopOnlyValuesAreReadAndNotApplied)
     EXPECT_TRUE(root->isVisible());
     EXPECT_EQ(root->getTag(), 5);
     EXPECT_TRUE(harness_.logLines().empty());
+}
+
+// Pictures of the screen outline what a layout asked for and did not get, by the node.
+TEST_F(LayoutReaderTest, PictureThatDoesNotLoadIsNotedForItsNode)
+{
+    Node* root = readJson(R"({"class": "CCNode", "children": [
+        {"class": "CCSprite", "properties": [["displayFrame", "SpriteFrame", "", "ui/nowhere/zhuui_pic_gone.png"]]},
+        {"class": "CCSprite", "properties": [["displayFrame", "SpriteFrame", "", "pictures/panel.png"]]},
+        {"class": "CCScale9Sprite", "properties": [["spriteFrame", "SpriteFrame", "sheets/icons.plist", "icons/axe.png"]]},
+        {"class": "CCControlButton", "properties": [
+           ["backgroundSpriteFrame|2", "SpriteFrame", "", "ui/nowhere/lit.png"],
+           ["backgroundSpriteFrame|1", "SpriteFrame", "", "ui/nowhere/normal.png"]]},
+        {"class": "CCControlButton", "properties": [
+           ["backgroundSpriteFrame|1", "SpriteFrame", "", "pictures/panel.png"],
+           ["backgroundSpriteFrame|3", "SpriteFrame", "", "ui/nowhere/off.png"]]}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(engine::missingPictureOf(child(root, {0})), "ui/nowhere/zhuui_pic_gone.png");
+    EXPECT_EQ(engine::missingPictureOf(child(root, {1})), "");
+    EXPECT_EQ(engine::missingPictureOf(child(root, {2})), "icons/axe.png");
+    // A button's highlighted or disabled picture is not what it shows: only the normal one counts.
+    EXPECT_EQ(engine::missingPictureOf(child(root, {3})), "ui/nowhere/normal.png");
+    EXPECT_EQ(engine::missingPictureOf(child(root, {4})), "");
+    engine::forgetMissingPictures();
+}
+
+TEST_F(LayoutReaderTest, NoteGoesWithItsNode)
+{
+    engine::Ref<Node> kept = readJson(
+        R"({"class": "CCNode", "children": [{"class": "CCSprite", "properties": [["displayFrame", "SpriteFrame", "", "ui/gone.png"]]}]})");
+    ASSERT_NE(kept, nullptr);
+    const Node* sprite = child(kept, {0});
+    EXPECT_EQ(engine::missingPictureOf(sprite), "ui/gone.png");
+    engine::WeakRef<Node> watch = child(kept, {0});
+    kept->removeAllChildren();
+    harness_.drain();
+    ASSERT_EQ(watch.get(), nullptr);
+    // The address alone is asked about (a node made there later must not inherit the note).
+    EXPECT_EQ(engine::missingPictureOf(sprite), "");
+    engine::forgetMissingPictures();
 }
 
 TEST_F(LayoutReaderTest, LayerFlagsComeInBothSpellings)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/layout/LayerGradient.h"
+#include "engine/layout/missingPictures.h"
 #include "engine/render/renderScene.h"
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/ClippingRectNode.h"
@@ -21,9 +22,15 @@
 
 #include <gtest/gtest.h>
 
+// jpeglib.h needs FILE and size_t declared before it.
+#include <cstdio>
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -42,6 +49,8 @@ using render_test::near;
 // tests/fixtures/pictures/corners.png is 40 x 20: red top-left, green top-right, blue
 // bottom-left and yellow bottom-right quarters of 20 x 10 each.
 constexpr const char* kCorners = "pictures/corners.png";
+// A 7 x 4 JPEG whose header is whole and whose pixels are cut off.
+constexpr const char* kUndecodable = "pictures/undecodable.jpg";
 
 // The ink of a region: every pixel that is not the black background.
 struct Ink {
@@ -347,7 +356,7 @@ TEST_F(CairoRendererTest, FrameStoredTurnedInItsSheetShowsUpright)
 
 TEST_F(CairoRendererTest, PictureThatDoesNotDecodeShowsAsALabelledBoxOfItsSize)
 {
-    engine::Sprite* sprite = engine::Sprite::create("pictures/sample.jpg");  // 7 x 4, header only
+    engine::Sprite* sprite = engine::Sprite::create(kUndecodable);
     ASSERT_NE(sprite, nullptr);
     sprite->setAnchorPoint(Point(0, 0));
     sprite->setPosition(10, 10);
@@ -363,7 +372,7 @@ TEST_F(CairoRendererTest, PictureThatDoesNotDecodeShowsAsALabelledBoxOfItsSize)
         for (int y = 11; y < 50; ++y) lighter += at(float(x), float(y)).r > 160;
     }
     EXPECT_GT(lighter, 0) << "the file's name is written in the box";
-    EXPECT_TRUE(harness_.logged("render: \"pictures/sample.jpg\" does not decode as a PNG"));
+    EXPECT_TRUE(harness_.logged("render: \"pictures/undecodable.jpg\" does not decode as a PNG or JPEG picture"));
 }
 
 TEST_F(CairoRendererTest, EmptySpriteShowsNothing)
@@ -408,7 +417,7 @@ TEST_F(CairoRendererTest, NineSliceStretchesItsPictureOverItsWholeBox)
 
 TEST_F(CairoRendererTest, NineSliceWhosePictureDoesNotDecodeShowsAsABoxOfItsWholeSize)
 {
-    engine::Scale9Sprite* panel = engine::Scale9Sprite::create("pictures/sample.jpg");
+    engine::Scale9Sprite* panel = engine::Scale9Sprite::create(kUndecodable);
     ASSERT_NE(panel, nullptr);
     panel->setPreferredSize(Size(60, 30));
     panel->setAnchorPoint(Point(0, 0));
@@ -708,6 +717,164 @@ TEST_F(CairoRendererTest, DrawNodeFillsItsPolygons)
     draw();
     EXPECT_EQ(at(15, 15), kGreen);
     EXPECT_EQ(at(50, 50), kBlack);
+}
+
+// --- JPEG pictures ---
+
+// Writes a `width` x `height` baseline JPEG whose pixels `colourAt(x, y)` gives (y from the top).
+bool writeJpeg(const std::string& path, int width, int height, const std::function<Color3B(int, int)>& colourAt)
+{
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 100, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<unsigned char> row(static_cast<size_t>(width) * 3);
+    while (info.next_scanline < info.image_height) {
+        for (int x = 0; x < width; ++x) {
+            const Color3B colour = colourAt(x, static_cast<int>(info.next_scanline));
+            row[3 * x] = colour.r, row[3 * x + 1] = colour.g, row[3 * x + 2] = colour.b;
+        }
+        JSAMPROW rows[1] = {row.data()};
+        jpeg_write_scanlines(&info, rows, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return std::fclose(out) == 0;
+}
+
+TEST_F(CairoRendererTest, JpegShowsItsPixels)
+{
+    // 32 x 16: red left half, blue right half, on 16-pixel blocks so the halves stay clean.
+    const std::string path = harness_.writablePath() + "halves.jpg";
+    ASSERT_TRUE(writeJpeg(path, 32, 16, [](int x, int) { return x < 16 ? Color3B(255, 0, 0) : Color3B(0, 0, 255); }));
+    engine::Sprite* sprite = engine::Sprite::create(path);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Point(0, 0));
+    sprite->setPosition(10, 10);
+    sprite->setScale(2);  // x 10..74, y 10..42
+    add(sprite);
+    draw();
+    EXPECT_PRED3(near, at(20, 26), kRed, 12);
+    EXPECT_PRED3(near, at(64, 26), kBlue, 12);
+    EXPECT_EQ(at(8, 26), kBlack);
+    EXPECT_EQ(at(76, 26), kBlack);
+    EXPECT_FALSE(harness_.logged("does not decode"));
+}
+
+TEST_F(CairoRendererTest, JpegCutShortInsideItsPixelsShowsAsABox)
+{
+    const std::string whole = harness_.writablePath() + "whole.jpg";
+    ASSERT_TRUE(writeJpeg(whole, 64, 64, [](int x, int y) { return Color3B(x * 4, y * 4, 128); }));
+    std::string bytes = support::readFile(whole);
+    const std::string cut = harness_.writablePath() + "cut.jpg";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() * 2 / 3);
+    engine::Sprite* sprite = engine::Sprite::create(cut);
+    ASSERT_NE(sprite, nullptr);  // the header is whole
+    sprite->setAnchorPoint(Point(0, 0));
+    sprite->setPosition(10, 10);
+    add(sprite);
+    draw();
+    EXPECT_EQ(at(12, 12), Color4B(128, 128, 128, 255));
+    EXPECT_TRUE(harness_.logged("does not decode as a PNG or JPEG picture"));
+}
+
+// --- Missing pictures outlined ---
+
+const Color4B kOutline(255, 214, 96, 255);
+
+class CairoRendererOutlineTest : public CairoRendererTest {
+protected:
+    CairoRendererOutlineTest() { renderer_->setOutlineMissing(true); }
+    ~CairoRendererOutlineTest() override { engine::forgetMissingPictures(); }
+
+    // Light ink (the name) inside the area.
+    int lightInk(const Rect& area) const
+    {
+        int count = 0;
+        for (int y = static_cast<int>(area.getMinY()); y < static_cast<int>(area.getMaxY()); ++y) {
+            for (int x = static_cast<int>(area.getMinX()); x < static_cast<int>(area.getMaxX()); ++x) {
+                count += at(float(x), float(y)).r > 128;
+            }
+        }
+        return count;
+    }
+};
+
+TEST_F(CairoRendererOutlineTest, NodeWithoutSizeWhosePictureIsMissingShowsA48SquareOutlineAndTheBaseName)
+{
+    engine::Node* node = add(engine::Node::create());
+    node->setPosition(50, 40);  // the outline runs x 26..74, y 16..64
+    engine::noteMissingPicture(node, "ui/ccbResources/zhuui/zhuui_btn_wujiang.png");
+    draw();
+    EXPECT_PRED3(near, at(26, 40), kOutline, 2);
+    EXPECT_PRED3(near, at(73, 40), kOutline, 2);
+    EXPECT_EQ(at(25, 40), kBlack);
+    EXPECT_EQ(at(75, 40), kBlack);
+    EXPECT_EQ(at(50, 24), kBlack) << "only a line and the name: the box stays empty";
+    EXPECT_GT(lightInk(Rect(28, 50, 44, 13)), 0) << "the name along the top edge";
+}
+
+TEST_F(CairoRendererOutlineTest, SizedNodeShowsTheOutlineOfItsBox)
+{
+    engine::Node* node = add(engine::Node::create());
+    node->setContentSize(Size(60, 30));
+    node->setAnchorPoint(Point(0, 0));
+    node->setPosition(20, 20);  // x 20..80, y 20..50
+    engine::noteMissingPicture(node, "bg/battle_bg/p5.jpg");
+    draw();
+    EXPECT_PRED3(near, at(20, 30), kOutline, 2);
+    EXPECT_PRED3(near, at(79, 30), kOutline, 2);
+    EXPECT_EQ(at(19, 30), kBlack);
+    EXPECT_EQ(at(50, 24), kBlack);
+    EXPECT_GT(lightInk(Rect(22, 37, 56, 12)), 0);
+}
+
+TEST_F(CairoRendererOutlineTest, PictureThatDoesNotDecodeShowsAsALabelledOutline)
+{
+    engine::Sprite* sprite = engine::Sprite::create(kUndecodable);
+    ASSERT_NE(sprite, nullptr);
+    sprite->setAnchorPoint(Point(0, 0));
+    sprite->setPosition(10, 10);
+    sprite->setScale(10);  // x 10..80, y 10..50
+    add(sprite);
+    draw();
+    EXPECT_PRED3(near, at(10, 30), kOutline, 2);
+    EXPECT_PRED3(near, at(79, 30), kOutline, 2);
+    EXPECT_EQ(at(45, 15), kBlack) << "no grey box";
+    EXPECT_GT(lightInk(Rect(12, 30, 66, 19)), 0);
+}
+
+TEST_F(CairoRendererOutlineTest, SpriteGivenAPictureSinceShowsItAndNoOutline)
+{
+    engine::Sprite* sprite = engine::Sprite::create(kCorners);
+    sprite->setAnchorPoint(Point(0, 0));
+    sprite->setPosition(30, 30);  // x 30..70, y 30..50
+    add(sprite);
+    engine::noteMissingPicture(sprite, "ui/missing.png");
+    draw();
+    EXPECT_EQ(at(30, 45), kRed);
+    EXPECT_EQ(at(69, 35), kYellow);
+    EXPECT_EQ(at(29, 40), kBlack);
+}
+
+TEST_F(CairoRendererTest, PlainPicturesLeaveMissingPicturesOut)
+{
+    engine::Node* node = add(engine::Node::create());
+    node->setPosition(50, 40);
+    engine::noteMissingPicture(node, "ui/missing.png");
+    draw();
+    EXPECT_EQ(inkIn(Rect(0, 0, 100, 80)).count, 0);
+    engine::forgetMissingPictures();
 }
 
 // --- The picture ---

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace {
 
 class FileUtilsTest : public testing::Test {
@@ -35,6 +38,34 @@ TEST_F(FileUtilsTest, ResolvesUnderTheRootFirstThenEachSearchPathInOrder)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(files_->fullPathForFilename(c.name), c.expected);
     }
+}
+
+// A user's own asset folder in front of the stand-in assets: each file from the first root
+// that has it, under the root itself or any search path, before the next root is tried.
+TEST_F(FileUtilsTest, FallbackRootsAreSearchedOnlyForWhatTheRootsBeforeLack)
+{
+    const std::string own = harness_.writablePath() + "own/";
+    std::filesystem::create_directories(own + "music");
+    std::ofstream(own + "top.txt") << "own";
+    std::ofstream(own + "music/shared.txt") << "own";
+    const std::string fallback = support::Harness::fixtureRoot() + "search/";
+    files_->setResourceRoot(own);
+    files_->addFallbackRoot(fallback);
+    ASSERT_EQ(files_->getFallbackRoots().size(), 1u);
+    EXPECT_EQ(files_->getFallbackRoots()[0], fallback);
+    struct Case { const char* name; std::string expected; };
+    const Case cases[] = {
+        {"top.txt", own + "top.txt"},
+        {"shared.txt", own + "music/shared.txt"},  // the fallback's ui/ would come first, but it is the fallback
+        {"wei.xml", fallback + "datafiles/wei.xml"},
+        {"ui/layout.txt", fallback + "ui/layout.txt"},
+        {"missing.txt", "missing.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(files_->fullPathForFilename(c.name), c.expected);
+    }
+    EXPECT_EQ(files_->getStringFromFile("top.txt"), "own");
 }
 
 TEST_F(FileUtilsTest, SearchPathsKeepTheirOrderAndEndInASlash)

@@ -1,0 +1,75 @@
+#include "host/hostOptions.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace host {
+
+const char* const kHostUsage =
+    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] [--snapshots DIR] [--port N] "
+    "[--assets DIR] [--plain]";
+
+namespace {
+
+bool readableFolder(const std::string& path, std::string& error)
+{
+    std::error_code failure;
+    if (path.empty() || !std::filesystem::is_directory(path, failure)) {
+        error = "host: --assets needs a folder laid out as the app's assets (\"" + path + "\" is not a folder)";
+        return false;
+    }
+    if (::access(path.c_str(), R_OK | X_OK) != 0) {
+        error = "host: --assets folder \"" + path + "\" cannot be read";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool readHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--faults") {
+            options.faults = true;
+        } else if (arg == "--plain") {
+            options.plain = true;
+        } else if (arg == "--road" && hasValue) {
+            options.road = argv[++i];
+            if (options.road != "main" && options.road != "new-player" && options.road != "campaign" &&
+                options.road != "world") {
+                error = "host: no road named " + options.road;
+                return false;
+            }
+        } else if (arg == "--server" && hasValue) {
+            options.server = argv[++i];
+        } else if (arg == "--until" && hasValue) {
+            options.until = argv[++i];
+        } else if (arg == "--snapshots" && hasValue) {
+            options.snapshots = argv[++i];
+        } else if (arg == "--assets" && hasValue) {
+            options.assets = argv[++i];
+            if (!readableFolder(options.assets, error)) return false;
+        } else if (arg == "--port" && hasValue) {
+            char* end = nullptr;
+            const long port = std::strtol(argv[++i], &end, 10);
+            if (end == argv[i] || *end != '\0' || port < 1 || port > 65535) {
+                error = std::string("host: not a port (") + argv[i] + ")";
+                return false;
+            }
+            options.port = static_cast<int>(port);
+        } else {
+            error = kHostUsage;
+            return false;
+        }
+    }
+    if (!options.server.empty() && options.server.back() != '/') options.server += '/';
+    return true;
+}
+
+}  // namespace host
