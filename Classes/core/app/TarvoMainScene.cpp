@@ -39,6 +39,7 @@
 #include "framework/WKPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
+#include "region/WKRegionScene.h"
 #include "hud/WKMilitaryView.h"
 #include "login/WKLoginView.h"
 #include "login/WKSplashView.h"
@@ -68,6 +69,8 @@ constexpr float kDefaultVolume = 50;
 // The picture under the city backdrop, stretched to the city's design size.
 const char kPlaceholderBackground[] = "battle/Vwar/bg/place_holder.png";
 const char kOutCityBackground[] = "bg/outCity_bg.jpg";
+// The region map's depth and tag over the current scene.
+constexpr int kRegionTag = 98;
 
 const char* const kSearchPaths[] = {"ui",      "liaotian", "cdLabels", "battle",    "bg",   "datafiles", "del",
                                     "general", "tabs",     "wujiang",  "zhuangbei", "zhuui", "music"};
@@ -442,6 +445,37 @@ void TarvoMainScene::showOutCity()
 void TarvoMainScene::showMap(int stageId)
 {
     engine::log("main scene: no war map scene to show (stage %d)", stageId);
+}
+
+void TarvoMainScene::showWorld()
+{
+    engine::log("main scene: no world map scene to show");
+}
+
+void TarvoMainScene::showNewWorld()
+{
+    engine::log("main scene: no new world map scene to show");
+}
+
+void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int tokenId)
+{
+    playSceneSound(5);
+    WKBaseScene* current = getCurrentScene();
+    WKRegionScene* region = WKRegionScene::create();
+    if (!region) return;
+    region->setBackgroud("");
+    region->setSwallowsTouches(false);
+    region->getRegionInfo(areaId);
+    region->setWorldType(worldType);
+    region->setUseTokenInfo(tokenType, tokenId);
+    if (current) current->addChild(region, kRegionTag, kRegionTag);
+}
+
+void TarvoMainScene::updateRegion()
+{
+    WKBaseScene* world = getCurrentScene();
+    if (!world || std::string(world->getClassName()) != "WKNewWorldScene") return;
+    if (auto* region = dynamic_cast<WKRegionScene*>(world->getChildByTag(kRegionTag))) region->reloadData();
 }
 
 void TarvoMainScene::setCityBtnsEnabel(bool enabled)

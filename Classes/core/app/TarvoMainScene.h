@@ -97,6 +97,15 @@ public:
     void showOutCity();
     // The conquest war map of a stage; NOTE: only logged until the war map scene can be shown.
     void showMap(int stageId);
+    // The old world map; NOTE: only logged until the world map scene can be shown.
+    void showWorld();
+    // The new world map; NOTE: only logged until the new world map scene can be shown.
+    void showNewWorld();
+    // The region map of an area laid over the current scene at z 98, tag 98 (the current scene
+    // stays). World type 0 old, 1 new; token kind and id 0, 0 for none; area −1 the player's.
+    void showRegion(int areaId, int worldType, int tokenType, int tokenId);
+    // The region map over the new world map reloads; nothing elsewhere.
+    void updateRegion();
     // Passes to the city scene shown; nothing elsewhere.
     void setCityBtnsEnabel(bool enabled);
     // Reloads the activity strip of the city scene shown, when it has one.

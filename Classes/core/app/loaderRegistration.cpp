@@ -44,6 +44,8 @@
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
+#include "region/WKRegionCityAttSliderLoader.h"
+#include "region/WKRegionPanelLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
@@ -143,6 +145,9 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
     {"WKFormationPage", &make<WKFormationPageLoader>},
     {"WKFormationCellView", &make<WKFormationCellViewLoader>},
+    {"WKRegionPanel", &make<WKRegionPanelLoader>},
+    {"WKNewRegionPanel", &make<WKNewRegionPanelLoader>},
+    {"WKRegionCityAttSlider", &make<WKRegionCityAttSliderLoader>},
 };
 
 }  // namespace
