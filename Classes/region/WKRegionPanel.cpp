@@ -180,7 +180,9 @@ void WKRegionPanel::__requestDidFinish(const char* tag, engine::Dictionary* data
         engine::Dictionary* area = dictForKey(data, "area");
         scopeCount_ = region::intAt(area, "scopecount");
         areaId_ = region::intAt(area, "areaid");
+        // A scope element holding only its id arrives lifted into the reply itself.
         if (engine::Dictionary* scope = dictForKey(data, "scope")) scopeId_ = region::intAt(scope, "scopeid");
+        else if (data && data->objectForKey("scopeid")) scopeId_ = region::intAt(data, "scopeid");
         if (data) data->setObject(engine::String::create(region::textAt(area, "areaname")), "areaname");
         showScopeTitle(pageDataTitlePosition());
         reloadControls(data);

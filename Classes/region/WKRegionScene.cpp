@@ -531,7 +531,9 @@ void WKRegionScene::requestDidFinish(const char* tag, engine::Dictionary* data, 
         int areaId = 0;
         if (region::readPlainInteger(region::textAt(area, "areaid"), &areaId)) areaId_ = areaId;
         else engine::log("region: area id \"%s\" is not a plain integer; kept %d", region::textAt(area, "areaid").c_str(), areaId_);
+        // A scope element holding only its id arrives lifted into the reply itself.
         if (engine::Dictionary* scope = dictForKey(data, "scope")) scopeId_ = region::intAt(scope, "scopeid");
+        else if (data && data->objectForKey("scopeid")) scopeId_ = region::intAt(data, "scopeid");
         showAreaName(area);
         shown_ = true;
         updateInfo();
