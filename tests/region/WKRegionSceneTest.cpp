@@ -97,7 +97,6 @@ TEST_F(WKRegionSceneTest, FillsThePlateFromTheOldWorldsAreaList)
 {
     answer("getArea", "getArea.xml");
     openShown();
-    deliver(++answered_);
     EXPECT_EQ(region_->getFanrongLabel()->getString(), "繁荣:123");
     EXPECT_EQ(region_->getZhanyouLabel()->getString(), "占有:12%");
     EXPECT_EQ(region_->getTeselabel()->getString(), "特色:军事中心");
@@ -111,7 +110,6 @@ TEST_F(WKRegionSceneTest, FillsThePlateFromTheNewWorldsAreaList)
 {
     answer("getNewArea", "getNewArea.xml");
     openShown(1);
-    deliver(++answered_);
     EXPECT_EQ(region_->getZhanyouLabel()->getString(), "占有国:蜀国");
     EXPECT_EQ(region_->getTeselabel()->getString(), "特色:都城");
     EXPECT_EQ(region_->getWujiaLabel()->getString(), "");
@@ -132,7 +130,7 @@ TEST_F(WKRegionSceneTest, PagingShowsOnlyTheCitiesOfTheNewScope)
     answer("getAllCity", "getAllCity.xml");
     page(region_->getNextButton());
     EXPECT_THAT(queriesAfter(3)[2], testing::StartsWith("area!getAllCity.action?areaId=7&scopeId=3&"));
-    deliver(++answered_ + 1);
+    deliver(++answered_);
     EXPECT_THAT(shownSlots(), ElementsAre("16"));
     EXPECT_FALSE(slot("16")->getCityHPLabel()->isVisible());
     EXPECT_FALSE(region_->getNextButton()->isEnabled());
@@ -194,7 +192,6 @@ TEST_F(WKRegionSceneTest, PagingBeforeTheFirstReplySendsNothing)
 TEST_F(WKRegionSceneTest, OnlyTheLastPagingReplyIsShown)
 {
     openShown();
-    deliver(2);  // the plate's area list, unanswered here
     harness_.http().setHolding(true);
     answer("getAllCity", "getAllCity.xml");
     answer("getAllCity", "getAllCityEmpty.xml");

@@ -17,6 +17,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/runtime/Director.h"
 #include "engine/ui/Control.h"
 
 #include <gtest/gtest.h>
@@ -38,7 +39,10 @@ protected:
         player_->setPlayerid(kPlayerId);
         player_->setAreaid(3);
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
-        base_ = WKBaseScene::create();
+        // A map of the window's size, as the world maps are, so taps reach what lies over it.
+        base_ = new WKBaseScene();
+        base_->init(engine::Director::getInstance()->getWinSize(), engine::Size(960, 640));
+        base_->autorelease();
         main_->showScene(base_);
     }
 
@@ -50,12 +54,14 @@ protected:
         return region_;
     }
 
-    // Opened and shown: "lookAreaCity" answered with the fixture (the area list it asks for
-    // stays unanswered).
+    // Opened and shown: "lookAreaCity" answered with the fixture and the area list it asks for
+    // answered too (with an empty reply unless a test queued one first), both handled.
     WKRegionScene* openShown(int worldType = 0, int tokenType = 0, int tokenId = 0)
     {
         answer("lookAreaCity", "lookAreaCity.xml");
+        answer(worldType ? "getNewArea" : "getArea", "ok.xml");
         open(-1, worldType, tokenType, tokenId);
+        deliver(++answered_);
         deliver(++answered_);
         return region_;
     }
