@@ -222,7 +222,9 @@ void WKRegionCityPanel::saotaoAtt()
 void WKRegionCityPanel::saotaoXiangqing()
 {
     if (WKRegionCityAttLogPanel* log = WKRegionCityAttLogPanel::create("ui/diqu_saotaoxiangqing", getInfo())) {
-        // The log lies over this panel, which stays open under it.
+        // The log lies over this panel, which stays open under it: the panel layer keeps an
+        // open popup that is not exclusive.
+        setIsMutex(false);
         log->setIsMutex(false);
         log->show();
     }
