@@ -44,6 +44,8 @@
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
+#include "region/WKRecommandBattleCell.h"
+#include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "region/WKRegionPanelLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
@@ -148,6 +150,8 @@ const LoaderEntry kLoaders[] = {
     {"WKRegionPanel", &make<WKRegionPanelLoader>},
     {"WKNewRegionPanel", &make<WKNewRegionPanelLoader>},
     {"WKRegionCityAttSlider", &make<WKRegionCityAttSliderLoader>},
+    {"WKRecommandBattlePage", &make<WKRecommandBattlePageLoader>},
+    {"WKRecommandBattleReportPage", &make<WKRecommandBattleReportPageLoader>},
 };
 
 }  // namespace
