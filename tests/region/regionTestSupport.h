@@ -10,6 +10,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/app/WKBaseScene.h"
 #include "core/app/loaderRegistration.h"
+#include "core/keyPaths.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "region/WKRegionCity.h"
 #include "region/WKRegionScene.h"
