@@ -58,6 +58,10 @@ public:
     // The road of a new player instead of the main one: after the city, the level-up's tutorial
     // script, the pack guide it offers and the building that guide leads to.
     void takeNewPlayerRoad() { newPlayer_ = true; }
+    // After the city the road goes onto the world maps: the HUD's military menu, the new world
+    // map, the old world map, an area chosen there, the new world again, an area selected, its
+    // region map.
+    void playWorldRoad() { worldRoad_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
 
@@ -86,6 +90,7 @@ private:
     std::vector<Step> steps();
     std::vector<Step> mainRoadRest();
     std::vector<Step> newPlayerSteps();
+    std::vector<Step> worldSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
     void answerTroublePanel();
@@ -132,6 +137,9 @@ private:
     engine::WeakRef<WKTabPanel> formationTabs_;
     int framesSinceSpeedTap_ = 0;
     bool newPlayer_ = false;
+    bool worldRoad_ = false;
+    // The old-world area node the road chose.
+    engine::WeakRef<engine::Node> chosenArea_;
     // The tutorial line printed last: its script (the command list) and its index.
     const void* printedScript_ = nullptr;
     int printedLine_ = -1;

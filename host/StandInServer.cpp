@@ -160,6 +160,47 @@ std::vector<SeenRequest> StandInServer::getSeenRequests() const
     return seen_;
 }
 
+void StandInServer::setWorldPlayer(const WorldPlayer& player)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    worldPlayer_ = player;
+}
+
+namespace {
+
+// A parameter that is a whole positive decimal number, else -1.
+long long wholeNumber(const std::string* text)
+{
+    if (!text || text->empty() || text->size() > 12) return -1;
+    long long value = 0;
+    for (char c : *text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+}  // namespace
+
+std::string StandInServer::worldRefusal(const std::string& name, const QueryParams& params) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (name == "root/world!recoverNewAreaTranferCD.action") {
+        // Its own count of what a clearing may take: the hours still to run, no more than held.
+        const long long hours = (worldPlayer_.transferCdMs + 3599999) / 3600000;
+        const long long allowed = std::min<long long>(hours, worldPlayer_.attackTokens);
+        const long long asked = wholeNumber(findParam(params, "attTokenNum"));
+        if (asked < 1 || asked > allowed) return "攻击令数量不对";
+    } else if (name == "root/world!applyToNewArea.action") {
+        // The text and the time stamp, nothing else: an "&" or "=" typed stays inside the text.
+        const std::string* text = findParam(params, "appInfo");
+        if (!text || text->empty() || params.size() != 2) return "申请内容不对";
+    } else if (name == "root/world!passNewAreaApply.action" || name == "root/world!useNewAreaNationToken.action") {
+        if (!worldPlayer_.hasOffice) return "您没有权限";
+    }
+    return std::string();
+}
+
 bool StandInServer::takeFault(std::string& slot, const std::string& name)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -244,7 +285,7 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             return;
         }
     }
-    if (route.kind == "game" || route.kind == "clearing") {
+    if (route.kind == "game" || route.kind == "clearing" || route.kind == "world") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -266,6 +307,19 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
         seen.status = 200;
         return;
     }
+    if (route.kind == "world") {
+        const std::string refusal = worldRefusal(name, params);
+        if (!refusal.empty()) {
+            // Refused as the game server refuses: a reply whose message the game shows.
+            const std::string body = gzip(std::string(kReplyPrefix) + "<?xml version=\"1.0\" encoding=\"UTF-8\"?><results><state>1</state><flag>2</flag><msg>" +
+                        refusal + "</msg></results>");
+            response.set_content(body, "application/octet-stream");
+            response.status = 200;
+            seen.status = 200;
+            seen.note = "refused: " + refusal;
+            return;
+        }
+    }
     std::string file = route.file;
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -278,7 +332,7 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
         refuse(response, seen, 500, "reply file missing");
         return;
     }
-    if (route.kind == "game") {
+    if (route.kind == "game" || route.kind == "world") {
         body = gzip(kReplyPrefix + body);
         if (takeFault(faults_.truncatedRoute, name)) {
             body.resize(body.size() / 2);

@@ -62,6 +62,17 @@ public:
 
     std::vector<SeenRequest> getSeenRequests() const;
 
+    // The world maps' commands that are the server's to allow ("kind": "world" routes): a
+    // clearing of the migration cooldown may take no more attack tokens than the hours still
+    // to run, the application goes as one "appInfo" value, and approvals and nation tokens
+    // need the player's office. The stand-in's player, as it judges these.
+    struct WorldPlayer {
+        long long transferCdMs = 3 * 3600000LL;
+        int attackTokens = 5;
+        bool hasOffice = true;  // may approve applications and place nation tokens
+    };
+    void setWorldPlayer(const WorldPlayer& player);
+
     // A body compressed with a gzip header and trailer; empty when zlib fails.
     static std::string gzip(const std::string& bytes);
 
@@ -85,6 +96,8 @@ private:
     // payment for a queue priced before and refuses any other.
     std::string clearing(const Route& route, const std::string& name, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
+    // Empty when the world command may go ahead, else the text the game shows.
+    std::string worldRefusal(const std::string& name, const QueryParams& params) const;
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -97,6 +110,7 @@ private:
     std::set<std::string> sessions_;
     int nextSession_ = 1;
     std::vector<SeenRequest> seen_;
+    WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once
     std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
 };

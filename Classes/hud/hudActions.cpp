@@ -4,6 +4,8 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
@@ -86,6 +88,20 @@ bool switchHudScene(const std::string& entry)
     }
     if (entry == "showOutCity") {
         main->showOutCity();
+        return true;
+    }
+    if (entry == "showWorld") {
+        main->showWorld();
+        return true;
+    }
+    if (entry == "showNewWorld") {
+        main->showNewWorld();
+        return true;
+    }
+    if (entry == "showRegion") {
+        // The player's own area, in the world the player lives in.
+        WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+        main->showRegion(-1, player ? player->getInnewarea() : 0, 0, 0);
         return true;
     }
     engine::log("hud: no scene switch to take (%s)", entry.c_str());

@@ -76,6 +76,11 @@ const char* WKRegionPanel::getClassName() const
     return "WKRegionPanel";
 }
 
+engine::Node* WKRegionPanel::getChildByName(const std::string& name, int index)
+{
+    return controlByName(name, index);
+}
+
 void WKRegionPanel::loadPageData()
 {
     if (areaId_ > 0) {

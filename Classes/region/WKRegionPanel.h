@@ -26,6 +26,9 @@ public:
     ~WKRegionPanel() override;
     const char* getClassName() const override;
 
+    // The page's control of that name (the tutorial marks "close"); null when there is none.
+    engine::Node* getChildByName(const std::string& name, int index);
+
     virtual int getScopeCount() const { return scopeCount_; }
     virtual void setScopeCount(int count) { scopeCount_ = count; }
     virtual int getScopeId() const { return scopeId_; }

@@ -7,6 +7,13 @@ WKSilverBattleView* WKSilverBattleView::create()
     return engine::createAutoreleased<WKSilverBattleView>();
 }
 
+WKSilverBattleView* WKSilverBattleView::create(const engine::Size& windowSize, const engine::Size&)
+{
+    WKSilverBattleView* view = create();
+    if (view) view->setContentSize(windowSize);
+    return view;
+}
+
 WKSilverBattleView::WKSilverBattleView() = default;
 
 WKSilverBattleView::~WKSilverBattleView() = default;

@@ -10,6 +10,9 @@
 class WKSilverBattleView : public engine::Layer {
 public:
     static WKSilverBattleView* create();
+    // The view for a window of `windowSize` (the old world map opens it on the top layer); the
+    // design size it lays its parts out in is kept for them.
+    static WKSilverBattleView* create(const engine::Size& windowSize, const engine::Size& designSize);
     WKSilverBattleView();
     ~WKSilverBattleView() override;
     const char* getClassName() const override;

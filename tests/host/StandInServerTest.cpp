@@ -27,10 +27,10 @@ class StandInServerTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(startServer()); }
 
-    bool startServer(host::FaultPlan faults = host::FaultPlan())
+    bool startServer(host::FaultPlan faults = host::FaultPlan(), const std::string& overlay = std::string())
     {
         server_.stop();
-        if (!server_.start(support::Harness::fixtureRoot(), 0, faults)) return false;
+        if (!server_.start(support::Harness::fixtureRoot(), 0, faults, overlay)) return false;
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.getPort());
         client_->set_url_encode(false);
         return true;
@@ -259,5 +259,59 @@ TEST_F(StandInServerTest, EachFaultHitsItsRouteOnceThenTheRouteAnswersAgain)
                                                "root/server!getPlayerInfoByUserId.action ",
                                                "site/version.php fault: late"}));
 }
+
+// The world road's routes: what the stand-in allows of the world maps' commands.
+class StandInServerWorldTest : public StandInServerTest {
+protected:
+    void SetUp() override { ASSERT_TRUE(startServer(host::FaultPlan(), "road/routesWorld.json")); }
+
+    // The reply to a world command in a fresh session; "" when it was not answered.
+    std::string command(const std::string& target)
+    {
+        const std::string cookie = openSession();
+        httplib::Result result = post("/tarvo/root/" + target, cookie);
+        return result && result->status == 200 ? inflate(result->body) : "";
+    }
+};
+
+struct WorldRuleCase {
+    const char* name;
+    const char* target;
+    bool hasOffice;
+    const char* refusal;  // null: allowed
+};
+
+// The stand-in's player: three hours of cooldown still to run, five attack tokens.
+const WorldRuleCase kWorldRuleCases[] = {
+    {"ClearingTheHoursLeft", "world!recoverNewAreaTranferCD.action?attTokenNum=3&1400000000123", true, nullptr},
+    {"ClearingMoreHoursThanLeft", "world!recoverNewAreaTranferCD.action?attTokenNum=4&1400000000123", true, "攻击令数量不对"},
+    {"ClearingNoHours", "world!recoverNewAreaTranferCD.action?attTokenNum=0&1400000000123", true, "攻击令数量不对"},
+    {"ClearingANonNumber", "world!recoverNewAreaTranferCD.action?attTokenNum=2x&1400000000123", true, "攻击令数量不对"},
+    {"AnApplicationAsOneValue", "world!applyToNewArea.action?appInfo=a%26b%3Dc&1400000000123", true, nullptr},
+    {"AnApplicationSplitIntoParameters", "world!applyToNewArea.action?appInfo=a&b=c&1400000000123", true, "申请内容不对"},
+    {"AnApprovalWithAnOffice", "world!passNewAreaApply.action?applyId=9&1400000000123", true, nullptr},
+    {"AnApprovalWithoutAnOffice", "world!passNewAreaApply.action?applyId=9&1400000000123", false, "您没有权限"},
+    {"ANationTokenWithoutAnOffice", "world!useNewAreaNationToken.action?areaId=6&nationTokenId=1&1400000000123", false,
+     "您没有权限"},
+};
+
+class StandInServerWorldRuleTest : public StandInServerWorldTest, public testing::WithParamInterface<WorldRuleCase> {};
+
+TEST_P(StandInServerWorldRuleTest, WorldCommandsGoAheadOnlyWithinWhatThePlayerMay)
+{
+    host::StandInServer::WorldPlayer player;
+    player.hasOffice = GetParam().hasOffice;
+    server_.setWorldPlayer(player);
+    const std::string reply = command(GetParam().target);
+    ASSERT_FALSE(reply.empty());
+    if (GetParam().refusal) {
+        EXPECT_NE(reply.find(std::string("<msg>") + GetParam().refusal + "</msg>"), std::string::npos) << reply;
+    } else {
+        EXPECT_EQ(reply.find("<msg>"), std::string::npos) << reply;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StandInServerWorldRuleTest, testing::ValuesIn(kWorldRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

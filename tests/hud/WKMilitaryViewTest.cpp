@@ -118,8 +118,8 @@ struct TapCase {
 };
 
 const TapCase kTapCases[] = {
-    {"WorldButtonOpensTheOldWorld", 0, 1, false, "showWorld", 1},
-    {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "showNewWorld", 1},
+    {"WorldButtonOpensTheOldWorld", 0, 1, false, "/root/world!getArea.action?", 1},
+    {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "/root/world!getNewArea.action?", 1},
     {"SecondButtonInTheCityOpensTheWarMap", 1, 1, false, "showMap", 1},
     {"SecondButtonOnAWorldMapReturnsToTheCity", 1, 0, false, "/root/mainCity.action?", 1},
     {"SecondButtonInAnUnknownStateOpensTheWarMap", 1, 5, false, "showMap", 1},

@@ -233,14 +233,19 @@ TEST_F(WKRegionCityTest, SpentTokenAnnouncesItsEffectAndLeavesTokenMode)
 {
     answer("useSlowToken", "useSlowToken.xml");
     openShown(1, 6, 44);
-    tap(slot("5"));
+    // The new world map takes the place of the scene under the region map: hold on to both.
+    engine::Ref<WKRegionScene> region(region_);
+    engine::Ref<WKRegionCity> used(slot("5"));
+    engine::Ref<WKRegionCity> other(slot("1"));
+    tap(used);
     answerAlert("1");
     deliver(answered_ + 1);
     EXPECT_THAT(floatingTexts(), ElementsAre("您使用了3级迟缓令，曹仁移动CD增加90分钟"));
+    EXPECT_STREQ(main_->getCurrentScene()->getClassName(), "WKNewWorldScene");
     // No slot offers the spent token again.
-    EXPECT_EQ(slot("5")->getTokeType(), 0);
-    EXPECT_EQ(slot("1")->getTokeType(), 0);
-    EXPECT_EQ(region_->getTokenType(), 0);
+    EXPECT_EQ(used->getTokeType(), 0);
+    EXPECT_EQ(other->getTokeType(), 0);
+    EXPECT_EQ(region->getTokenType(), 0);
 }
 
 TEST_F(WKRegionCityTest, IdsThatAreNotPlainIntegersAreNotSent)

@@ -23,6 +23,8 @@
 #include "warmap/WKWarMapArmyView.h"
 #include "warmap/WKWarMapScene.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "engine/base/Dictionary.h"
+#include "worldmap/WKWorldCity.h"
 #include "worldmap/WKWorldScene.h"
 
 #include <gtest/gtest.h>
@@ -57,9 +59,10 @@ protected:
     {
         WKWorldScene* world = WKWorldScene::create();
         for (int area : {3, 14, 25}) {
-            engine::Node* city = box(60, 40);
+            WKWorldCity* city = WKWorldCity::create();
             city->setTag(area);
-            world->addCity(area, city);
+            world->getCityDict()->setObject(city, std::to_string(area));
+            world->addScalableChild(city, 2);
         }
         main_->showScene(world);
         return world;

@@ -36,6 +36,8 @@
 #include "core/app/shellHooks.h"
 #include "core/screenScale.h"
 #include "events/WKActivityView.h"
+#include "worldmap/WKNewWorldScene.h"
+#include "worldmap/WKWorldScene.h"
 #include "framework/WKPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
@@ -69,6 +71,10 @@ constexpr float kDefaultVolume = 50;
 // The picture under the city backdrop, stretched to the city's design size.
 const char kPlaceholderBackground[] = "battle/Vwar/bg/place_holder.png";
 const char kOutCityBackground[] = "bg/outCity_bg.jpg";
+const char kWorldBackground[] = "bg/jiushijie/world_bg.jpg";
+const char kNewWorldBackground[] = "bg/newworld/newworld_pic_map.png";
+// The carriage's frame delay of both world maps' migration animation.
+constexpr float kTransferFrameDelay = 0.2f;
 // The region map's depth and tag over the current scene.
 constexpr int kRegionTag = 98;
 
@@ -447,37 +453,6 @@ void TarvoMainScene::showMap(int stageId)
     engine::log("main scene: no war map scene to show (stage %d)", stageId);
 }
 
-void TarvoMainScene::showWorld()
-{
-    engine::log("main scene: no world map scene to show");
-}
-
-void TarvoMainScene::showNewWorld()
-{
-    engine::log("main scene: no new world map scene to show");
-}
-
-void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int tokenId)
-{
-    playSceneSound(5);
-    WKBaseScene* current = getCurrentScene();
-    WKRegionScene* region = WKRegionScene::create();
-    if (!region) return;
-    region->setBackgroud("");
-    region->setSwallowsTouches(false);
-    region->getRegionInfo(areaId);
-    region->setWorldType(worldType);
-    region->setUseTokenInfo(tokenType, tokenId);
-    if (current) current->addChild(region, kRegionTag, kRegionTag);
-}
-
-void TarvoMainScene::updateRegion()
-{
-    WKBaseScene* world = getCurrentScene();
-    if (!world || std::string(world->getClassName()) != "WKNewWorldScene") return;
-    if (auto* region = dynamic_cast<WKRegionScene*>(world->getChildByTag(kRegionTag))) region->reloadData();
-}
-
 void TarvoMainScene::setCityBtnsEnabel(bool enabled)
 {
     if (auto* city = dynamic_cast<WKCityScene*>(getCurrentScene())) city->setSomeBtnsEnabel(enabled);
@@ -511,9 +486,72 @@ void TarvoMainScene::updateOutCity()
     if (auto* outCity = dynamic_cast<WKOutCityScene*>(getCurrentScene())) outCity->reloadData();
 }
 
-void TarvoMainScene::updateNewWorld(bool)
+void TarvoMainScene::updateNewWorld(bool transfer)
 {
-    // NOTE: the new world map reloads (or plays its transfer) here once it exists.
+    auto* world = dynamic_cast<WKNewWorldScene*>(getCurrentScene());
+    if (!world) return;
+    if (transfer) world->tranferAnimation(kTransferFrameDelay);
+    else world->reloadData();
+}
+
+void TarvoMainScene::updateWorld(bool animate)
+{
+    auto* world = dynamic_cast<WKWorldScene*>(getCurrentScene());
+    if (!world) return;
+    if (animate) world->tranferAnimation(kTransferFrameDelay);
+    else world->reloadData();
+}
+
+void TarvoMainScene::updateRegion()
+{
+    auto* world = dynamic_cast<WKNewWorldScene*>(getCurrentScene());
+    if (!world) return;
+    if (auto* region = dynamic_cast<WKRegionScene*>(world->getChildByTag(kRegionTag))) region->reloadData();
+}
+
+void TarvoMainScene::showWorld()
+{
+    if (WKGuideFilmView::getState() != WKGuideFilmView::kStatePlaying) playSceneSound(6);
+    WKWorldScene* world = WKWorldScene::create();
+    if (!world) return;
+    world->setBackgroud(kWorldBackground);
+    world->setSwallowsTouches(false);
+    showScene(world);
+    if (WKMainUIView* hud = getMainUIView()) {
+        hud->showSomeViews(6);
+        hud->updataMainButtonsInfo(6);
+        hud->closeBtnView();
+        if (WKMilitaryView* military = hud->getMilitaryView()) military->changeBtnState(0);
+    }
+}
+
+void TarvoMainScene::showNewWorld()
+{
+    if (dynamic_cast<WKNewWorldScene*>(getCurrentScene())) return;
+    playSceneSound(6);
+    WKNewWorldScene* world = WKNewWorldScene::create();
+    if (!world) return;
+    world->setBackgroud(kNewWorldBackground);
+    world->setSwallowsTouches(false);
+    showScene(world);
+    if (WKMainUIView* hud = getMainUIView()) {
+        hud->showSomeViews(7);
+        hud->updataMainButtonsInfo(6);
+    }
+}
+
+void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int tokenId)
+{
+    playSceneSound(5);
+    WKBaseScene* current = getCurrentScene();
+    WKRegionScene* region = WKRegionScene::create();
+    if (!region) return;
+    region->setBackgroud("");
+    region->setSwallowsTouches(false);
+    region->getRegionInfo(areaId);
+    region->setWorldType(worldType);
+    region->setUseTokenInfo(tokenType, tokenId);
+    if (current) current->addChild(region, kRegionTag, kRegionTag);
 }
 
 void TarvoMainScene::showNewWarMap(engine::Dictionary* campaign)

@@ -97,13 +97,16 @@ public:
     void showOutCity();
     // The conquest war map of a stage; NOTE: only logged until the war map scene can be shown.
     void showMap(int stageId);
-    // The old world map; NOTE: only logged until the world map scene can be shown.
+    // The old world map, fresh every time (the city music unless the intro film runs), and the
+    // HUD's world mode.
     void showWorld();
-    // The new world map; NOTE: only logged until the new world map scene can be shown.
+    // The new world map, unless it is already the current scene; the HUD's new-world mode.
     void showNewWorld();
     // The region map of an area laid over the current scene at z 98, tag 98 (the current scene
     // stays). World type 0 old, 1 new; token kind and id 0, 0 for none; area −1 the player's.
     void showRegion(int areaId, int worldType, int tokenType, int tokenId);
+    // The old world map plays its carriage (then reloads) or reloads; nothing over other scenes.
+    void updateWorld(bool animate);
     // The region map over the new world map reloads; nothing elsewhere.
     void updateRegion();
     // Passes to the city scene shown; nothing elsewhere.

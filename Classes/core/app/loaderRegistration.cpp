@@ -2,6 +2,8 @@
 
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
+#include "region/WKRegionPanelLoader.h"
+#include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "generals/WKFormationCellView.h"
@@ -47,7 +49,6 @@
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCityAttSliderLoader.h"
-#include "region/WKRegionPanelLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
@@ -147,6 +148,9 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
     {"WKFormationPage", &make<WKFormationPageLoader>},
     {"WKFormationCellView", &make<WKFormationCellViewLoader>},
+    // World and new world maps
+    {"WKNewWorldTokenButton", &make<WKNewWorldTokenButtonLoader>},
+    // Region map
     {"WKRegionPanel", &make<WKRegionPanelLoader>},
     {"WKNewRegionPanel", &make<WKNewRegionPanelLoader>},
     {"WKRegionCityAttSlider", &make<WKRegionCityAttSliderLoader>},

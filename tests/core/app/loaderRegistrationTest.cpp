@@ -120,7 +120,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
                                             "WKUpgradeTrainView", "WKFormationControl", "WKFullOpenJudge",
                                             "WKTrainYou2View", "WKFormationListControl", "WKFormationPage",
-                                            "WKFormationCellView"));
+                                            "WKFormationCellView", "WKNewWorldTokenButton", "WKRegionPanel",
+                                            "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
+                                            "WKRecommandBattleReportPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

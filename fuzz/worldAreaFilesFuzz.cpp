@@ -1,0 +1,46 @@
+// Feeds any text as the world maps' area files ("WorldArea.xml" and "newWorldArea.xml" with
+// their "area_point"), building both maps from it, and as an area's "coordinate" to the
+// neighbour pass.
+#include "worldmap/WKNewWorldCity.h"
+#include "worldmap/WKNewWorldScene.h"
+#include "worldmap/WKWorldScene.h"
+#include "fuzz/worldMapFuzzSupport.h"
+
+#include "engine/base/String.h"
+
+#include <fstream>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    worldfuzz::boot();
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    const std::string folder = files->getWritablePath() + "fuzzarea/";
+    std::filesystem::create_directories(folder + "datafiles");
+    for (const char* name : {"datafiles/WorldArea.xml", "datafiles/newWorldArea.xml"}) {
+        std::ofstream out(folder + name, std::ios::binary);
+        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    }
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.insert(paths.begin(), folder);
+    files->setSearchPaths(paths);
+    {
+        engine::Ref<WKWorldScene> oldWorld(WKWorldScene::create());
+        engine::Ref<WKNewWorldScene> newWorld(WKNewWorldScene::create());
+        const std::string coordinate(reinterpret_cast<const char*>(data), size);
+        if (newWorld) {
+            for (const auto& item : *newWorld->getCityDict()) {
+                if (auto* city = dynamic_cast<WKNewWorldCity*>(item.getObject())) city->isSelectSideCity(coordinate.c_str());
+            }
+        }
+        if (WKNewWorldCity* alone = WKNewWorldCity::create()) {
+            alone->getInfoDict()->setObject(engine::String::create(coordinate), "coordinate");
+            alone->isSelectSideCity(coordinate.c_str());
+        }
+    }
+    paths.erase(paths.begin());
+    files->setSearchPaths(paths);
+    // Twice: what the first pass frees may let go of objects of its own.
+    engine::AutoreleasePool::current()->clear();
+    engine::AutoreleasePool::current()->clear();
+    return 0;
+}

@@ -1,0 +1,99 @@
+// What the world map fuzz targets share: a headless engine booted once over the world map
+// fixtures (the area files, sheets and layouts), a transport that answers nothing, a main
+// scene to show the maps, and the conversion of fuzz bytes into a reply dictionary.
+#pragma once
+
+#include "core/XmlParser.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/app/shellHooks.h"
+
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
+#include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutWriter.h"
+#include "engine/layout/layoutJson.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
+#include "engine/runtime/Director.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/runtime/GLView.h"
+#include "engine/scene/Scene.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+namespace worldfuzz {
+
+// Requests go nowhere: the maps' replies are what the fuzzer hands over.
+class SilentTransport : public engine::HttpTransport {
+public:
+    void perform(const engine::HttpTransfer&, Completion) override {}
+};
+
+// Every fixture layout compiled into the writable folder, where the reader finds "ui/<name>".
+inline void compileLayouts(const std::string& fixtures, const std::string& writable)
+{
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::create_directories(writable + "ui", error);
+    for (const auto& entry : fs::directory_iterator(fixtures + "worldmap/ui", error)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        const std::string json((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        engine::LayoutDocument document;
+        if (!engine::layoutDocumentFromJson(json, &document)) continue;
+        const std::vector<uint8_t> bytes = engine::LayoutWriter::write(document);
+        std::ofstream out(writable + "ui/" + entry.path().stem().string() + ".ccbi", std::ios::binary);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+}
+
+// Boots once: silent log, director, fixtures, the main scene running.
+inline TarvoMainScene* boot()
+{
+    static TarvoMainScene* main = [] {
+        engine::setLogSink([](const std::string&) {});
+        const std::string fixtures = TARVO_FIXTURE_DIR "/";
+        const std::string writable = (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/").string();
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        files->setResourceRoot(fixtures);
+        files->setWritablePath(writable);
+        compileLayouts(fixtures, writable);
+        installServiceHooks();
+        engine::GLView* view = engine::GLView::sharedOpenGLView();
+        view->setFrameSize(960, 640);
+        engine::Director* director = engine::Director::getInstance();
+        director->setOpenGLView(view);
+        director->runWithScene(engine::Scene::create());
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<SilentTransport>());
+        engine::Scene* scene = TarvoMainScene::scene();
+        director->replaceScene(scene);
+        director->stepFrame(1.0f / 30);
+        files->setSearchPaths({"worldmap", writable, ""});
+        return TarvoMainScene::currentMainScene();
+    }();
+    return main;
+}
+
+// Retains an object for the whole run.
+template <typename T>
+T* keep(T* object)
+{
+    if (object) object->retain();
+    return object;
+}
+
+// The bytes as a reply dictionary, or null when they are no XML.
+inline engine::Dictionary* reply(const uint8_t* data, size_t size)
+{
+    XmlParser parser;
+    if (!parser.parse(reinterpret_cast<const char*>(data), size)) return nullptr;
+    return parser.getDictionary();
+}
+
+}  // namespace worldfuzz
