@@ -29,6 +29,10 @@
 #include "engine/base/Dictionary.h"
 #include "engine/ui/ControlButton.h"
 #include "hud/WKMainUIView.h"
+#include "hud/WKMilitaryView.h"
+#include "items/WKGeneralEquipPage.h"
+#include "items/WKGeneralEquipPanel.h"
+#include "items/WKGeneralHuanZhuangPanel.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/app/WKTimeoutPanel.h"
 #include "engine/scene/LabelTTF.h"
@@ -86,6 +90,18 @@ template <typename T>
 T* onScreen()
 {
     return findBelow<T>(TarvoMainScene::currentMainScene());
+}
+
+// The generals button of the military menu while the menu stands open; null before.
+engine::Node* militaryGeneralsButton()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
+    // The menu stands open once its buttons have flown in: the generals button is the fifth.
+    if (!menu || hud->getMilitaryViewMark() != 1 || !hud->getIsActDone() || !menu->getItemEnable()) return nullptr;
+    engine::Array* buttons = menu->getButtonsArray();
+    return buttons && buttons->count() > 4 ? dynamic_cast<engine::Node*>(buttons->objectAtIndex(4)) : nullptr;
 }
 
 // The first button among the node's children: the splash's start button.
@@ -658,6 +674,31 @@ std::vector<Road::Step> Road::mainRoadRest()
              }
          },
          [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
+        // Back in the city, the player opens the HUD's military menu, its generals button (the
+        // tab panel opens on the equipment page), the weapon slot, and equips the first fitting
+        // item: the panel closes and the page shows the weapon in its slot.
+        {"military menu", 10, none,
+         [] {
+             WKMainUIView* hud = TarvoMainScene::currentMainScene()->getMainUIView();
+             tapMiddleOf(hud ? hud->getMilitaryButtonBg() : nullptr);
+         },
+         [] { return militaryGeneralsButton() != nullptr; }},
+        {"equipment page", 20, none, [] { tapMiddleOf(militaryGeneralsButton()); },
+         [this] { return equipmentPageReady(); }},
+        {"change-equipment panel", 20, none,
+         [this] {
+             WKGeneralEquipPage* page = equipmentPage();
+             auto* slots = page ? dynamic_cast<WKGeneralEquipPanel*>(page->controlByName("slots", -1)) : nullptr;
+             tapMiddleOf(slots ? slots->getChildByIndex(0) : nullptr);
+         },
+         [this] { return changePanelReady(); }},
+        {"equipped", 20, none,
+         [] {
+             WKGeneralHuanZhuangPanel* panel = onScreen<WKGeneralHuanZhuangPanel>();
+             tapMiddleOf(panel && panel->getContentView() ? panel->getContentView()->controlByName("equip", -1)
+                                                         : nullptr);
+         },
+         [this] { return weaponEquipped(); }},
     };
 }
 
@@ -825,6 +866,44 @@ bool Road::houseUpgraded()
     if (!panel || !sentTo(transport_, "mainCity!fastC.action") || requestsOutstanding(transport_)) return false;
     auto* level = panel->getContentView() ? dynamic_cast<WKValueLabel*>(panel->getContentView()->getChildByTag(1)) : nullptr;
     return level && level->getString() == "Lv 4";
+}
+
+WKGeneralEquipPage* Road::equipmentPage()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    engine::Array* panels = main && main->getPanelLayer() ? main->getPanelLayer()->getPanels() : nullptr;
+    if (!panels) return nullptr;
+    for (engine::Object* entry : *panels) {
+        if (auto* tabs = dynamic_cast<WKTabPanel*>(entry)) {
+            if (auto* page = dynamic_cast<WKGeneralEquipPage*>(tabs->getContentView())) return page;
+        }
+    }
+    return nullptr;
+}
+
+bool Road::equipmentPageReady()
+{
+    WKGeneralEquipPage* page = equipmentPage();
+    auto* slots = page ? dynamic_cast<WKGeneralEquipPanel*>(page->controlByName("slots", -1)) : nullptr;
+    return slots && page->getRootDict() && sentTo(transport_, "general!getGeneralEquip.action") &&
+           !requestsOutstanding(transport_) && page->getParent()->getNumberOfRunningActions() == 0;
+}
+
+bool Road::changePanelReady()
+{
+    WKGeneralHuanZhuangPanel* panel = onScreen<WKGeneralHuanZhuangPanel>();
+    return panel && sentTo(transport_, "equip!getAvailableEquipByType.action") && !requestsOutstanding(transport_) &&
+           panel->getNumberOfRunningActions() == 0;
+}
+
+bool Road::weaponEquipped()
+{
+    if (!sentTo(transport_, "equip!changeEquip.action") || requestsOutstanding(transport_)) return false;
+    if (onScreen<WKGeneralHuanZhuangPanel>()) return false;
+    WKGeneralEquipPage* page = equipmentPage();
+    auto* slots = page ? dynamic_cast<WKGeneralEquipPanel*>(page->controlByName("slots", -1)) : nullptr;
+    auto* weapon = slots ? static_cast<WKGeneralEquipPosition*>(slots->getPosArray()->objectAtIndex(0)) : nullptr;
+    return weapon && weapon->getEquipAvatar() && weapon->getDictValue();
 }
 
 void Road::openFormationTab()

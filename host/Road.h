@@ -15,6 +15,7 @@ class Node;
 
 class WKBattleReportPanel;
 class WKBuildingPanel;
+class WKGeneralEquipPage;
 class WKTabPanel;
 
 namespace host {
@@ -110,6 +111,13 @@ private:
     void openFormationTab();
     bool formationPageReady();
     bool formationSaved();
+    // The generals tab of the HUD's military menu, on the equipment page; null before.
+    WKGeneralEquipPage* equipmentPage();
+    bool equipmentPageReady();
+    bool changePanelReady();
+    // True once the item chosen in the change panel went on: the panel closed and the page shows
+    // the item in the weapon slot.
+    bool weaponEquipped();
     void snapshot(int index, const std::string& name);
 
     HostTransport& transport_;

@@ -285,7 +285,7 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             return;
         }
     }
-    if (route.kind == "game" || route.kind == "clearing" || route.kind == "world") {
+    if (route.kind == "game" || route.kind == "clearing" || route.kind == "world" || route.kind == "strengthen") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -296,8 +296,8 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             return;
         }
     }
-    if (route.kind == "clearing") {
-        const std::string xml = clearing(route, name, params);
+    if (route.kind == "clearing" || route.kind == "strengthen") {
+        const std::string xml = route.kind == "clearing" ? clearing(route, name, params) : strengthen(route, params);
         if (xml.empty()) {
             refuse(response, seen, 500, "reply file missing");
             return;
@@ -380,6 +380,33 @@ std::string StandInServer::clearing(const Route& route, const std::string& name,
         return "<results><state>1</state><cost>" + std::to_string(price) + "</cost></results>";
     }
     return refusal + "没有这个建筑队列" + end;
+}
+
+std::string StandInServer::strengthen(const Route& route, const QueryParams& params)
+{
+    const std::string refusal = "<results><state>0</state><message>";
+    const std::string end = "</message></results>";
+    const std::string* store = findParam(params, "storeId");
+    if (!store || store->empty()) return refusal + "没有指定装备" + end;
+    // Read as text: the server's thread makes no engine objects.
+    std::string page;
+    if (!readWholeFile(replyDir_ + "/" + route.file, page)) return std::string();
+    bool found = false;
+    for (size_t at = page.find("<equip>"); at != std::string::npos && !found; at = page.find("<equip>", at + 1)) {
+        const size_t close = page.find("</equip>", at);
+        found = elementText(page.substr(at, close == std::string::npos ? std::string::npos : close - at),
+                            "storeid") == *store;
+    }
+    if (!found) return refusal + "装备不存在" + end;
+    const int magic = std::atoi(elementText(page, "magic").c_str());
+    const int price = std::max(0, 100 - magic);
+    const std::string* gold = findParam(params, "gold");
+    if (gold && !gold->empty() && *gold != "0" && *gold != std::to_string(price)) {
+        return refusal + "价格不符，请重新确认" + end;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    answered_.insert("root/equip!upgradeMyEquip.action");
+    return "<results><state>1</state><storeid>" + *store + "</storeid></results>";
 }
 
 }  // namespace host

@@ -78,8 +78,10 @@ public:
 
 private:
     struct Route {
-        // "site" (JSON), "static" (files as they are), "game", "session", or "clearing" (the
-        // price of a build queue's cooldown and its payment, computed from the queues of `file`)
+        // "site" (JSON), "static" (files as they are), "game", "session", "clearing" (the
+        // price of a build queue's cooldown and its payment, computed from the queues of `file`),
+        // or "strengthen" (an equipment strengthening whose gold the server prices itself from
+        // the items and luck of `file`)
         std::string kind;
         std::string file;
         // Once the route `once` has been answered, `then` is answered instead of `file`.
@@ -95,6 +97,9 @@ private:
     // The body of a "clearing" route: "preFastC" prices the queue "cId" names, "fastC" takes the
     // payment for a queue priced before and refuses any other.
     std::string clearing(const Route& route, const std::string& name, const QueryParams& params);
+    // The body of a "strengthen" route: the item "storeId" must stand in `file`, and a posted
+    // "gold" other than 0 must be the server's own price, 100 minus the luck "magic".
+    std::string strengthen(const Route& route, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;

@@ -9,6 +9,7 @@
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
+#include "framework/WKTabPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -68,8 +69,14 @@ void closeTabAndBuildingPanels()
 
 bool openHudTabPanel(const std::string& key)
 {
-    engine::log("hud: no tab panel class to open (%s)", key.c_str());
-    return false;
+    WKTabPanel* panel = WKTabPanel::create(key);
+    if (!panel) {
+        engine::log("hud: no tab panel to open (%s)", key.c_str());
+        return false;
+    }
+    engine::log("hud: opening the tab panel (%s)", key.c_str());
+    panel->show();
+    return true;
 }
 
 bool enterHudWar(const std::string& entry)

@@ -81,7 +81,11 @@ constexpr RoadStep kRoad[] = {
     {"battle replay at speed 4", "17-battle-replay-at-speed-4.png"},
     {"result screen", "18-result-screen.png"},
     {"back", "19-back.png"},
-    {"player record intact", "20-player-record-intact.png"},
+    {"military menu", "20-military-menu.png"},
+    {"equipment page", "21-equipment-page.png"},
+    {"change-equipment panel", "22-change-equipment-panel.png"},
+    {"equipped", "23-equipped.png"},
+    {"player record intact", "24-player-record-intact.png"},
 };
 
 TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)

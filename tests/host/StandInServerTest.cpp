@@ -159,6 +159,23 @@ TEST_F(StandInServerTest, AnUpgradeIsRefusedWhileCoolingUntilTheClearingIsPaid)
     EXPECT_NE(inflate(answerTo(post(upgrade, cookie))).find("<buildlevel>4</buildlevel>"), std::string::npos);
 }
 
+TEST_F(StandInServerTest, AStrengtheningPaysOnlyTheServersOwnGoldPrice)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    // The strengthening page's luck is 60: the gold bonus costs 40.
+    const std::string item = "/tarvo/root/equip!upgradeMyEquip.action?storeId=704&magic=60";
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=40&1", cookie))).find("<state>1</state>"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=0&2", cookie))).find("<state>1</state>"), std::string::npos)
+        << "without gold";
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=1&3", cookie))).find("价格不符"), std::string::npos)
+        << "a price the client made up";
+    EXPECT_NE(inflate(answerTo(post(item + "&gold=-40&4", cookie))).find("价格不符"), std::string::npos);
+    EXPECT_NE(inflate(answerTo(post("/tarvo/root/equip!upgradeMyEquip.action?storeId=9&gold=40&5", cookie)))
+                  .find("装备不存在"),
+              std::string::npos);
+}
+
 struct BadRequestCase {
     const char* name;
     std::string target;

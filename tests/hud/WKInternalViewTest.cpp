@@ -90,7 +90,8 @@ TEST_P(WKInternalViewPageTest, ClicksClosesTabAndBuildingPanelsNewestFirstOpensI
     (menu_->*GetParam().handler)(button(0), 0);
     EXPECT_EQ(support::buttonSounds(), 1);
     EXPECT_EQ(closed, (std::vector<std::string>{"WKBuildingPanel", "WKTabPanel"}));
-    EXPECT_EQ(hudtest::openPanelNames(), (std::vector<std::string>{"WKAlertPanel"}));
+    // The old panels went; the page's own tab panel opened over the alert.
+    EXPECT_EQ(hudtest::openPanelNames(), (std::vector<std::string>{"WKAlertPanel", "WKTabPanel"}));
     EXPECT_TRUE(harness_.logged(GetParam().key));
     EXPECT_TRUE(hudtest::tutorialSawTap());
 }

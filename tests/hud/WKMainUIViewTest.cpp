@@ -918,7 +918,8 @@ TEST_F(WKMainUIViewTest, OpenBoxTapClosesTheTabPanelsNewestFirstAndKeepsTheOther
     hudtest::openPanels({"WKTabPanel", "WKAlertPanel", "WKTabPanel"}, &closed);
     hud_->yinbiOpenBtnFuc(nullptr);
     EXPECT_EQ(closed, std::vector<std::string>(2, "WKTabPanel"));
-    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKAlertPanel"));
+    // The old tab panels went; the tax page's own opened over the alert.
+    EXPECT_THAT(hudtest::openPanelNames(), testing::ElementsAre("WKAlertPanel", "WKTabPanel"));
     EXPECT_TRUE(harness_.logged("(economic.zhengshou)"));
 }
 

@@ -43,6 +43,7 @@
 #include "generals/WKGroupItemListLoader.h"
 #include "generals/WKHuntingViewLoader.h"
 #include "generals/WKZhaomuPageLoader.h"
+#include "items/itemLoaders.h"
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
@@ -148,6 +149,35 @@ const LoaderEntry kLoaders[] = {
     {"WKFormationListControl", &make<WKFormationListControlLoader>},
     {"WKFormationPage", &make<WKFormationPageLoader>},
     {"WKFormationCellView", &make<WKFormationCellViewLoader>},
+    // Items and equipment
+    {"WKGeneralEquipPage", &make<WKGeneralEquipPageLoader>},
+    {"WKGeneralEquipPanel", &make<WKGeneralEquipPanelLoader>},
+    {"WKGeneralEquipPosition", &make<WKGeneralEquipPositionLoader>},
+    {"WKGeneralEquipDetail", &make<WKGeneralEquipDetailLoader>},
+    {"WKGoldEnchantSwitchButton", &make<WKGoldEnchantSwitchButtonLoader>},
+    {"WKGemPools", &make<WKGemPoolsLoader>},
+    {"WKUpgradeEquipPage", &make<WKUpgradeEquipPageLoader>},
+    {"WKUpgradeEquipYouView", &make<WKUpgradeEquipYouViewLoader>},
+    {"WKJunxiekuPage", &make<WKJunxiekuPageLoader>},
+    {"WKJunxieItem", &make<WKJunxieItemLoader>},
+    {"WKJunxieItemView", &make<WKJunxieItemViewLoader>},
+    {"WKJunxieDetailControl", &make<WKJunxieDetailControlLoader>},
+    {"WKTiejiangpuPage", &make<WKTiejiangpuPageLoader>},
+    {"WKWupinList", &make<WKWupinListLoader>},
+    {"WKMohuaView", &make<WKMohuaViewLoader>},
+    {"WKRonghuaView", &make<WKRonghuaViewLoader>},
+    {"WKLianhuaView", &make<WKLianhuaViewLoader>},
+    {"WKLianhuaCishuControl", &make<WKLianhuaCishuControlLoader>},
+    {"WKCangkuPage", &make<WKCangkuPageLoader>},
+    {"WKItemDetailView", &make<WKItemDetailViewLoader>},
+    {"WKCangkuYou1View", &make<WKCangkuYou1ViewLoader>},
+    {"WKCangkuYou2View", &make<WKCangkuYou2ViewLoader>},
+    {"WKCangkuYou3View", &make<WKCangkuYou3ViewLoader>},
+    {"WKBindStatusButton", &make<WKBindStatusButtonLoader>},
+    {"WKDushiPage", &make<WKDushiPageLoader>},
+    {"WKDushiView", &make<WKDushiViewLoader>},
+    {"WKJinglianPage", &make<WKJinglianPageLoader>},
+    {"WKYushiOptionControl", &make<WKYushiOptionControlLoader>},
     // World and new world maps
     {"WKNewWorldTokenButton", &make<WKNewWorldTokenButtonLoader>},
     // Region map

@@ -120,7 +120,16 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGeneralCultivatePage", "WKHuntingView", "WKDraughtView",
                                             "WKUpgradeTrainView", "WKFormationControl", "WKFullOpenJudge",
                                             "WKTrainYou2View", "WKFormationListControl", "WKFormationPage",
-                                            "WKFormationCellView", "WKNewWorldTokenButton", "WKRegionPanel",
+                                            "WKFormationCellView", "WKGeneralEquipPage", "WKGeneralEquipPanel",
+                                            "WKGeneralEquipPosition", "WKGeneralEquipDetail",
+                                            "WKGoldEnchantSwitchButton", "WKGemPools", "WKUpgradeEquipPage",
+                                            "WKUpgradeEquipYouView", "WKJunxiekuPage", "WKJunxieItem",
+                                            "WKJunxieItemView", "WKJunxieDetailControl", "WKTiejiangpuPage",
+                                            "WKWupinList", "WKMohuaView", "WKRonghuaView", "WKLianhuaView",
+                                            "WKLianhuaCishuControl", "WKCangkuPage", "WKItemDetailView",
+                                            "WKCangkuYou1View", "WKCangkuYou2View", "WKCangkuYou3View",
+                                            "WKBindStatusButton", "WKDushiPage", "WKDushiView", "WKJinglianPage",
+                                            "WKYushiOptionControl", "WKNewWorldTokenButton", "WKRegionPanel",
                                             "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
                                             "WKRecommandBattleReportPage"));
     for (const std::string& name : names) {
