@@ -14,6 +14,7 @@
 #include "region/regionRequests.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
+#include "worldmap/WKNewWorldScene.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
@@ -435,6 +436,10 @@ void WKRegionCity::requestDidFinish(const char* tag, engine::Dictionary* data, c
         tokeType_ = 0;
         tokenId_ = 0;
     }
-    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWorld();
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) {
+        main->showNewWorld();
+        // The new world's areas no longer wait for the spent token either.
+        if (auto* world = dynamic_cast<WKNewWorldScene*>(main->getCurrentScene())) world->clearActionModes();
+    }
     WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(text, engine::Color3B(255, 255, 255));
 }
