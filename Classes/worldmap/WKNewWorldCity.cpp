@@ -93,7 +93,11 @@ WKNewWorldCity* WKNewWorldCity::create()
 }
 
 WKNewWorldCity::WKNewWorldCity() = default;
-WKNewWorldCity::~WKNewWorldCity() = default;
+WKNewWorldCity::~WKNewWorldCity()
+{
+    // A reply still on its way finds no node to tell.
+    WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
+}
 
 bool WKNewWorldCity::init()
 {

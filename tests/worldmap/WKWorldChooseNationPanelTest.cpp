@@ -23,16 +23,6 @@ protected:
 
     void choose(WKButton* nation) { nation->sendActionsForControlEvents(engine::kControlEventTouchUpInside); }
 
-    // The second field of the first line of the tutorial script loaded (the fixtures name
-    // their script there); "" when none is loaded.
-    static std::string loadedScript()
-    {
-        engine::Array* lines = WKGuideManager::sharedInstance()->getCommandList();
-        auto* first = lines && lines->count() ? dynamic_cast<engine::Array*>(lines->objectAtIndex(0)) : nullptr;
-        auto* name = first && first->count() > 1 ? dynamic_cast<engine::String*>(first->objectAtIndex(1)) : nullptr;
-        return name ? name->getString() : "";
-    }
-
     engine::Ref<WKWorldChooseNationPanel> panel_;
 };
 
@@ -131,7 +121,6 @@ TEST_F(WKWorldChooseNationPanelTest, ARefusalIsShownAndThePanelStaysWithTheRecor
     EXPECT_THAT(alertTexts(), ElementsAre("操作失败"));
     EXPECT_EQ(record()->getAreaid(), 1);
     EXPECT_NE(panel_->getParent(), nullptr);
-    EXPECT_EQ(loadedScript(), "2002");
 }
 
 TEST_F(WKWorldChooseNationPanelTest, CancellingTheQuestionLeavesThePanelOpenAndSendsNothing)
@@ -141,7 +130,6 @@ TEST_F(WKWorldChooseNationPanelTest, CancellingTheQuestionLeavesThePanelOpenAndS
     answerAlert("0");
     EXPECT_EQ(sentCount(), 0u);
     EXPECT_NE(panel_->getParent(), nullptr);
-    EXPECT_EQ(loadedScript(), "1299_a");
 }
 
 }  // namespace

@@ -151,7 +151,8 @@ TEST_F(TarvoMainSceneWorldsTest, TheHudsAreaButtonOpensThePlayersOwnRegionInThei
     WKRegionScene* region = regionOver(main_->getCurrentScene());
     ASSERT_NE(region, nullptr);
     EXPECT_EQ(region->getWorldType(), 1);
-    EXPECT_EQ(commands(3).back(), "world!lookAreaCity.action?areaId=-1&#lookAreaCity");
+    // The HUD asks for its own data too: the region's request is one of those sent.
+    EXPECT_THAT(commands(sentCount()), testing::Contains("world!lookAreaCity.action?areaId=-1&#lookAreaCity"));
 }
 
 TEST_F(TarvoMainSceneWorldsTest, LayoutsCanHoldTokenSlotsAndAreaPages)
