@@ -3,12 +3,13 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|world] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|world|campaign] [--until STEP] [--snapshots DIR] [--port N]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
 // starts the tutorial: its bubble, the pack guide and the building it leads to. The road "world"
 // is that of a player living in the new world, from the city onto both world maps and into a
-// region.
+// region. The road "campaign" takes the campaign's team room, its real-time battle and the stage
+// campaign, with its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -55,7 +56,8 @@ bool readOptions(int argc, char** argv, Options& options)
             options.faults = true;
         } else if (arg == "--road" && hasValue) {
             options.road = argv[++i];
-            if (options.road != "main" && options.road != "new-player" && options.road != "world") {
+            if (options.road != "main" && options.road != "new-player" && options.road != "world" &&
+                options.road != "campaign") {
                 std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
                 return false;
             }
@@ -74,7 +76,7 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|world] [--until STEP] "
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|world|campaign] [--until STEP] "
                          "[--snapshots DIR] [--port N]\n");
             return false;
         }
@@ -103,12 +105,16 @@ int main(int argc, char** argv)
 
     const bool newPlayer = options.road == "new-player";
     const bool world = options.road == "world";
+    const bool campaign = options.road == "campaign";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        // The new player's own replies replace the main road's where they differ.
+        // A road's own replies replace the main road's where they differ.
         const std::string overlay =
-            newPlayer ? "road/newPlayer/routes.json" : (world ? "road/routesWorld.json" : "");
+            newPlayer ? "road/newPlayer/routes.json"
+            : world   ? "road/routesWorld.json"
+            : campaign ? "road/campaign/routes.json"
+                      : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
@@ -144,13 +150,16 @@ int main(int argc, char** argv)
     host::Road road(*transport, platform, options.snapshots);
     if (newPlayer) road.takeNewPlayerRoad();
     if (world) road.playWorldRoad();
+    if (campaign) road.playCampaign();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
     if (options.server.empty()) {
         host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
-            newPlayer ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
-                      : (world ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml" : TARVO_FIXTURE_DIR "/player/login.xml"));
+            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
+            : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
+            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
+                       : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
         road.expectPlayer(player);

@@ -5,6 +5,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
+#include "core/app/TarvoMainScene.h"
 #include "framework/WKButton.h"
 #include "hud/WKMainUIView.h"
 #include "hud/hudActions.h"

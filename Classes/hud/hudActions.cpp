@@ -111,6 +111,10 @@ bool switchHudScene(const std::string& entry)
         main->showRegion(-1, player ? player->getInnewarea() : 0, 0, 0);
         return true;
     }
+    if (entry == "showMap") {
+        main->showMap(0);
+        return true;
+    }
     engine::log("hud: no scene switch to take (%s)", entry.c_str());
     return false;
 }

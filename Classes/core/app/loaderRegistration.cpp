@@ -1,5 +1,6 @@
 #include "core/app/loaderRegistration.h"
 
+#include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
 #include "region/WKRegionPanelLoader.h"
@@ -178,6 +179,8 @@ const LoaderEntry kLoaders[] = {
     {"WKDushiView", &make<WKDushiViewLoader>},
     {"WKJinglianPage", &make<WKJinglianPageLoader>},
     {"WKYushiOptionControl", &make<WKYushiOptionControlLoader>},
+    // Campaign
+    {"WKNewCampaignFormationControl", &make<WKNewCampaignFormationControlLoader>},
     // World and new world maps
     {"WKNewWorldTokenButton", &make<WKNewWorldTokenButtonLoader>},
     // Region map

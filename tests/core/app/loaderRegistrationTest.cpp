@@ -129,7 +129,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKLianhuaCishuControl", "WKCangkuPage", "WKItemDetailView",
                                             "WKCangkuYou1View", "WKCangkuYou2View", "WKCangkuYou3View",
                                             "WKBindStatusButton", "WKDushiPage", "WKDushiView", "WKJinglianPage",
-                                            "WKYushiOptionControl", "WKNewWorldTokenButton", "WKRegionPanel",
+                                            "WKYushiOptionControl",
+                                            "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel",
                                             "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
                                             "WKRecommandBattleReportPage"));
     for (const std::string& name : names) {
