@@ -8,6 +8,7 @@
 #include "battle/battlePictureNames.h"
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/WKPlayerBattleInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -19,12 +20,15 @@
 #include "core/screenScale.h"
 #include "core/textHelpers.h"
 #include "tutorial/WKGuideManager.h"
+#include "framework/WKTabPanel.h"
+#include "region/WKRecommandBattleCell.h"
 #include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
@@ -536,6 +540,7 @@ void WKSingleBattleResultView::backProcess()
             resources->refreshToken();
         }
     }
+    if (type == "singleBattle_a") refreshRegionFight();
     if (type != "singleBattle") return;
     engine::Dictionary* temp = WKPlayerDataManager::sharedInstance()->getTempInfo();
     auto* army = temp ? dynamic_cast<engine::Dictionary*>(temp->objectForKey("armyInfo")) : nullptr;
@@ -548,4 +553,19 @@ void WKSingleBattleResultView::backProcess()
     int power = currentPowerId();
     if ((power == 3 || power == 4) && winside_ == 2 && !WKGuideManager::sharedInstance()->isActionGuideSet(16))
         WKGuideManager::sharedInstance()->processActionGuide(16);
+}
+
+void WKSingleBattleResultView::refreshRegionFight()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main) return;
+    main->updateRegion();
+    engine::Array* panels = main->getPanelLayer() ? main->getPanelLayer()->getPanels() : nullptr;
+    if (!panels) return;
+    // Newest first; each open challenge page asks for a fresh list of opponents.
+    std::vector<engine::Ref<engine::Object>> open(panels->begin(), panels->end());
+    for (auto it = open.rbegin(); it != open.rend(); ++it) {
+        auto* tabs = dynamic_cast<WKTabPanel*>(it->get());
+        if (auto* page = tabs ? dynamic_cast<WKRecommandBattlePage*>(tabs->getContentView()) : nullptr) page->requestList();
+    }
 }

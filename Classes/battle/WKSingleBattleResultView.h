@@ -51,6 +51,8 @@ public:
     void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error) override;
 
 private:
+    // After an attack on a region city: the region map reloads and open challenge pages ask again.
+    void refreshRegionFight();
     void tapped(engine::Object* sender, unsigned controlEvent);
     WKSingleBattleView* battleView() const;
     // Takes the battle view off the screen; it lives until the end of the frame.

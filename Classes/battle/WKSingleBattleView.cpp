@@ -20,6 +20,7 @@
 #include "core/WKResourceManager.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
+#include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
@@ -214,6 +215,18 @@ void WKSingleBattleView::loadConfig()
 bool WKSingleBattleView::isTriggerActionGuide(const std::string&)
 {
     return false;
+}
+
+void WKSingleBattleView::triggerActionGuide(const std::string& text)
+{
+    if (text.find("你没有可用的军令") == std::string::npos) return;
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    constexpr int kNoOrdersGuide = 8;
+    if (guide && !guide->isActionGuideSet(kNoOrdersGuide)) {
+        guide->processActionGuide(kNoOrdersGuide);
+        return;
+    }
+    if (WKAlertPanel* alert = WKAlertPanel::create("主公，我们没有军令了，不能继续战斗了。", false)) alert->show();
 }
 
 // --- Construction ---

@@ -46,6 +46,9 @@ public:
     static void loadConfig();
     // A failed fight request's error text that the tutorial takes over: none.
     static bool isTriggerActionGuide(const std::string& text);
+    // A text about having no war orders left: the tutorial's action guide 8 the first time, the
+    // alert that the fight cannot go on later; other texts nothing.
+    static void triggerActionGuide(const std::string& text);
 
     WKSingleBattleView();
     ~WKSingleBattleView() override;

@@ -1,4 +1,3 @@
-// Old-world area page layouts.
 #include "region/WKRegionPanelLoader.h"
 
 #include "region/WKRegionPanel.h"
@@ -13,4 +12,16 @@ WKRegionPanelLoader* WKRegionPanelLoader::loader()
 engine::Node* WKRegionPanelLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKRegionPanel::create();
+}
+
+WKNewRegionPanelLoader* WKNewRegionPanelLoader::loader()
+{
+    auto* made = new WKNewRegionPanelLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKNewRegionPanelLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKNewRegionPanel::create();
 }

@@ -1,4 +1,4 @@
-// The layout loader of the old-world area page ("ui/diquwanjia").
+// The layout loaders of the area player-city pages ("ui/diquwanjia", "ui/newWorld_diqu").
 #pragma once
 
 #include "framework/WKPanelPageLoader.h"
@@ -8,5 +8,13 @@ public:
     static WKRegionPanelLoader* loader();
 
     // A new `WKRegionPanel`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKNewRegionPanelLoader : public WKPanelPageLoader {
+public:
+    static WKNewRegionPanelLoader* loader();
+
+    // A new `WKNewRegionPanel`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };

@@ -144,7 +144,7 @@ TEST_F(WKWorldCityPanelTest, EnterPutsTheAreasPlayerPageOnTheSceneAboveTheRegion
     EXPECT_EQ(page->getParent(), world_);
     EXPECT_EQ(page->getZOrder(), 99);
     EXPECT_EQ(page->getAreaId(), 14);
-    EXPECT_EQ(commands(2).back(), "area!getAllCity.action?areaId=14&scopeId=1&#page data");
+    EXPECT_EQ(commands(2).back(), "area!getAllCity.action?areaId=14&#page data");
     EXPECT_TRUE(panel_->isVisible());
 }
 

@@ -48,6 +48,9 @@
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationTextLoader.h"
 #include "prompts/WKGoldPromptPageLoader.h"
+#include "region/WKRecommandBattleCell.h"
+#include "region/WKRecommandBattleReportPage.h"
+#include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
 #include "widgets/WKControlSliderLoader.h"
@@ -182,6 +185,10 @@ const LoaderEntry kLoaders[] = {
     {"WKNewWorldTokenButton", &make<WKNewWorldTokenButtonLoader>},
     // Region map
     {"WKRegionPanel", &make<WKRegionPanelLoader>},
+    {"WKNewRegionPanel", &make<WKNewRegionPanelLoader>},
+    {"WKRegionCityAttSlider", &make<WKRegionCityAttSliderLoader>},
+    {"WKRecommandBattlePage", &make<WKRecommandBattlePageLoader>},
+    {"WKRecommandBattleReportPage", &make<WKRecommandBattleReportPageLoader>},
 };
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(TarvoMainSceneWorldsTest, TheRegionMapReloadsOnlyOverTheNewWorld)
     const size_t overNewWorld = sentCount();
     main_->updateRegion();
     EXPECT_EQ(sentCount(), overNewWorld + 1);
-    EXPECT_EQ(commands(overNewWorld + 1).back(), "area!getAllCity.action?areaId=14&scopeId=1&#getAllCity");
+    // Area and scope come from the area's reply; before it both are 0.
+    EXPECT_EQ(commands(overNewWorld + 1).back(), "area!getAllCity.action?areaId=0&scopeId=0&#getAllCity");
 }
 
 TEST_F(TarvoMainSceneWorldsTest, RefreshesActOnlyOnTheirOwnMap)

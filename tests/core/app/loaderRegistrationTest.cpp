@@ -130,7 +130,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKCangkuYou1View", "WKCangkuYou2View", "WKCangkuYou3View",
                                             "WKBindStatusButton", "WKDushiPage", "WKDushiView", "WKJinglianPage",
                                             "WKYushiOptionControl",
-                                            "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel"));
+                                            "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel",
+                                            "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
+                                            "WKRecommandBattleReportPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
