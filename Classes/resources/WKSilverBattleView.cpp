@@ -1,27 +1,595 @@
 #include "resources/WKSilverBattleView.h"
 
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/MoveTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/RemoveSelf.h"
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/base/describe.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ScrollView.h"
+#include "battle/WKSingleBattleReport.h"
+#include "battle/WKSingleBattleView.h"
+#include "battle/WKSingleBattleXmlInfo.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKResourceManager.h"
+#include "core/WKStaticDataManager.h"
+#include "core/WKWebServiceClient.h"
+#include "core/app/TarvoMainScene.h"
+#include "core/nodeFactories.h"
+#include "core/screenScale.h"
+#include "prompts/WKAlertPanel.h"
+#include "resources/WKSilverBattleBuffInfo.h"
+#include "resources/WKSilverBattleDetectRoundInfo.h"
+#include "resources/WKSilverBattleSelfInfo.h"
+#include "resources/WKSilverBattleShadowInfo.h"
+#include "resources/WKSilverBattleUnitInfo.h"
+#include "resources/WKSilverBattleUseDetectInfo.h"
+#include "resources/WKSilverBattleXmlInfo.h"
+#include "resources/WKSilverUnit.h"
 #include "tutorial/WKGuideManager.h"
 
-WKSilverBattleView* WKSilverBattleView::create()
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+const char kBattlePack[] = "battle/silverbattle/silverbattlePak.plist";
+const char kWorldPack[] = "bg/jiushijie/jiushijiePak.plist";
+const char kEnded[] = "银矿战已经结束";
+
+WKSilverBattleXmlInfo* battleState()
 {
-    return engine::createAutoreleased<WKSilverBattleView>();
+    return WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
 }
 
-WKSilverBattleView::WKSilverBattleView() = default;
+WKSilverBattleSelfInfo* ownState()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    return battle ? battle->getSelfInfo() : nullptr;
+}
 
-WKSilverBattleView::~WKSilverBattleView() = default;
+engine::Dictionary* temp()
+{
+    return WKPlayerDataManager::sharedInstance()->getTempInfo();
+}
+
+// The six cells next to (row, column) on the skewed grid.
+bool isNeighbour(int row, int column, int ownRow, int ownColumn)
+{
+    const int dx = row - ownRow;
+    const int dy = column - ownColumn;
+    return (dx == 1 && dy == 0) || (dx == -1 && dy == 0) || (dx == 0 && dy == 1) || (dx == 0 && dy == -1) ||
+           (dx == 1 && dy == 1) || (dx == -1 && dy == -1);
+}
+
+bool isCapital(int row, int column)
+{
+    return (row == 0 && column == 3) || (row == 3 && column == 0) || (row == 6 && column == 6);
+}
+
+bool isFriendly(int nation, WKSilverBattleSelfInfo* own)
+{
+    return nation == 0 || nation == own->getNation() || nation == own->getMnation();
+}
+
+void sendMiner(WKSilverBattleView* view, const char* command, engine::Dictionary* parameters, const char* tag,
+               bool indicator)
+{
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(view, "miner", command, parameters, tag, indicator);
+}
+
+engine::Dictionary* cellParameters(int row, int column)
+{
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(std::to_string(row)), "x");
+    parameters->setObject(engine::String::create(std::to_string(column)), "y");
+    return parameters;
+}
+
+engine::Node* topLayer()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? main->getTopLayer() : nullptr;
+}
+
+}  // namespace
+
+WKSilverBattleView* WKSilverBattleView::create(const engine::Size& windowSize, const engine::Size& designSize)
+{
+    auto* view = new WKSilverBattleView();
+    if (view->init(windowSize, designSize)) {
+        view->autorelease();
+        return view;
+    }
+    view->release();
+    return nullptr;
+}
+
+WKSilverBattleView::WKSilverBattleView()
+{
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    resources->addSpriteFramesWithFile(kBattlePack, nullptr);
+    resources->addSpriteFramesWithFile(kWorldPack, nullptr);
+    resources->retainSpriteFramesWithFile(kWorldPack);
+}
+
+WKSilverBattleView::~WKSilverBattleView()
+{
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    resources->removeSpriteFramesWithFile(kBattlePack);
+    resources->releaseSpriteFramesWithFile(kWorldPack);
+}
 
 const char* WKSilverBattleView::getClassName() const
 {
     return "WKSilverBattleView";
 }
 
-engine::Node* WKSilverBattleView::getMineButton() const { return mineButton_; }
-void WKSilverBattleView::setMineButton(engine::Node* node) { mineButton_ = node; }
-engine::Node* WKSilverBattleView::getHomeCells() const { return homeCells_; }
-void WKSilverBattleView::setHomeCells(engine::Node* node) { homeCells_ = node; }
-engine::Node* WKSilverBattleView::getCdArea() const { return cdArea_; }
-void WKSilverBattleView::setCdArea(engine::Node* node) { cdArea_ = node; }
+bool WKSilverBattleView::init(const engine::Size& windowSize, const engine::Size& designSize)
+{
+    if (!WKAutoScaleView::init(windowSize, designSize)) return false;
+    temp()->setObject(engine::String::create("false"), "hasSilverBattle");
+    setAbilitys(engine::Array::create());
+    setTokenArray(engine::Array::create());
+    setSilverUnits(engine::Array::create());
+    setFlagArray(engine::Array::create());
+    setSwordArray(engine::Array::create());
+    setShadowArray(engine::Array::create());
+
+    engine::Sprite* map = engine::Sprite::create("battle/silverbattle/silverbattle_bg.jpg");
+    if (!map) map = engine::Sprite::create();
+    setContentView(map);
+    map->setPosition(engine::Point(designSize.width / 2, designSize.height / 2));
+    addScalableChild(map);
+    if (engine::ScrollView* scroll = getScaledContentView()) {
+        const float zoom = scroll->getZoomScale();
+        scroll->setMaxScale(zoom * getSceneWinScaleSize(1) * 1.4f);
+        scroll->setMinScale(zoom);
+        scroll->setZoomScale(zoom);
+    }
+    loadSilverPics();
+    sendMiner(this, "refresh", nullptr, "silver_init", true);
+    schedule(engine::selector<engine::ScheduleSelector>(&WKSilverBattleView::refreshSilver), kPollInterval);
+    return true;
+}
+
+void WKSilverBattleView::loadSilverPics()
+{
+    engine::Array* decorations = WKStaticDataManager::sharedInstance()->getSilverPosArray();
+    if (!decorations) return;
+    for (engine::Object* entry : *decorations) {
+        auto* decoration = dynamic_cast<engine::Dictionary*>(entry);
+        if (!decoration) continue;
+        engine::Sprite* picture = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames(
+            decoration->valueForKey("pic")->getString().c_str());
+        if (!picture) continue;
+        picture->setAnchorPoint(engine::Point(0, 0.5f));
+        picture->setPosition(WKSilverUnit::calPos(decoration->valueForKey("x")->intValue(),
+                                                  decoration->valueForKey("y")->intValue()));
+        contentView_->addChild(picture);
+    }
+}
+
+void WKSilverBattleView::refreshSilver(float)
+{
+    if (temp()->valueForKey("hasSilverBattle")->getString() == "true") {
+        temp()->setObject(engine::String::create("false"), "hasSilverBattle");
+        if (engine::Node* top = topLayer()) {
+            const engine::Size window = engine::Director::getInstance()->getWinSize();
+            if (WKSingleBattleView* player = WKSingleBattleView::create(window, getDesignSize())) top->addChild(player);
+        }
+    }
+    // A view whose first fill failed or has not come yet asks for it again.
+    if (filled_) {
+        sendMiner(this, "refresh", nullptr, "silver_update", false);
+    } else {
+        sendMiner(this, "refresh", nullptr, "silver_init", true);
+    }
+}
+
+void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error)
+{
+    const std::string name = tag ? tag : "";
+    if (error) {
+        // One alert for the poll at a time: a server down for a minute would stack twelve.
+        if (name == "silver_update") {
+            if (pollErrorShowing_) return;
+            WKAlertPanel* alert = WKAlertPanel::create(error, false, this,
+                engine::selector<engine::ControlSelector>(&WKSilverBattleView::pollErrorAlertClosed), false);
+            if (!alert) return;
+            pollErrorShowing_ = true;
+            alert->show();
+            return;
+        }
+        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        return;
+    }
+    if (name == "silver_init") {
+        firstFill(reply);
+        return;
+    }
+    if (name == "quit") {
+        leave();
+        return;
+    }
+    if (!filled_ || !reply) return;
+    if (name == "silver_update") {
+        refreshReply(reply);
+    } else if (name == "silver_move") {
+        if (WKSilverBattleXmlInfo* battle = battleState()) battle->fetchData(reply);
+        updateFlagAndSword();
+        updateSilverUnits();
+        updateShadows();
+        updateDoubleBuff();
+    } else if (name.find("silver_attack") != std::string::npos) {
+        if (reply->objectForKey("battlereport")) {
+            replayFight(reply);
+            WKSingleBattleXmlInfo* fight = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
+            WKSingleBattleReport* report = fight ? fight->getReport() : nullptr;
+            int row = 0;
+            int column = 0;
+            if (report && report->getWinside() == 1 && std::sscanf(name.c_str(), "silver_attack,%d,%d", &row, &column) == 2) {
+                if (WKSilverBattleSelfInfo* own = ownState()) {
+                    own->setX(row);
+                    own->setY(column);
+                }
+                moveArmyView(row, column);
+            }
+        }
+    } else if (name == "getDetectInfo" || name == "silver_detect") {
+        if (WKSilverBattleXmlInfo* battle = battleState()) battle->getUseDetectInfo()->updateInfo(reply);
+        if (name == "silver_detect") updateDetectRound();
+    }
+}
+
+void WKSilverBattleView::firstFill(engine::Dictionary* reply)
+{
+    if (!reply || filled_) return;
+    WKSilverBattleXmlInfo* battle = WKSilverBattleXmlInfo::create();
+    battle->fetchData(reply);
+    WKPlayerDataManager::sharedInstance()->setSilverBattleXmlInfo(battle);
+    filled_ = true;
+    addSilverUnits();
+    addSelfArmyView();
+    showBoots();
+    updateSequence();
+    WKGuideManager::sharedInstance()->processActionGuide(13);
+}
+
+void WKSilverBattleView::refreshReply(engine::Dictionary* reply)
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    battle->fetchData(reply);
+    if (battle->getMessage()->getString() == kEnded) {
+        unscheduleAllSelectors();
+        if (WKAlertPanel* alert = WKAlertPanel::create(kEnded, false, this,
+                engine::selector<engine::ControlSelector>(&WKSilverBattleView::endAlertConfirmed), false)) {
+            alert->show();
+        }
+        return;
+    }
+    updateSequence();
+    auto* minerBattle = dynamic_cast<engine::Dictionary*>(reply->objectForKey("minerbattle"));
+    auto* report = minerBattle ? dynamic_cast<engine::Dictionary*>(minerBattle->objectForKey("battlereport")) : nullptr;
+    if (!report) return;
+    // The server repeats the last fight on the polls that follow it: it plays once.
+    const std::string seen = engine::describe(report);
+    if (seen == lastReplayedReport_) return;
+    lastReplayedReport_ = seen;
+    replayFight(minerBattle);
+}
+
+void WKSilverBattleView::updateSequence()
+{
+    updateFlagAndSword();
+    updateSilverUnits();
+    updateShadows();
+    updateDoubleBuff();
+}
+
+void WKSilverBattleView::replayFight(engine::Dictionary* report)
+{
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    WKSingleBattleXmlInfo* fight = WKSingleBattleXmlInfo::create(report);
+    store->setSingleBattleXmlInfo(fight);
+    temp()->setObject(engine::String::create("singleBattle_s"), "battleType");
+    engine::Node* top = topLayer();
+    bool playing = false;
+    if (top) {
+        for (engine::Node* child : top->getChildren()) {
+            if (dynamic_cast<WKSingleBattleView*>(child)) playing = true;
+        }
+    }
+    if (top && !playing) {
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        if (WKSingleBattleView* player = WKSingleBattleView::create(window, getDesignSize())) top->addChild(player);
+    }
+    WKSilverBattleXmlInfo* battle = battleState();
+    WKSingleBattleReport* result = fight ? fight->getReport() : nullptr;
+    if (battle && result) {
+        battle->setWinSide(result->getWinside());
+        battle->setMessage(engine::String::create(result->getMessage()));
+    }
+}
+
+void WKSilverBattleView::cmdQuit()
+{
+    if (WKAlertPanel* alert = WKAlertPanel::create(
+            "您正在银矿战中，返回主城后，再次进入银矿战会返回大本营。", this,
+            engine::selector<engine::ControlSelector>(&WKSilverBattleView::quitConfirmed),
+            engine::selector<engine::ControlSelector>(&WKSilverBattleView::quitCancelled))) {
+        alert->show();
+    }
+}
+
+void WKSilverBattleView::sendCmdQuit()
+{
+    sendMiner(this, "quit", nullptr, "quit", true);
+}
+
+void WKSilverBattleView::leave()
+{
+    engine::Ref<WKSilverBattleView> self(this);  // the parent may hold the last reference
+    unscheduleAllSelectors();
+    removeFromParentAndCleanup(true);
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showCity();
+}
+
+void WKSilverBattleView::pollErrorAlertClosed(engine::Object*, unsigned)
+{
+    pollErrorShowing_ = false;
+}
+
+void WKSilverBattleView::endAlertConfirmed(engine::Object*, unsigned)
+{
+    sendCmdQuit();
+}
+
+void WKSilverBattleView::quitConfirmed(engine::Object*, unsigned)
+{
+    sendCmdQuit();
+}
+
+void WKSilverBattleView::quitCancelled(engine::Object*, unsigned) {}
+
+// --- The board ---
+
+int WKSilverBattleView::getPosX(int column)
+{
+    return 79 * column + 349;
+}
+
+int WKSilverBattleView::getPosY(int row, int column)
+{
+    return 40 * (2 * row - column) + 158;
+}
+
+int WKSilverBattleView::mapHeight() const
+{
+    return contentView_ ? static_cast<int>(contentView_->getTextureRect().size.height) : 0;
+}
+
+engine::Point WKSilverBattleView::markPoint(int row, int column, float dx, float dy) const
+{
+    return engine::Point(getPosX(column) + dx, mapHeight() - getPosY(row, column) - dy);
+}
+
+engine::Sprite* WKSilverBattleView::addMark(const char* frame, int row, int column, float dx, float dy)
+{
+    engine::Sprite* mark = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames(frame);
+    if (!mark) return nullptr;
+    mark->setAnchorPoint(engine::Point(0, 1));
+    mark->setPosition(markPoint(row, column, dx, dy));
+    contentView_->addChild(mark);
+    return mark;
+}
+
+void WKSilverBattleView::removeAll(engine::Array* marks)
+{
+    for (engine::Object* entry : *marks) static_cast<engine::Node*>(entry)->removeFromParentAndCleanup(true);
+    marks->removeAllObjects();
+}
+
+void WKSilverBattleView::addSilverUnits()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    for (engine::Object* entry : *battle->getUnitArray()) {
+        auto* record = dynamic_cast<WKSilverBattleUnitInfo*>(entry);
+        if (!record) continue;
+        WKSilverUnit* cell = WKSilverUnit::create();
+        if (!cell) continue;
+        cell->setX(static_cast<float>(record->getX()));
+        cell->setY(static_cast<float>(record->getY()));
+        cell->setNation(record->getNation());
+        cell->setDesc(engine::String::create(record->getDesc()->getString()));
+        cell->setDelegate(this);
+        cell->setPos();
+        cell->setPosition(engine::Point(static_cast<float>(cell->getIx()), static_cast<float>(mapHeight() - cell->getIy())));
+        contentView_->addChild(cell);
+        silverUnits_->addObject(cell);
+    }
+}
+
+void WKSilverBattleView::updateSilverUnits()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    engine::Array* records = battle->getUnitArray();
+    for (unsigned i = 0; i < records->count() && i < silverUnits_->count(); ++i) {
+        auto* record = dynamic_cast<WKSilverBattleUnitInfo*>(records->objectAtIndex(i));
+        if (!record) continue;
+        auto* cell = static_cast<WKSilverUnit*>(silverUnits_->objectAtIndex(i));
+        cell->setX(static_cast<float>(record->getX()));
+        cell->setY(static_cast<float>(record->getY()));
+        cell->setNation(record->getNation());
+        cell->setDesc(engine::String::create(record->getDesc()->getString()));
+    }
+    WKSilverBattleSelfInfo* own = battle->getSelfInfo();
+    moveArmyView(own->getX(), own->getY());
+}
+
+void WKSilverBattleView::addSelfArmyView()
+{
+    WKSilverBattleSelfInfo* own = ownState();
+    if (!own || armyView_) return;
+    setArmyView(addMark("silverbattle_troop2.png", own->getX(), own->getY(), 34, 3));
+}
+
+void WKSilverBattleView::moveArmyView(int row, int column)
+{
+    if (armyView_) {
+        const engine::Point target = markPoint(row, column, 34, 3);
+        const engine::Point now = armyView_->getPosition();
+        if (target.x != now.x || target.y != now.y) {
+            armyView_->stopActionByTag(kArmyMoveTag);
+            engine::Action* glide = engine::MoveTo::create(0.5f, target);
+            glide->setTag(kArmyMoveTag);
+            armyView_->runAction(glide);
+        }
+    }
+    showBoots();
+}
+
+void WKSilverBattleView::showBoots()
+{
+    WKSilverBattleSelfInfo* own = ownState();
+    for (engine::Object* entry : *silverUnits_) {
+        auto* cell = static_cast<WKSilverUnit*>(entry);
+        cell->removeBootAni();
+        if (!own || didMoveToken_ || didAttackToken_ || didMolestToken_ || own->getActioncd() != 0) continue;
+        if (isNeighbour(cell->row(), cell->column(), own->getX(), own->getY()) && isFriendly(cell->getNation(), own)) {
+            cell->addBootAni();
+        }
+    }
+}
+
+void WKSilverBattleView::updateFlagAndSword()
+{
+    removeAll(flagArray_);
+    removeAll(swordArray_);
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    WKSilverBattleSelfInfo* own = battle->getSelfInfo();
+    for (engine::Object* entry : *battle->getUnitArray()) {
+        auto* record = dynamic_cast<WKSilverBattleUnitInfo*>(entry);
+        if (!record) continue;
+        showFlag(record->getX(), record->getY(), record->getNation());
+        if (isCapital(record->getX(), record->getY())) continue;
+        if (!isFriendly(record->getNation(), own) && isNeighbour(record->getX(), record->getY(), own->getX(), own->getY())) {
+            showSword(record->getX(), record->getY());
+        }
+    }
+}
+
+void WKSilverBattleView::showFlag(int row, int column, int nation)
+{
+    const char* frame = nation == 1 ? "world_pic_weiqi.png" : nation == 2 ? "world_pic_shuqi.png"
+                                                          : nation == 3 ? "world_pic_wuqi.png"
+                                                                        : nullptr;
+    if (!frame) return;
+    if (engine::Sprite* flag = addMark(frame, row, column, 23, 28)) flagArray_->addObject(flag);
+}
+
+void WKSilverBattleView::showSword(int row, int column)
+{
+    if (engine::Sprite* sword = addMark("j1image264.png", row, column, 43, 43)) swordArray_->addObject(sword);
+}
+
+void WKSilverBattleView::updateShadows()
+{
+    removeAll(shadowArray_);
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    for (engine::Object* entry : *battle->getShadowArray()) {
+        auto* decoy = static_cast<WKSilverBattleShadowInfo*>(entry);
+        if (engine::Sprite* mark = addMark("silverbattle_troop.png", decoy->getX(), decoy->getY(), 36, 36)) {
+            shadowArray_->addObject(mark);
+        }
+    }
+}
+
+void WKSilverBattleView::addShadows()
+{
+    WKSilverBattleSelfInfo* own = ownState();
+    if (!own) return;
+    if (engine::Sprite* mark = addMark("silverbattle_troop.png", own->getX(), own->getY(), 36, 36)) {
+        shadowArray_->addObject(mark);
+    }
+}
+
+void WKSilverBattleView::updateDoubleBuff()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    for (engine::Object* entry : *battle->getBuffArray()) {
+        auto* buff = static_cast<WKSilverBattleBuffInfo*>(entry);
+        if (buff->getX() < 0 || buff->getY() < 0) continue;
+        if (doubleBuffView_) doubleBuffView_->removeFromParentAndCleanup(true);
+        setDoubleBuffView(addMark("silverbattle_doublemine.png", buff->getX(), buff->getY(), 38, 7));
+    }
+}
+
+void WKSilverBattleView::updateDetectRound()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    for (engine::Object* entry : *battle->getUseDetectInfo()->getRoundArray()) {
+        auto* finding = static_cast<WKSilverBattleDetectRoundInfo*>(entry);
+        engine::LabelTTF* label = createLabel(engine::Size(100, 20), 20, engine::TextAlignment::Left);
+        if (!label) continue;
+        char text[32];
+        std::snprintf(text, sizeof text, "%d人", finding->getCount());
+        label->setString(text);
+        label->setColor(engine::Color3B(0, 255, 0));
+        label->setAnchorPoint(engine::Point(0, 1));
+        label->setPosition(markPoint(finding->getX(), finding->getY(), 45, 45));
+        contentView_->addChild(label, 2);
+        label->runAction(engine::Sequence::create(engine::FadeOut::create(8.0f), engine::RemoveSelf::create(), nullptr));
+    }
+}
+
+// --- Orders ---
+
+void WKSilverBattleView::moveSilver(int row, int column, int useToken)
+{
+    engine::Dictionary* parameters = cellParameters(row, column);
+    parameters->setObject(engine::String::create(std::to_string(useToken)), "useToken");
+    sendMiner(this, "move", parameters, "silver_move", true);
+}
+
+void WKSilverBattleView::attackSilver(int row, int column, int useToken)
+{
+    engine::Dictionary* parameters = cellParameters(row, column);
+    parameters->setObject(engine::String::create(std::to_string(useToken)), "useToken");
+    const std::string tag = "silver_attack," + std::to_string(row) + "," + std::to_string(column);
+    sendMiner(this, "attack", parameters, tag.c_str(), true);
+}
+
+void WKSilverBattleView::molest(int row, int column)
+{
+    sendMiner(this, "molest", cellParameters(row, column), "silver_molest", true);
+}
+
+void WKSilverBattleView::showTip(const std::string& text, const engine::Color3B& colour)
+{
+    engine::LabelTTF* label = createLabel(engine::Size(400, 60), 20, engine::TextAlignment::Center);
+    if (!label) return;
+    label->setString(text);
+    label->setColor(colour);
+    label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    label->setScale(getMinWinScaleSize());
+    const engine::Size size = getContentSize();
+    label->setPosition(engine::Point(size.width / 2, size.height / 2));
+    addChild(label, 2);
+    label->runAction(engine::Sequence::create(engine::FadeOut::create(4.0f), engine::RemoveSelf::create(), nullptr));
+}
 
 void WKSilverBattleView::markSilverBattle(const std::string& part)
 {
@@ -33,3 +601,30 @@ void WKSilverBattleView::markSilverBattle(const std::string& part)
     guide->attachGuideNode(target);
     guide->fingerNode(target, 1, 1.0f);
 }
+
+// --- Properties ---
+
+engine::Sprite* WKSilverBattleView::getContentView() const { return contentView_; }
+void WKSilverBattleView::setContentView(engine::Sprite* view) { contentView_ = view; }
+engine::Array* WKSilverBattleView::getSilverUnits() const { return silverUnits_; }
+void WKSilverBattleView::setSilverUnits(engine::Array* units) { silverUnits_ = units; }
+engine::Sprite* WKSilverBattleView::getArmyView() const { return armyView_; }
+void WKSilverBattleView::setArmyView(engine::Sprite* view) { armyView_ = view; }
+engine::Array* WKSilverBattleView::getTokenArray() const { return tokenArray_; }
+void WKSilverBattleView::setTokenArray(engine::Array* buttons) { tokenArray_ = buttons; }
+engine::Array* WKSilverBattleView::getFlagArray() const { return flagArray_; }
+void WKSilverBattleView::setFlagArray(engine::Array* flags) { flagArray_ = flags; }
+engine::Array* WKSilverBattleView::getSwordArray() const { return swordArray_; }
+void WKSilverBattleView::setSwordArray(engine::Array* swords) { swordArray_ = swords; }
+engine::Array* WKSilverBattleView::getShadowArray() const { return shadowArray_; }
+void WKSilverBattleView::setShadowArray(engine::Array* shadows) { shadowArray_ = shadows; }
+engine::Sprite* WKSilverBattleView::getDoubleBuffView() const { return doubleBuffView_; }
+void WKSilverBattleView::setDoubleBuffView(engine::Sprite* mark) { doubleBuffView_ = mark; }
+engine::Array* WKSilverBattleView::getAbilitys() const { return abilitys_; }
+void WKSilverBattleView::setAbilitys(engine::Array* buttons) { abilitys_ = buttons; }
+engine::Node* WKSilverBattleView::getMineButton() const { return mineButton_; }
+void WKSilverBattleView::setMineButton(engine::Node* node) { mineButton_ = node; }
+engine::Node* WKSilverBattleView::getHomeCells() const { return homeCells_; }
+void WKSilverBattleView::setHomeCells(engine::Node* node) { homeCells_ = node; }
+engine::Node* WKSilverBattleView::getCdArea() const { return cdArea_; }
+void WKSilverBattleView::setCdArea(engine::Node* node) { cdArea_ = node; }

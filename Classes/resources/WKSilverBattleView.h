@@ -1,18 +1,105 @@
-// The silver-mine battle view, as far as the tutorial marks its parts: the mine button, the home
-// cells and the cooldown area.
+// The silver-mine battle: a zoomable map of mine cells filled from the server, polled every
+// 5 seconds, with the army, the marks on the cells, fight replays, the end of the battle and
+// leaving. The battle state itself is the player data manager's `WKSilverBattleXmlInfo`.
 #pragma once
 
 #include "engine/base/Ref.h"
-#include "engine/scene/Layer.h"
+#include "engine/math/Color.h"
+#include "engine/math/Geometry.h"
+#include "framework/WKAutoScaleView.h"
 
 #include <string>
 
-class WKSilverBattleView : public engine::Layer {
+namespace engine {
+class Array;
+class Sprite;
+}
+
+class WKSilverBattleView : public WKAutoScaleView {
 public:
-    static WKSilverBattleView* create();
+    // The design size both openers use.
+    static constexpr float kDesignWidth = 1000;
+    static constexpr float kDesignHeight = 640;
+    static constexpr float kPollInterval = 5.0f;
+    static constexpr int kArmyMoveTag = 1;
+
+    // A new view that asks for the battle ("silver_init") and polls it; null when it cannot be built.
+    static WKSilverBattleView* create(const engine::Size& windowSize, const engine::Size& designSize);
+
     WKSilverBattleView();
     ~WKSilverBattleView() override;
+    bool init(const engine::Size& windowSize, const engine::Size& designSize) override;
     const char* getClassName() const override;
+
+    // The reply router: an error text shows in an alert and nothing else happens; otherwise the
+    // tag decides. Until a first fill has succeeded only "silver_init" (and "quit") are read.
+    void requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error) override;
+
+    // The map decorations of "datafiles/silverPos.plist".
+    void loadSilverPics();
+    // The poll: "refresh" tagged "silver_update" without the busy sign, or "silver_init" again
+    // while no first fill has succeeded.
+    void refreshSilver(float dt);
+    // Asks the player to confirm leaving; `sendCmdQuit` sends "quit".
+    void cmdQuit();
+    void sendCmdQuit();
+
+    // --- The board ---
+    // Map x of the marks of a cell in `column`; map-picture y below the top of the marks of (row, column).
+    static int getPosX(int column);
+    static int getPosY(int row, int column);
+    void addSilverUnits();
+    void updateSilverUnits();
+    void addSelfArmyView();
+    // Glides the army marker to the cell in 0.5 s (action tagged 1) when it is elsewhere, then
+    // renews the footprints.
+    void moveArmyView(int row, int column);
+    void showBoots();
+    void updateFlagAndSword();
+    void showFlag(int row, int column, int nation);
+    void showSword(int row, int column);
+    void updateShadows();
+    void addShadows();
+    void updateDoubleBuff();
+    // Green counts of the last detection, each fading out over 8 s.
+    void updateDetectRound();
+
+    // --- Orders the cells use ---
+    virtual void moveSilver(int row, int column, int useToken);
+    virtual void attackSilver(int row, int column, int useToken);
+    virtual void molest(int row, int column);
+    // A centred message in `colour` that fades out over 4 s.
+    virtual void showTip(const std::string& text, const engine::Color3B& colour);
+
+    // Marks for the tutorial "mine", "home" or "cd": the step waits on it under a pointer arrow.
+    void markSilverBattle(const std::string& part);
+
+    // The map picture: parent of the cells and of every mark.
+    virtual engine::Sprite* getContentView() const;
+    virtual void setContentView(engine::Sprite* view);
+    // Of `WKSilverUnit`, in the order of the state's cell list.
+    virtual engine::Array* getSilverUnits() const;
+    virtual void setSilverUnits(engine::Array* units);
+    virtual engine::Sprite* getArmyView() const;
+    virtual void setArmyView(engine::Sprite* view);
+    virtual bool getDidAttackToken() const { return didAttackToken_; }
+    virtual void setDidAttackToken(bool on) { didAttackToken_ = on; }
+    virtual bool getDidMolestToken() const { return didMolestToken_; }
+    virtual void setDidMolestToken(bool on) { didMolestToken_ = on; }
+    virtual bool getDidMoveToken() const { return didMoveToken_; }
+    virtual void setDidMoveToken(bool on) { didMoveToken_ = on; }
+    virtual engine::Array* getTokenArray() const;
+    virtual void setTokenArray(engine::Array* buttons);
+    virtual engine::Array* getFlagArray() const;
+    virtual void setFlagArray(engine::Array* flags);
+    virtual engine::Array* getSwordArray() const;
+    virtual void setSwordArray(engine::Array* swords);
+    virtual engine::Array* getShadowArray() const;
+    virtual void setShadowArray(engine::Array* shadows);
+    virtual engine::Sprite* getDoubleBuffView() const;
+    virtual void setDoubleBuffView(engine::Sprite* mark);
+    virtual engine::Array* getAbilitys() const;
+    virtual void setAbilitys(engine::Array* buttons);
 
     virtual engine::Node* getMineButton() const;
     virtual void setMineButton(engine::Node* node);
@@ -21,11 +108,44 @@ public:
     virtual engine::Node* getCdArea() const;
     virtual void setCdArea(engine::Node* node);
 
-    // Marks for the tutorial "mine", "home" or "cd": the step waits on it under a pointer arrow.
-    void markSilverBattle(const std::string& part);
+    // True once a "silver_init" reply has filled the view.
+    bool isFilled() const { return filled_; }
 
 private:
+    void firstFill(engine::Dictionary* reply);
+    void refreshReply(engine::Dictionary* reply);
+    void updateSequence();
+    // Stores the fight of `reply` (which holds "battlereport") and opens the battle player over
+    // the view unless one plays already.
+    void replayFight(engine::Dictionary* reply);
+    void leave();
+    void pollErrorAlertClosed(engine::Object* sender, unsigned event);
+    void endAlertConfirmed(engine::Object* sender, unsigned event);
+    void quitConfirmed(engine::Object* sender, unsigned event);
+    void quitCancelled(engine::Object* sender, unsigned event);
+    // The place of a mark's top-left corner: (getPosX + dx, M - getPosY - dy).
+    engine::Point markPoint(int row, int column, float dx, float dy) const;
+    engine::Sprite* addMark(const char* frame, int row, int column, float dx, float dy);
+    int mapHeight() const;
+    void removeAll(engine::Array* marks);
+
+    engine::Ref<engine::Sprite> contentView_;
+    engine::Ref<engine::Array> silverUnits_;
+    engine::Ref<engine::Sprite> armyView_;
+    bool didAttackToken_ = false;
+    bool didMolestToken_ = false;
+    bool didMoveToken_ = false;
+    engine::Ref<engine::Array> tokenArray_;
+    engine::Ref<engine::Array> flagArray_;
+    engine::Ref<engine::Array> swordArray_;
+    engine::Ref<engine::Array> shadowArray_;
+    engine::Ref<engine::Sprite> doubleBuffView_;
+    engine::Ref<engine::Array> abilitys_;
     engine::Ref<engine::Node> mineButton_;
     engine::Ref<engine::Node> homeCells_;
     engine::Ref<engine::Node> cdArea_;
+    bool filled_ = false;
+    bool pollErrorShowing_ = false;
+    bool fightShowing_ = false;
+    std::string lastReplayedReport_;
 };

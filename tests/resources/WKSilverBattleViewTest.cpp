@@ -1,0 +1,230 @@
+#include "resources/WKSilverBattleView.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "battle/WKSingleBattleView.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/app/TarvoMainScene.h"
+#include "prompts/WKAlertPanel.h"
+#include "resources/WKSilverBattleSelfInfo.h"
+#include "resources/WKSilverBattleXmlInfo.h"
+#include "resources/WKSilverUnit.h"
+#include "support/mainSceneTestSupport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Cell = std::pair<int, int>;
+
+// The view opened as its openers open it, on the main scene's top layer.
+class WKSilverBattleViewTest : public coretest::MainScenePageTest {
+protected:
+    WKSilverBattleViewTest() : MainScenePageTest("resources/silverbattle/") { enterMainScene(); }
+
+    WKSilverBattleView* open()
+    {
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        view_ = WKSilverBattleView::create(window, engine::Size(WKSilverBattleView::kDesignWidth,
+                                                                WKSilverBattleView::kDesignHeight));
+        if (view_) main_->getTopLayer()->addChild(view_);
+        return view_;
+    }
+
+    // Opens the view and lets its first refresh be answered with `fixture`.
+    WKSilverBattleView* openWith(const std::string& fixture)
+    {
+        answer("miner!refresh.action", fixture);
+        if (!open()) return nullptr;
+        deliver(1);
+        return view_;
+    }
+
+    WKSilverUnit* cellAt(int row, int column) const
+    {
+        for (engine::Object* entry : *view_->getSilverUnits()) {
+            auto* cell = static_cast<WKSilverUnit*>(entry);
+            if (cell->row() == row && cell->column() == column) return cell;
+        }
+        return nullptr;
+    }
+
+    std::set<Cell> cellsWithFootprints() const
+    {
+        std::set<Cell> cells;
+        for (engine::Object* entry : *view_->getSilverUnits()) {
+            auto* cell = static_cast<WKSilverUnit*>(entry);
+            if (cell->getBoot()) cells.insert({cell->row(), cell->column()});
+        }
+        return cells;
+    }
+
+    // The cells under the sprites of `marks`, from their top-left corners.
+    std::set<Cell> cellsOf(engine::Array* marks, float dx, float dy) const
+    {
+        std::set<Cell> cells;
+        for (engine::Object* entry : *marks) {
+            const engine::Point at = static_cast<engine::Sprite*>(entry)->getPosition();
+            for (engine::Object* unit : *view_->getSilverUnits()) {
+                auto* cell = static_cast<WKSilverUnit*>(unit);
+                if (WKSilverBattleView::getPosX(cell->column()) + dx == at.x &&
+                    636 - WKSilverBattleView::getPosY(cell->row(), cell->column()) - dy == at.y) {
+                    cells.insert({cell->row(), cell->column()});
+                }
+            }
+        }
+        return cells;
+    }
+
+    bool battlePlayerShows() const
+    {
+        for (engine::Node* child : main_->getTopLayer()->getChildren())
+            if (dynamic_cast<WKSingleBattleView*>(child)) return true;
+        return false;
+    }
+
+    engine::Ref<WKSilverBattleView> view_;
+};
+
+TEST_F(WKSilverBattleViewTest, OpeningAsksForTheBattle)
+{
+    ASSERT_NE(open(), nullptr);
+    queriesAfter(1);
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init"));
+    EXPECT_TRUE(WKPlayerDataManager::sharedInstance()->getTempInfo()->valueForKey("hasSilverBattle")->getString() ==
+                "false");
+}
+
+TEST_F(WKSilverBattleViewTest, PollBeforeTheFirstFillAsksForItAgain)
+{
+    refuseWith("miner!refresh.action", "服务器忙");
+    ASSERT_NE(open(), nullptr);
+    deliver(1);
+    harness_.stepFrames(6, 1.0f);
+    queriesAfter(2);
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!refresh?#silver_init"));
+}
+
+TEST_F(WKSilverBattleViewTest, FirstFillPlacesTheCellsAndTheArmy)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    ASSERT_EQ(view_->getSilverUnits()->count(), 14u);
+    WKSilverUnit* capital = cellAt(6, 6);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_EQ(capital->getPosition(), engine::Point(845, 636 - 423));
+    EXPECT_EQ(capital->getParent(), view_->getContentView());
+    EXPECT_EQ(capital->getDelegate(), view_.get());
+    ASSERT_NE(view_->getArmyView(), nullptr);
+    // The army at (3, 3): px = 79 * 3 + 349 = 586, py = 40 * 3 + 158 = 278.
+    EXPECT_EQ(view_->getArmyView()->getPosition(), engine::Point(586 + 34, 636 - 278 - 3));
+}
+
+TEST_F(WKSilverBattleViewTest, PollAfterTheFirstFillGoesWithoutTheBusySign)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    harness_.stepFrames(6, 1.0f);
+    queriesAfter(2);
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!refresh?#silver_update"));
+}
+
+TEST_F(WKSilverBattleViewTest, FootprintsOnFriendlyNeighboursAndSwordsOnHostileOnes)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    // Around (3, 3): (2, 3) and (4, 4) nobody's, (3, 4) the ally's; (4, 3), (3, 2), (2, 2) Shu's.
+    // (4, 2) and (2, 4) are no neighbours of (3, 3).
+    EXPECT_EQ(cellsWithFootprints(), (std::set<Cell>{{2, 3}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(cellsOf(view_->getSwordArray(), 43, 43), (std::set<Cell>{{4, 3}, {3, 2}, {2, 2}}));
+    EXPECT_EQ(view_->getFlagArray()->count(), 11u);
+}
+
+TEST_F(WKSilverBattleViewTest, CooldownLeavesNoFootprints)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setActioncd(3000);
+    view_->showBoots();
+    EXPECT_TRUE(cellsWithFootprints().empty());
+}
+
+TEST_F(WKSilverBattleViewTest, ArmyGlidesToANewCellInHalfASecond)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Sprite* army = view_->getArmyView();
+    view_->moveArmyView(2, 3);
+    ASSERT_NE(army->getActionByTag(WKSilverBattleView::kArmyMoveTag), nullptr);
+    harness_.stepFrames(16, 1.0f / 30);
+    // (2, 3): px 586, py 40 * 1 + 158 = 198.
+    EXPECT_EQ(army->getPosition(), engine::Point(586 + 34, 636 - 198 - 3));
+}
+
+TEST_F(WKSilverBattleViewTest, MoveToTheSameCellStartsNoGlide)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->moveArmyView(3, 3);
+    EXPECT_EQ(view_->getArmyView()->getActionByTag(WKSilverBattleView::kArmyMoveTag), nullptr);
+    EXPECT_EQ(cellsWithFootprints(), (std::set<Cell>{{2, 3}, {3, 4}, {4, 4}}));
+}
+
+TEST_F(WKSilverBattleViewTest, EndOfTheBattleStopsThePollAndAsksToQuit)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answer("miner!refresh.action", "refreshEnded.xml");
+    harness_.stepFrames(6, 1.0f);
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("银矿战已经结束"));
+    harness_.stepFrames(11, 1.0f);
+    EXPECT_TRUE(noRequestBeyond(2));
+
+    ASSERT_NE(lastAlert(), nullptr);
+    lastAlert()->acceptButtonTapped(nullptr);
+    EXPECT_THAT(queriesAfter(3), ElementsAre(HasSubstr("refresh"), HasSubstr("refresh"), HasSubstr("miner!quit.action")));
+    EXPECT_EQ(view_->getParent(), main_->getTopLayer());
+}
+
+TEST_F(WKSilverBattleViewTest, QuitReplyRemovesTheViewAndShowsTheCity)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!quit.action", "<results><state>1</state><msg></msg></results>");
+    view_->sendCmdQuit();
+    deliver(2);
+    EXPECT_EQ(view_->getParent(), nullptr);
+    // The city asks for itself.
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!quit?#quit", "mainCity?#mainCity"));
+}
+
+TEST_F(WKSilverBattleViewTest, FightOfARefreshPlaysOnceOverTheView)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answer("miner!refresh.action", "refreshFight.xml");
+    harness_.stepFrames(6, 1.0f);
+    deliver(2);
+    EXPECT_TRUE(battlePlayerShows());
+    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+    EXPECT_EQ(battle->getMessage()->getString(), "获得铜钱100");
+    EXPECT_EQ(battle->getWinSide(), 1);
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getTempInfo()->valueForKey("battleType")->getString(),
+              "singleBattle_s");
+}
+
+TEST_F(WKSilverBattleViewTest, ErrorShowsItsTextAndChangesNothing)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->requestDidFinish("silver_update", nullptr, "网络错误");
+    view_->requestDidFinish("silver_update", nullptr, "网络错误");
+    EXPECT_THAT(alertTexts(), ElementsAre("网络错误"));
+    EXPECT_EQ(view_->getSilverUnits()->count(), 14u);
+}
+
+}  // namespace
