@@ -9,8 +9,12 @@
 #include "engine/base/String.h"
 #include "engine/base/describe.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/Control.h"
+#include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "battle/WKSingleBattleReport.h"
 #include "battle/WKSingleBattleView.h"
@@ -23,12 +27,15 @@
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
+#include "prompts/WKGoldConfirmManager.h"
 #include "resources/WKSilverBattleBuffInfo.h"
 #include "resources/WKSilverBattleDetectRoundInfo.h"
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleShadowInfo.h"
 #include "resources/WKSilverBattleUnitInfo.h"
 #include "resources/WKSilverBattleUseDetectInfo.h"
+#include "resources/WKSilverBattleUseShadowInfo.h"
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "resources/WKSilverUnit.h"
 #include "tutorial/WKGuideManager.h"
@@ -241,9 +248,42 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
                 moveArmyView(row, column);
             }
         }
-    } else if (name == "getDetectInfo" || name == "silver_detect") {
-        if (WKSilverBattleXmlInfo* battle = battleState()) battle->getUseDetectInfo()->updateInfo(reply);
-        if (name == "silver_detect") updateDetectRound();
+    } else if (name == "silver_molest") {
+        if (WKAlertPanel* alert = WKAlertPanel::create(reply->valueForKey("message")->getString(), false)) alert->show();
+    } else if (name == "mining") {
+        WKSilverBattleSelfInfo* own = ownState();
+        if (!own) return;
+        own->updateInfo(reply);
+        char text[64];
+        std::snprintf(text, sizeof text, "获得%d银币", own->getCopper());
+        showTip(text, engine::Color3B(0, 255, 0));
+    } else if (name == "getDetectInfo") {
+        WKSilverBattleXmlInfo* battle = battleState();
+        if (!battle) return;
+        battle->getUseDetectInfo()->updateInfo(reply);
+        confirmGold(96, "您确定要花费%d金币，侦查周围银矿人数吗？", battle->getUseDetectInfo()->getCost(),
+                    engine::selector<engine::ControlSelector>(&WKSilverBattleView::sendCmdDetect));
+    } else if (name == "silver_detect") {
+        WKSilverBattleXmlInfo* battle = battleState();
+        if (!battle) return;
+        char text[96];
+        std::snprintf(text, sizeof text, "花费%d金币，侦查周围银矿人数成功", battle->getUseDetectInfo()->getCost());
+        showTip(text, engine::Color3B(0, 255, 0));
+        battle->getUseDetectInfo()->updateInfo(reply);
+        updateDetectRound();
+    } else if (name == "getShadowInfo") {
+        WKSilverBattleXmlInfo* battle = battleState();
+        if (!battle) return;
+        battle->getUseShadowInfo()->updateInfo(reply);
+        confirmGold(92, "您确定要花费%d金币，创建一个幻影吗？", battle->getUseShadowInfo()->getCost(),
+                    engine::selector<engine::ControlSelector>(&WKSilverBattleView::sendCmdShadow));
+    } else if (name == "silver_shadow") {
+        WKSilverBattleXmlInfo* battle = battleState();
+        if (!battle) return;
+        char text[96];
+        std::snprintf(text, sizeof text, "花费%d金币，创建幻影成功", battle->getUseShadowInfo()->getCost());
+        showTip(text, engine::Color3B(0, 255, 0));
+        addShadows();
     }
 }
 
@@ -254,6 +294,7 @@ void WKSilverBattleView::firstFill(engine::Dictionary* reply)
     battle->fetchData(reply);
     WKPlayerDataManager::sharedInstance()->setSilverBattleXmlInfo(battle);
     filled_ = true;
+    loadUI();
     addSilverUnits();
     addSelfArmyView();
     showBoots();
@@ -291,6 +332,7 @@ void WKSilverBattleView::updateSequence()
     updateSilverUnits();
     updateShadows();
     updateDoubleBuff();
+    updateTokens();
 }
 
 void WKSilverBattleView::replayFight(engine::Dictionary* report)
@@ -357,6 +399,209 @@ void WKSilverBattleView::quitConfirmed(engine::Object*, unsigned)
 }
 
 void WKSilverBattleView::quitCancelled(engine::Object*, unsigned) {}
+
+void WKSilverBattleView::confirmGold(int id, const char* format, int cost, engine::ControlSelector accept)
+{
+    if (!WKGoldConfirmManager::sharedInstance()->needsConfirm(id)) {
+        (this->*accept)(nullptr, 0);
+        return;
+    }
+    char text[160];
+    std::snprintf(text, sizeof text, format, cost);
+    if (WKConsumptionConfirmPanel* confirm = WKConsumptionConfirmPanel::create(text, this, accept, nullptr, nullptr, id)) {
+        confirm->show();
+    }
+}
+
+// --- Status panel ---
+
+engine::ControlButton* WKSilverBattleView::sideButton(const char* frame, float right, engine::ControlSelector action)
+{
+    engine::Scale9Sprite* picture = WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(frame);
+    engine::ControlButton* button = picture ? createButton(picture, engine::Size(96, 78)) : nullptr;
+    if (!button) return nullptr;
+    const float s = getMinWinScaleSize();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    button->setAnchorPoint(engine::Point(1, 0));
+    button->setScale(s);
+    button->setPosition(engine::Point(window.width - right * s, 10 * s));
+    button->addTargetWithActionForControlEvents(this, action, engine::kControlEventTouchUpInside);
+    addChild(button, 2);
+    return button;
+}
+
+void WKSilverBattleView::loadUI()
+{
+    setMineBtn(sideButton("silverbattle_mine.png", 10,
+                          engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMine)));
+    setDetectBtn(sideButton("silverbattle_detect.png", 110,
+                            engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdDetect)));
+    WKSilverBattleSelfInfo* own = ownState();
+    if (own && own->getCancreateshadow() == 1) {
+        setShadowBtn(sideButton("silverbattle_shadow.png", 210,
+                                engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdShadow)));
+    }
+    const char* hints[] = {"增加敌人挖矿CD(再点取消)", "偷袭敌国矿区(再点取消)", "直接到达本国矿区(再点取消)"};
+    engine::LabelTTF* labels[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        labels[i] = createLabel(engine::Size(250, 30), 15, engine::TextAlignment::Left);
+        if (!labels[i]) continue;
+        labels[i]->setString(hints[i]);
+        labels[i]->setAnchorPoint(engine::Point(0, 1));
+        labels[i]->setVisible(false);
+        addChild(labels[i], 2);
+    }
+    setMolestTip(labels[0]);
+    setAttackTip(labels[1]);
+    setMoveTip(labels[2]);
+}
+
+// --- Orders ---
+
+void WKSilverBattleView::updateTokens()
+{
+    for (engine::Object* entry : *tokenArray_) static_cast<engine::Node*>(entry)->removeFromParentAndCleanup(true);
+    tokenArray_->removeAllObjects();
+    WKSilverBattleSelfInfo* own = ownState();
+    if (!own) return;
+    struct Token {
+        int count;
+        const char* off;
+        const char* on;
+        bool lit;
+        engine::LabelTTF* hint;
+        engine::ControlSelector tap;
+    };
+    const Token tokens[] = {
+        {own->getToken1(), "silverbattle_order_chi.png", "silverbattle_order_chi_light.png", didMoveToken_, moveTip_,
+         engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMove)},
+        {own->getToken2(), "silverbattle_order_zheng.png", nullptr, false, nullptr,
+         engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdRepopulation)},
+        {own->getToken3(), "silverbattle_order_rao.png", "silverbattle_order_rao_light.png", didMolestToken_, molestTip_,
+         engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMolest)},
+        {own->getToken4(), "silverbattle_order_xi.png", "silverbattle_order_xi_light.png", didAttackToken_, attackTip_,
+         engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdAttack)},
+    };
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    const float s = getMinWinScaleSize();
+    for (const Token& token : tokens) {
+        if (token.count == 0) {
+            // A mode whose token ran out goes off with its hint.
+            if (token.hint) token.hint->setVisible(false);
+            if (token.tap == engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMove)) didMoveToken_ = false;
+            if (token.tap == engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMolest)) didMolestToken_ = false;
+            if (token.tap == engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdAttack)) didAttackToken_ = false;
+            continue;
+        }
+        engine::Scale9Sprite* picture = resources->getCCScale9SpriteFromSpriteFrames(token.off);
+        engine::ControlButton* button = picture ? createButton(picture, engine::Size(58, 112)) : nullptr;
+        if (!button) continue;
+        if (token.on) {
+            const char* frame = token.lit ? token.on : token.off;
+            button->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames(frame), engine::kControlStateSelected);
+            button->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames(frame), engine::kControlStateNormal);
+        }
+        button->addTargetWithActionForControlEvents(this, token.tap, engine::kControlEventTouchUpInside);
+        const float i = static_cast<float>(tokenArray_->count());
+        button->setAnchorPoint(engine::Point(0, 0));
+        button->setScale(s);
+        button->setPosition(engine::Point(s * (58 * i + 10), s * 10));
+        addChild(button, 2);
+        tokenArray_->addObject(button);
+    }
+}
+
+void WKSilverBattleView::switchMode(bool* flag, engine::LabelTTF* hint, engine::Object* sender)
+{
+    *flag = !*flag;
+    if (auto* button = dynamic_cast<engine::ControlButton*>(sender)) {
+        if (hint) hint->setPosition(button->getPosition() + engine::Point(0, 130 * getMinWinScaleSize()));
+    }
+    if (*flag) {
+        if (hint) hint->setVisible(true);
+        bool* flags[] = {&didMoveToken_, &didMolestToken_, &didAttackToken_};
+        engine::LabelTTF* hints[] = {moveTip_, molestTip_, attackTip_};
+        for (int i = 0; i < 3; ++i) {
+            if (flags[i] == flag) continue;
+            *flags[i] = false;
+            if (hints[i]) hints[i]->setVisible(false);
+        }
+        showBoots();
+    } else if (hint) {
+        hint->setVisible(false);
+    }
+    updateTokens();
+}
+
+void WKSilverBattleView::cmdMove(engine::Object* sender, unsigned)
+{
+    switchMode(&didMoveToken_, moveTip_, sender);
+}
+
+void WKSilverBattleView::cmdMolest(engine::Object* sender, unsigned)
+{
+    switchMode(&didMolestToken_, molestTip_, sender);
+}
+
+void WKSilverBattleView::cmdAttack(engine::Object* sender, unsigned)
+{
+    switchMode(&didAttackToken_, attackTip_, sender);
+}
+
+void WKSilverBattleView::cancelModes()
+{
+    didMoveToken_ = didMolestToken_ = didAttackToken_ = false;
+    for (engine::LabelTTF* hint : {moveTip_.get(), molestTip_.get(), attackTip_.get()}) {
+        if (hint) hint->setVisible(false);
+    }
+    updateTokens();
+}
+
+void WKSilverBattleView::cmdRepopulation(engine::Object*, unsigned)
+{
+    if (didMoveToken_ || didMolestToken_ || didAttackToken_) {
+        cancelModes();
+        return;
+    }
+    sendMiner(this, "repopulation", nullptr, "token_repopulation", true);
+}
+
+engine::Node* WKSilverBattleView::hitTest(engine::Touch* touch, engine::Event* event)
+{
+    const bool began = touch && touch->getPhase() == engine::Touch::kPhaseBegan;
+    engine::Node* found = WKAutoScaleView::hitTest(touch, event);
+    engine::ScrollView* map = getScaledContentView();
+    if (began && found && found == map && !map->getTouchNode(touch, event) &&
+        (didMoveToken_ || didMolestToken_ || didAttackToken_)) {
+        cancelModes();
+    }
+    return found;
+}
+
+void WKSilverBattleView::cmdMine(engine::Object*, unsigned)
+{
+    sendMiner(this, "mining", nullptr, "mining", true);
+}
+
+void WKSilverBattleView::cmdDetect(engine::Object*, unsigned)
+{
+    sendMiner(this, "getDetectInfo", nullptr, "getDetectInfo", true);
+}
+
+void WKSilverBattleView::sendCmdDetect(engine::Object*, unsigned)
+{
+    sendMiner(this, "detect", nullptr, "silver_detect", true);
+}
+
+void WKSilverBattleView::cmdShadow(engine::Object*, unsigned)
+{
+    sendMiner(this, "getShadowInfo", nullptr, "getShadowInfo", true);
+}
+
+void WKSilverBattleView::sendCmdShadow(engine::Object*, unsigned)
+{
+    sendMiner(this, "createShadow", nullptr, "silver_shadow", true);
+}
 
 // --- The board ---
 
@@ -622,6 +867,18 @@ engine::Sprite* WKSilverBattleView::getDoubleBuffView() const { return doubleBuf
 void WKSilverBattleView::setDoubleBuffView(engine::Sprite* mark) { doubleBuffView_ = mark; }
 engine::Array* WKSilverBattleView::getAbilitys() const { return abilitys_; }
 void WKSilverBattleView::setAbilitys(engine::Array* buttons) { abilitys_ = buttons; }
+engine::ControlButton* WKSilverBattleView::getMineBtn() const { return mineBtn_; }
+void WKSilverBattleView::setMineBtn(engine::ControlButton* button) { mineBtn_ = button; }
+engine::ControlButton* WKSilverBattleView::getDetectBtn() const { return detectBtn_; }
+void WKSilverBattleView::setDetectBtn(engine::ControlButton* button) { detectBtn_ = button; }
+engine::ControlButton* WKSilverBattleView::getShadowBtn() const { return shadowBtn_; }
+void WKSilverBattleView::setShadowBtn(engine::ControlButton* button) { shadowBtn_ = button; }
+engine::LabelTTF* WKSilverBattleView::getMolestTip() const { return molestTip_; }
+void WKSilverBattleView::setMolestTip(engine::LabelTTF* label) { molestTip_ = label; }
+engine::LabelTTF* WKSilverBattleView::getAttackTip() const { return attackTip_; }
+void WKSilverBattleView::setAttackTip(engine::LabelTTF* label) { attackTip_ = label; }
+engine::LabelTTF* WKSilverBattleView::getMoveTip() const { return moveTip_; }
+void WKSilverBattleView::setMoveTip(engine::LabelTTF* label) { moveTip_ = label; }
 engine::Node* WKSilverBattleView::getMineButton() const { return mineButton_; }
 void WKSilverBattleView::setMineButton(engine::Node* node) { mineButton_ = node; }
 engine::Node* WKSilverBattleView::getHomeCells() const { return homeCells_; }

@@ -12,6 +12,8 @@
 
 namespace engine {
 class Array;
+class ControlButton;
+class LabelTTF;
 class Sprite;
 }
 
@@ -64,7 +66,27 @@ public:
     // Green counts of the last detection, each fading out over 8 s.
     void updateDetectRound();
 
-    // --- Orders the cells use ---
+    // --- Status panel ---
+    // The side controls the orders use: the mine, detect and decoy buttons and the three hints.
+    void loadUI();
+
+    // --- Orders ---
+    // The buttons of the tokens held, from the bottom-left corner 58 s apart; a mode's button
+    // lit while its mode is on. A token that runs out takes its hint with it.
+    void updateTokens();
+    void cmdMove(engine::Object* sender, unsigned event);
+    void cmdMolest(engine::Object* sender, unsigned event);
+    void cmdAttack(engine::Object* sender, unsigned event);
+    // Conscription without a mode; with one, the token only cancels it.
+    void cmdRepopulation(engine::Object* sender, unsigned event);
+    // A tap on empty map switches every mode off; the touch goes on as found.
+    engine::Node* hitTest(engine::Touch* touch, engine::Event* event) override;
+    void cmdMine(engine::Object* sender, unsigned event);
+    void cmdDetect(engine::Object* sender, unsigned event);
+    void sendCmdDetect(engine::Object* sender, unsigned event);
+    void cmdShadow(engine::Object* sender, unsigned event);
+    void sendCmdShadow(engine::Object* sender, unsigned event);
+
     virtual void moveSilver(int row, int column, int useToken);
     virtual void attackSilver(int row, int column, int useToken);
     virtual void molest(int row, int column);
@@ -101,6 +123,20 @@ public:
     virtual engine::Array* getAbilitys() const;
     virtual void setAbilitys(engine::Array* buttons);
 
+    virtual engine::ControlButton* getMineBtn() const;
+    virtual void setMineBtn(engine::ControlButton* button);
+    virtual engine::ControlButton* getDetectBtn() const;
+    virtual void setDetectBtn(engine::ControlButton* button);
+    // Null when the player may not create a decoy.
+    virtual engine::ControlButton* getShadowBtn() const;
+    virtual void setShadowBtn(engine::ControlButton* button);
+    virtual engine::LabelTTF* getMolestTip() const;
+    virtual void setMolestTip(engine::LabelTTF* label);
+    virtual engine::LabelTTF* getAttackTip() const;
+    virtual void setAttackTip(engine::LabelTTF* label);
+    virtual engine::LabelTTF* getMoveTip() const;
+    virtual void setMoveTip(engine::LabelTTF* label);
+
     virtual engine::Node* getMineButton() const;
     virtual void setMineButton(engine::Node* node);
     virtual engine::Node* getHomeCells() const;
@@ -119,6 +155,13 @@ private:
     // the view unless one plays already.
     void replayFight(engine::Dictionary* reply);
     void leave();
+    // Flips one mode; switching it on switches the others off.
+    void switchMode(bool* flag, engine::LabelTTF* hint, engine::Object* sender);
+    void cancelModes();
+    // Spends gold through `accept` after the player confirms (unless the player's switch for
+    // `id` says not to ask).
+    void confirmGold(int id, const char* format, int cost, engine::ControlSelector accept);
+    engine::ControlButton* sideButton(const char* frame, float right, engine::ControlSelector action);
     void pollErrorAlertClosed(engine::Object* sender, unsigned event);
     void endAlertConfirmed(engine::Object* sender, unsigned event);
     void quitConfirmed(engine::Object* sender, unsigned event);
@@ -141,6 +184,12 @@ private:
     engine::Ref<engine::Array> shadowArray_;
     engine::Ref<engine::Sprite> doubleBuffView_;
     engine::Ref<engine::Array> abilitys_;
+    engine::Ref<engine::ControlButton> mineBtn_;
+    engine::Ref<engine::ControlButton> detectBtn_;
+    engine::Ref<engine::ControlButton> shadowBtn_;
+    engine::Ref<engine::LabelTTF> molestTip_;
+    engine::Ref<engine::LabelTTF> attackTip_;
+    engine::Ref<engine::LabelTTF> moveTip_;
     engine::Ref<engine::Node> mineButton_;
     engine::Ref<engine::Node> homeCells_;
     engine::Ref<engine::Node> cdArea_;

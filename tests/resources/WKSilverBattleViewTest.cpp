@@ -6,13 +6,16 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/app/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "resources/WKSilverUnit.h"
+#include "resources/silverBattleTestSupport.h"
 #include "support/mainSceneTestSupport.h"
 
 #include <gmock/gmock.h>
@@ -29,6 +32,11 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 using Cell = std::pair<int, int>;
+
+engine::Dictionary* silverReply(const std::string& body)
+{
+    return silvertest::reply(body);
+}
 
 // The view opened as its openers open it, on the main scene's top layer.
 class WKSilverBattleViewTest : public coretest::MainScenePageTest {
@@ -199,6 +207,7 @@ TEST_F(WKSilverBattleViewTest, QuitReplyRemovesTheViewAndShowsTheCity)
     answerWith("miner!quit.action", "<results><state>1</state><msg></msg></results>");
     view_->sendCmdQuit();
     deliver(2);
+    queriesAfter(3);
     EXPECT_EQ(view_->getParent(), nullptr);
     // The city asks for itself.
     EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!quit?#quit", "mainCity?#mainCity"));
@@ -225,6 +234,123 @@ TEST_F(WKSilverBattleViewTest, ErrorShowsItsTextAndChangesNothing)
     view_->requestDidFinish("silver_update", nullptr, "网络错误");
     EXPECT_THAT(alertTexts(), ElementsAre("网络错误"));
     EXPECT_EQ(view_->getSilverUnits()->count(), 14u);
+}
+
+// --- Orders ---
+
+TEST_F(WKSilverBattleViewTest, TokenButtonsStandFiftyEightApart)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Array* tokens = view_->getTokenArray();
+    ASSERT_EQ(tokens->count(), 4u);
+    std::vector<engine::Point> places;
+    for (engine::Object* entry : *tokens) places.push_back(static_cast<engine::Node*>(entry)->getPosition());
+    EXPECT_THAT(places, ElementsAre(engine::Point(10, 10), engine::Point(68, 10), engine::Point(126, 10),
+                                    engine::Point(184, 10)));
+}
+
+TEST_F(WKSilverBattleViewTest, ModeButtonsSwitchOverAndOff)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(0)));  // move
+    EXPECT_TRUE(view_->getDidMoveToken());
+    EXPECT_TRUE(view_->getMoveTip()->isVisible());
+    EXPECT_TRUE(cellsWithFootprints().empty());
+
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(3)));  // raid
+    EXPECT_FALSE(view_->getDidMoveToken());
+    EXPECT_TRUE(view_->getDidAttackToken());
+    EXPECT_FALSE(view_->getMoveTip()->isVisible());
+    EXPECT_TRUE(view_->getAttackTip()->isVisible());
+
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(3)));
+    EXPECT_FALSE(view_->getDidAttackToken());
+    EXPECT_FALSE(view_->getAttackTip()->isVisible());
+    EXPECT_TRUE(noRequestBeyond(1));
+}
+
+TEST_F(WKSilverBattleViewTest, ConscriptionTokenCancelsAModeAndSendsNothing)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(2)));  // harassment
+    ASSERT_TRUE(view_->getDidMolestToken());
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(1)));
+    EXPECT_FALSE(view_->getDidMolestToken());
+    EXPECT_FALSE(view_->getMolestTip()->isVisible());
+    EXPECT_TRUE(noRequestBeyond(1));
+
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(1)));
+    queriesAfter(2);
+    EXPECT_EQ(sent().back(), "miner!repopulation?#token_repopulation");
+}
+
+TEST_F(WKSilverBattleViewTest, TokenThatRunsOutTakesItsModeAndHint)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(0)));
+    ASSERT_TRUE(view_->getDidMoveToken());
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setToken1(0);
+    view_->updateTokens();
+    EXPECT_EQ(view_->getTokenArray()->count(), 3u);
+    EXPECT_FALSE(view_->getDidMoveToken());
+    EXPECT_FALSE(view_->getMoveTip()->isVisible());
+}
+
+TEST_F(WKSilverBattleViewTest, MiningReplyShowsTheGain)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!mining.action", "<results><state>1</state><miningcd>60000</miningcd><copper>180</copper></results>");
+    tap(view_->getMineBtn());
+    deliver(2);
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->getMiningcd(), 60000);
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "获得180银币") shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, DetectionSpendsGoldOnlyAfterConfirmation)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!getDetectInfo.action", "<results><state>1</state><cost>96</cost></results>");
+    tap(view_->getDetectBtn());
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费96金币，侦查周围银矿人数吗？"));
+    EXPECT_TRUE(noRequestBeyond(2));
+    lastAlert()->acceptButtonTapped(nullptr);
+    EXPECT_THAT(queriesAfter(3).back(), HasSubstr("miner!detect.action"));
+}
+
+TEST_F(WKSilverBattleViewTest, DecoySpendsGoldOnlyAfterConfirmation)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!getShadowInfo.action", "<results><state>1</state><cost>92</cost></results>");
+    tap(view_->getShadowBtn());
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费92金币，创建一个幻影吗？"));
+    EXPECT_TRUE(noRequestBeyond(2));
+    lastAlert()->cancelButtonTapped(nullptr);
+    EXPECT_TRUE(noRequestBeyond(2));
+}
+
+TEST_F(WKSilverBattleViewTest, DetectionCountsShowAndFade)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->requestDidFinish("silver_detect", silverReply("<cost>96</cost><silver><x>2</x><y>3</y><count>4</count></silver>"
+                                                         "<silver><x>4</x><y>4</y><count>0</count></silver>"), nullptr);
+    std::vector<std::string> counts;
+    for (engine::Node* child : view_->getContentView()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) counts.push_back(label->getString());
+    }
+    EXPECT_THAT(counts, ElementsAre("4人", "0人"));
+    harness_.stepFrames(9, 1.0f);
+    counts.clear();
+    for (engine::Node* child : view_->getContentView()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) counts.push_back(label->getString());
+    }
+    EXPECT_TRUE(counts.empty());
 }
 
 }  // namespace

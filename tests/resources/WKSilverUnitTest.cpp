@@ -136,7 +136,10 @@ protected:
     std::string tipShown() const
     {
         for (engine::Node* child : view_->getChildren()) {
-            if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) return label->getString();
+            auto* label = dynamic_cast<engine::LabelTTF*>(child);
+            if (!label || label == view_->getMoveTip() || label == view_->getAttackTip() || label == view_->getMolestTip())
+                continue;
+            return label->getString();
         }
         return "";
     }
