@@ -11,6 +11,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/Control.h"
@@ -30,6 +31,8 @@
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "resources/WKSilverBattleBuffInfo.h"
+#include "resources/WKSilverBattleInspireInfo.h"
+#include "resources/WKSilverBattleNationEffectInfo.h"
 #include "resources/WKSilverBattleDetectRoundInfo.h"
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleShadowInfo.h"
@@ -39,6 +42,7 @@
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "resources/WKSilverUnit.h"
 #include "tutorial/WKGuideManager.h"
+#include "widgets/WKBattleTimerLabel.h"
 
 #include <cmath>
 #include <cstdio>
@@ -233,6 +237,7 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
         updateSilverUnits();
         updateShadows();
         updateDoubleBuff();
+        updateActionCD();
     } else if (name.find("silver_attack") != std::string::npos) {
         if (reply->objectForKey("battlereport")) {
             replayFight(reply);
@@ -248,12 +253,14 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
                 moveArmyView(row, column);
             }
         }
+        updateActionCD();
     } else if (name == "silver_molest") {
         if (WKAlertPanel* alert = WKAlertPanel::create(reply->valueForKey("message")->getString(), false)) alert->show();
     } else if (name == "mining") {
         WKSilverBattleSelfInfo* own = ownState();
         if (!own) return;
         own->updateInfo(reply);
+        updateMiningCD();
         char text[64];
         std::snprintf(text, sizeof text, "获得%d银币", own->getCopper());
         showTip(text, engine::Color3B(0, 255, 0));
@@ -299,6 +306,7 @@ void WKSilverBattleView::firstFill(engine::Dictionary* reply)
     addSelfArmyView();
     showBoots();
     updateSequence();
+    updateAbility();
     WKGuideManager::sharedInstance()->processActionGuide(13);
 }
 
@@ -333,6 +341,10 @@ void WKSilverBattleView::updateSequence()
     updateShadows();
     updateDoubleBuff();
     updateTokens();
+    updateActionCD();
+    updateMiningCD();
+    updateNationBuff();
+    updateMiningInfo();
 }
 
 void WKSilverBattleView::replayFight(engine::Dictionary* report)
@@ -454,6 +466,202 @@ void WKSilverBattleView::loadUI()
     setMolestTip(labels[0]);
     setAttackTip(labels[1]);
     setMoveTip(labels[2]);
+
+    const float s = getMinWinScaleSize();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::LayerColor* hud = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 240, 240);
+    setHudView(hud);
+    hud->ignoreAnchorPointForPosition(false);
+    hud->setAnchorPoint(engine::Point(0, 1));
+    hud->setScale(s);
+    hud->setPosition(engine::Point(-4 * getWinScaleX(), window.height + 4 * getWinScaleY()));
+    addChild(hud, 2);
+    const float w = 240;
+    const float h = 240;
+    auto timer = [&](const char* type, float y) {
+        WKBattleTimerLabel* label = WKBattleTimerLabel::create(engine::Size(160, 30), 0, type);
+        if (!label) return label;
+        label->setAnchorPoint(engine::Point(0.5f, 1));
+        label->setPosition(engine::Point(w / 2 + 10, y));
+        hud->addChild(label);
+        label->beginTime();
+        return label;
+    };
+    setActionTimer(timer("actionLabel", h - 70));
+    setMiningTimer(timer("miningLabel", h - 98));
+    auto label = [&](engine::Node* parent, engine::Size box, int size, engine::TextAlignment align, engine::Point anchor,
+                     engine::Point at) {
+        engine::LabelTTF* made = createLabel(box, size, align);
+        if (!made) return made;
+        made->setAnchorPoint(anchor);
+        made->setPosition(at);
+        parent->addChild(made, parent == this ? 2 : 0);
+        return made;
+    };
+    for (int k = 1; k <= 4; ++k) {
+        const std::string picture = "battle/legiobattle/battle_buff" + std::to_string(k) + ".png";
+        engine::ControlButton* ability = createButton(picture.c_str(), engine::Size(25, 25));
+        if (!ability) continue;
+        ability->setTag(k);
+        ability->setAnchorPoint(engine::Point(0, 1));
+        const float xs[] = {55, 104, 154, 204};
+        ability->setPosition(engine::Point(xs[k - 1], h - 163));
+        hud->addChild(ability);
+        abilitys_->addObject(ability);
+    }
+    setDefNum(label(hud, engine::Size(240, 30), 21, engine::TextAlignment::Center, engine::Point(0, 0.5f),
+                    engine::Point(2, h - 258)));
+    setAttackLv(label(hud, engine::Size(40, 30), 22, engine::TextAlignment::Left, engine::Point(0.5f, 0.5f),
+                      engine::Point(w / 4 + 45, h - 145)));
+    if (attackLv_) attackLv_->setColor(engine::Color3B(255, 0, 0));
+    setDefendLv(label(hud, engine::Size(40, 30), 22, engine::TextAlignment::Left, engine::Point(0.5f, 0.5f),
+                      engine::Point(3 * w / 4 + 15, h - 145)));
+    if (defendLv_) defendLv_->setColor(engine::Color3B(0, 0, 255));
+    if (WKSilverBattleXmlInfo* battle = battleState()) {
+        if (attackLv_) attackLv_->setString(std::to_string(battle->getInspireInfo()->getAttlv()));
+        if (defendLv_) defendLv_->setString(std::to_string(battle->getInspireInfo()->getDeflv()));
+    }
+
+    setNationBuffDesc(label(this, engine::Size(140, 90), 20, engine::TextAlignment::Left, engine::Point(0, 0.5f),
+                            engine::Point(126 * s, window.height - 310 * s)));
+    if (nationBuffDesc_) nationBuffDesc_->setVisible(false);
+    engine::Sprite* buffPic = engine::Sprite::create();
+    buffPic->setAnchorPoint(engine::Point(0, 0.5f));
+    buffPic->setPosition(engine::Point(86 * s, window.height - 315 * s));
+    buffPic->setVisible(false);
+    addChild(buffPic, 2);
+    setNationBuffPic(buffPic);
+    setMiningInfo(label(this, engine::Size(360, 30), 20, engine::TextAlignment::Right, engine::Point(1, 0.5f),
+                        engine::Point(window.width - 20 * s, 110 * s)));
+    engine::Sprite* allies[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string frame = "newWorld_pic_sanguoshili" + std::to_string(i + 1) + ".png";
+        allies[i] = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames(frame.c_str());
+        if (!allies[i]) allies[i] = engine::Sprite::create();
+        allies[i]->setAnchorPoint(engine::Point(0, 0.5f));
+        allies[i]->setScale(s);
+        allies[i]->setPosition(engine::Point(48 * s, window.height - 375 * s));
+        allies[i]->setVisible(false);
+        addChild(allies[i], 2);
+    }
+    setWeiShuAlly(allies[0]);
+    setWeiWuAlly(allies[1]);
+    setWuShuAlly(allies[2]);
+}
+
+void WKSilverBattleView::updateActionCD()
+{
+    WKSilverBattleSelfInfo* own = ownState();
+    if (!own || !actionTimer_) return;
+    actionTimer_->setNumberOfTime(own->getActioncd() / 1000);
+    actionTimer_->beginTime();
+}
+
+void WKSilverBattleView::updateMiningCD()
+{
+    WKSilverBattleSelfInfo* own = ownState();
+    if (!own) return;
+    if (miningTimer_) {
+        miningTimer_->setNumberOfTime(own->getMiningcd() / 1000);
+        miningTimer_->beginTime();
+    }
+    if (!mineBtn_) return;
+    const bool cooling = own->getMiningcd() > 0;
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    const char* frame = cooling ? "silverbattle_mineNo.png" : "silverbattle_mine.png";
+    if (engine::Scale9Sprite* picture = resources->getCCScale9SpriteFromSpriteFrames(frame)) {
+        mineBtn_->setBackgroundSpriteForState(picture, engine::kControlStateNormal);
+    }
+    mineBtn_->setEnabled(!cooling);
+}
+
+void WKSilverBattleView::updateMiningInfo()
+{
+    WKSilverBattleSelfInfo* own = ownState();
+    if (!own) return;
+    if (miningInfo_) miningInfo_->setString(own->getMininginfo()->getString());
+    if (defNum_) {
+        char text[64];
+        std::snprintf(text, sizeof text, "成功防御了： %d次进攻", own->getDefnum());
+        defNum_->setString(text);
+    }
+}
+
+void WKSilverBattleView::updateNationBuff()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    WKSilverBattleSelfInfo* own = battle->getSelfInfo();
+    engine::Array* effects = battle->getNationEffectArray();
+    if (effects->count() > 0) {
+        int levels[4] = {0, 0, 0, 0};
+        int shown = 0;
+        for (engine::Object* entry : *effects) {
+            auto* effect = static_cast<WKSilverBattleNationEffectInfo*>(entry);
+            if (effect->getNation() >= 1 && effect->getNation() <= 3) levels[effect->getNation()] = effect->getEffect();
+            const int nation = own->getNation();
+            const int level = nation >= 1 && nation <= 3 ? levels[nation] : 0;
+            if (level >= 1 && level <= 3) shown = level;
+        }
+        const char* texts[] = {"", "国家加成：\n同仇敌忾\n攻防+10%", "国家加成：\n背水一战\n攻防+30%",
+                               "国家加成：\n破釜沉舟\n攻防+50%"};
+        if (shown) {
+            if (nationBuffDesc_) {
+                nationBuffDesc_->setString(texts[shown]);
+                nationBuffDesc_->setVisible(true);
+            }
+            const std::string frame = "silverbattle_nationbuff" + std::to_string(shown) + ".png";
+            if (engine::Sprite* picture = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames(frame.c_str())) {
+                nationBuffPic_->setDisplayFrame(picture->displayFrame());
+            }
+            nationBuffPic_->setVisible(true);
+        } else {
+            if (nationBuffDesc_) nationBuffDesc_->setVisible(false);
+            nationBuffPic_->setVisible(false);
+        }
+    }
+    for (engine::Sprite* ally : {weiShuAlly_.get(), weiWuAlly_.get(), wuShuAlly_.get()}) {
+        if (ally) ally->setVisible(false);
+    }
+    const int ally = own->getMnation();
+    const int nation = own->getNation();
+    engine::Sprite* picture = ally == 1   ? (nation == 2 ? weiShuAlly_.get() : weiWuAlly_.get())
+                              : ally == 2 ? (nation == 1 ? weiShuAlly_.get() : wuShuAlly_.get())
+                              : ally == 3 ? (nation == 1 ? weiWuAlly_.get() : wuShuAlly_.get())
+                                          : nullptr;
+    if (picture) picture->setVisible(true);
+}
+
+bool WKSilverBattleView::isHaveAbility(int ability) const
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return false;
+    const std::string& held = battle->getInspireInfo()->getAbility()->getString();
+    size_t start = 0;
+    while (start <= held.size()) {
+        const size_t comma = held.find(',', start);
+        const std::string piece = held.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        if (!piece.empty() && engine::String::create(piece)->intValue() == ability) return true;
+        if (comma == std::string::npos) break;
+        start = comma + 1;
+    }
+    return false;
+}
+
+void WKSilverBattleView::updateAbility()
+{
+    for (engine::Object* entry : *abilitys_) {
+        auto* button = static_cast<engine::ControlButton*>(entry);
+        const int k = button->getTag();
+        const std::string picture =
+            "battle/legiobattle/battle_buff" + std::to_string(k) + (isHaveAbility(k) ? ".png" : "_gray.png");
+        if (engine::Scale9Sprite* lit = engine::Scale9Sprite::create(picture)) {
+            button->setBackgroundSpriteForState(lit, engine::kControlStateSelected);
+        }
+        if (engine::Scale9Sprite* normal = engine::Scale9Sprite::create(picture)) {
+            button->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
+        }
+    }
 }
 
 // --- Orders ---
@@ -879,6 +1087,30 @@ engine::LabelTTF* WKSilverBattleView::getAttackTip() const { return attackTip_; 
 void WKSilverBattleView::setAttackTip(engine::LabelTTF* label) { attackTip_ = label; }
 engine::LabelTTF* WKSilverBattleView::getMoveTip() const { return moveTip_; }
 void WKSilverBattleView::setMoveTip(engine::LabelTTF* label) { moveTip_ = label; }
+engine::LayerColor* WKSilverBattleView::getHudView() const { return hudView_; }
+void WKSilverBattleView::setHudView(engine::LayerColor* view) { hudView_ = view; }
+WKBattleTimerLabel* WKSilverBattleView::getActionTimer() const { return actionTimer_; }
+void WKSilverBattleView::setActionTimer(WKBattleTimerLabel* label) { actionTimer_ = label; }
+WKBattleTimerLabel* WKSilverBattleView::getMiningTimer() const { return miningTimer_; }
+void WKSilverBattleView::setMiningTimer(WKBattleTimerLabel* label) { miningTimer_ = label; }
+engine::LabelTTF* WKSilverBattleView::getAttackLv() const { return attackLv_; }
+void WKSilverBattleView::setAttackLv(engine::LabelTTF* label) { attackLv_ = label; }
+engine::LabelTTF* WKSilverBattleView::getDefendLv() const { return defendLv_; }
+void WKSilverBattleView::setDefendLv(engine::LabelTTF* label) { defendLv_ = label; }
+engine::LabelTTF* WKSilverBattleView::getDefNum() const { return defNum_; }
+void WKSilverBattleView::setDefNum(engine::LabelTTF* label) { defNum_ = label; }
+engine::Sprite* WKSilverBattleView::getWeiShuAlly() const { return weiShuAlly_; }
+void WKSilverBattleView::setWeiShuAlly(engine::Sprite* sprite) { weiShuAlly_ = sprite; }
+engine::Sprite* WKSilverBattleView::getWeiWuAlly() const { return weiWuAlly_; }
+void WKSilverBattleView::setWeiWuAlly(engine::Sprite* sprite) { weiWuAlly_ = sprite; }
+engine::Sprite* WKSilverBattleView::getWuShuAlly() const { return wuShuAlly_; }
+void WKSilverBattleView::setWuShuAlly(engine::Sprite* sprite) { wuShuAlly_ = sprite; }
+engine::LabelTTF* WKSilverBattleView::getNationBuffDesc() const { return nationBuffDesc_; }
+void WKSilverBattleView::setNationBuffDesc(engine::LabelTTF* label) { nationBuffDesc_ = label; }
+engine::Sprite* WKSilverBattleView::getNationBuffPic() const { return nationBuffPic_; }
+void WKSilverBattleView::setNationBuffPic(engine::Sprite* sprite) { nationBuffPic_ = sprite; }
+engine::LabelTTF* WKSilverBattleView::getMiningInfo() const { return miningInfo_; }
+void WKSilverBattleView::setMiningInfo(engine::LabelTTF* label) { miningInfo_ = label; }
 engine::Node* WKSilverBattleView::getMineButton() const { return mineButton_; }
 void WKSilverBattleView::setMineButton(engine::Node* node) { mineButton_ = node; }
 engine::Node* WKSilverBattleView::getHomeCells() const { return homeCells_; }

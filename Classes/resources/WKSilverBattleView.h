@@ -14,8 +14,11 @@ namespace engine {
 class Array;
 class ControlButton;
 class LabelTTF;
+class LayerColor;
 class Sprite;
 }
+
+class WKBattleTimerLabel;
 
 class WKSilverBattleView : public WKAutoScaleView {
 public:
@@ -67,8 +70,20 @@ public:
     void updateDetectRound();
 
     // --- Status panel ---
-    // The side controls the orders use: the mine, detect and decoy buttons and the three hints.
+    // The status panel (countdowns, levels, defence count, ability buttons) and the side
+    // controls: the mine, detect and decoy buttons, the three hints, the nation bonus, the
+    // alliance pictures and the mining line.
     void loadUI();
+    // Countdowns in whole seconds of the state's milliseconds, restarted.
+    void updateActionCD();
+    // Also the mine button: disabled with its other picture while mining cools down.
+    void updateMiningCD();
+    void updateMiningInfo();
+    // The own nation's bonus level (last record wins) and the alliance picture.
+    void updateNationBuff();
+    // Ability k lit when "k" is among the comma-separated numbers of the inspiration's `Ability`.
+    void updateAbility();
+    bool isHaveAbility(int ability) const;
 
     // --- Orders ---
     // The buttons of the tokens held, from the bottom-left corner 58 s apart; a mode's button
@@ -130,6 +145,30 @@ public:
     // Null when the player may not create a decoy.
     virtual engine::ControlButton* getShadowBtn() const;
     virtual void setShadowBtn(engine::ControlButton* button);
+    virtual engine::LayerColor* getHudView() const;
+    virtual void setHudView(engine::LayerColor* view);
+    virtual WKBattleTimerLabel* getActionTimer() const;
+    virtual void setActionTimer(WKBattleTimerLabel* label);
+    virtual WKBattleTimerLabel* getMiningTimer() const;
+    virtual void setMiningTimer(WKBattleTimerLabel* label);
+    virtual engine::LabelTTF* getAttackLv() const;
+    virtual void setAttackLv(engine::LabelTTF* label);
+    virtual engine::LabelTTF* getDefendLv() const;
+    virtual void setDefendLv(engine::LabelTTF* label);
+    virtual engine::LabelTTF* getDefNum() const;
+    virtual void setDefNum(engine::LabelTTF* label);
+    virtual engine::Sprite* getWeiShuAlly() const;
+    virtual void setWeiShuAlly(engine::Sprite* sprite);
+    virtual engine::Sprite* getWeiWuAlly() const;
+    virtual void setWeiWuAlly(engine::Sprite* sprite);
+    virtual engine::Sprite* getWuShuAlly() const;
+    virtual void setWuShuAlly(engine::Sprite* sprite);
+    virtual engine::LabelTTF* getNationBuffDesc() const;
+    virtual void setNationBuffDesc(engine::LabelTTF* label);
+    virtual engine::Sprite* getNationBuffPic() const;
+    virtual void setNationBuffPic(engine::Sprite* sprite);
+    virtual engine::LabelTTF* getMiningInfo() const;
+    virtual void setMiningInfo(engine::LabelTTF* label);
     virtual engine::LabelTTF* getMolestTip() const;
     virtual void setMolestTip(engine::LabelTTF* label);
     virtual engine::LabelTTF* getAttackTip() const;
@@ -187,6 +226,18 @@ private:
     engine::Ref<engine::ControlButton> mineBtn_;
     engine::Ref<engine::ControlButton> detectBtn_;
     engine::Ref<engine::ControlButton> shadowBtn_;
+    engine::Ref<engine::LayerColor> hudView_;
+    engine::Ref<WKBattleTimerLabel> actionTimer_;
+    engine::Ref<WKBattleTimerLabel> miningTimer_;
+    engine::Ref<engine::LabelTTF> attackLv_;
+    engine::Ref<engine::LabelTTF> defendLv_;
+    engine::Ref<engine::LabelTTF> defNum_;
+    engine::Ref<engine::Sprite> weiShuAlly_;
+    engine::Ref<engine::Sprite> weiWuAlly_;
+    engine::Ref<engine::Sprite> wuShuAlly_;
+    engine::Ref<engine::LabelTTF> nationBuffDesc_;
+    engine::Ref<engine::Sprite> nationBuffPic_;
+    engine::Ref<engine::LabelTTF> miningInfo_;
     engine::Ref<engine::LabelTTF> molestTip_;
     engine::Ref<engine::LabelTTF> attackTip_;
     engine::Ref<engine::LabelTTF> moveTip_;

@@ -12,6 +12,8 @@
 #include "core/app/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
+#include "widgets/WKBattleTimerLabel.h"
+#include "resources/WKSilverBattleInspireInfo.h"
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "resources/WKSilverUnit.h"
@@ -352,5 +354,79 @@ TEST_F(WKSilverBattleViewTest, DetectionCountsShowAndFade)
     }
     EXPECT_TRUE(counts.empty());
 }
+
+// --- Status panel ---
+
+TEST_F(WKSilverBattleViewTest, OwnNationBonusShowsItsLevel)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    // The fixture: Wei (the player's nation) at level 1.
+    EXPECT_TRUE(view_->getNationBuffDesc()->isVisible());
+    EXPECT_EQ(view_->getNationBuffDesc()->getString(), "国家加成：\n同仇敌忾\n攻防+10%");
+    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+    battle->fetchData(silverReply("<nations><nation>2</nation><effect>3</effect></nations>"));
+    view_->updateNationBuff();
+    EXPECT_FALSE(view_->getNationBuffDesc()->isVisible());
+    EXPECT_FALSE(view_->getNationBuffPic()->isVisible());
+}
+
+TEST_F(WKSilverBattleViewTest, DefenceCountAndMiningLine)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    EXPECT_EQ(view_->getDefNum()->getString(), "成功防御了： 2次进攻");
+    EXPECT_EQ(view_->getMiningInfo()->getString(), "采矿收益加倍");
+    EXPECT_EQ(view_->getAttackLv()->getString(), "2");
+    EXPECT_EQ(view_->getDefendLv()->getString(), "1");
+}
+
+TEST_F(WKSilverBattleViewTest, MineButtonOffWhileMiningCoolsDown)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    EXPECT_TRUE(view_->getMineBtn()->isEnabled());
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setMiningcd(61000);
+    view_->updateMiningCD();
+    EXPECT_FALSE(view_->getMineBtn()->isEnabled());
+    EXPECT_EQ(view_->getMiningTimer()->getNumberOfTime(), 61);
+}
+
+TEST_F(WKSilverBattleViewTest, AbilitiesHeldAreTheListedNumbers)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    EXPECT_TRUE(view_->isHaveAbility(1));
+    EXPECT_FALSE(view_->isHaveAbility(2));
+    EXPECT_TRUE(view_->isHaveAbility(3));
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getInspireInfo()->setAbility(engine::String::create(""));
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(view_->isHaveAbility(k)) << k;
+}
+
+struct AllianceCase {
+    const char* name;
+    int ally;
+    int nation;
+    int shown;  // 0 none, 1 Wei-Shu, 2 Wei-Wu, 3 Wu-Shu
+};
+
+const AllianceCase kAllianceCases[] = {
+    {"WeiWithShu", 1, 2, 1}, {"WeiWithWu", 1, 3, 2}, {"ShuWithWei", 2, 1, 1}, {"ShuWithWu", 2, 3, 3},
+    {"WuWithWei", 3, 1, 2},  {"WuWithShu", 3, 2, 3}, {"NoAlly", -1, 1, 0},   {"ZeroIsNoAlly", 0, 2, 0},
+};
+
+class WKSilverBattleViewAllianceTest : public WKSilverBattleViewTest,
+                                       public testing::WithParamInterface<AllianceCase> {};
+
+TEST_P(WKSilverBattleViewAllianceTest, AlliancePictureFollowsTheTwoNations)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKSilverBattleSelfInfo* own = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo();
+    own->setMnation(GetParam().ally);
+    own->setNation(GetParam().nation);
+    view_->updateNationBuff();
+    EXPECT_EQ(view_->getWeiShuAlly()->isVisible(), GetParam().shown == 1);
+    EXPECT_EQ(view_->getWeiWuAlly()->isVisible(), GetParam().shown == 2);
+    EXPECT_EQ(view_->getWuShuAlly()->isVisible(), GetParam().shown == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, WKSilverBattleViewAllianceTest, testing::ValuesIn(kAllianceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -133,13 +133,14 @@ protected:
         return nullptr;
     }
 
+    // The cells' tip among the view's labels, or "".
     std::string tipShown() const
     {
         for (engine::Node* child : view_->getChildren()) {
             auto* label = dynamic_cast<engine::LabelTTF*>(child);
-            if (!label || label == view_->getMoveTip() || label == view_->getAttackTip() || label == view_->getMolestTip())
-                continue;
-            return label->getString();
+            if (!label) continue;
+            const std::string& text = label->getString();
+            if (text == "您处于行动冷却中，不能行动" || text == "不能攻击敌国都城的玩家") return text;
         }
         return "";
     }
