@@ -21,6 +21,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
@@ -254,6 +255,8 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
             }
         }
         updateActionCD();
+    } else if (name == "normalInspire" || name == "goldInspire") {
+        inspirationReply(name, reply);
     } else if (name == "silver_molest") {
         if (WKAlertPanel* alert = WKAlertPanel::create(reply->valueForKey("message")->getString(), false)) alert->show();
     } else if (name == "mining") {
@@ -544,6 +547,22 @@ void WKSilverBattleView::loadUI()
         allies[i]->setVisible(false);
         addChild(allies[i], 2);
     }
+    auto inspireButton = [&](const char* picture, float y, engine::ControlSelector action) {
+        engine::ControlButton* button = createButton(picture, engine::Size(98, 60));
+        if (!button) return button;
+        button->setAnchorPoint(engine::Point(0, 1));
+        button->setScale(s);
+        button->setPosition(engine::Point(273 * s, window.height - y * s));
+        button->addTargetWithActionForControlEvents(this, action, engine::kControlEventTouchUpInside);
+        addChild(button, 2);
+        return button;
+    };
+    setNormalInspire(inspireButton("battle/legiobattle/campaign_normalinspire_btn.png", 67,
+                                   engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdNormalInspire)));
+    setGoldInspire(inspireButton("battle/legiobattle/campaign_goldinspire_btn.png", 124,
+                                 engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdGoldInsprite)));
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (goldInspire_) goldInspire_->setVisible(player && player->getVip() > 4);
     setWeiShuAlly(allies[0]);
     setWeiWuAlly(allies[1]);
     setWuShuAlly(allies[2]);
@@ -784,6 +803,71 @@ engine::Node* WKSilverBattleView::hitTest(engine::Touch* touch, engine::Event* e
         cancelModes();
     }
     return found;
+}
+
+void WKSilverBattleView::cmdNormalInspire(engine::Object*, unsigned)
+{
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create("1"), "inspireType");
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "inspire", "silver", parameters, "normalInspire", true);
+}
+
+void WKSilverBattleView::cmdGoldInsprite(engine::Object*, unsigned)
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    // Gold goes only once the player has seen and accepted the price.
+    char text[128];
+    std::snprintf(text, sizeof text, "您确定要花费%d金币鼓舞士气吗？", battle->getInspireInfo()->getGold());
+    if (WKAlertPanel* confirm = WKAlertPanel::create(text, this,
+            engine::selector<engine::ControlSelector>(&WKSilverBattleView::sendGoldInspire), nullptr)) {
+        confirm->show();
+    }
+}
+
+void WKSilverBattleView::sendGoldInspire(engine::Object*, unsigned)
+{
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create("2"), "inspireType");
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "inspire", "silver", parameters, "goldInspire", true);
+}
+
+void WKSilverBattleView::inspirationReply(const std::string& tag, engine::Dictionary* reply)
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle) return;
+    WKSilverBattleInspireInfo* inspire = battle->getInspireInfo();
+    const float s = getMinWinScaleSize();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::LabelTTF* label = createLabel(engine::Size(300, 28), 21, engine::TextAlignment::Center);
+    if (label) {
+        label->setScale(s);
+        label->setAnchorPoint(engine::Point(0, 1));
+        label->setPosition(engine::Point(380 * s, window.height - 140 * s));
+        addChild(label, 2);
+    }
+    if (reply->valueForKey("succ")->intValue() == 1) {
+        char text[96];
+        if (tag == "normalInspire") {
+            std::snprintf(text, sizeof text, "您已花费%d军功，鼓舞成功。", inspire->getJungong());
+        } else {
+            std::snprintf(text, sizeof text, "您已花费%d金币，鼓舞成功。", inspire->getGold());
+        }
+        if (label) {
+            label->setString(text);
+            label->setColor(engine::Color3B(0, 255, 0));
+        }
+        inspire->updateInfo(reply);
+        if (attackLv_) attackLv_->setString(std::to_string(inspire->getAttlv()));
+        if (defendLv_) defendLv_->setString(std::to_string(inspire->getDeflv()));
+    } else if (label) {
+        label->setString(reply->valueForKey("message")->getString());
+        label->setColor(engine::Color3B(255, 0, 0));
+    }
+    if (label) {
+        label->runAction(engine::Sequence::create(engine::FadeOut::create(4.0f), engine::RemoveSelf::create(), nullptr));
+    }
+    updateAbility();
 }
 
 void WKSilverBattleView::cmdMine(engine::Object*, unsigned)
@@ -1081,6 +1165,10 @@ engine::ControlButton* WKSilverBattleView::getDetectBtn() const { return detectB
 void WKSilverBattleView::setDetectBtn(engine::ControlButton* button) { detectBtn_ = button; }
 engine::ControlButton* WKSilverBattleView::getShadowBtn() const { return shadowBtn_; }
 void WKSilverBattleView::setShadowBtn(engine::ControlButton* button) { shadowBtn_ = button; }
+engine::ControlButton* WKSilverBattleView::getNormalInspire() const { return normalInspire_; }
+void WKSilverBattleView::setNormalInspire(engine::ControlButton* button) { normalInspire_ = button; }
+engine::ControlButton* WKSilverBattleView::getGoldInspire() const { return goldInspire_; }
+void WKSilverBattleView::setGoldInspire(engine::ControlButton* button) { goldInspire_ = button; }
 engine::LabelTTF* WKSilverBattleView::getMolestTip() const { return molestTip_; }
 void WKSilverBattleView::setMolestTip(engine::LabelTTF* label) { molestTip_ = label; }
 engine::LabelTTF* WKSilverBattleView::getAttackTip() const { return attackTip_; }

@@ -97,6 +97,9 @@ public:
     // A tap on empty map switches every mode off; the touch goes on as found.
     engine::Node* hitTest(engine::Touch* touch, engine::Event* event) override;
     void cmdMine(engine::Object* sender, unsigned event);
+    // Inspiration for merit at once; for gold only after the player accepts its price.
+    void cmdNormalInspire(engine::Object* sender, unsigned event);
+    void cmdGoldInsprite(engine::Object* sender, unsigned event);
     void cmdDetect(engine::Object* sender, unsigned event);
     void sendCmdDetect(engine::Object* sender, unsigned event);
     void cmdShadow(engine::Object* sender, unsigned event);
@@ -169,6 +172,11 @@ public:
     virtual void setNationBuffPic(engine::Sprite* sprite);
     virtual engine::LabelTTF* getMiningInfo() const;
     virtual void setMiningInfo(engine::LabelTTF* label);
+    virtual engine::ControlButton* getNormalInspire() const;
+    virtual void setNormalInspire(engine::ControlButton* button);
+    // Hidden for VIP levels up to 4.
+    virtual engine::ControlButton* getGoldInspire() const;
+    virtual void setGoldInspire(engine::ControlButton* button);
     virtual engine::LabelTTF* getMolestTip() const;
     virtual void setMolestTip(engine::LabelTTF* label);
     virtual engine::LabelTTF* getAttackTip() const;
@@ -197,6 +205,8 @@ private:
     // Flips one mode; switching it on switches the others off.
     void switchMode(bool* flag, engine::LabelTTF* hint, engine::Object* sender);
     void cancelModes();
+    void sendGoldInspire(engine::Object* sender, unsigned event);
+    void inspirationReply(const std::string& tag, engine::Dictionary* reply);
     // Spends gold through `accept` after the player confirms (unless the player's switch for
     // `id` says not to ask).
     void confirmGold(int id, const char* format, int cost, engine::ControlSelector accept);
@@ -238,6 +248,8 @@ private:
     engine::Ref<engine::LabelTTF> nationBuffDesc_;
     engine::Ref<engine::Sprite> nationBuffPic_;
     engine::Ref<engine::LabelTTF> miningInfo_;
+    engine::Ref<engine::ControlButton> normalInspire_;
+    engine::Ref<engine::ControlButton> goldInspire_;
     engine::Ref<engine::LabelTTF> molestTip_;
     engine::Ref<engine::LabelTTF> attackTip_;
     engine::Ref<engine::LabelTTF> moveTip_;

@@ -355,6 +355,44 @@ TEST_F(WKSilverBattleViewTest, DetectionCountsShowAndFade)
     EXPECT_TRUE(counts.empty());
 }
 
+TEST_F(WKSilverBattleViewTest, GoldInspirationAsksWithItsPriceFirst)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->cmdGoldInsprite(nullptr, 0);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费20金币鼓舞士气吗？"));
+    EXPECT_TRUE(noRequestBeyond(1));
+    answerWith("inspire!silver.action", "<results><state>1</state><succ>1</succ><attlv>3</attlv><deflv>2</deflv>"
+                                        "<ability>2</ability><gold>40</gold></results>");
+    lastAlert()->acceptButtonTapped(nullptr);
+    deliver(2);
+    EXPECT_THAT(sent().back(), "inspire!silver?inspireType=2&#goldInspire");
+    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+    EXPECT_EQ(battle->getInspireInfo()->getGold(), 20);
+    EXPECT_EQ(view_->getAttackLv()->getString(), "3");
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "您已花费20金币，鼓舞成功。") shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, RefusedInspirationShowsTheMessageAndKeepsTheLevels)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->requestDidFinish("normalInspire", silverReply("<succ>0</succ><attlv>9</attlv><message>军功不足</message>"), nullptr);
+    EXPECT_EQ(view_->getAttackLv()->getString(), "2");
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getInspireInfo()->getAttlv(), 2);
+}
+
+TEST_F(WKSilverBattleViewTest, GoldInspirationHiddenUpToVipFour)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    // The entered player is of VIP level 0.
+    EXPECT_FALSE(view_->getGoldInspire()->isVisible());
+    EXPECT_TRUE(view_->getNormalInspire()->isVisible());
+}
+
 // --- Status panel ---
 
 TEST_F(WKSilverBattleViewTest, OwnNationBonusShowsItsLevel)
