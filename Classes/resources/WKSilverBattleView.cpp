@@ -1130,13 +1130,34 @@ void WKSilverBattleView::showTip(const std::string& text, const engine::Color3B&
 
 void WKSilverBattleView::markSilverBattle(const std::string& part)
 {
-    engine::Node* target = part == "mine" ? mineButton_.get() : part == "home" ? homeCells_.get()
-                                                              : part == "cd"   ? cdArea_.get()
-                                                                               : nullptr;
-    if (!target) return;
     WKGuideManager* guide = WKGuideManager::sharedInstance();
-    guide->attachGuideNode(target);
-    guide->fingerNode(target, 1, 1.0f);
+    // A guide frame: picture (0, 0, 20, 20) with insets of 6 on every side.
+    auto frame = [](engine::Size size) {
+        engine::Scale9Sprite* made = engine::Scale9Sprite::create("general/guide_rect.png", engine::Rect(0, 0, 20, 20),
+                                                                  engine::Rect(6, 6, 8, 8));
+        if (made) made->setPreferredSize(size);
+        return made;
+    };
+    if (part == "mine") {
+        if (mineBtn_) guide->hightLightNode(mineBtn_, "battle/silverbattle/silverbattle_mine.png");
+    } else if (part == "home") {
+        const int homes[3][2] = {{0, 0}, {3, 6}, {6, 3}};
+        for (const auto& home : homes) {
+            engine::Scale9Sprite* mark = frame(engine::Size(WKSilverUnit::kWidth, WKSilverUnit::kHeight));
+            if (!mark || !contentView_) continue;
+            mark->setAnchorPoint(engine::Point(0, 0.5f));
+            mark->setPosition(WKSilverUnit::calPos(home[0], home[1]));
+            contentView_->addChild(mark);
+            if (engine::Array* drawn = guide->getCurDrawSprite()) drawn->addObject(mark);
+        }
+    } else if (part == "cd") {
+        engine::Scale9Sprite* mark = frame(engine::Size(160, 60));
+        if (!mark || !hudView_) return;
+        mark->setAnchorPoint(engine::Point(0.5f, 1));
+        mark->setPosition(engine::Point(145, 176));
+        hudView_->addChild(mark);
+        if (engine::Array* drawn = guide->getCurDrawSprite()) drawn->addObject(mark);
+    }
 }
 
 // --- Properties ---
@@ -1199,9 +1220,3 @@ engine::Sprite* WKSilverBattleView::getNationBuffPic() const { return nationBuff
 void WKSilverBattleView::setNationBuffPic(engine::Sprite* sprite) { nationBuffPic_ = sprite; }
 engine::LabelTTF* WKSilverBattleView::getMiningInfo() const { return miningInfo_; }
 void WKSilverBattleView::setMiningInfo(engine::LabelTTF* label) { miningInfo_ = label; }
-engine::Node* WKSilverBattleView::getMineButton() const { return mineButton_; }
-void WKSilverBattleView::setMineButton(engine::Node* node) { mineButton_ = node; }
-engine::Node* WKSilverBattleView::getHomeCells() const { return homeCells_; }
-void WKSilverBattleView::setHomeCells(engine::Node* node) { homeCells_ = node; }
-engine::Node* WKSilverBattleView::getCdArea() const { return cdArea_; }
-void WKSilverBattleView::setCdArea(engine::Node* node) { cdArea_ = node; }

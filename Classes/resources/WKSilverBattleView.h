@@ -111,7 +111,8 @@ public:
     // A centred message in `colour` that fades out over 4 s.
     virtual void showTip(const std::string& text, const engine::Color3B& colour);
 
-    // Marks for the tutorial "mine", "home" or "cd": the step waits on it under a pointer arrow.
+    // Tutorial marks: "mine" lights the mine button; "home" frames the three home cells on the
+    // map and "cd" the action countdown, both among the guide's drawn marks; anything else nothing.
     void markSilverBattle(const std::string& part);
 
     // The map picture: parent of the cells and of every mark.
@@ -184,12 +185,6 @@ public:
     virtual engine::LabelTTF* getMoveTip() const;
     virtual void setMoveTip(engine::LabelTTF* label);
 
-    virtual engine::Node* getMineButton() const;
-    virtual void setMineButton(engine::Node* node);
-    virtual engine::Node* getHomeCells() const;
-    virtual void setHomeCells(engine::Node* node);
-    virtual engine::Node* getCdArea() const;
-    virtual void setCdArea(engine::Node* node);
 
     // True once a "silver_init" reply has filled the view.
     bool isFilled() const { return filled_; }
@@ -253,9 +248,6 @@ private:
     engine::Ref<engine::LabelTTF> molestTip_;
     engine::Ref<engine::LabelTTF> attackTip_;
     engine::Ref<engine::LabelTTF> moveTip_;
-    engine::Ref<engine::Node> mineButton_;
-    engine::Ref<engine::Node> homeCells_;
-    engine::Ref<engine::Node> cdArea_;
     bool filled_ = false;
     bool pollErrorShowing_ = false;
     bool fightShowing_ = false;

@@ -3,6 +3,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -19,6 +20,7 @@
 #include "resources/WKSilverUnit.h"
 #include "resources/silverBattleTestSupport.h"
 #include "support/mainSceneTestSupport.h"
+#include "tutorial/WKGuideManager.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -435,6 +437,24 @@ TEST_F(WKSilverBattleViewTest, AbilitiesHeldAreTheListedNumbers)
     EXPECT_TRUE(view_->isHaveAbility(3));
     WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getInspireInfo()->setAbility(engine::String::create(""));
     for (int k = 1; k <= 4; ++k) EXPECT_FALSE(view_->isHaveAbility(k)) << k;
+}
+
+TEST_F(WKSilverBattleViewTest, TutorialFramesTheHomeCellsAndTheCountdown)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("tutorial");  // its guide frame
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Array* drawn = WKGuideManager::sharedInstance()->getCurDrawSprite();
+    ASSERT_NE(drawn, nullptr);
+    const unsigned before = drawn->count();
+    view_->markSilverBattle("home");
+    ASSERT_EQ(drawn->count(), before + 3);
+    // (3, 6) at calPos: 79 * 6 + 371 = 845, 80 * 3 - 40 * 6 + 183 = 183.
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before + 1))->getPosition(), engine::Point(845, 183));
+    view_->markSilverBattle("cd");
+    ASSERT_EQ(drawn->count(), before + 4);
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->lastObject())->getParent(), view_->getHudView());
+    view_->markSilverBattle("other");
+    EXPECT_EQ(drawn->count(), before + 4);
 }
 
 struct AllianceCase {
