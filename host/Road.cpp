@@ -4,6 +4,18 @@
 #include "host/HostTransport.h"
 
 #include "battle/WKBattleReportPanel.h"
+#include "campaign/WKCampaignBattleBlockInfo.h"
+#include "campaign/WKCampaignBattleResult.h"
+#include "campaign/WKCampaignBattleView.h"
+#include "campaign/WKCampaignBlock.h"
+#include "campaign/WKCampaignMapView.h"
+#include "campaign/WKCampaignTeamPanel.h"
+#include "campaign/WKNewCampaignBigResult.h"
+#include "campaign/WKNewCampaignFormationPanel.h"
+#include "campaign/WKNewCampaignMapView.h"
+#include "framework/WKInfoPanelPage.h"
+#include "widgets/WKBattleTimerLabel.h"
+#include "engine/ui/ScrollView.h"
 #include "battle/WKSingleBattleResultView.h"
 #include "battle/WKSingleBattleView.h"
 #include "city/WKBuilding.h"
@@ -12,6 +24,7 @@
 #include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKStaticDataManager.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
 #include "framework/WKSubView.h"
@@ -33,6 +46,9 @@
 #include "items/WKGeneralEquipPage.h"
 #include "items/WKGeneralEquipPanel.h"
 #include "items/WKGeneralHuanZhuangPanel.h"
+#include "warmap/WKVWarMapArmyPanel.h"
+#include "warmap/WKVWarMapArmyView.h"
+#include "warmap/WKVWarMapScene.h"
 #include "core/app/WKPanelLayer.h"
 #include "core/app/WKTimeoutPanel.h"
 #include "engine/scene/LabelTTF.h"
@@ -244,6 +260,19 @@ bool visibleBuildingIn(engine::Node* node)
     return false;
 }
 
+// The visible button of the campaign result layer that is not the triple chest's: open, then
+// back; null without one.
+engine::Node* resultButton(WKCampaignBattleResult* result)
+{
+    if (!result) return nullptr;
+    engine::Node* found = nullptr;
+    for (engine::Node* child : result->getChildren()) {
+        auto* button = dynamic_cast<engine::ControlButton*>(child);
+        if (button && button->isVisible() && button->isEnabled() && button != result->getthirdBtn()) found = button;
+    }
+    return found;
+}
+
 std::string textOf(engine::String* text)
 {
     return text ? text->getString() : std::string();
@@ -437,10 +466,13 @@ std::vector<Road::Step> Road::steps()
     };
     if (newPlayer_) {
         for (Step& step : newPlayerSteps()) road.push_back(std::move(step));
+    } else if (campaign_) {
+        for (Step& step : campaignSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }
-    if (!expectedPlayer_.name.empty()) {
+    // The campaign's replies change the record (forces, prestige), so only the other roads hold it.
+    if (!expectedPlayer_.name.empty() && !campaign_) {
         road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
     }
     if (expectedTroublePanels_ > 0) {
@@ -491,16 +523,27 @@ std::vector<Road::Step> Road::mainRoadRest()
              tapMiddleOf(board ? board->cellAt(2) : nullptr);
          },
          [this] { return formationSaved(); }},
-        // The war map's army panels, whose "strategy" control opens an army's report list, are
-        // not in the game yet: the road opens the list as that control does.
-        {"battle report list", 30, none,
+        // The player closes the formation tab, opens the HUD's military menu and taps its second
+        // button, "征战": the war map of the player's current power comes with the server's
+        // "battle" reply.
+        {"war map", 30, none,
          [this] {
              if (WKTabPanel* tabs = formationTabs_.get()) tabs->close();
-             std::printf("the war map is not in the game yet: army %d's report list opens as its panel's "
-                         "\"strategy\" control opens it\n", kReportArmyId);
-             openReportList();
          },
-         [this] { return reportListReady(); }},
+         [this] { return warMapShown(); }},
+        // A tap on army 77's marker opens its panel on the map.
+        {"army panel", 10, none,
+         [] {
+             WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+             if (map) tapMiddleOf(map->getArmyView(kReportArmyId));
+         },
+         [] {
+             WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+             WKVWarMapArmyPanel* panel = map ? map->getVArmyPanel() : nullptr;
+             return panel && panel->getParent() == map && panel->getArmyID() == kReportArmyId;
+         }},
+        // Its "strategy" control opens the army's report list.
+        {"battle report list", 30, none, [this] { openReportList(); }, [this] { return reportListReady(); }},
         // The player taps the replay control of the first report, then the battle's speed button
         // until it plays at speed 4.
         {"battle replay at speed 4", 30, none,
@@ -546,6 +589,158 @@ std::vector<Road::Step> Road::mainRoadRest()
                                                          : nullptr);
          },
          [this] { return weaponEquipped(); }},
+    };
+}
+
+void Road::tapCampaignBlock(int x, int y)
+{
+    WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+    WKCampaignMapView* map = view ? view->getContentView() : nullptr;
+    if (!map) return;
+    // The middle of the block's tap area on the map (the picture counts y downwards).
+    const engine::Point origin = WKStaticDataManager::sharedInstance()->getCampaignPos(kCampaignId);
+    const float h = map->getContentSize().height;
+    const engine::Point local(origin.x + (x + y) * 50 + 50, h - (origin.y + (y - x) * 25) - 25);
+    const engine::Point world = map->convertToWorldSpace(local);
+    tapAt(world.x, world.y);
+}
+
+std::vector<Road::Step> Road::campaignSteps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    auto ownAt = [](int x, int y) {
+        WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+        WKCampaignBlock* own = view ? view->getSelfBlock() : nullptr;
+        WKCampaignBattleBlockInfo* info = own ? own->getBlockInfo() : nullptr;
+        return info && info->getX() == x && info->getY() == y && own->getDir() == 0 &&
+               own->getNumberOfRunningActions() == 0;
+    };
+    auto stageMap = [] {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        return main ? findBelow<WKNewCampaignMapView>(main->getPanelLayer()) : nullptr;
+    };
+    auto stageBlock = [stageMap](int tag) -> engine::Node* {
+        WKNewCampaignMapView* map = stageMap();
+        engine::ScrollView* content = map ? map->getScaledContentView() : nullptr;
+        return content ? content->getContainer()->getChildByTag(tag) : nullptr;
+    };
+    auto formation = [] {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        return main ? findBelow<WKNewCampaignFormationPanel>(main->getPanelLayer()) : nullptr;
+    };
+    return {
+        // The war maps, whose campaign button opens a campaign's team room, are not in the game
+        // yet: the road opens the room as that button does.
+        {"team room", 30, none,
+         [this] {
+             std::printf("the war map is not in the game yet: campaign %d's team room opens as its campaign "
+                         "button opens it\n", kCampaignId);
+             if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(kCampaignId)) {
+                 room_ = room;
+                 room->show();
+             }
+         },
+         [this] {
+             auto* room = dynamic_cast<WKCampaignTeamPanel*>(room_.get());
+             WKInfoPanelPage* page = room ? room->getContentView() : nullptr;
+             engine::Dictionary* shown = page ? page->getRootDict() : nullptr;
+             return shown && shown->objectForKey("leader") && room->getNumberOfRunningActions() == 0 &&
+                    !requestsOutstanding(transport_);
+         }},
+        // The creator taps the start control; the battle view waits for the server's start.
+        {"campaign waiting", 10, none,
+         [this] {
+             auto* room = dynamic_cast<WKCampaignTeamPanel*>(room_.get());
+             if (room && room->getContentView()) tapMiddleOf(room->getContentView()->controlByName("start", -1));
+         },
+         [] {
+             WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+             return view && view->getStartTimer() && view->getStartTimer()->getParent() && !onScreen<WKCampaignTeamPanel>();
+         }},
+        {"campaign map", 30, none, nothing,
+         [] {
+             WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+             // The camera has come to the player's army.
+             return view && view->getSelfBlock() && view->getArrowArray() && view->getArrowArray()->count() > 0 &&
+                    view->getScaledContentView()->getContainer()->getNumberOfRunningActions() == 0;
+         }},
+        // A free neighbour: the army walks there.
+        {"army moved", 10, none, [this] { tapCampaignBlock(1, 0); },
+         [this, ownAt] { return sentTo(transport_, "campaign!move.action") && ownAt(1, 0); }},
+        // An enemy neighbour: the attack is replayed; its result screen's back returns to the map.
+        {"attack replay", 60, none, [this] { tapCampaignBlock(2, 0); },
+         [] {
+             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+             if (!back || !back->isVisible() || result->getNumberOfRunningActions() != 0) return false;
+             tapMiddleOf(back);
+             return true;
+         }},
+        {"campaign result", 30, none, nothing,
+         [] {
+             WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+             return view && view->isEnded() && findBelow<WKCampaignBattleResult>(view) && !onScreen<WKSingleBattleView>();
+         }},
+        {"chests opened", 10, none,
+         [] {
+             // The open button: the result layer's button besides the triple chest's.
+             tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>()));
+         },
+         [this] { return sentTo(transport_, "campaign!openBx.action") && !requestsOutstanding(transport_); }},
+        {"city again", 10, none,
+         [] {
+             // Once opened, the back button has taken the open button's place.
+             tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>()));
+         },
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             return !onScreen<WKCampaignBattleView>() && main && dynamic_cast<WKCityScene*>(main->getCurrentScene()) &&
+                    hudShown();
+         }},
+        // The stage campaign opens as a war map's stage button opens it.
+        {"stage map", 30, none,
+         [] {
+             std::printf("the war map is not in the game yet: stage campaign 1 opens as its button opens it\n");
+             engine::Dictionary* campaign = engine::Dictionary::create();
+             campaign->setObject(engine::String::create("1"), "id");
+             campaign->setObject(engine::String::create("黄巾之乱"), "name");
+             campaign->setObject(engine::String::create("0"), "already_start");
+             if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(campaign);
+         },
+         [this, stageBlock, stageMap] {
+             WKNewCampaignMapView* map = stageMap();
+             return stageBlock(WKNewCampaignMapView::kEnemyBlockTag) && !requestsOutstanding(transport_) &&
+                    map->getScaledContentView()->getNumberOfRunningActions() == 0 &&
+                    map->getScaledContentView()->getContainer()->getNumberOfRunningActions() == 0;
+         }},
+        {"formation panel", 10, none, [stageBlock] { tapMiddleOf(stageBlock(WKNewCampaignMapView::kEnemyBlockTag)); },
+         [this, formation] {
+             WKNewCampaignFormationPanel* panel = formation();
+             return panel && panel->isVisible() && panel->getNumberOfRunningActions() == 0 && !requestsOutstanding(transport_);
+         }},
+        // The battle button; the replay's back after the won battle closes the panel with the
+        // stage reward floating up.
+        {"stage won", 60, none,
+         [formation] {
+             if (WKNewCampaignFormationPanel* panel = formation())
+                 tapMiddleOf(panel->getContentView()->getChildByTag(WKNewCampaignFormationPanel::kBattleTag));
+         },
+         [formation] {
+             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+             if (back && back->isVisible() && result->getNumberOfRunningActions() == 0) tapMiddleOf(back);
+             return !onScreen<WKSingleBattleView>() && !formation();
+         }},
+        // The beaten campaign's result panel: the claim empties the panel layer, the map with it.
+        {"stage reward", 30, none, nothing,
+         [this, stageMap] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             WKNewCampaignBigResult* result = main ? findBelow<WKNewCampaignBigResult>(main->getPanelLayer()) : nullptr;
+             if (result && result->getNumberOfRunningActions() == 0 && !sentTo(transport_, "getCampaignNewReward"))
+                 tapMiddleOf(result->getContentView()->getChildByTag(WKNewCampaignBigResult::kClaimTag));
+             return sentTo(transport_, "getCampaignNewReward") && !stageMap() && !requestsOutstanding(transport_);
+         }},
     };
 }
 
@@ -781,11 +976,34 @@ bool Road::formationSaved()
 
 void Road::openReportList()
 {
-    WKBattleReportPanel* panel = WKBattleReportPanel::create(kReportArmyId);
-    if (!panel) return;
-    reportPanel_ = panel;
+    WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+    WKVWarMapArmyPanel* army = map ? map->getVArmyPanel() : nullptr;
+    if (!army || !army->getParent()) return;
     answersAtReportOpen_ = troublePanelsAnswered_ + alertsAnswered_;
-    panel->show();
+    tapMiddleOf(army->getChildByName("strategy", -1));
+    reportPanel_ = onScreen<WKBattleReportPanel>();
+}
+
+bool Road::warMapShown()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    auto* map = main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr;
+    WKVWarMapArmyView* marker = map ? map->getArmyView(kReportArmyId) : nullptr;
+    if (marker && marker->isVisible() && !requestsOutstanding(transport_)) return true;
+    if (map) return false;
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
+    if (!hud || ++framesSinceMenuTap_ < 10) return false;
+    framesSinceMenuTap_ = 0;
+    // The menu opens with a short animation; its buttons take taps once it stands open.
+    engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
+    auto* fight = buttons && buttons->count() > 1 ? dynamic_cast<WKButton*>(buttons->objectAtIndex(1)) : nullptr;
+    if (hud->getMilitaryViewMark() == 1 && fight && fight->isEnabled() && fight->isVisible()) {
+        tapMiddleOf(fight);
+    } else if (hud->getMilitaryViewMark() == 0) {
+        tapMiddleOf(hud->getMilitaryButtonBg());
+    }
+    return false;
 }
 
 bool Road::reportListReady()

@@ -61,6 +61,10 @@ public:
     void takeNewPlayerRoad() { newPlayer_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
+    // After the city the road plays the campaign instead of the battle report: the team room of
+    // campaign 1, its real-time battle to the result, then the stage campaign to its reward.
+    void playCampaign() { campaign_ = true; }
+    static constexpr int kCampaignId = 1;
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -89,12 +93,18 @@ private:
     std::vector<Step> newPlayerSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
+    std::vector<Step> campaignSteps();
+    // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
+    void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
     bool recordHoldsExpectedPlayer();
     void openReportList();
     bool reportListReady();
+    // The war map of army 77 shown; until then the HUD's military menu is opened and its "征战"
+    // button tapped.
+    bool warMapShown();
     bool replayAtSpeedFour();
     // True once the city's house stands where a finger on it touches the map.
     bool houseInReach();
@@ -139,6 +149,7 @@ private:
     engine::WeakRef<WKBuildingPanel> housePanel_;
     engine::WeakRef<WKTabPanel> formationTabs_;
     int framesSinceSpeedTap_ = 0;
+    int framesSinceMenuTap_ = 0;
     bool newPlayer_ = false;
     // The tutorial line printed last: its script (the command list) and its index.
     const void* printedScript_ = nullptr;
@@ -146,6 +157,8 @@ private:
     int bubbleTaps_ = 0;
     int framesSinceBubbleTap_ = 0;
     bool besideTapSwallowed_ = false;
+    bool campaign_ = false;
+    engine::WeakRef<engine::Node> room_;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

@@ -70,32 +70,108 @@ std::string StandInServer::gzip(const std::string& bytes)
     return result == Z_STREAM_END ? out : std::string();
 }
 
-bool StandInServer::readRoutes(const std::string& replyDir, const std::string& file)
+bool StandInServer::readRoutes(const std::string& replyDir, const std::string& routesFile)
 {
     std::string text;
-    if (!readWholeFile(replyDir + "/" + file, text)) {
-        engine::log("stand-in: routes not readable (%s/%s)", replyDir.c_str(), file.c_str());
+    const std::string path = replyDir + "/" + routesFile;
+    if (!readWholeFile(path, text)) {
+        engine::log("stand-in: routes not readable (%s)", path.c_str());
         return false;
     }
     cJSON* root = cJSON_Parse(text.c_str());
     if (!cJSON_IsObject(root)) {
         cJSON_Delete(root);
-        engine::log("stand-in: routes are not a JSON object (%s/%s)", replyDir.c_str(), file.c_str());
+        engine::log("stand-in: routes are not a JSON object (%s)", path.c_str());
         return false;
     }
     for (cJSON* item = root->child; item; item = item->next) {
         const cJSON* kind = cJSON_GetObjectItemCaseSensitive(item, "kind");
-        const cJSON* reply = cJSON_GetObjectItemCaseSensitive(item, "file");
         if (!cJSON_IsString(kind)) continue;
+        Route route;
+        route.kind = kind->valuestring;
+        const cJSON* file = cJSON_GetObjectItemCaseSensitive(item, "file");
+        if (cJSON_IsString(file)) route.files.push_back(file->valuestring);
+        const cJSON* files = cJSON_GetObjectItemCaseSensitive(item, "files");
+        const cJSON* each = nullptr;
+        cJSON_ArrayForEach(each, files)
+        {
+            if (cJSON_IsString(each)) route.files.push_back(each->valuestring);
+        }
+        const cJSON* creator = cJSON_GetObjectItemCaseSensitive(item, "creator");
+        if (cJSON_IsNumber(creator)) route.creator = creator->valueint;
+        const cJSON* prices = cJSON_GetObjectItemCaseSensitive(item, "prices");
+        const cJSON* price = nullptr;
+        cJSON_ArrayForEach(price, prices)
+        {
+            const cJSON* when = cJSON_GetObjectItemCaseSensitive(price, "when");
+            const cJSON* gold = cJSON_GetObjectItemCaseSensitive(price, "gold");
+            if (!cJSON_IsNumber(gold)) continue;
+            Price entry;
+            entry.gold = gold->valueint;
+            if (cJSON_IsString(when)) {
+                const std::string condition = when->valuestring;
+                const size_t equals = condition.find('=');
+                entry.param = condition.substr(0, equals);
+                if (equals != std::string::npos) entry.value = condition.substr(equals + 1);
+            }
+            route.prices.push_back(entry);
+        }
+        if (!route.files.empty()) route.file = route.files.front();
         const cJSON* once = cJSON_GetObjectItemCaseSensitive(item, "once");
         const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
-        routes_[item->string] = Route{kind->valuestring, cJSON_IsString(reply) ? reply->valuestring : "",
-                                      cJSON_IsString(once) ? once->valuestring : "",
-                                      cJSON_IsString(then) ? then->valuestring : ""};
+        if (cJSON_IsString(once)) route.once = once->valuestring;
+        if (cJSON_IsString(then)) route.then = then->valuestring;
+        routes_[item->string] = route;
     }
     cJSON_Delete(root);
     replyDir_ = replyDir;
     return true;
+}
+
+// A number inside "<tag>...</tag>" of a reply file; 0 when it has none.
+static int numberOf(const std::string& xml, const std::string& tag)
+{
+    const std::string open = "<" + tag + ">";
+    const size_t at = xml.find(open);
+    return at == std::string::npos ? 0 : std::atoi(xml.c_str() + at + open.size());
+}
+
+void StandInServer::readPlayer()
+{
+    playerId_ = 0;
+    gold_ = 0;
+    auto player = routes_.find("root/server!getPlayerInfoByUserId.action");
+    std::string xml;
+    if (player == routes_.end() || player->second.files.empty() ||
+        !readWholeFile(replyDir_ + "/" + player->second.files.front(), xml))
+        return;
+    playerId_ = numberOf(xml, "playerid");
+    gold_ = numberOf(xml, "sys_gold") + numberOf(xml, "user_gold");
+}
+
+int StandInServer::getGold() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return gold_;
+}
+
+std::string StandInServer::takeFile(Route& route)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (route.files.empty()) return "";
+    const std::string file = route.files[std::min(route.turn, route.files.size() - 1)];
+    if (route.turn + 1 < route.files.size()) ++route.turn;
+    return file;
+}
+
+void StandInServer::refuseCommand(httplib::Response& response, SeenRequest& seen, const std::string& message)
+{
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<results><state>0</state><message>" +
+                            message + "</message></results>\n";
+    response.set_content(gzip(kReplyPrefix + xml), "application/octet-stream");
+    response.status = 200;
+    seen.status = 200;
+    seen.note = "refused: " + message;
 }
 
 bool StandInServer::start(const std::string& replyDir, int port, FaultPlan faults, const std::string& overlay)
@@ -106,6 +182,7 @@ bool StandInServer::start(const std::string& replyDir, int port, FaultPlan fault
     priced_.clear();
     if (!readRoutes(replyDir, "road/routes.json")) return false;
     if (!overlay.empty() && !readRoutes(replyDir, overlay)) return false;
+    readPlayer();
     faults_ = std::move(faults);
     server_ = std::make_unique<httplib::Server>();
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
@@ -207,7 +284,7 @@ void StandInServer::handle(const httplib::Request& request, httplib::Response& r
     seen_.push_back(seen);
 }
 
-void StandInServer::answer(const Route& route, const std::string& name, const QueryParams& params,
+void StandInServer::answer(Route& route, const std::string& name, const QueryParams& params,
                            const std::map<std::string, std::string>& cookies, httplib::Response& response,
                            SeenRequest& seen)
 {
@@ -237,7 +314,7 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
         seen.status = 200;
         return;
     }
-    if (route.kind == "site" && route.file.find("register") != std::string::npos) {
+    if (route.kind == "site" && !route.files.empty() && route.files.front().find("register") != std::string::npos) {
         const std::string* user = findParam(params, "userid");
         if (!user || user->empty()) {
             refuse(response, seen, 400, "registration without a user id");
@@ -255,6 +332,26 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
             return;
         }
     }
+    if (route.kind == "game" && route.creator != 0 && route.creator != playerId_) {
+        // The party's rights are the server's: what the room shows decides nothing.
+        refuseCommand(response, seen, "只有队长才能进行此操作");
+        return;
+    }
+    if (route.kind == "game") {
+        int price = 0;
+        for (const Price& entry : route.prices) {
+            const std::string* value = entry.param.empty() ? nullptr : findParam(params, entry.param);
+            if (entry.param.empty() || (value && *value == entry.value)) price += entry.gold;
+        }
+        if (price > 0) {
+            std::lock_guard<std::mutex> lock(mutex_);
+            if (gold_ < price) {
+                refuseCommand(response, seen, "金币不足");
+                return;
+            }
+            gold_ -= price;
+        }
+    }
     if (route.kind == "clearing" || route.kind == "strengthen") {
         const std::string xml = route.kind == "clearing" ? clearing(route, name, params) : strengthen(route, params);
         if (xml.empty()) {
@@ -266,7 +363,7 @@ void StandInServer::answer(const Route& route, const std::string& name, const Qu
         seen.status = 200;
         return;
     }
-    std::string file = route.file;
+    std::string file = takeFile(route);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!route.once.empty() && answered_.count(route.once)) file = route.then;

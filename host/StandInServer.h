@@ -1,8 +1,10 @@
 // The stand-in servers the host plays the road against, on one loopback port: the login and
 // activity web site under "/tarvo/site/" (JSON bodies), the static file host under
 // "/tarvo/static/" and the game server under "/tarvo/root/" (compressed XML behind the reply
-// prefix). What each address answers is read from the reply
-// folder's "routes.json"; the replies are files of that folder, shared with the tests.
+// prefix). What each address answers is read from the reply folder's "road/routes.json" and
+// a road's own routes file over it; the replies are files of that folder, shared with the tests. A route may answer a list of files in turn (the last one then stays), may be kept
+// to the party's creator, and may cost gold by the stand-in's own prices: the player's gold is
+// the stand-in's, from its player reply, and a command the player cannot pay for is refused.
 #pragma once
 
 #include "host/requestParsing.h"
@@ -61,26 +63,45 @@ public:
     void setTicketSalt(const std::string& salt) { salt_ = salt; }
 
     std::vector<SeenRequest> getSeenRequests() const;
+    // The player's gold as the stand-in counts it.
+    int getGold() const;
 
     // A body compressed with a gzip header and trailer; empty when zlib fails.
     static std::string gzip(const std::string& bytes);
 
 private:
+    // A price of a route: charged when the request has `param` = `value` (any request when
+    // `param` is empty).
+    struct Price {
+        std::string param;
+        std::string value;
+        int gold = 0;
+    };
     struct Route {
         // "site" (JSON), "static" (files as they are), "game", "session", "clearing" (the
         // price of a build queue's cooldown and its payment, computed from the queues of `file`),
         // or "strengthen" (an equipment strengthening whose gold the server prices itself from
         // the items and luck of `file`)
         std::string kind;
-        std::string file;
-        // Once the route `once` has been answered, `then` is answered instead of `file`.
+        std::string file;                // the first of `files`
+        std::vector<std::string> files;  // answered in turn; the last one stays
+        size_t turn = 0;
+        // Once the route `once` has been answered, `then` is answered instead.
         std::string once;
         std::string then;
+        int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
+        std::vector<Price> prices;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
+    // The player id and gold of the player reply the stand-in hands out.
+    void readPlayer();
+    // The file a request of the route answers now, moving the route's turn on.
+    std::string takeFile(Route& route);
+    // The error reply of a refused game command, as the game server words one.
+    void refuseCommand(httplib::Response& response, SeenRequest& seen, const std::string& message);
     void handle(const httplib::Request& request, httplib::Response& response);
-    void answer(const Route& route, const std::string& name, const QueryParams& params,
+    void answer(Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
     bool takeFault(std::string& slot, const std::string& name);
     // The body of a "clearing" route: "preFastC" prices the queue "cId" names, "fastC" takes the
@@ -101,6 +122,8 @@ private:
     mutable std::mutex mutex_;
     std::set<std::string> sessions_;
     int nextSession_ = 1;
+    int playerId_ = 0;
+    int gold_ = 0;
     std::vector<SeenRequest> seen_;
     std::set<std::string> answered_;    // routes answered at least once
     std::map<std::string, int> priced_;  // queue id to the gold its clearing costs

@@ -3,10 +3,12 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player] [--until STEP] [--snapshots DIR] [--port N]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign] [--until STEP] [--snapshots DIR] [--port N]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
-// starts the tutorial: its bubble, the pack guide and the building it leads to.
+// starts the tutorial: its bubble, the pack guide and the building it leads to. The road
+// "campaign" takes the campaign's team room, its real-time battle and the stage campaign, with
+// its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -53,7 +55,7 @@ bool readOptions(int argc, char** argv, Options& options)
             options.faults = true;
         } else if (arg == "--road" && hasValue) {
             options.road = argv[++i];
-            if (options.road != "main" && options.road != "new-player") {
+            if (options.road != "main" && options.road != "new-player" && options.road != "campaign") {
                 std::fprintf(stderr, "host: no road named %s\n", options.road.c_str());
                 return false;
             }
@@ -72,7 +74,7 @@ bool readOptions(int argc, char** argv, Options& options)
             }
             options.port = static_cast<int>(port);
         } else {
-            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player] [--until STEP] "
+            std::fprintf(stderr, "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign] [--until STEP] "
                          "[--snapshots DIR] [--port N]\n");
             return false;
         }
@@ -100,11 +102,13 @@ int main(int argc, char** argv)
     if (!readOptions(argc, argv, options)) return 2;
 
     const bool newPlayer = options.road == "new-player";
+    const bool campaign = options.road == "campaign";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
-        // The new player's own replies replace the main road's where they differ.
-        const std::string overlay = newPlayer ? "road/newPlayer/routes.json" : "";
+        // A road's own replies replace the main road's where they differ.
+        const std::string overlay =
+            newPlayer ? "road/newPlayer/routes.json" : campaign ? "road/campaign/routes.json" : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
         }
@@ -139,12 +143,15 @@ int main(int argc, char** argv)
 
     host::Road road(*transport, platform, options.snapshots);
     if (newPlayer) road.takeNewPlayerRoad();
+    if (campaign) road.playCampaign();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
     if (options.server.empty()) {
         host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
-            newPlayer ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml" : TARVO_FIXTURE_DIR "/player/login.xml");
+            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
+            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
+                       : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
         road.expectPlayer(player);

@@ -19,8 +19,10 @@
 #include "core/screenScale.h"
 #include "core/textHelpers.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
@@ -61,7 +63,7 @@ void setTemp(const char* key, const std::string& value)
 int currentPowerId()
 {
     WKWarMapInfo* warMap = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return warMap ? warMap->getCurPowerId() : 0;
+    return warMap ? warMap->getCurPower()->getPowerId() : 0;
 }
 
 engine::LabelTTF* screenLabel(engine::Node* parent, float width, float height, int fontSize,
@@ -438,7 +440,14 @@ void WKSingleBattleResultView::back(engine::Object* sender)
     PressButtonIndex_ = 2;
     if (auto* node = dynamic_cast<engine::Node*>(sender)) WKGuideManager::sharedInstance()->processNode(node);
     engine::Ref<WKSingleBattleResultView> keep(this);
+    // The screen that started the fight hears that the player has left the playback; a target
+    // that has gone meanwhile reads null and is skipped.
+    WKSingleBattleView* view = battleView();
+    engine::Ref<engine::Node> keepView(view);
+    engine::WeakRef<engine::Object> target(view ? view->getBattleBackTarget() : nullptr);
+    const engine::MenuSelector handler = view ? view->getBattleBackHandler() : nullptr;
     backProcess();
+    if (engine::Object* opener = target.get(); opener && handler) (opener->*handler)(view);
 }
 
 void WKSingleBattleResultView::again(engine::Object*)
@@ -518,8 +527,14 @@ void WKSingleBattleResultView::backProcess()
         player->setCityhp(values->getCityHp());
         player->setAtttoken(values->getAttackToken());
     }
-    if (copy)
-        if (WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance()) warMap->refreshResources();
+    if (copy) {
+        WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance();
+        if (WKVWarMapResourcePanel* resources = warMap ? warMap->getVResourcePanel() : nullptr) {
+            resources->refreshResource();
+            resources->refreshCD();
+            resources->refreshToken();
+        }
+    }
     if (type != "singleBattle") return;
     engine::Dictionary* temp = WKPlayerDataManager::sharedInstance()->getTempInfo();
     auto* army = temp ? dynamic_cast<engine::Dictionary*>(temp->objectForKey("armyInfo")) : nullptr;

@@ -22,6 +22,7 @@
 #include "core/screenScale.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 #include "widgets/WKBattleTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
@@ -354,7 +355,7 @@ std::string WKSingleBattleView::getBackGroundPic() const
     char key[32] = "s1";
     if (type == "singleBattle") {
         WKWarMapInfo* warMap = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-        if (warMap && warMap->getCurPowerId() > 0) std::snprintf(key, sizeof key, "s%d", warMap->getCurPowerId());
+        if (warMap && warMap->getCurPower()->getPowerId() > 0) std::snprintf(key, sizeof key, "s%d", warMap->getCurPower()->getPowerId());
     } else if (type == "singleBattle_f") {
         std::snprintf(key, sizeof key, "n%d", static_cast<int>(engine::Random::nextU32() % 2) + 1);
     } else if (type == "singleBattle_m") {

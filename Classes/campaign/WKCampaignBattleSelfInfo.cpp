@@ -1,6 +1,6 @@
 #include "campaign/WKCampaignBattleSelfInfo.h"
 
-#include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 WKCampaignBattleSelfInfo* WKCampaignBattleSelfInfo::create()
 {
@@ -8,10 +8,13 @@ WKCampaignBattleSelfInfo* WKCampaignBattleSelfInfo::create()
 }
 
 WKCampaignBattleSelfInfo::WKCampaignBattleSelfInfo() = default;
-
 WKCampaignBattleSelfInfo::~WKCampaignBattleSelfInfo() = default;
 
 bool WKCampaignBattleSelfInfo::init()
 {
+    setToken(engine::String::create(""));
     return true;
 }
+
+engine::String* WKCampaignBattleSelfInfo::getToken() const { return token_; }
+void WKCampaignBattleSelfInfo::setToken(engine::String* tokens) { token_ = tokens; }

@@ -49,7 +49,7 @@ void pushNotification(const char* id, int64_t delayMs, const char* text)
 // The string under a key; null when missing or of another kind.
 engine::String* stringForKey(engine::Dictionary* dictionary, const std::string& key)
 {
-    return dynamic_cast<engine::String*>(dictionary->objectForKey(key));
+    return engine::objectAs<engine::String>(dictionary->objectForKey(key));
 }
 
 engine::Color3B colorOfGrade(int grade)

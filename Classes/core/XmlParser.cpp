@@ -25,8 +25,6 @@ namespace {
 
 constexpr uint32_t kNone = UINT32_MAX;
 
-enum class NodeKind : uint8_t { Element, Text, Other };
-
 // The tree is built from objects with a count of 1 that their container adopts: only the root is
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
 engine::String* newString(std::string_view text)
@@ -44,6 +42,13 @@ void adopt(Array* array, Object* value)
 {
     array->addObject(value);
     value->release();
+}
+
+// Whether `text` lies in [begin, end); false for an empty range.
+bool inRange(const char* text, const char* begin, const char* end)
+{
+    const auto at = reinterpret_cast<uintptr_t>(text);
+    return at >= reinterpret_cast<uintptr_t>(begin) && at < reinterpret_cast<uintptr_t>(end);
 }
 
 Dictionary* newDictionaryWith(Object* value, std::string_view key)
@@ -66,20 +71,29 @@ Array* newArrayOf(Object* existing, Object* added)
 
 // --- Tree -----------------------------------------------------------------------------------
 
-// Nodes in document order, each knowing its parent and next sibling; a node's first child, when
-// it has one, comes right after it.
+// Nodes in document order, each knowing its next sibling; a node's first child, when it has one,
+// comes right after it. Kept small: a large reply has a node for every element and text.
 struct XmlParser::Tree {
     struct Node {
-        const char* text;  // an element's (or other node's) name, or a text's value
-        uint32_t length;   // of `text`, measured once: every key and value needs it
-        uint32_t parent;   // kNone on the top level
-        uint32_t next;     // the next sibling, kNone for the last
-        NodeKind kind;
+        uint32_t offset;  // from `base`: an element's (or other node's) name, or a text's value
+        uint32_t length;  // of that text, measured once: every key and value needs it
+        uint32_t next;    // the next sibling, kNone for the last
     };
+    // Beside each node: its kind, and whether a child follows it.
+    enum Flag : uint8_t { kElement = 1, kText = 2, kHasChild = 4 };
 
     class Builder;
+    class Counter;
 
     std::vector<Node> nodes;
+    std::vector<uint8_t> flags;
+    // The texts lie in [base, baseEnd): the parsed text itself, or `own` when they are copied
+    // (a node given from outside, a text another encoding converted into the document's buffer).
+    const char* base = nullptr;
+    const char* baseEnd = nullptr;
+    bool copying = false;
+    std::string own;
+    bool outside = false;  // a text met outside the range while not copying
     // Whether the top level's parent counts as wide for the second rule set: the document does,
     // and so does an element with two or more children.
     bool topParentIsWide = true;
@@ -87,34 +101,73 @@ struct XmlParser::Tree {
     void clear()
     {
         nodes.clear();
+        flags.clear();
+        base = baseEnd = nullptr;
+        copying = outside = false;
+        own.clear();
         topParentIsWide = true;
+    }
+
+    // Copies every text into `own` from now on.
+    void startCopying()
+    {
+        copying = true;
+        own.clear();
+    }
+    // Once built: the copied texts stay where they are.
+    void finishCopying()
+    {
+        if (copying) base = own.data();
+    }
+
+    void reserve(size_t count)
+    {
+        nodes.reserve(count);
+        flags.reserve(count);
+    }
+
+    uint32_t append(const char* text, uint32_t length, uint8_t kind)
+    {
+        const auto index = static_cast<uint32_t>(nodes.size());
+        uint32_t offset = 0;
+        if (copying) {
+            offset = static_cast<uint32_t>(own.size());
+            own.append(text, length);
+        } else if (length > 0) {
+            if (inRange(text, base, baseEnd)) {
+                offset = static_cast<uint32_t>(text - base);
+            } else {
+                outside = true;
+            }
+        }
+        nodes.push_back({offset, length, kNone});
+        flags.push_back(kind);
+        return index;
     }
 
     // The node and its descendants, for the conversions of a node given from outside.
     void readSubtree(const xml_node& node);
 
-    uint32_t firstChild(uint32_t node) const
-    {
-        const uint32_t next = node + 1;
-        return next < nodes.size() && nodes[next].parent == node ? next : kNone;
-    }
+    uint32_t firstChild(uint32_t node) const { return (flags[node] & kHasChild) ? node + 1 : kNone; }
     uint32_t nextSibling(uint32_t node) const { return nodes[node].next; }
-    bool isElement(uint32_t node) const { return node != kNone && nodes[node].kind == NodeKind::Element; }
-    bool isText(uint32_t node) const { return node != kNone && nodes[node].kind == NodeKind::Text; }
-    std::string_view text(uint32_t node) const { return {nodes[node].text, nodes[node].length}; }
-    std::string_view name(uint32_t node) const
-    {
-        return nodes[node].kind == NodeKind::Text ? std::string_view("") : text(node);
-    }
+    bool isElement(uint32_t node) const { return node != kNone && (flags[node] & kElement); }
+    bool isText(uint32_t node) const { return node != kNone && (flags[node] & kText); }
+    std::string_view text(uint32_t node) const { return {base + nodes[node].offset, nodes[node].length}; }
+    std::string_view name(uint32_t node) const { return (flags[node] & kText) ? std::string_view("") : text(node); }
 
-    // A dictionary with room for one key per element child, the most a conversion stores.
+    // A dictionary with room for the keys a conversion stores: one per element child, except
+    // that a run of children of one name (a list) takes one.
     Dictionary* newDictionaryFor(uint32_t node) const
     {
-        unsigned elements = 0;
+        unsigned keys = 0;
+        std::string_view previous;
         for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
-            if (isElement(child)) ++elements;
+            if (!isElement(child)) continue;
+            const std::string_view childName = text(child);
+            if (keys == 0 || childName != previous) ++keys;
+            previous = childName;
         }
-        return new Dictionary(elements);
+        return new Dictionary(keys);
     }
 
     // 0, 1, or 2 for "two or more": the rules only tell those apart.
@@ -123,12 +176,6 @@ struct XmlParser::Tree {
         const uint32_t first = firstChild(node);
         if (first == kNone) return 0;
         return nextSibling(first) != kNone ? 2 : 1;
-    }
-
-    bool parentIsWide(uint32_t node) const
-    {
-        const uint32_t parent = nodes[node].parent;
-        return parent == kNone ? topParentIsWide : childCount(parent) >= 2;
     }
 
     // The first top-level node of that name, or kNone.
@@ -190,14 +237,24 @@ struct XmlParser::Tree {
     void convertOld(Dictionary* target, uint32_t node) const;
     // A new dictionary (the caller owns it) holding the old conversion of `node`.
     Dictionary* newConvertedOld(uint32_t node) const;
-    void convertNew(Dictionary* target, uint32_t node) const;
+    // `parentWide`: whether the node's parent counts as wide (see `topParentIsWide`).
+    void convertNew(Dictionary* target, uint32_t node, bool parentWide) const;
 };
 
 // Appends every node a traversal meets, linking it to its parent and its previous sibling.
 // Past the depth limit nothing more is stored, but the depth is still measured for the log line.
+// A document parsed with its texts embedded in their elements gets each such text back as the
+// element's first child, as if it had been parsed without.
 class XmlParser::Tree::Builder : public pugi::xml_tree_walker {
 public:
-    Builder(Tree& tree, uint32_t topParent, int depthLimit) : tree_(tree), topParent_(topParent), depthLimit_(depthLimit)
+    // `embedded`: the range the embedded texts lie in; elements whose value lies elsewhere have none.
+    Builder(Tree& tree, uint32_t topParent, int depthLimit, const char* embeddedBegin = nullptr,
+            const char* embeddedEnd = nullptr)
+        : tree_(tree),
+          topParent_(topParent),
+          depthLimit_(depthLimit),
+          embeddedBegin_(embeddedBegin),
+          embeddedEnd_(embeddedEnd)
     {
     }
 
@@ -206,50 +263,97 @@ public:
     bool for_each(xml_node& node) override
     {
         const int level = depth();
-        if (level > deepest_) deepest_ = level;
-        if (deepest_ > depthLimit_) return true;
-        const auto index = static_cast<uint32_t>(tree_.nodes.size());
-        const uint32_t parent = level == 0 ? topParent_ : open_[static_cast<size_t>(level) - 1];
-        if (static_cast<size_t>(level) < open_.size()) {
-            // The last node seen on this level is a sibling unless it belongs to an earlier parent.
-            const uint32_t previous = open_[static_cast<size_t>(level)];
-            if (tree_.nodes[previous].parent == parent) tree_.nodes[previous].next = index;
-            open_[static_cast<size_t>(level)] = index;
-        } else {
-            open_.push_back(index);
-        }
-        append(tree_, node, parent);
-        return true;
-    }
-
-    static void append(Tree& tree, const xml_node& node, uint32_t parent)
-    {
-        NodeKind kind = NodeKind::Other;
+        if (!add(level)) return true;
+        uint8_t kind = 0;
         const char* text = nullptr;
         switch (node.type()) {
         case pugi::node_element:
-            kind = NodeKind::Element;
+            kind = kElement;
             text = node.name();
             break;
         case pugi::node_pcdata:
         case pugi::node_cdata:
-            kind = NodeKind::Text;
+            kind = kText;
             text = node.value();
             break;
         default:
             text = node.name();
             break;
         }
-        const auto length = static_cast<uint32_t>(std::char_traits<char>::length(text));
-        tree.nodes.push_back({text, length, parent, kNone, kind});
+        store(level, text, kind);
+        if (kind == kElement) {
+            const char* value = node.value();
+            if (inRange(value, embeddedBegin_, embeddedEnd_) && add(level + 1)) store(level + 1, value, kText);
+        }
+        return true;
+    }
+
+    // The first node of a subtree, standing where its parent would.
+    static void appendRoot(Tree& tree, const xml_node& node)
+    {
+        const bool element = node.type() == pugi::node_element;
+        const bool text = node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+        const char* value = text ? node.value() : node.name();
+        tree.append(value, static_cast<uint32_t>(std::char_traits<char>::length(value)),
+                    element ? kElement : text ? kText : 0);
     }
 
 private:
+    // Counts a node on `level` into the depth; false once past the limit.
+    bool add(int level)
+    {
+        if (level > deepest_) deepest_ = level;
+        return deepest_ <= depthLimit_;
+    }
+
+    void store(int level, const char* text, uint8_t kind)
+    {
+        const auto length = static_cast<uint32_t>(std::char_traits<char>::length(text));
+        const uint32_t index = tree_.append(text, length, kind);
+        const auto at = static_cast<size_t>(level);
+        // Deeper levels than this one are closed: `open_` holds the open node of each level.
+        if (at < open_.size()) {
+            tree_.nodes[open_[at]].next = index;
+            open_[at] = index;
+            open_.resize(at + 1);
+        } else {
+            const uint32_t parent = at == 0 ? topParent_ : open_[at - 1];
+            if (parent != kNone) tree_.flags[parent] |= kHasChild;
+            open_.push_back(index);
+        }
+    }
+
     Tree& tree_;
     uint32_t topParent_;
     int depthLimit_;
+    const char* embeddedBegin_;
+    const char* embeddedEnd_;
     int deepest_ = 0;
-    std::vector<uint32_t> open_;  // the latest node seen on each level
+    std::vector<uint32_t> open_;  // the latest node on each level down to the current one
+};
+
+// Counts the nodes a builder will store, embedded texts included, so that the tree is made once
+// at its size.
+class XmlParser::Tree::Counter : public pugi::xml_tree_walker {
+public:
+    Counter(const char* embeddedBegin, const char* embeddedEnd) : begin_(embeddedBegin), end_(embeddedEnd) {}
+
+    size_t count() const { return count_; }
+
+    bool for_each(xml_node& node) override
+    {
+        ++count_;
+        if (node.type() == pugi::node_element) {
+            const char* value = node.value();
+            if (inRange(value, begin_, end_)) ++count_;
+        }
+        return true;
+    }
+
+private:
+    const char* begin_;
+    const char* end_;
+    size_t count_ = 0;
 };
 
 void XmlParser::Tree::readSubtree(const xml_node& node)
@@ -258,11 +362,13 @@ void XmlParser::Tree::readSubtree(const xml_node& node)
     if (!node) return;
     xml_node parent = node.parent();
     topParentIsWide = parent.type() == pugi::node_document || (parent.first_child() && parent.first_child().next_sibling());
-    Builder::append(*this, node, kNone);
+    startCopying();
+    Builder::appendRoot(*this, node);
     // The node stands where "results" stands in a parsed reply; its children are one level down.
     Builder builder(*this, 0, kMaxDepth - 1);
     xml_node root = node;
     root.traverse(builder);
+    finishCopying();
     // The conversions recurse once per level, so a node handed in from outside keeps the limit too.
     if (builder.deepest() > kMaxDepth - 1) {
         engine::log("xml: elements nested too deeply (%d levels below <%s>)", builder.deepest() + 1, node.name());
@@ -345,22 +451,22 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
 
         // A repeated element: an array from the second occurrence on, its items shaped by
         // the first one.
-        if (auto* array = dynamic_cast<Array*>(existing)) {
+        if (auto* array = engine::objectAs<Array>(existing)) {
             Object* head = array->objectAtIndex(0);
-            if (dynamic_cast<Dictionary*>(head)) {
+            if (engine::objectAs<Dictionary>(head)) {
                 adopt(array, newConvertedOld(child));
-            } else if (dynamic_cast<engine::String*>(head)) {
+            } else if (engine::objectAs<engine::String>(head)) {
                 adopt(array, newTextOf(child));
             }
-        } else if (dynamic_cast<Dictionary*>(existing)) {
+        } else if (engine::objectAs<Dictionary>(existing)) {
             adopt(target, newArrayOf(existing, newConvertedOld(child)), childName);
-        } else if (dynamic_cast<engine::String*>(existing)) {
+        } else if (engine::objectAs<engine::String>(existing)) {
             adopt(target, newArrayOf(existing, newTextOf(child)), childName);
         }
     }
 }
 
-void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
+void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentWide) const
 {
     if (convertLeaf(target, node)) return;
     const uint32_t first = firstChild(node);
@@ -370,7 +476,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
         auto* inner = new Dictionary();
         target->setObject(inner, name(node));
         inner->release();  // the target holds it now
-        convertNew(inner, first);
+        convertNew(inner, first, false);
         return;
     }
 
@@ -384,7 +490,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
         groups[inserted.first->second].push_back(child);
     }
 
-    const bool wide = parentIsWide(node);
+    const bool wide = parentWide;
     // Under an only child the arrays are wrapped in one dictionary under the node's name;
     // every repeated name goes into that one wrapper, so none replaces another.
     // Held here as well: a later child of the same name as the node could replace it.
@@ -396,7 +502,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
             auto* items = new Array();
             for (uint32_t child : group) {
                 auto* inner = new Dictionary();
-                convertNew(inner, child);
+                convertNew(inner, child, true);
                 Object* only = inner->count() == 1 ? inner->objectForKey(groupName) : nullptr;
                 items->addObject(only ? only : inner);
                 inner->release();
@@ -416,12 +522,12 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node) const
 
         const uint32_t child = group.front();
         if (childCount(child) <= 1) {
-            convertNew(target, child);
+            convertNew(target, child, true);
         } else if (isText(firstChild(child))) {
             adopt(target, newJoinedTextOf(child), groupName);
         } else {
             auto* inner = new Dictionary();
-            convertNew(inner, child);
+            convertNew(inner, child, true);
             adopt(target, inner, groupName);
         }
     }
@@ -456,11 +562,29 @@ bool XmlParser::parse(const char* text, size_t length)
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
+    // The tree measures its texts in 32 bits.
+    if (length > UINT32_MAX) {
+        engine::log("xml: text too large to read (%zu bytes)", length);
+        return false;
+    }
     // The text is parsed in place in a copy of our own, so that the tree's names and values stay
-    // valid after the document's nodes are freed below.
+    // valid after the document's nodes are freed below. An element's only text is kept in the
+    // element itself, which spares the document a node for every leaf.
     text_.assign(text, length);
-    pugi::xml_parse_result result =
-        document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
+    pugi::xml_parse_result result = document_->load_buffer_inplace(
+        &text_[0], text_.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
+    const char* begin = text_.data();
+    const char* end = begin + text_.size();
+    const char* rootName = result ? document_->document_element().name() : nullptr;
+    if (result && !inRange(rootName, begin, end)) {
+        // Text in another encoding was converted into a buffer the document owns, where an
+        // embedded text cannot be told from none: parsed again without embedding, and the
+        // tree keeps copies of its texts.
+        document_->reset();
+        text_.assign(text, length);
+        result = document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
+        begin = end = nullptr;
+    }
     if (!result) {
         document_->reset();
         text_.clear();
@@ -468,11 +592,24 @@ bool XmlParser::parse(const char* text, size_t length)
                     static_cast<long long>(result.offset));
         return false;
     }
-    // Markup takes a few bytes per node at the least; reserving by the text's size spares the
-    // array most of its regrowth.
-    tree_->nodes.reserve(length / 8);
-    Tree::Builder builder(*tree_, kNone, kMaxDepth);
+    // Counted first, so that the tree is made once at its size.
+    Tree::Counter counter(begin, end);
+    document_->traverse(counter);
+    tree_->reserve(counter.count());
+    tree_->base = begin;
+    tree_->baseEnd = end;
+    if (!begin) tree_->startCopying();
+    Tree::Builder builder(*tree_, kNone, kMaxDepth, begin, end);
     document_->traverse(builder);
+    if (tree_->outside) {
+        // A text the parser placed elsewhere than the parsed text: every text copied instead.
+        tree_->clear();
+        tree_->reserve(counter.count());
+        tree_->startCopying();
+        Tree::Builder copier(*tree_, kNone, kMaxDepth, begin, end);
+        document_->traverse(copier);
+    }
+    tree_->finishCopying();
     // The conversions recurse once per level; refusing absurd nesting keeps the stack safe.
     if (builder.deepest() > kMaxDepth) {
         document_->reset();
@@ -482,11 +619,9 @@ bool XmlParser::parse(const char* text, size_t length)
         return false;
     }
     // The nodes take several times the text's size and the conversions read only the tree, so
-    // they go before any dictionary is made. Text in another encoding was converted into a
-    // buffer the document owns; then the document has to stay.
-    const auto start = reinterpret_cast<uintptr_t>(text_.data());
-    const auto firstName = tree_->nodes.empty() ? uintptr_t(0) : reinterpret_cast<uintptr_t>(tree_->nodes[0].text);
-    if (firstName >= start && firstName < start + text_.size()) document_->reset();
+    // they go before any dictionary is made; so does the text when the tree holds copies.
+    document_->reset();
+    if (tree_->copying) std::string().swap(text_);
     return true;
 }
 
@@ -504,7 +639,7 @@ Dictionary* XmlParser::getDictionaryNew()
 {
     Dictionary* dictionary = Dictionary::create();
     const uint32_t results = tree_->topLevel("results");
-    if (results != kNone) tree_->convertNew(dictionary, results);
+    if (results != kNone) tree_->convertNew(dictionary, results, tree_->topParentIsWide);
     return dictionary;
 }
 
@@ -519,7 +654,7 @@ void XmlParser::setDict(Dictionary* target, const xml_node& node)
 {
     Tree tree;
     tree.readSubtree(node);
-    if (!tree.nodes.empty()) tree.convertNew(target, 0);
+    if (!tree.nodes.empty()) tree.convertNew(target, 0, tree.topParentIsWide);
 }
 
 // --- Data files -----------------------------------------------------------------------------

@@ -23,7 +23,7 @@ Dictionary* walkToLastStep(Dictionary* dictionary, const std::vector<std::string
     for (size_t i = 0; i + 1 < keys.size(); ++i) {
         if (!current) return nullptr;
         Object* value = current->objectForKey(keys[i]);
-        if (auto* inner = dynamic_cast<Dictionary*>(value)) {
+        if (auto* inner = engine::objectAs<Dictionary>(value)) {
             current = inner;
         } else if (auto* array = enterArrays ? dynamic_cast<Array*>(value) : nullptr) {
             current = array->count() > 0 ? dynamic_cast<Dictionary*>(array->objectAtIndex(0)) : nullptr;
@@ -49,7 +49,7 @@ engine::String* valueForKeyPath(Dictionary* dictionary, const char* path)
     std::vector<std::string> keys = stepsOf(path);
     Dictionary* last = walkToLastStep(dictionary, keys, true);
     if (!last) return nullptr;
-    if (auto* string = dynamic_cast<engine::String*>(last->objectForKey(keys.back()))) return string;
+    if (auto* string = engine::objectAs<engine::String>(last->objectForKey(keys.back()))) return string;
     return engine::String::create("");
 }
 
@@ -78,13 +78,13 @@ Array* arrayForKey(Dictionary* dictionary, const char* path)
 Dictionary* dictForKey(Dictionary* dictionary, const char* key)
 {
     if (!dictionary || !key) return nullptr;
-    return dynamic_cast<Dictionary*>(dictionary->objectForKey(key));
+    return engine::objectAs<Dictionary>(dictionary->objectForKey(key));
 }
 
 int integerForKey(Dictionary* dictionary, const char* key)
 {
     if (!dictionary || !key) return 0;
-    auto* string = dynamic_cast<engine::String*>(dictionary->objectForKey(key));
+    auto* string = engine::objectAs<engine::String>(dictionary->objectForKey(key));
     return string ? string->intValue() : 0;
 }
 

@@ -7,6 +7,7 @@
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKVWarMapScene.h"
 #include "widgets/WKTimerLabel.h"
 #include "widgets/WKValueLabel.h"
@@ -62,7 +63,8 @@ WKDraughtView::WKDraughtView() = default;
 
 WKDraughtView::~WKDraughtView()
 {
-    if (WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance()) warMap->refreshResources();
+    if (WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance())
+        if (WKVWarMapResourcePanel* resources = warMap->getVResourcePanel()) resources->refreshResource();
 }
 
 const char* WKDraughtView::getClassName() const { return "WKDraughtView"; }

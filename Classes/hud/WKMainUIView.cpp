@@ -30,6 +30,8 @@
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
 #include "widgets/WKLabel.h"
+#include "warmap/WKVWarMapResourcePanel.h"
+#include "warmap/WKVWarMapScene.h"
 #include "widgets/WKLabelCommonTimer.h"
 #include "widgets/WKValueLabel.h"
 
@@ -160,6 +162,11 @@ void WKMainUIView::requestDidFinish(const char* tag, engine::Dictionary* data, c
     } else if (name == "getPlayerInfoByUserId") {
         info->setDict(data);
         updateInfo();
+    } else if (name == "buyToken") {
+        // The orders bought reach the record with the reply; the war map shown counts them anew.
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        auto* map = main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr;
+        if (WKVWarMapResourcePanel* resources = map ? map->getVResourcePanel() : nullptr) resources->refreshToken();
     }
 }
 

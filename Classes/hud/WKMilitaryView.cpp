@@ -4,7 +4,9 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
+#include "core/app/TarvoMainScene.h"
 #include "framework/WKButton.h"
+#include "hud/WKMainUIView.h"
 #include "hud/hudActions.h"
 
 #include "engine/base/Dictionary.h"
@@ -161,7 +163,9 @@ void WKMilitaryView::chkScreenPanel()
 
 void WKMilitaryView::removeBlock()
 {
-    // NOTE: the HUD's dimming block comes with the HUD's own fields; until then there is none.
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    if (WKView* block = hud ? hud->getBlock() : nullptr) block->setVisible(false);
 }
 
 void WKMilitaryView::openPage(engine::Object* sender, const char* key, bool click)

@@ -95,6 +95,10 @@ bool switchHudScene(const std::string& entry)
         main->showOutCity();
         return true;
     }
+    if (entry == "showMap") {
+        main->showMap(0);
+        return true;
+    }
     engine::log("hud: no scene switch to take (%s)", entry.c_str());
     return false;
 }

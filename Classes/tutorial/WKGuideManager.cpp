@@ -49,6 +49,7 @@
 #include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
 #include "generals/WKGroupItem.h"
+#include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
 #include "hud/WKMainUIView.h"
 #include "hud/WKRemindView.h"
@@ -65,11 +66,14 @@
 #include "resources/WKFarmScene.h"
 #include "resources/WKMineScene.h"
 #include "resources/WKSilverBattleView.h"
+#include "warmap/WKVWarMapArmyPanel.h"
+#include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapArmyView.h"
 #include "warmap/WKWarMapChooseView.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WKWarMapScene.h"
 #include "warmap/WkWarMapArmyInfo.h"
 #include "worldmap/WKWorldChooseNationPanel.h"
@@ -1765,7 +1769,7 @@ void WKGuideManager::requestDidFinish(const char* tagText, engine::Dictionary* r
         WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
         if (reply && reply->objectForKey("battlereport") && map) {
             WKWarMapInfo* info = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-            map->loadUnits(info ? info->getCurPowerId() : 0, false);
+            map->loadUnits(info ? info->getCurPower()->getPowerId() : 0, false);
             map->closeArmyView(nullptr);
         }
     } else if (contains(tag, "upgradeTech")) {
@@ -2321,7 +2325,7 @@ void WKGuideManager::markChooseMap(int tag, const std::string& picture, int dir)
 void WKGuideManager::qMarkArmy(int armyId, const std::string& picture, bool wait, int dir)
 {
     WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
-    WKWarMapArmyView* marker = map ? map->getArmyView(armyId) : nullptr;
+    WKVWarMapArmyView* marker = map ? map->getArmyView(armyId) : nullptr;
     if (!marker) return;
     map->moveToArmyView(marker);
     glowOn(marker, picture);
@@ -2337,8 +2341,8 @@ void WKGuideManager::qMarkUI(const std::string& name, const std::string& picture
     engine::Node* target = nullptr;
     if (WKVWarMapScene* map = WKVWarMapScene::getCurInstance()) {
         if (name == "choose") target = map->getChooseBtn();
-        else if (name == "pre") target = map->getQPre();
-        else if (name == "next") target = map->getQNext();
+        else if (name == "pre") target = map->getVPre();
+        else if (name == "next") target = map->getVNext();
         else if (name == "fight" && map->getVArmyPanel()) target = map->getVArmyPanel()->getChildByName("fight", -1);
         else if ((name == "shibing" || name == "liangcao" || name == "jinbi") && map->getVResourcePanel())
             target = map->getVResourcePanel()->getChildByName(name, -1);

@@ -35,5 +35,5 @@ void WKWarMapArmyView::setInfo(WkWarMapArmyInfo* info)
 
 int WKWarMapArmyView::getArmyId() const
 {
-    return info_ ? info_->getArmyid() : 0;
+    return info_ ? info_->getArmyId() : 0;
 }

@@ -1,5 +1,6 @@
 // The login fill of the player record from a full "getPlayerInfoByUserId" reply, next to the
 // bare key lookups of the same reply as its floor.
+#include "bench/benchHarness.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
 #include "support/Harness.h"
@@ -25,7 +26,7 @@ engine::Dictionary* loginReply()
 
 void BM_LoginFill(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     engine::setLogSink([](const std::string&) {});  // the orders notice finds no app here
     engine::Ref<engine::Dictionary> reply = loginReply();
     engine::Ref<WKPlayerInfo> record = WKPlayerInfo::create();
@@ -44,7 +45,7 @@ BENCHMARK(BM_LoginFill)->Unit(benchmark::kMicrosecond);
 // Every key of the "player" dictionary looked up and read as a number, with no field set.
 void BM_LoginFillLookupsOnly(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     engine::Ref<engine::Dictionary> reply = loginReply();
     auto* player = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("player")) : nullptr;
     if (!player) {

@@ -1,5 +1,6 @@
 // A compressed game reply to its finished dictionary (inflate, drop the prefix, parse, convert),
 // next to its floor: zlib inflating plus pugixml parsing alone.
+#include "bench/benchClock.h"
 #include "replyWorkload.h"
 #include "support/ReplyBuilder.h"
 
@@ -28,7 +29,7 @@ Reply makeReply(size_t bytes)
     return {support::gzipReply(xml), xml.size()};
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = benchsupport::ThreadCpuClock;
 
 // The floor's work: one inflate call into a buffer of the known size, then a DOM parse.
 void inflateAndParse(const Reply& reply, std::string& inflated)
@@ -50,7 +51,7 @@ enum class ReleaseTiming { Untimed, Timed };
 
 // Compressed bytes to the finished dictionary. The floor runs (untimed) after every conversion
 // and the counter `vs_floor` is the time of one over the other: the machine is shared, so the
-// two are compared under the same load rather than across separate runs.
+// two are compared under the same load rather than across separate runs, in CPU time.
 void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
 {
     const Reply reply = makeReply(static_cast<size_t>(state.range(0)));

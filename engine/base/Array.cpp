@@ -129,7 +129,11 @@ void Array::removeAllObjects()
     // Released after the list is empty: a destructor may look at this array.
     std::vector<Object*> old;
     old.swap(objects_);
-    for (Object* object : old) object->release();
+    for (size_t i = 0; i < old.size(); ++i) {
+        // The next value is asked for while this one goes: a large reply's values lie apart.
+        if (i + 1 < old.size()) __builtin_prefetch(old[i + 1]);
+        old[i]->release();
+    }
 }
 
 void Array::replaceObjectAtIndex(unsigned index, Object* object)

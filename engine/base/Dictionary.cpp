@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
-#include <functional>
+#include <cstring>
 #include <type_traits>
 
 namespace engine {
@@ -31,9 +31,26 @@ int keyOf(const DictElement& element, int)
     return element.getIntKey();
 }
 
+// Keys are short names: read eight bytes at a time and mixed once at the end, which is all an
+// index of a few hundred keys needs.
 size_t hashOf(std::string_view key)
 {
-    return std::hash<std::string_view>()(key);
+    const char* at = key.data();
+    size_t left = key.size();
+    uint64_t hash = 0x9E3779B97F4A7C15ull ^ left;
+    for (; left >= 8; at += 8, left -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        hash = (hash ^ word) * 0xFF51AFD7ED558CCDull;
+        hash ^= hash >> 32;
+    }
+    uint64_t tail = 0;
+    for (size_t i = 0; i < left; ++i) tail |= static_cast<uint64_t>(static_cast<unsigned char>(at[i])) << (8 * i);
+    hash = (hash ^ tail) * 0xC4CEB9FE1A85EC53ull;
+    hash ^= hash >> 29;
+    hash *= 0xFF51AFD7ED558CCDull;
+    hash ^= hash >> 32;
+    return static_cast<size_t>(hash);
 }
 
 size_t hashOf(int key)
@@ -64,7 +81,7 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
     if (!dictionary) return result;
     result->entries_.reserve(dictionary->live_);
     for (const DictElement& element : *dictionary) {
-        if (dictionary->kind_ == KeyKind::Integer) {
+        if (dictionary->kind() == KeyKind::Integer) {
             result->setObject(element.getObject(), element.getIntKey());
         } else {
             result->setObject(element.getObject(), element.getStrKey());
@@ -73,7 +90,7 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
     return result;
 }
 
-Dictionary::Dictionary(unsigned capacity)
+Dictionary::Dictionary(unsigned capacity) : Dictionary()
 {
     entries_.reserve(capacity);
 }
@@ -90,26 +107,27 @@ Dictionary* Dictionary::copy() const
 
 bool Dictionary::acceptKind(KeyKind kind)
 {
-    if (kind_ == KeyKind::None) kind_ = kind;
-    if (kind_ == kind) return true;
+    if (kind_ == static_cast<uint32_t>(KeyKind::None)) kind_ = static_cast<uint32_t>(kind);
+    if (this->kind() == kind) return true;
     log("dictionary: a %s key refused by a dictionary of %s keys",
-        kind == KeyKind::String ? "string" : "integer", kind_ == KeyKind::String ? "string" : "integer");
+        kind == KeyKind::String ? "string" : "integer", this->kind() == KeyKind::String ? "string" : "integer");
     return false;
 }
 
 template <class Key>
 uint32_t Dictionary::find(const Key& key, uint32_t* slot) const
 {
-    if (index_.empty()) {
+    if (!index_) {
         for (uint32_t i = 0; i < entries_.size(); ++i) {
             const DictElement& element = entries_[i];
             if (element.object_ && keyOf(element, key) == key) return i;
         }
         return kNoEntry;
     }
-    const size_t mask = index_.size() - 1;
+    const std::vector<uint32_t>& slots = index_->slots;
+    const size_t mask = slots.size() - 1;
     for (size_t at = hashOf(key) & mask;; at = (at + 1) & mask) {
-        const uint32_t entry = index_[at];
+        const uint32_t entry = slots[at];
         if (entry == kEmptySlot) return kNoEntry;
         if (entry != kRemovedSlot && keyOf(entries_[entry], key) == key) {
             if (slot) *slot = static_cast<uint32_t>(at);
@@ -146,33 +164,36 @@ void Dictionary::indexNewEntry()
 {
     if (entries_.size() <= kScanLimit) return;
     // Rebuilt when growing or when removal marks crowd the table: both keep probes short.
-    if (index_.empty() || (indexUsed_ + 1) * 2 > index_.size()) {
+    if (!index_ || (index_->used + 1) * 2 > index_->slots.size()) {
         rebuildIndex();
         return;
     }
     const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
     const DictElement& element = entries_[entry];
-    const size_t hash = kind_ == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
-    const size_t mask = index_.size() - 1;
+    const size_t hash = kind() == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
+    std::vector<uint32_t>& slots = index_->slots;
+    const size_t mask = slots.size() - 1;
     size_t at = hash & mask;
-    while (index_[at] != kEmptySlot && index_[at] != kRemovedSlot) at = (at + 1) & mask;
-    if (index_[at] == kEmptySlot) ++indexUsed_;
-    index_[at] = entry;
+    while (slots[at] != kEmptySlot && slots[at] != kRemovedSlot) at = (at + 1) & mask;
+    if (slots[at] == kEmptySlot) ++index_->used;
+    slots[at] = entry;
 }
 
 void Dictionary::rebuildIndex()
 {
-    index_.assign(indexSizeFor(live_), kEmptySlot);
-    indexUsed_ = 0;
-    const size_t mask = index_.size() - 1;
+    if (!index_) index_ = std::make_unique<Index>();
+    std::vector<uint32_t>& slots = index_->slots;
+    slots.assign(indexSizeFor(live_), kEmptySlot);
+    index_->used = 0;
+    const size_t mask = slots.size() - 1;
     for (uint32_t entry = 0; entry < entries_.size(); ++entry) {
         const DictElement& element = entries_[entry];
         if (!element.object_) continue;
-        const size_t hash = kind_ == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
+        const size_t hash = kind() == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
         size_t at = hash & mask;
-        while (index_[at] != kEmptySlot) at = (at + 1) & mask;
-        index_[at] = entry;
-        ++indexUsed_;
+        while (slots[at] != kEmptySlot) at = (at + 1) & mask;
+        slots[at] = entry;
+        ++index_->used;
     }
 }
 
@@ -198,27 +219,27 @@ void Dictionary::setObject(Object* object, int key)
 
 Object* Dictionary::objectForKey(std::string_view key) const
 {
-    if (kind_ != KeyKind::String) return nullptr;
+    if (kind() != KeyKind::String) return nullptr;
     const uint32_t found = find(key);
     return found == kNoEntry ? nullptr : entries_[found].object_;
 }
 
 Object* Dictionary::objectForKey(int key) const
 {
-    if (kind_ != KeyKind::Integer) return nullptr;
+    if (kind() != KeyKind::Integer) return nullptr;
     const uint32_t found = find(key);
     return found == kNoEntry ? nullptr : entries_[found].object_;
 }
 
 String* Dictionary::valueForKey(std::string_view key) const
 {
-    auto* string = dynamic_cast<String*>(objectForKey(key));
+    auto* string = objectAs<String>(objectForKey(key));
     return string ? string : emptyString();
 }
 
 String* Dictionary::valueForKey(int key) const
 {
-    auto* string = dynamic_cast<String*>(objectForKey(key));
+    auto* string = objectAs<String>(objectForKey(key));
     return string ? string : emptyString();
 }
 
@@ -228,7 +249,7 @@ void Dictionary::remove(const Key& key)
     uint32_t slot = kEmptySlot;
     const uint32_t found = find(key, &slot);
     if (found == kNoEntry) return;
-    if (slot != kEmptySlot) index_[slot] = kRemovedSlot;
+    if (slot != kEmptySlot) index_->slots[slot] = kRemovedSlot;
     DictElement& element = entries_[found];
     Object* old = element.object_;
     element.object_ = nullptr;
@@ -241,12 +262,12 @@ void Dictionary::remove(const Key& key)
 
 void Dictionary::removeObjectForKey(std::string_view key)
 {
-    if (kind_ == KeyKind::String) remove(key);
+    if (kind() == KeyKind::String) remove(key);
 }
 
 void Dictionary::removeObjectForKey(int key)
 {
-    if (kind_ == KeyKind::Integer) remove(key);
+    if (kind() == KeyKind::Integer) remove(key);
 }
 
 void Dictionary::compact()
@@ -260,8 +281,7 @@ void Dictionary::compact()
     if (entries_.size() > kScanLimit) {
         rebuildIndex();
     } else {
-        index_.clear();
-        indexUsed_ = 0;
+        index_.reset();
     }
 }
 
@@ -269,11 +289,12 @@ void Dictionary::removeAllObjects()
 {
     std::vector<DictElement> old;
     old.swap(entries_);
-    index_.clear();
-    indexUsed_ = 0;
+    index_.reset();
     live_ = 0;
-    for (DictElement& element : old) {
-        if (element.object_) element.object_->release();
+    for (size_t i = 0; i < old.size(); ++i) {
+        // As in an array: the next value is asked for while this one goes.
+        if (i + 1 < old.size() && old[i + 1].object_) __builtin_prefetch(old[i + 1].object_);
+        if (old[i].object_) old[i].object_->release();
     }
 }
 
@@ -281,7 +302,7 @@ Array* Dictionary::allKeys() const
 {
     Array* keys = Array::createWithCapacity(live_);
     for (const DictElement& element : *this) {
-        if (kind_ == KeyKind::Integer) {
+        if (kind() == KeyKind::Integer) {
             keys->addObject(Integer::create(element.getIntKey()));
         } else {
             keys->addObject(String::create(element.getStrKey()));

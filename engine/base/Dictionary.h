@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +38,7 @@ public:
     // A plist with a dictionary root; null when missing or malformed.
     static Dictionary* createWithContentsOfFile(const std::string& path);
 
-    Dictionary() = default;
+    Dictionary() : live_(0), kind_(0) {}
     // Room for `capacity` keys before the first regrowth.
     explicit Dictionary(unsigned capacity);
     ~Dictionary() override;
@@ -58,7 +59,7 @@ public:
     void removeAllObjects();
 
     unsigned count() const { return live_; }
-    KeyKind keyKind() const { return kind_; }
+    KeyKind keyKind() const { return kind(); }
     // String objects for string keys, `Integer` objects for integer keys, in order.
     Array* allKeys() const;
 
@@ -109,12 +110,20 @@ private:
     void rebuildIndex();
     void compact();
 
-    KeyKind kind_ = KeyKind::None;
+    // Open addressing over entry numbers; only made once the entries pass `kScanLimit`.
+    struct Index {
+        std::vector<uint32_t> slots;
+        uint32_t used = 0;  // slots holding an entry or a removal mark
+    };
+
+    KeyKind kind() const { return static_cast<KeyKind>(kind_); }
+
+    // Kept small (a reply holds one dictionary per element that has children): the count and
+    // the key kind share a word, and the index is held apart.
+    uint32_t live_ : 30;
+    uint32_t kind_ : 2;  // a KeyKind
     std::vector<DictElement> entries_;
-    // Open addressing over entry numbers; empty while the entries stay within `kScanLimit`.
-    std::vector<uint32_t> index_;
-    uint32_t indexUsed_ = 0;  // slots holding an entry or a removal mark
-    unsigned live_ = 0;
+    std::unique_ptr<Index> index_;
 };
 
 }  // namespace engine

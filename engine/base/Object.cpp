@@ -45,7 +45,10 @@ Object::Object()
 
 Object::~Object()
 {
-    if (weak_) weak_->object = nullptr;
+    if (weak_) {
+        weak_->object = nullptr;
+        WeakControl::drop(weak_);
+    }
     --liveObjects;
     if (tracking.load(std::memory_order_relaxed)) {
         std::lock_guard<std::mutex> lock(trackedMutex);
@@ -71,10 +74,10 @@ Object* Object::autorelease()
     return this;
 }
 
-const std::shared_ptr<WeakControl>& Object::weakControl()
+WeakControl* Object::weakControl()
 {
     if (!weak_) {
-        weak_ = std::make_shared<WeakControl>();
+        weak_ = new WeakControl();
         weak_->object = this;
     }
     return weak_;

@@ -3,8 +3,8 @@
 
 #include <atomic>
 #include <map>
-#include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace engine {
 
@@ -24,8 +24,9 @@ public:
     Object* autorelease();
     unsigned retainCount() const { return count_; }
 
-    // The shared block weak references watch; created on first use.
-    const std::shared_ptr<WeakControl>& weakControl();
+    // The block weak references watch, created on first use; the caller that keeps it takes a
+    // hold with `WeakControl::hold` and gives it back with `WeakControl::drop`.
+    WeakControl* weakControl();
 
     // Objects alive in the process (tests check it returns to its start).
     static long liveCount();
@@ -37,13 +38,32 @@ public:
     static std::map<std::string, long> liveClassCounts();
 
 private:
+    // The count last: a subclass's first small field fills the space after it.
+    WeakControl* weak_ = nullptr;  // one hold of its own while the object lives
     unsigned count_ = 1;
-    std::shared_ptr<WeakControl> weak_;
 };
 
-// Filled while the object lives, cleared by its destructor.
+// Filled while the object lives, cleared by its destructor; freed when the last hold is dropped.
+// The holds are atomic: a weak reference may be let go of on another thread than the object.
 struct WeakControl {
     Object* object = nullptr;
+    std::atomic<unsigned> holds{1};
+
+    void hold() { holds.fetch_add(1, std::memory_order_relaxed); }
+    static void drop(WeakControl* control)
+    {
+        if (control && control->holds.fetch_sub(1, std::memory_order_acq_rel) == 1) delete control;
+    }
 };
+
+// `object` as a `T`, or null: what dynamic_cast answers, answered at once when the object is
+// exactly a `T`, as nearly every value read from a reply is.
+template <class T>
+T* objectAs(Object* object)
+{
+    if (!object) return nullptr;
+    if (typeid(*object) == typeid(T)) return static_cast<T*>(object);
+    return dynamic_cast<T*>(object);
+}
 
 }  // namespace engine

@@ -65,15 +65,42 @@ class WeakRef {
 public:
     WeakRef() = default;
     WeakRef(T* object) { *this = object; }  // NOLINT
+    WeakRef(const WeakRef& other) : control_(other.control_), typed_(other.typed_)
+    {
+        if (control_) control_->hold();
+    }
+    WeakRef(WeakRef&& other) noexcept : control_(other.control_), typed_(other.typed_)
+    {
+        other.control_ = nullptr;
+        other.typed_ = nullptr;
+    }
+    ~WeakRef() { WeakControl::drop(control_); }
 
     WeakRef& operator=(T* object)
     {
-        if (object) {
-            control_ = object->weakControl();
-            typed_ = object;
-        } else {
-            control_.reset();
-            typed_ = nullptr;
+        WeakControl* control = object ? object->weakControl() : nullptr;
+        if (control) control->hold();
+        WeakControl::drop(control_);
+        control_ = control;
+        typed_ = object;
+        return *this;
+    }
+    WeakRef& operator=(const WeakRef& other)
+    {
+        if (other.control_) other.control_->hold();
+        WeakControl::drop(control_);
+        control_ = other.control_;
+        typed_ = other.typed_;
+        return *this;
+    }
+    WeakRef& operator=(WeakRef&& other) noexcept
+    {
+        if (this != &other) {
+            WeakControl::drop(control_);
+            control_ = other.control_;
+            typed_ = other.typed_;
+            other.control_ = nullptr;
+            other.typed_ = nullptr;
         }
         return *this;
     }
@@ -85,7 +112,7 @@ public:
     void reset() { *this = nullptr; }
 
 private:
-    std::shared_ptr<WeakControl> control_;
+    WeakControl* control_ = nullptr;  // one hold while set
     T* typed_ = nullptr;
 };
 

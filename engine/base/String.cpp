@@ -11,10 +11,25 @@ namespace engine {
 int textIntValue(const char* text)
 {
     if (!text) return 0;
-    // strtol skips white space, takes a sign and decimal digits, and saturates at the
-    // 64-bit limits; the cast keeps the low 32 bits.
-    long long value = std::strtoll(text, nullptr, 10);
-    return static_cast<int>(static_cast<uint32_t>(static_cast<uint64_t>(value)));
+    // Read as strtoll reads in the C locale (white space, a sign, decimal digits, saturating at
+    // the 64-bit limits), without its locale look-ups: every number of every reply comes here.
+    const char* at = text;
+    while (*at == ' ' || (*at >= '\t' && *at <= '\r')) ++at;
+    const bool negative = *at == '-';
+    if (*at == '-' || *at == '+') ++at;
+    const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+    uint64_t magnitude = 0;
+    for (; *at >= '0' && *at <= '9'; ++at) {
+        const unsigned digit = static_cast<unsigned>(*at - '0');
+        if (magnitude > (limit - digit) / 10) {
+            magnitude = limit;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    // Two's complement in 64 bits; the cast keeps the low 32.
+    const uint64_t value = negative ? 0 - magnitude : magnitude;
+    return static_cast<int>(static_cast<uint32_t>(value));
 }
 
 double textDoubleValue(const char* text)

@@ -203,15 +203,12 @@ public:
         // Every property takes at least four bytes, so the rest of the file bounds the reserve.
         node->properties.reserve(std::min<size_t>(regular, remaining() / 4));
         node->extraProperties.reserve(std::min<size_t>(extra, remaining() / 4));
+        // Read in place: a failure drops the whole document, half-read property included.
         for (uint32_t i = 0; i < regular; ++i) {
-            LayoutProperty property;
-            if (!readProperty(&property)) return false;
-            node->properties.push_back(std::move(property));
+            if (!readProperty(&node->properties.emplace_back())) return false;
         }
         for (uint32_t i = 0; i < extra; ++i) {
-            LayoutProperty property;
-            if (!readProperty(&property)) return false;
-            node->extraProperties.push_back(std::move(property));
+            if (!readProperty(&node->extraProperties.emplace_back())) return false;
         }
         uint32_t children = 0;
         if (!in.readUInt(&children)) return false;

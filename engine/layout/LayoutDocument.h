@@ -134,6 +134,10 @@ struct LayoutValue {
 };
 
 struct LayoutProperty {
+    // Written out, so that a new property (the decoder makes one per record) starts from its
+    // members' initial values alone instead of being zeroed whole first.
+    LayoutProperty() {}  // NOLINT(modernize-use-equals-default)
+
     PropertyType type = PropertyType::Position;
     std::string name;
     uint8_t platform = kPlatformAll;
@@ -161,6 +165,8 @@ struct LayoutNodeSequence {
 };
 
 struct LayoutNode {
+    LayoutNode() {}  // NOLINT(modernize-use-equals-default): as for LayoutProperty
+
     std::string className;
     std::string jsController;  // only in script-controlled files
     uint32_t memberTarget = 0;  // a LayoutTarget code; the name is stored only when not 0

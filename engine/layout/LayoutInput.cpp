@@ -13,7 +13,7 @@ void LayoutInput::fail(const std::string& reason, size_t offset)
     errorOffset_ = offset;
 }
 
-bool LayoutInput::readByte(uint8_t* value)
+bool LayoutInput::readByteCarefully(uint8_t* value)
 {
     if (failed_) return false;
     if (pos_ >= size_) {
@@ -36,22 +36,7 @@ bool LayoutInput::readGamma(uint64_t* n)
 {
     if (failed_) return false;
     const size_t start = pos_;
-    // Fast path: the whole code inside the next eight bytes. Long zero runs, codes past the end
-    // and the 65-bit codes go the bit-by-bit way below, which also names the failure.
-    const size_t take = size_ - pos_ < 8 ? size_ - pos_ : 8;
-    uint64_t word = 0;
-    for (size_t i = 0; i < take; ++i) word |= static_cast<uint64_t>(data_[pos_ + i]) << (8 * i);
-    if (word != 0) {
-        const unsigned zeros = static_cast<unsigned>(__builtin_ctzll(word));
-        const unsigned total = 2 * zeros + 1;
-        if (total <= 8 * take) {
-            uint64_t value = 1;
-            for (unsigned i = 1; i <= zeros; ++i) value = (value << 1) | ((word >> (zeros + i)) & 1u);
-            pos_ += (total + 7) / 8;
-            *n = value;
-            return true;
-        }
-    }
+    if (quickGamma(n)) return true;
 
     size_t p = pos_;
     unsigned bit = 0;
@@ -92,7 +77,7 @@ bool LayoutInput::readGamma(uint64_t* n)
     return true;
 }
 
-bool LayoutInput::readUInt(uint32_t* value)
+bool LayoutInput::readUIntCarefully(uint32_t* value)
 {
     const size_t start = pos_;
     uint64_t n = 0;
@@ -119,7 +104,7 @@ bool LayoutInput::readSInt(int32_t* value)
     return true;
 }
 
-bool LayoutInput::readFloat(float* value)
+bool LayoutInput::readFloatCarefully(float* value)
 {
     const size_t start = pos_;
     uint8_t tag = 0;

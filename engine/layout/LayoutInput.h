@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace engine {
@@ -13,15 +14,51 @@ class LayoutInput {
 public:
     LayoutInput(const unsigned char* data, size_t size) : data_(data), size_(size) {}
 
-    bool readByte(uint8_t* value);
+    // The reads a layout is made of are inline for the common case (a clean cursor, the whole
+    // field at hand); anything else goes the careful way, which also names the failure.
+    bool readByte(uint8_t* value)
+    {
+        if (failed_ || pos_ >= size_) return readByteCarefully(value);
+        *value = data_[pos_++];
+        return true;
+    }
     // Any byte other than 0 is true.
     bool readBool(bool* value);
     // Elias-gamma, least significant bit first, padded to a whole byte. A zero run longer than
     // 32 bits, or a value outside the 32-bit range, fails.
-    bool readUInt(uint32_t* value);
+    bool readUInt(uint32_t* value)
+    {
+        uint64_t n = 0;
+        const size_t start = pos_;
+        if (!quickGamma(&n) || n - 1 > UINT32_MAX) {
+            pos_ = start;
+            return readUIntCarefully(value);
+        }
+        *value = static_cast<uint32_t>(n - 1);
+        return true;
+    }
     bool readSInt(int32_t* value);
     // Tag 0 to 4 as written, 5 a little-endian binary32; other tags fail.
-    bool readFloat(float* value);
+    bool readFloat(float* value)
+    {
+        if (failed_ || size_ - pos_ < 5) return readFloatCarefully(value);
+        switch (data_[pos_]) {
+        case 0: *value = 0.0f; break;
+        case 1: *value = 1.0f; break;
+        case 2: *value = -1.0f; break;
+        case 3: *value = 0.5f; break;
+        case 5: {
+            uint32_t bits = static_cast<uint32_t>(data_[pos_ + 1]) | static_cast<uint32_t>(data_[pos_ + 2]) << 8 |
+                            static_cast<uint32_t>(data_[pos_ + 3]) << 16 | static_cast<uint32_t>(data_[pos_ + 4]) << 24;
+            std::memcpy(value, &bits, sizeof(bits));
+            pos_ += 5;
+            return true;
+        }
+        default: return readFloatCarefully(value);
+        }
+        ++pos_;
+        return true;
+    }
     // A 16-bit big-endian byte count, then the bytes.
     bool readUtf8(std::string* value);
 
@@ -37,6 +74,40 @@ public:
 
 private:
     bool readGamma(uint64_t* n);
+    bool readByteCarefully(uint8_t* value);
+    bool readUIntCarefully(uint32_t* value);
+    bool readFloatCarefully(float* value);
+
+    // A code that lies whole in the next eight bytes; false, with the cursor as it was, for
+    // anything else (fewer bytes left, a zero run past the word, a failed cursor).
+    bool quickGamma(uint64_t* n)
+    {
+        if (failed_ || size_ - pos_ < 8) return false;
+        uint64_t word = 0;
+        std::memcpy(&word, data_ + pos_, 8);
+#if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+        word = __builtin_bswap64(word);
+#endif
+        if (word == 0) return false;
+        const unsigned zeros = static_cast<unsigned>(__builtin_ctzll(word));
+        const unsigned total = 2 * zeros + 1;
+        if (total > 64) return false;
+        // The bits after the terminating 1 follow the value's leading 1, the first read the
+        // highest: those `zeros` bits reversed.
+        uint64_t value = uint64_t(1) << zeros;
+        if (zeros > 0) value |= reversed(word >> (zeros + 1)) >> (64 - zeros);
+        pos_ += (total + 7) / 8;
+        *n = value;
+        return true;
+    }
+
+    static uint64_t reversed(uint64_t x)
+    {
+        x = ((x >> 1) & 0x5555555555555555ull) | ((x & 0x5555555555555555ull) << 1);
+        x = ((x >> 2) & 0x3333333333333333ull) | ((x & 0x3333333333333333ull) << 2);
+        x = ((x >> 4) & 0x0F0F0F0F0F0F0F0Full) | ((x & 0x0F0F0F0F0F0F0F0Full) << 4);
+        return __builtin_bswap64(x);
+    }
 
     const unsigned char* data_;
     size_t size_;

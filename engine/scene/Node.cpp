@@ -514,10 +514,20 @@ Scheduler* Node::getScheduler() const
 void Node::visit()
 {
     if (!visible_) return;
+    // Each child is asked for ahead of its visit: siblings lie apart in memory, and a visit
+    // would otherwise wait for every one of them in turn.
+    constexpr size_t kAhead = 2;
+    for (size_t k = 0; k < kAhead && k < children_.size(); ++k) __builtin_prefetch(children_[k]);
     size_t i = 0;
-    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit();
+    for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) {
+        if (i + kAhead < children_.size()) __builtin_prefetch(children_[i + kAhead]);
+        children_[i]->visit();
+    }
     draw();
-    for (; i < children_.size(); ++i) children_[i]->visit();
+    for (; i < children_.size(); ++i) {
+        if (i + kAhead < children_.size()) __builtin_prefetch(children_[i + kAhead]);
+        children_[i]->visit();
+    }
 }
 
 void Node::draw()

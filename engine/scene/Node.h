@@ -229,14 +229,16 @@ private:
     void detachChild(Node* child, bool cleanup);
     float parentHeight() const;
 
+    // What every visit reads comes first, so that a visit touches as little of a node as it can.
+    int zOrder_ = 0;
     Node* parent_ = nullptr;       // not retained: the parent clears it when it lets go
     std::vector<Node*> children_;  // owned: retained on add, released on removal
+    bool visible_ = true;
     Ref<Scheduler> scheduler_;
     Ref<ActionManager> actionManager_;
 
     int tag_ = kInvalidTag;
     std::string name_;
-    int zOrder_ = 0;
 
     Point position_;
     Point anchor_;
@@ -245,7 +247,6 @@ private:
     float rotationX_ = 0, rotationY_ = 0;
     float skewX_ = 0, skewY_ = 0;
     bool ignoreAnchor_ = false;
-    bool visible_ = true;
     bool running_ = false;
     NodeCamera camera_;
 

@@ -2,23 +2,14 @@
 
 namespace engine {
 
-namespace {
-Renderer* gCurrent = nullptr;
-}  // namespace
-
-Renderer* Renderer::current()
-{
-    return gCurrent;
-}
-
 void Renderer::beginFrame()
 {
-    gCurrent = this;
+    current_ = this;
 }
 
 void Renderer::endFrame()
 {
-    if (gCurrent == this) gCurrent = nullptr;
+    if (current_ == this) current_ = nullptr;
 }
 
 HeadlessRenderer* HeadlessRenderer::create()

@@ -11,14 +11,18 @@ class Node;
 
 class Renderer : public Object {
 public:
-    // The renderer of the frame being drawn, or null outside a frame.
-    static Renderer* current();
+    // The renderer of the frame being drawn, or null outside a frame. Inline: every node drawn
+    // asks for it.
+    static Renderer* current() { return current_; }
 
     // Brackets one visit of the running scene; `beginFrame` makes this renderer current.
     virtual void beginFrame();
     virtual void endFrame();
     // Called by `Node::draw` for each visible node, in visit order.
     virtual void drawNode(const Node* node) = 0;
+
+private:
+    inline static Renderer* current_ = nullptr;
 };
 
 // Draws nothing; keeps the nodes drawn in the last frame, in visit order. The pointers are only

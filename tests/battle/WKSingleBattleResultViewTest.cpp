@@ -7,8 +7,10 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "tutorial/WKGuideManager.h"
+#include "support/mainSceneTestSupport.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Array.h"
@@ -16,6 +18,7 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -179,6 +182,50 @@ TEST_F(WKSingleBattleResultViewTest, BackTargetThatWentDuringTheBattleReadsNull)
     EXPECT_EQ(view_->getBattleBackTarget(), nullptr);
 }
 
+// Records the battle view it was told about.
+class BackListener : public engine::Object {
+public:
+    void battleLeft(engine::Object* view)
+    {
+        ++calls;
+        left = view;
+    }
+    int calls = 0;
+    engine::Object* left = nullptr;
+};
+
+TEST_F(WKSingleBattleResultViewTest, BackTellsTheBackTargetAfterTheBattleHasGone)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<BackListener> listener(new BackListener());
+    listener->release();  // the Ref holds the only count
+    engine::Ref<WKSingleBattleView> view = view_;
+    view_->setBattleBackTarget(listener.get());
+    view_->setBattleBackHandler(engine::selector<engine::MenuSelector>(&BackListener::battleLeft));
+    screen->back(nullptr);
+    EXPECT_EQ(listener->calls, 1);
+    EXPECT_EQ(listener->left, view.get());
+    EXPECT_EQ(view->getParent(), nullptr);
+    screen->back(nullptr);
+    EXPECT_EQ(listener->calls, 1) << "the first press is the only one";
+}
+
+TEST_F(WKSingleBattleResultViewTest, BackSkipsABackTargetThatHasGone)
+{
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    {
+        engine::Ref<BackListener> listener(new BackListener());
+        listener->release();
+        view_->setBattleBackTarget(listener.get());
+        view_->setBattleBackHandler(engine::selector<engine::MenuSelector>(&BackListener::battleLeft));
+    }
+    harness_.drain();
+    screen->back(nullptr);
+    EXPECT_EQ(screen->getPressButtonIndex(), 2);
+}
+
 TEST_F(WKSingleBattleResultViewTest, ReplayPlaysTheSameRecordFromTheStartWithTheSameMerit)
 {
     WKSingleBattleResultView* screen = finish(battletest::battleReply("Init|21|守护|产生;战法|15|22|2|22|伤害|1;"));
@@ -263,7 +310,7 @@ TEST_F(WKSingleBattleResultViewTest, FightAgainPlaysTheNewRecordWithTheSameMerit
 TEST_F(WKSingleBattleResultViewTest, HelpButtonLeavesWithItsChoiceAfterAnEarlyDefeat)
 {
     WKWarMapInfo* warMap = WKWarMapInfo::create();
-    warMap->setCurPowerId(3);
+    warMap->getCurPower()->setPowerId(3);
     WKPlayerDataManager::sharedInstance()->setWarMapInfo(warMap);
     WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle"), "battleType");
     WKSingleBattleResultView* screen =
@@ -288,9 +335,15 @@ TEST_F(WKSingleBattleResultViewTest, RefusedFightAgainIsHandedToTheWarMap)
     ASSERT_NE(screen, nullptr);
     engine::Ref<WKSingleBattleResultView> keep(screen);
     screen->again(nullptr);
+    ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 1));
+    const size_t before = startRequests_ + 1;
     screen->requestDidFinish("battleArmy", nullptr, "军令冷却中");
-    EXPECT_EQ(warMap->getLastRefusal(), "军令冷却中");
-    EXPECT_EQ(warMap->getLoadCount(), 1);
+    // The map reloads the current map (no record: the player's own) and, the refusal not being
+    // the orders' cooldown, shows it.
+    ASSERT_TRUE(harness_.http().waitForRequests(before + 1));
+    EXPECT_THAT(harness_.http().requests()[before].url, testing::HasSubstr("/root/battle.action?"));
+    std::vector<std::string> shown = coretest::alertTexts(TarvoMainScene::currentMainScene());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), "军令冷却中"), shown.end());
 }
 
 TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAskForThem)

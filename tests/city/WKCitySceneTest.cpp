@@ -35,6 +35,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "warmap/WKVWarMapScene.h"
 
 #include <gtest/gtest.h>
 
@@ -505,7 +506,8 @@ TEST_F(WKCitySceneTest, EnlistedArmyGroupAsksForTheWarMap)
 {
     player_->setArmiesid(3);
     showCityWith("mainCityBare.xml");
-    EXPECT_TRUE(harness_.logged("no war map scene to show (stage 0)"));
+    EXPECT_NE(dynamic_cast<WKVWarMapScene*>(main_->getCurrentScene()), nullptr);
+    EXPECT_TRUE(harness_.logged("/root/battle.action?"));
 }
 
 TEST_F(WKCitySceneTest, TapOnABuildingOpensItsPanelWithTheEnrichedRecord)
@@ -563,7 +565,7 @@ TEST_F(WKCitySceneTest, RunningCampaignIsResumedOnTheTopLayer)
     for (engine::Node* child : main_->getTopLayer()->getChildren())
         if (auto* view = dynamic_cast<WKCampaignBattleView*>(child)) campaign = view;
     ASSERT_NE(campaign, nullptr);
-    EXPECT_EQ(campaign->getCampaignId(), 5);
+    EXPECT_EQ(campaign->getCampaign(), 5);
 }
 
 TEST_F(WKCitySceneTest, CampaignWithoutAnIdIsNotResumed)

@@ -264,9 +264,15 @@ TEST_P(WKZhengWuCellCampaignTest, CampaignListOpensTheMapOfTheRunningCampaign)
     tapButton(row(0), WKZhengWuCell::kFirstButtonTag);
     deliver(5);
     deliver(6);
-    EXPECT_THAT(queries(), ElementsAre("secretary!getSecretaryInfo.action?", "mainCity!perImpose.action?",
-                                       "server!getExtraInfo.action?", "outCity!getPickSpace.action?",
-                                       "campaign!getCampaignNewInfo.action?", "campaign!getCampaignList.action?"));
+    std::vector<std::string> expected = {"secretary!getSecretaryInfo.action?", "mainCity!perImpose.action?",
+                                         "server!getExtraInfo.action?", "outCity!getPickSpace.action?",
+                                         "campaign!getCampaignNewInfo.action?", "campaign!getCampaignList.action?"};
+    // The map opened for a running campaign reads that campaign's state.
+    if (GetParam().opened) {
+        ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 7));
+        expected.push_back("campaign!getCampaignNewInfo.action?");
+    }
+    EXPECT_EQ(queries(), expected);
     EXPECT_THAT(openPanelNames(), IsEmpty()) << "the affairs panel closes";
     WKNewCampaignMapView* map = nullptr;
     for (engine::Node* child : main_->getPanelLayer()->getChildren())

@@ -94,12 +94,12 @@ INSTANTIATE_TEST_SUITE_P(Armies, WKStaticDataManagerArmyTest, testing::ValuesIn(
 TEST_F(WKStaticDataManagerTest, PowerFilesAreReadOnceTogether)
 {
     data()->getArmyOrder(1, 101);
-    // Powers 1 and 2 have files; the 26 others up to 28 are missing, and 29 is never asked for.
-    EXPECT_EQ(linesContaining(harness_, "plist: cannot read"), 26u);
+    // Powers 1, 2, 5 and 8 have files; the 24 others up to 28 are missing, and 29 is never asked for.
+    EXPECT_EQ(linesContaining(harness_, "plist: cannot read"), 24u);
     EXPECT_FALSE(harness_.logged("powerid29"));
     data()->getArmyXY(3, 1);
     data()->initArmyDict();
-    EXPECT_EQ(linesContaining(harness_, "plist: cannot read"), 26u);
+    EXPECT_EQ(linesContaining(harness_, "plist: cannot read"), 24u);
     EXPECT_EQ(data()->getPowerid()->count(), 28u);
 }
 

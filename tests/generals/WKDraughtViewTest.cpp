@@ -11,6 +11,7 @@
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKVWarMapScene.h"
 #include "widgets/WKLabelProtocol.h"
 #include "widgets/WKTimerLabel.h"
@@ -371,14 +372,21 @@ TEST_F(WKDraughtViewTest, OnlyThePageOwnSelectorsResolve)
 
 TEST_F(WKDraughtViewTest, ClosingThePageRefreshesAWarMapShownUnderneath)
 {
+    ASSERT_TRUE(layouts_.write("ui/Vbattle_resurcesInfo", support::readFile(support::Harness::fixtureRoot() +
+                                                                             "warmap/ui/Vbattle_resurcesInfo.json")));
     engine::Ref<WKVWarMapScene> warMap = WKVWarMapScene::create();
     ASSERT_NE(warMap.get(), nullptr);
+    ASSERT_NE(warMap->getVResourcePanel(), nullptr);
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    player->setForces(321);
     {
         engine::Ref<WKDraughtView> closing = WKDraughtView::create();
         ASSERT_NE(closing.get(), nullptr);
     }
     harness_.drain();
-    EXPECT_EQ(warMap->getResourceRefreshCount(), 1);
+    engine::Dictionary* shown = warMap->getVResourcePanel()->getInfo();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->valueForKey("forces")->getString(), "321");
 }
 
 }  // namespace

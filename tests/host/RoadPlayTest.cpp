@@ -77,21 +77,23 @@ constexpr RoadStep kRoad[] = {
     {"formation general picked", "13-formation-general-picked.png"},
     {"formation entered", "14-formation-entered.png"},
     {"formation saved", "15-formation-saved.png"},
-    {"battle report list", "16-battle-report-list.png"},
-    {"battle replay at speed 4", "17-battle-replay-at-speed-4.png"},
-    {"result screen", "18-result-screen.png"},
-    {"back", "19-back.png"},
-    {"military menu", "20-military-menu.png"},
-    {"equipment page", "21-equipment-page.png"},
-    {"change-equipment panel", "22-change-equipment-panel.png"},
-    {"equipped", "23-equipped.png"},
-    {"player record intact", "24-player-record-intact.png"},
+    {"war map", "16-war-map.png"},
+    {"army panel", "17-army-panel.png"},
+    {"battle report list", "18-battle-report-list.png"},
+    {"battle replay at speed 4", "19-battle-replay-at-speed-4.png"},
+    {"result screen", "20-result-screen.png"},
+    {"back", "21-back.png"},
+    {"military menu", "22-military-menu.png"},
+    {"equipment page", "23-equipment-page.png"},
+    {"change-equipment panel", "24-change-equipment-panel.png"},
+    {"equipped", "25-equipped.png"},
+    {"player record intact", "26-player-record-intact.png"},
 };
 
 TEST_F(RoadPlayTest, PlaysTheWholeRoadWithAPictureOfEachScreen)
 {
     host::Road road(*transport_, platform_, harness_.writablePath());
-    road.expectPlayer(host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "player/login.xml"));
+    road.expectPlayer(host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "road/player.xml"));
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     EXPECT_TRUE(road.completed());

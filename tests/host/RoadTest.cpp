@@ -94,7 +94,7 @@ TEST(ExpectedPlayerTest, IsReadFromThePlayerReplyTheStandInServes)
 {
     support::Harness harness;
     const host::ExpectedPlayer player =
-        host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "player/login.xml");
+        host::ExpectedPlayer::fromReply(support::Harness::fixtureRoot() + "road/player.xml");
     EXPECT_EQ(player.name, "曹孟德");
     EXPECT_EQ(player.id, 10086);
     EXPECT_EQ(player.level, 25);

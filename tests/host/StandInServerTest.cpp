@@ -27,10 +27,10 @@ class StandInServerTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(startServer()); }
 
-    bool startServer(host::FaultPlan faults = host::FaultPlan())
+    bool startServer(host::FaultPlan faults = host::FaultPlan(), const std::string& overlay = "")
     {
         server_.stop();
-        if (!server_.start(support::Harness::fixtureRoot(), 0, faults)) return false;
+        if (!server_.start(support::Harness::fixtureRoot(), 0, faults, overlay)) return false;
         client_ = std::make_unique<httplib::Client>("127.0.0.1", server_.getPort());
         client_->set_url_encode(false);
         return true;
@@ -120,7 +120,7 @@ TEST_F(StandInServerTest, GameCommandsAnswerCompressedXmlBehindThePrefixOnlyInAS
     ASSERT_TRUE(inside);
     EXPECT_EQ(inside->status, 200);
     EXPECT_EQ(inflate(inside->body),
-              "\xEF\xBB\xBF" + support::readFile(support::Harness::fixtureRoot() + "player/login.xml"));
+              "\xEF\xBB\xBF" + support::readFile(support::Harness::fixtureRoot() + "road/player.xml"));
 
     httplib::Result strange = post(kPlayerInfo, "JSESSIONID=host-99");
     ASSERT_TRUE(strange);
@@ -223,6 +223,69 @@ TEST_P(StandInBadRequests, AreRefusedWithAClearStatusAndTheServerGoesOn)
 
 INSTANTIATE_TEST_SUITE_P(Requests, StandInBadRequests, testing::ValuesIn(kBadRequests),
                          [](const testing::TestParamInfo<BadRequestCase>& info) { return std::string(info.param.name); });
+
+// --- The campaign's stand-in ----------------------------------------------------------------
+
+class CampaignStandInTest : public StandInServerTest {
+protected:
+    std::string reply(const std::string& command, const std::string& cookie)
+    {
+        httplib::Result result = post("/tarvo/root/" + command, cookie);
+        if (!result || result->status != 200) return "(no reply)";
+        return inflate(result->body);
+    }
+    static std::string fixture(const std::string& name)
+    {
+        return "\xEF\xBB\xBF" + support::readFile(support::Harness::fixtureRoot() + name);
+    }
+    static const char* refusal(const char* message)
+    {
+        static std::string text;
+        text = std::string("\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<results><state>0</state><message>") +
+               message + "</message></results>\n";
+        return text.c_str();
+    }
+};
+
+TEST_F(CampaignStandInTest, ARouteAnswersItsFilesInTurnAndTheLastOneStays)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/campaign/routes.json"));
+    const std::string cookie = openSession();
+    for (const char* file : {"ready-12000.xml", "ready-7000.xml", "ready-3000.xml", "ready-0.xml", "ready-0.xml"}) {
+        SCOPED_TRACE(file);
+        EXPECT_EQ(reply("campaign!ready.action?1", cookie), fixture(std::string("campaign/replies/") + file));
+    }
+}
+
+TEST_F(CampaignStandInTest, OnlyThePartysCreatorMayStartOrDismissIt)
+{
+    // The creator: the campaign road's player is 1001.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/campaign/routes.json"));
+    std::string cookie = openSession();
+    EXPECT_EQ(reply("multiBattle!startWar.action?1", cookie), fixture("campaign/replies/done.xml"));
+
+    // Another player (10086): what the room showed decides nothing.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/campaign/member-routes.json"));
+    cookie = openSession();
+    EXPECT_EQ(reply("multiBattle!startWar.action?1", cookie), refusal("只有队长才能进行此操作"));
+    EXPECT_EQ(reply("multiBattle!dismiss.action?1", cookie), refusal("只有队长才能进行此操作"));
+    EXPECT_EQ(reply("multiBattle!quit.action?1", cookie), fixture("campaign/replies/done.xml"));
+}
+
+TEST_F(CampaignStandInTest, GoldIsChargedByTheStandInsPricesAndRefusedWhenShort)
+{
+    // login.xml's player holds 1028 + 1029 gold; the triple chest costs 1500 here.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/campaign/member-routes.json"));
+    ASSERT_EQ(server_.getGold(), 2057);
+    const std::string cookie = openSession();
+    EXPECT_EQ(reply("campaign!openBx.action?mode=2&1", cookie), fixture("campaign/replies/openBx.xml"));
+    EXPECT_EQ(server_.getGold(), 557);
+    EXPECT_EQ(reply("campaign!openBx.action?mode=2&1", cookie), refusal("金币不足"));
+    EXPECT_EQ(server_.getGold(), 557);
+    // The plain opening costs nothing.
+    EXPECT_EQ(reply("campaign!openBx.action?mode=0&1", cookie), fixture("campaign/replies/openBx.xml"));
+    EXPECT_EQ(server_.getGold(), 557);
+}
 
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
 {

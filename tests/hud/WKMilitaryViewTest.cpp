@@ -120,9 +120,9 @@ struct TapCase {
 const TapCase kTapCases[] = {
     {"WorldButtonOpensTheOldWorld", 0, 1, false, "showWorld", 1},
     {"WorldButtonInTheNewWorldAreaOpensTheNewWorld", 0, 1, true, "showNewWorld", 1},
-    {"SecondButtonInTheCityOpensTheWarMap", 1, 1, false, "showMap", 1},
+    {"SecondButtonInTheCityOpensTheWarMap", 1, 1, false, "/root/battle.action?", 1},
     {"SecondButtonOnAWorldMapReturnsToTheCity", 1, 0, false, "/root/mainCity.action?", 1},
-    {"SecondButtonInAnUnknownStateOpensTheWarMap", 1, 5, false, "showMap", 1},
+    {"SecondButtonInAnUnknownStateOpensTheWarMap", 1, 5, false, "/root/battle.action?", 1},
     {"FieldsButtonOpensItsPage", 2, 1, false, "resource.farm", 1},
     {"TasksButtonOpensItsPage", 3, 1, false, "task.renwu", 1},
     {"GeneralsButtonOpensItsPage", 4, 1, false, "general.wujiang", 1},

@@ -147,6 +147,8 @@ std::string Harness::fixtureRoot()
 
 std::string Harness::sharedRoot()
 {
+    // A checkout kept away from the shared folder names it in the environment.
+    if (const char* dir = std::getenv("TARVO_SHARED_DIR"); dir && *dir) return std::string(dir) + "/";
     return std::string(TARVO_SHARED_DIR) + "/";
 }
 

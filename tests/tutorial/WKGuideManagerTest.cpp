@@ -17,6 +17,7 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Node.h"
+#include "warmap/WKVWarMapScene.h"
 
 #include <gtest/gtest.h>
 
@@ -144,8 +145,8 @@ TEST_F(WKGuideManagerEnterGameTest, APlayerWithoutANationReturnsToTheWarMapEnter
     EXPECT_EQ(WKGuideManager::sharedInstance()->getLastEnterMapKey(), "lastEnterMap_10086_2");
     engine::UserDefault::sharedUserDefault()->setIntegerForKey("lastEnterMap_10086_2", 7);
     WKGuideManager::sharedInstance()->enterGame();
-    EXPECT_EQ(dynamic_cast<WKCityScene*>(main_->getCurrentScene()), nullptr);
-    EXPECT_TRUE(harness_.logged("stage 7"));
+    EXPECT_NE(dynamic_cast<WKVWarMapScene*>(main_->getCurrentScene()), nullptr);
+    EXPECT_TRUE(harness_.logged("battle!getPowerInfo.action?powerId=7&"));
     EXPECT_FALSE(javaCalled("antiAddiction"));
 }
 

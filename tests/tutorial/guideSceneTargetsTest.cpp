@@ -144,7 +144,7 @@ TEST_F(WKGuideSceneTargetsTest, OlderWarMapArmyUsesTheGrayFrameOfABeatenArmy)
     WKWarMapScene* map = WKWarMapScene::create();
     main_->showScene(map);
     WkWarMapArmyInfo* info = WkWarMapArmyInfo::create();
-    info->setArmyid(1203);
+    info->setArmyId(1203);
     info->setType(2);
     info->setComplete(1);
     WKWarMapArmyView* marker = WKWarMapArmyView::create("pictures/panel.png", info);
@@ -216,9 +216,10 @@ TEST_F(WKGuideSceneTargetsTest, ConquestMapMarksWithoutGlowForTheRedFrame)
     EXPECT_FALSE(guide()->isGuideRun());
     engine::Ref<WKVWarMapScene> map = WKVWarMapScene::create();
     main_->getTopLayer()->addChild(map);
+    // The tutorial's fixtures have no arrow pictures: an arrow of its own stands in.
     engine::ControlButton* next = createButton(engine::Scale9Sprite::create(), engine::Size(80, 40));
     map->addChild(next);
-    map->setQNext(next);
+    map->setVNext(next);
     guide()->qMarkUI("next", "tutorial/pictures/yindao_hongkuang.png", true, 1);
     EXPECT_TRUE(guide()->isHitGuideNode(next));
     EXPECT_EQ(next->getChildByTag(0), nullptr);

@@ -54,6 +54,7 @@
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKVWarMapScene.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include <limits>
@@ -441,7 +442,20 @@ void TarvoMainScene::showOutCity()
 
 void TarvoMainScene::showMap(int stageId)
 {
-    engine::log("main scene: no war map scene to show (stage %d)", stageId);
+    if ((stageId == 0 || stageId > 2) && WKGuideFilmView::getState() != WKGuideFilmView::kStatePlaying)
+        playSceneSound(8);
+    WKVWarMapScene* map = WKVWarMapScene::create();
+    if (!map) return;
+    showScene(map);
+    map->loadBg();
+    map->loadUnits(stageId, true);
+    map->scaleRight();
+    if (WKMainUIView* hud = getMainUIView()) {
+        hud->showSomeViews(8);
+        hud->updataMainButtonsInfo(8);
+        hud->closeBtnView();
+        if (WKMilitaryView* military = hud->getMilitaryView()) military->changeBtnState(0);
+    }
 }
 
 void TarvoMainScene::setCityBtnsEnabel(bool enabled)

@@ -1,5 +1,6 @@
 #include "core/app/loaderRegistration.h"
 
+#include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
 #include "engine/layout/NodeLoader.h"
@@ -173,6 +174,8 @@ const LoaderEntry kLoaders[] = {
     {"WKDushiView", &make<WKDushiViewLoader>},
     {"WKJinglianPage", &make<WKJinglianPageLoader>},
     {"WKYushiOptionControl", &make<WKYushiOptionControlLoader>},
+    // Campaign
+    {"WKNewCampaignFormationControl", &make<WKNewCampaignFormationControlLoader>},
 };
 
 }  // namespace

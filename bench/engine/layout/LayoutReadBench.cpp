@@ -1,5 +1,7 @@
 // Reading a layout of about 2,000 nodes into a node tree, next to reading the file's bytes alone
 // (and decoding them without building nodes); the ratio of the two is reported.
+#include "bench/benchClock.h"
+#include "bench/benchHarness.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/layout/LayoutDocument.h"
@@ -146,7 +148,7 @@ void readNodes(engine::LayoutReader& reader)
 
 void BM_LayoutReadFileBytes(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     BenchLayout layout(harness, static_cast<int>(state.range(0)));
     for (auto _ : state) readBytes();
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * layout.size));
@@ -155,7 +157,7 @@ BENCHMARK(BM_LayoutReadFileBytes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutDecode(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     int made = 0;
     std::vector<uint8_t> bytes = engine::LayoutWriter::write(makeLayout(static_cast<int>(state.range(0)), &made));
     for (auto _ : state) {
@@ -170,7 +172,7 @@ BENCHMARK(BM_LayoutDecode)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutReadNodes(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     BenchLayout layout(harness, static_cast<int>(state.range(0)));
     engine::LayoutReader reader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
     for (auto _ : state) readNodes(reader);
@@ -182,8 +184,8 @@ BENCHMARK(BM_LayoutReadNodes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 // Both on the same file in one run: "ratio" is node-tree reading time over byte reading time.
 void BM_LayoutReadOverFileBytes(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
-    support::Harness harness;
+    using Clock = benchsupport::ThreadCpuClock;
+    support::Harness harness(benchsupport::untrackedOptions());
     BenchLayout layout(harness, static_cast<int>(state.range(0)));
     engine::LayoutReader reader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
     Clock::duration reading{}, bytes{};

@@ -1,5 +1,7 @@
 // One director frame step over a wide tree with running actions and timers, next to a bare walk
-// over the same nodes; the ratio of the two is reported (target: at most 10).
+// over the same nodes; the ratio of the two is reported; its goal is in bench/goals.txt.
+#include "bench/benchClock.h"
+#include "bench/benchHarness.h"
 #include "engine/actions/ActionInterval.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Node.h"
@@ -65,7 +67,7 @@ long bareWalk(const engine::Node* node)
 
 void BM_FrameStepWideTree(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     buildTree(harness.scene(), static_cast<int>(state.range(0)));
     harness.drain();
     engine::Director* director = engine::Director::getInstance();
@@ -76,7 +78,7 @@ BENCHMARK(BM_FrameStepWideTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrose
 
 void BM_BareWalkWideTree(benchmark::State& state)
 {
-    support::Harness harness;
+    support::Harness harness(benchsupport::untrackedOptions());
     buildTree(harness.scene(), static_cast<int>(state.range(0)));
     harness.drain();
     for (auto _ : state) benchmark::DoNotOptimize(bareWalk(harness.scene()));
@@ -87,8 +89,8 @@ BENCHMARK(BM_BareWalkWideTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosec
 // Both on the same tree in one run, reported as the counter "ratio" (step time / walk time).
 void BM_FrameStepOverBareWalk(benchmark::State& state)
 {
-    using Clock = std::chrono::steady_clock;
-    support::Harness harness;
+    using Clock = benchsupport::ThreadCpuClock;
+    support::Harness harness(benchsupport::untrackedOptions());
     buildTree(harness.scene(), static_cast<int>(state.range(0)));
     harness.drain();
     engine::Director* director = engine::Director::getInstance();

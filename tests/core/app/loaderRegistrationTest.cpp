@@ -129,7 +129,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKLianhuaCishuControl", "WKCangkuPage", "WKItemDetailView",
                                             "WKCangkuYou1View", "WKCangkuYou2View", "WKCangkuYou3View",
                                             "WKBindStatusButton", "WKDushiPage", "WKDushiView", "WKJinglianPage",
-                                            "WKYushiOptionControl"));
+                                            "WKYushiOptionControl",
+                                            "WKNewCampaignFormationControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

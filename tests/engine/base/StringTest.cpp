@@ -32,6 +32,13 @@ const ReadingCase kReadingCases[] = {
     {"BeyondThirtyTwoBitsKeepsLowBits", "4294967297", 1, 4294967297.0, true},
     {"SaturatesAtSixtyFourBits", "99999999999999999999", -1, 1e20, true},
     {"NegativeSaturation", "-99999999999999999999", 0, -1e20, true},
+    {"LargestSixtyFourBitValue", "9223372036854775807", -1, 9223372036854775807.0, true},
+    {"OnePastTheLargestSaturates", "9223372036854775808", -1, 9223372036854775808.0, true},
+    {"SmallestSixtyFourBitValue", "-9223372036854775808", 0, -9223372036854775808.0, true},
+    {"NegativeLowBits", "-4294967297", -1, -4294967297.0, true},
+    {"EveryBlankBeforeTheDigits", "\t\n\v\f\r 7", 7, 7, true},
+    {"SignWithoutDigits", "-", 0, 0, true},
+    {"TwoSigns", "+-3", 0, 0, true},
 };
 
 class StringReadingTest : public testing::TestWithParam<ReadingCase> {

@@ -31,6 +31,33 @@ TEST_F(LayoutInputTest, UnsignedIntegersReadBackAndEndOnAByteBoundary)
     }
 }
 
+// One after another in a long buffer, as a file holds them: each is read with plenty of bytes
+// after it, and the last ones close to the end.
+TEST_F(LayoutInputTest, IntegersAndFloatsReadBackInSequence)
+{
+    std::vector<uint8_t> bytes;
+    for (const layoutcases::UIntCase& row : layoutcases::uintCases()) bytes.insert(bytes.end(), row.bytes.begin(), row.bytes.end());
+    for (const layoutcases::SIntCase& row : layoutcases::sintCases()) bytes.insert(bytes.end(), row.bytes.begin(), row.bytes.end());
+    for (const layoutcases::FloatCase& row : layoutcases::floatCases()) bytes.insert(bytes.end(), row.bytes.begin(), row.bytes.end());
+    engine::LayoutInput in(bytes.data(), bytes.size());
+    for (const layoutcases::UIntCase& row : layoutcases::uintCases()) {
+        uint32_t value = 0;
+        ASSERT_TRUE(in.readUInt(&value)) << row.value;
+        EXPECT_EQ(value, row.value);
+    }
+    for (const layoutcases::SIntCase& row : layoutcases::sintCases()) {
+        int32_t value = 0;
+        ASSERT_TRUE(in.readSInt(&value)) << row.value;
+        EXPECT_EQ(value, row.value);
+    }
+    for (const layoutcases::FloatCase& row : layoutcases::floatCases()) {
+        float value = 7;
+        ASSERT_TRUE(in.readFloat(&value)) << row.value;
+        EXPECT_EQ(value, row.value);
+    }
+    EXPECT_TRUE(in.atEnd());
+}
+
 TEST_F(LayoutInputTest, SignedIntegersReadBack)
 {
     for (const layoutcases::SIntCase& row : layoutcases::sintCases()) {
