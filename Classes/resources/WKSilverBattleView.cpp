@@ -506,6 +506,9 @@ void WKSilverBattleView::loadUI()
         engine::ControlButton* ability = createButton(picture.c_str(), engine::Size(25, 25));
         if (!ability) continue;
         ability->setTag(k);
+        ability->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKSilverBattleView::showAbilityTip),
+            engine::kControlEventTouchUpInside);
         ability->setAnchorPoint(engine::Point(0, 1));
         const float xs[] = {55, 104, 154, 204};
         ability->setPosition(engine::Point(xs[k - 1], h - 163));
@@ -665,6 +668,30 @@ bool WKSilverBattleView::isHaveAbility(int ability) const
         start = comma + 1;
     }
     return false;
+}
+
+void WKSilverBattleView::showAbilityTip(engine::Object* sender, unsigned)
+{
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || !hudView_) return;
+    if (abilityTip_) abilityTip_->removeFromParentAndCleanup(true);
+    setAbilityTip(nullptr);
+    engine::Sprite* tip = engine::Sprite::create("battle/silverbattle/smallbg.png");
+    if (!tip) return;
+    tip->setAnchorPoint(engine::Point(0, 1));
+    tip->setPosition(engine::Point(55, button->getPosition().y - 30));
+    hudView_->addChild(tip, 100);
+    setAbilityTip(tip);
+    const char* texts[] = {"", "速战:对敌人造成的伤害增加10%", "铁壁:自己受到的伤害减少10%", "连战:增加连胜数",
+                           "持久:增加连胜数"};
+    const int k = button->getTag();
+    if (engine::LabelTTF* label = createLabel(engine::Size(240, 20), 14, engine::TextAlignment::Center)) {
+        label->setString(k >= 1 && k <= 4 ? texts[k] : "");
+        label->setAnchorPoint(engine::Point(0, 0));
+        label->setPosition(engine::Point(0, 0));
+        tip->addChild(label);
+    }
+    tip->runAction(engine::Sequence::create(engine::FadeOut::create(3.0f), engine::RemoveSelf::create(), nullptr));
 }
 
 void WKSilverBattleView::updateAbility()
@@ -1190,6 +1217,8 @@ engine::ControlButton* WKSilverBattleView::getNormalInspire() const { return nor
 void WKSilverBattleView::setNormalInspire(engine::ControlButton* button) { normalInspire_ = button; }
 engine::ControlButton* WKSilverBattleView::getGoldInspire() const { return goldInspire_; }
 void WKSilverBattleView::setGoldInspire(engine::ControlButton* button) { goldInspire_ = button; }
+engine::Sprite* WKSilverBattleView::getAbilityTip() const { return abilityTip_; }
+void WKSilverBattleView::setAbilityTip(engine::Sprite* tip) { abilityTip_ = tip; }
 engine::LabelTTF* WKSilverBattleView::getMolestTip() const { return molestTip_; }
 void WKSilverBattleView::setMolestTip(engine::LabelTTF* label) { molestTip_ = label; }
 engine::LabelTTF* WKSilverBattleView::getAttackTip() const { return attackTip_; }

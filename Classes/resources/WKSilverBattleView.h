@@ -84,6 +84,8 @@ public:
     // Ability k lit when "k" is among the comma-separated numbers of the inspiration's `Ability`.
     void updateAbility();
     bool isHaveAbility(int ability) const;
+    // The tooltip of an ability button (its tag), fading out over 3 s; it replaces the one before.
+    void showAbilityTip(engine::Object* sender, unsigned event);
 
     // --- Orders ---
     // The buttons of the tokens held, from the bottom-left corner 58 s apart; a mode's button
@@ -178,6 +180,8 @@ public:
     // Hidden for VIP levels up to 4.
     virtual engine::ControlButton* getGoldInspire() const;
     virtual void setGoldInspire(engine::ControlButton* button);
+    virtual engine::Sprite* getAbilityTip() const;
+    virtual void setAbilityTip(engine::Sprite* tip);
     virtual engine::LabelTTF* getMolestTip() const;
     virtual void setMolestTip(engine::LabelTTF* label);
     virtual engine::LabelTTF* getAttackTip() const;
@@ -232,6 +236,7 @@ private:
     engine::Ref<engine::ControlButton> detectBtn_;
     engine::Ref<engine::ControlButton> shadowBtn_;
     engine::Ref<engine::LayerColor> hudView_;
+    engine::Ref<engine::Sprite> abilityTip_;
     engine::Ref<WKBattleTimerLabel> actionTimer_;
     engine::Ref<WKBattleTimerLabel> miningTimer_;
     engine::Ref<engine::LabelTTF> attackLv_;

@@ -457,6 +457,22 @@ TEST_F(WKSilverBattleViewTest, TutorialFramesTheHomeCellsAndTheCountdown)
     EXPECT_EQ(drawn->count(), before + 4);
 }
 
+TEST_F(WKSilverBattleViewTest, OneAbilityTooltipAtATime)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Array* abilities = view_->getAbilitys();
+    ASSERT_EQ(abilities->count(), 4u);
+    view_->showAbilityTip(abilities->objectAtIndex(0), 0);
+    engine::Sprite* first = view_->getAbilityTip();
+    ASSERT_NE(first, nullptr);
+    view_->showAbilityTip(abilities->objectAtIndex(2), 0);
+    EXPECT_EQ(first->getParent(), nullptr);
+    ASSERT_NE(view_->getAbilityTip(), nullptr);
+    auto* text = dynamic_cast<engine::LabelTTF*>(view_->getAbilityTip()->getChildren().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "连战:增加连胜数");
+}
+
 struct AllianceCase {
     const char* name;
     int ally;
