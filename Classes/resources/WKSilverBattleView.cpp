@@ -257,6 +257,16 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
         updateActionCD();
     } else if (name == "normalInspire" || name == "goldInspire") {
         inspirationReply(name, reply);
+    } else if (name == "token_repopulation") {
+        WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+        if (!player) return;
+        const std::string shown = soldierNum_ ? soldierNum_->getString() : "";
+        const size_t slash = shown.find('/');
+        const int before = slash == std::string::npos ? 0 : engine::String::create(shown.substr(0, slash))->intValue();
+        char text[48];
+        std::snprintf(text, sizeof text, "兵力+%d", player->getForces() - before);
+        showTip(text, engine::Color3B(255, 0, 0));
+        updateForces();
     } else if (name == "silver_molest") {
         if (WKAlertPanel* alert = WKAlertPanel::create(reply->valueForKey("message")->getString(), false)) alert->show();
     } else if (name == "mining") {
@@ -515,6 +525,9 @@ void WKSilverBattleView::loadUI()
         hud->addChild(ability);
         abilitys_->addObject(ability);
     }
+    setSoldierNum(label(hud, engine::Size(150, 30), 20, engine::TextAlignment::Center, engine::Point(0.5f, 0.5f),
+                        engine::Point(w / 2 + 26, h - 219)));
+    updateForces();
     setDefNum(label(hud, engine::Size(240, 30), 21, engine::TextAlignment::Center, engine::Point(0, 0.5f),
                     engine::Point(2, h - 258)));
     setAttackLv(label(hud, engine::Size(40, 30), 22, engine::TextAlignment::Left, engine::Point(0.5f, 0.5f),
@@ -595,6 +608,13 @@ void WKSilverBattleView::updateMiningCD()
         mineBtn_->setBackgroundSpriteForState(picture, engine::kControlStateNormal);
     }
     mineBtn_->setEnabled(!cooling);
+}
+
+void WKSilverBattleView::updateForces()
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!soldierNum_ || !player) return;
+    soldierNum_->setString(std::to_string(player->getForces()) + "/" + std::to_string(player->getMaxForces()));
 }
 
 void WKSilverBattleView::updateMiningInfo()
@@ -1217,6 +1237,8 @@ engine::ControlButton* WKSilverBattleView::getNormalInspire() const { return nor
 void WKSilverBattleView::setNormalInspire(engine::ControlButton* button) { normalInspire_ = button; }
 engine::ControlButton* WKSilverBattleView::getGoldInspire() const { return goldInspire_; }
 void WKSilverBattleView::setGoldInspire(engine::ControlButton* button) { goldInspire_ = button; }
+engine::LabelTTF* WKSilverBattleView::getSoldierNum() const { return soldierNum_; }
+void WKSilverBattleView::setSoldierNum(engine::LabelTTF* label) { soldierNum_ = label; }
 engine::Sprite* WKSilverBattleView::getAbilityTip() const { return abilityTip_; }
 void WKSilverBattleView::setAbilityTip(engine::Sprite* tip) { abilityTip_ = tip; }
 engine::LabelTTF* WKSilverBattleView::getMolestTip() const { return molestTip_; }

@@ -79,6 +79,8 @@ public:
     // Also the mine button: disabled with its other picture while mining cools down.
     void updateMiningCD();
     void updateMiningInfo();
+    // `SoldierNum`: the player's troops over their maximum.
+    void updateForces();
     // The own nation's bonus level (last record wins) and the alliance picture.
     void updateNationBuff();
     // Ability k lit when "k" is among the comma-separated numbers of the inspiration's `Ability`.
@@ -180,6 +182,8 @@ public:
     // Hidden for VIP levels up to 4.
     virtual engine::ControlButton* getGoldInspire() const;
     virtual void setGoldInspire(engine::ControlButton* button);
+    virtual engine::LabelTTF* getSoldierNum() const;
+    virtual void setSoldierNum(engine::LabelTTF* label);
     virtual engine::Sprite* getAbilityTip() const;
     virtual void setAbilityTip(engine::Sprite* tip);
     virtual engine::LabelTTF* getMolestTip() const;
@@ -237,6 +241,7 @@ private:
     engine::Ref<engine::ControlButton> shadowBtn_;
     engine::Ref<engine::LayerColor> hudView_;
     engine::Ref<engine::Sprite> abilityTip_;
+    engine::Ref<engine::LabelTTF> soldierNum_;
     engine::Ref<WKBattleTimerLabel> actionTimer_;
     engine::Ref<WKBattleTimerLabel> miningTimer_;
     engine::Ref<engine::LabelTTF> attackLv_;

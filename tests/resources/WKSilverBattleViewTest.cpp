@@ -10,6 +10,7 @@
 #include "engine/ui/ControlButton.h"
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/app/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
@@ -455,6 +456,26 @@ TEST_F(WKSilverBattleViewTest, TutorialFramesTheHomeCellsAndTheCountdown)
     EXPECT_EQ(static_cast<engine::Node*>(drawn->lastObject())->getParent(), view_->getHudView());
     view_->markSilverBattle("other");
     EXPECT_EQ(drawn->count(), before + 4);
+}
+
+TEST_F(WKSilverBattleViewTest, ConscriptionShowsTheTroopsGained)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    ASSERT_NE(player, nullptr);
+    player->setForces(500);
+    player->setMaxForces(2000);
+    view_->updateForces();
+    EXPECT_EQ(view_->getSoldierNum()->getString(), "500/2000");
+    player->setForces(800);  // as the reply's player values leave it
+    view_->requestDidFinish("token_repopulation", silverReply("<message></message>"), nullptr);
+    EXPECT_EQ(view_->getSoldierNum()->getString(), "800/2000");
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "兵力+300") shown = true;
+    }
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(WKSilverBattleViewTest, OneAbilityTooltipAtATime)
