@@ -28,6 +28,7 @@
 #include "core/app/TarvoMainScene.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
+#include "generals/WKDraughtView.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
@@ -44,6 +45,7 @@
 #include "resources/WKSilverUnit.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKBattleTimerLabel.h"
+#include "widgets/layoutNodes.h"
 
 #include <cmath>
 #include <cstdio>
@@ -579,6 +581,19 @@ void WKSilverBattleView::loadUI()
                                  engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdGoldInsprite)));
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     if (goldInspire_) goldInspire_->setVisible(player && player->getVip() > 4);
+    if (engine::ControlButton* recruit = createButton("battle/legiobattle/campaign_recruit_btn.png", engine::Size(122, 48))) {
+        if (engine::Scale9Sprite* pressed = engine::Scale9Sprite::create("battle/legiobattle/campaign_recruit_btn1.png")) {
+            recruit->setBackgroundSpriteForState(pressed, engine::kControlStateHighlighted);
+        }
+        recruit->setAnchorPoint(engine::Point(0, 1));
+        recruit->setScale(s);
+        recruit->setPosition(engine::Point(273 * s, window.height - 14 * s));
+        recruit->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdDraught),
+            engine::kControlEventTouchUpInside);
+        addChild(recruit, 2);
+        setPopulation(recruit);
+    }
     setWeiShuAlly(allies[0]);
     setWeiWuAlly(allies[1]);
     setWuShuAlly(allies[2]);
@@ -917,6 +932,36 @@ void WKSilverBattleView::inspirationReply(const std::string& tag, engine::Dictio
     updateAbility();
 }
 
+void WKSilverBattleView::cmdDraught(engine::Object*, unsigned)
+{
+    auto* page = dynamic_cast<WKDraughtView*>(nodeFromCcb("zhengbing"));
+    setDraughtView(page);
+    if (!page) return;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    page->ignoreAnchorPointForPosition(false);
+    page->setScale(getPanelWinScaleSize());
+    page->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    page->setPosition(engine::Point(window.width / 2, window.height / 2));
+    page->loadPageData();
+    addChild(page, 2);
+    if (engine::ControlButton* close =
+            createButton("ui/ccbResources/tongyong/zhengshou_btn_guanbi.png", engine::Size(50, 50))) {
+        close->setAnchorPoint(engine::Point(1, 1));
+        const engine::Size size = page->getContentSize();
+        close->setPosition(engine::Point(size.width, size.height + 10));
+        close->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKSilverBattleView::closeDraughtView),
+            engine::kControlEventTouchUpInside);
+        page->addChild(close);
+    }
+}
+
+void WKSilverBattleView::closeDraughtView(engine::Object*, unsigned)
+{
+    if (draughtView_) draughtView_->removeFromParentAndCleanup(true);
+    updateForces();
+}
+
 void WKSilverBattleView::cmdMine(engine::Object*, unsigned)
 {
     sendMiner(this, "mining", nullptr, "mining", true);
@@ -1237,6 +1282,10 @@ engine::ControlButton* WKSilverBattleView::getNormalInspire() const { return nor
 void WKSilverBattleView::setNormalInspire(engine::ControlButton* button) { normalInspire_ = button; }
 engine::ControlButton* WKSilverBattleView::getGoldInspire() const { return goldInspire_; }
 void WKSilverBattleView::setGoldInspire(engine::ControlButton* button) { goldInspire_ = button; }
+engine::ControlButton* WKSilverBattleView::getPopulation() const { return population_; }
+void WKSilverBattleView::setPopulation(engine::ControlButton* button) { population_ = button; }
+WKDraughtView* WKSilverBattleView::getDraughtView() const { return draughtView_; }
+void WKSilverBattleView::setDraughtView(WKDraughtView* page) { draughtView_ = page; }
 engine::LabelTTF* WKSilverBattleView::getSoldierNum() const { return soldierNum_; }
 void WKSilverBattleView::setSoldierNum(engine::LabelTTF* label) { soldierNum_ = label; }
 engine::Sprite* WKSilverBattleView::getAbilityTip() const { return abilityTip_; }

@@ -19,6 +19,7 @@ class Sprite;
 }
 
 class WKBattleTimerLabel;
+class WKDraughtView;
 
 class WKSilverBattleView : public WKAutoScaleView {
 public:
@@ -103,6 +104,10 @@ public:
     void cmdMine(engine::Object* sender, unsigned event);
     // Inspiration for merit at once; for gold only after the player accepts its price.
     void cmdNormalInspire(engine::Object* sender, unsigned event);
+    // The conscription page "zhengbing" over the view, with a close button; closing it shows the
+    // troops conscripted there.
+    void cmdDraught(engine::Object* sender, unsigned event);
+    void closeDraughtView(engine::Object* sender, unsigned event);
     void cmdGoldInsprite(engine::Object* sender, unsigned event);
     void cmdDetect(engine::Object* sender, unsigned event);
     void sendCmdDetect(engine::Object* sender, unsigned event);
@@ -182,6 +187,11 @@ public:
     // Hidden for VIP levels up to 4.
     virtual engine::ControlButton* getGoldInspire() const;
     virtual void setGoldInspire(engine::ControlButton* button);
+    virtual engine::ControlButton* getPopulation() const;
+    virtual void setPopulation(engine::ControlButton* button);
+    // The conscription page last opened, or null.
+    virtual WKDraughtView* getDraughtView() const;
+    virtual void setDraughtView(WKDraughtView* page);
     virtual engine::LabelTTF* getSoldierNum() const;
     virtual void setSoldierNum(engine::LabelTTF* label);
     virtual engine::Sprite* getAbilityTip() const;
@@ -242,6 +252,8 @@ private:
     engine::Ref<engine::LayerColor> hudView_;
     engine::Ref<engine::Sprite> abilityTip_;
     engine::Ref<engine::LabelTTF> soldierNum_;
+    engine::Ref<engine::ControlButton> population_;
+    engine::Ref<WKDraughtView> draughtView_;
     engine::Ref<WKBattleTimerLabel> actionTimer_;
     engine::Ref<WKBattleTimerLabel> miningTimer_;
     engine::Ref<engine::LabelTTF> attackLv_;

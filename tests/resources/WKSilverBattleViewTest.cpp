@@ -11,6 +11,8 @@
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/app/loaderRegistration.h"
+#include "generals/WKDraughtView.h"
 #include "core/app/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
@@ -20,6 +22,7 @@
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "resources/WKSilverUnit.h"
 #include "resources/silverBattleTestSupport.h"
+#include "support/LayoutFixture.h"
 #include "support/mainSceneTestSupport.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -476,6 +479,29 @@ TEST_F(WKSilverBattleViewTest, ConscriptionShowsTheTroopsGained)
         if (label && label->getString() == "兵力+300") shown = true;
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, ConscriptionPageOpensOverTheViewAndClosesWithTheNewTroops)
+{
+    // The conscription page and its close button as the generals' tests keep them.
+    registerLayoutLoaders();
+    ASSERT_TRUE(layouts_.write("ui/zhengbing", support::readFile(support::Harness::fixtureRoot() +
+                                                                 "generals/draught/zhengbing.json")));
+    engine::FileUtils::sharedFileUtils()->addSearchPath("generals/draught");
+    engine::FileUtils::sharedFileUtils()->addSearchPath("generals/strip");
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    ASSERT_NE(view_->getPopulation(), nullptr);
+    tap(view_->getPopulation());
+    WKDraughtView* page = view_->getDraughtView();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), view_.get());
+    EXPECT_THAT(queriesAfter(2).back(), HasSubstr("getRecruitInfo"));
+
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setForces(1234);
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setMaxForces(5000);
+    view_->closeDraughtView(nullptr, 0);
+    EXPECT_EQ(page->getParent(), nullptr);
+    EXPECT_EQ(view_->getSoldierNum()->getString(), "1234/5000");
 }
 
 TEST_F(WKSilverBattleViewTest, OneAbilityTooltipAtATime)
