@@ -18,6 +18,8 @@ public:
     // "resWar", "areaWar" (no module) and "resWar" "applyBowlderResWar".
     void enterResWar();
     void enterAreaWar();
+    // Asks to join the silver-mine battle; its reply opens the battle view on the top layer.
+    void enterMiner();
     void enterBowlderResWar();
 
     // An error text is shown in an alert. NOTE: a joined battle opens the legion-battle view

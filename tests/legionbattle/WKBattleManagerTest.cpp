@@ -3,6 +3,7 @@
 #include "core/app/TarvoMainScene.h"
 #include "core/app/WKPanelLayer.h"
 #include "prompts/WKAlertPanel.h"
+#include "resources/WKSilverBattleView.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 
@@ -54,6 +55,7 @@ const EntryCase kEntryCases[] = {
     {"ResourceWar", &WKBattleManager::enterResWar, "/root/resWar.action?"},
     {"AreaWar", &WKBattleManager::enterAreaWar, "/root/areaWar.action?"},
     {"JadeMineWar", &WKBattleManager::enterBowlderResWar, "/root/resWar!applyBowlderResWar.action?"},
+    {"SilverMineBattle", &WKBattleManager::enterMiner, "/root/miner.action?"},
 };
 
 class WKBattleManagerEntryTest : public WKBattleManagerTest, public testing::WithParamInterface<EntryCase> {};
@@ -66,6 +68,17 @@ TEST_P(WKBattleManagerEntryTest, EntrySendsItsCommand)
 
 INSTANTIATE_TEST_SUITE_P(Entries, WKBattleManagerEntryTest, testing::ValuesIn(kEntryCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKBattleManagerTest, SilverMineReplyOpensTheBattleOnTheTopLayer)
+{
+    WKBattleManager::sharedInstance()->requestDidFinish("miner", nullptr, nullptr);
+    WKSilverBattleView* view = nullptr;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        if (auto* found = dynamic_cast<WKSilverBattleView*>(child)) view = found;
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->getDesignSize(), engine::Size(1000, 640));
+    EXPECT_NE(lastUrl(1).find("/root/miner!refresh.action?"), std::string::npos);
+}
 
 TEST_F(WKBattleManagerTest, RefusedEntryShowsTheErrorInAnAlert)
 {

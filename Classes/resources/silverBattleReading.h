@@ -1,0 +1,24 @@
+// Reading the silver-mine battle's replies: repeated elements, and values taken only when present.
+#pragma once
+
+#include <functional>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Dictionary;
+class Object;
+}
+
+// A repeated element of a reply: a lone element (a dictionary) is a list of one, a list gives its
+// elements; anything else (a missing key, a text) gives none.
+struct SilverElements {
+    bool any = false;                           // at least one element, of any kind
+    std::vector<engine::Dictionary*> records;   // the elements that are dictionaries, in order
+};
+SilverElements silverElements(engine::Object* value);
+
+// The integer at `key` handed to `set` when the key is present; nothing otherwise.
+void setIntIfPresent(engine::Dictionary* reply, std::string_view key, const std::function<void(int)>& set);
+// The integer at `key`, 0 when it is missing or not a number.
+int silverInt(engine::Dictionary* reply, std::string_view key);

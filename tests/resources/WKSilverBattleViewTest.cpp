@@ -1,0 +1,553 @@
+#include "resources/WKSilverBattleView.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/ControlButton.h"
+#include "battle/WKSingleBattleView.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/app/loaderRegistration.h"
+#include "generals/WKDraughtView.h"
+#include "core/app/TarvoMainScene.h"
+#include "prompts/WKAlertPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
+#include "widgets/WKBattleTimerLabel.h"
+#include "resources/WKSilverBattleInspireInfo.h"
+#include "resources/WKSilverBattleSelfInfo.h"
+#include "resources/WKSilverBattleXmlInfo.h"
+#include "resources/WKSilverUnit.h"
+#include "resources/silverBattleTestSupport.h"
+#include "support/LayoutFixture.h"
+#include "support/mainSceneTestSupport.h"
+#include "tutorial/WKGuideManager.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Cell = std::pair<int, int>;
+
+engine::Dictionary* silverReply(const std::string& body)
+{
+    return silvertest::reply(body);
+}
+
+// The view opened as its openers open it, on the main scene's top layer.
+class WKSilverBattleViewTest : public coretest::MainScenePageTest {
+protected:
+    WKSilverBattleViewTest() : MainScenePageTest("resources/silverbattle/") { enterMainScene(); }
+
+    WKSilverBattleView* open()
+    {
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        view_ = WKSilverBattleView::create(window, engine::Size(WKSilverBattleView::kDesignWidth,
+                                                                WKSilverBattleView::kDesignHeight));
+        if (view_) main_->getTopLayer()->addChild(view_);
+        return view_;
+    }
+
+    // Opens the view and lets its first refresh be answered with `fixture`.
+    WKSilverBattleView* openWith(const std::string& fixture)
+    {
+        answer("miner!refresh.action", fixture);
+        if (!open()) return nullptr;
+        deliver(1);
+        return view_;
+    }
+
+    WKSilverUnit* cellAt(int row, int column) const
+    {
+        for (engine::Object* entry : *view_->getSilverUnits()) {
+            auto* cell = static_cast<WKSilverUnit*>(entry);
+            if (cell->row() == row && cell->column() == column) return cell;
+        }
+        return nullptr;
+    }
+
+    std::set<Cell> cellsWithFootprints() const
+    {
+        std::set<Cell> cells;
+        for (engine::Object* entry : *view_->getSilverUnits()) {
+            auto* cell = static_cast<WKSilverUnit*>(entry);
+            if (cell->getBoot()) cells.insert({cell->row(), cell->column()});
+        }
+        return cells;
+    }
+
+    // The cells under the sprites of `marks`, from their top-left corners.
+    std::set<Cell> cellsOf(engine::Array* marks, float dx, float dy) const
+    {
+        std::set<Cell> cells;
+        for (engine::Object* entry : *marks) {
+            const engine::Point at = static_cast<engine::Sprite*>(entry)->getPosition();
+            for (engine::Object* unit : *view_->getSilverUnits()) {
+                auto* cell = static_cast<WKSilverUnit*>(unit);
+                if (WKSilverBattleView::getPosX(cell->column()) + dx == at.x &&
+                    636 - WKSilverBattleView::getPosY(cell->row(), cell->column()) - dy == at.y) {
+                    cells.insert({cell->row(), cell->column()});
+                }
+            }
+        }
+        return cells;
+    }
+
+    bool battlePlayerShows() const
+    {
+        for (engine::Node* child : main_->getTopLayer()->getChildren())
+            if (dynamic_cast<WKSingleBattleView*>(child)) return true;
+        return false;
+    }
+
+    engine::Ref<WKSilverBattleView> view_;
+};
+
+TEST_F(WKSilverBattleViewTest, OpeningAsksForTheBattle)
+{
+    ASSERT_NE(open(), nullptr);
+    queriesAfter(1);
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init"));
+    EXPECT_TRUE(WKPlayerDataManager::sharedInstance()->getTempInfo()->valueForKey("hasSilverBattle")->getString() ==
+                "false");
+}
+
+TEST_F(WKSilverBattleViewTest, PollBeforeTheFirstFillAsksForItAgain)
+{
+    refuseWith("miner!refresh.action", "服务器忙");
+    ASSERT_NE(open(), nullptr);
+    deliver(1);
+    harness_.stepFrames(6, 1.0f);
+    queriesAfter(2);
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!refresh?#silver_init"));
+}
+
+TEST_F(WKSilverBattleViewTest, FirstFillPlacesTheCellsAndTheArmy)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    ASSERT_EQ(view_->getSilverUnits()->count(), 14u);
+    WKSilverUnit* capital = cellAt(6, 6);
+    ASSERT_NE(capital, nullptr);
+    EXPECT_EQ(capital->getPosition(), engine::Point(845, 636 - 423));
+    EXPECT_EQ(capital->getParent(), view_->getContentView());
+    EXPECT_EQ(capital->getDelegate(), view_.get());
+    ASSERT_NE(view_->getArmyView(), nullptr);
+    // The army at (3, 3): px = 79 * 3 + 349 = 586, py = 40 * 3 + 158 = 278.
+    EXPECT_EQ(view_->getArmyView()->getPosition(), engine::Point(586 + 34, 636 - 278 - 3));
+}
+
+TEST_F(WKSilverBattleViewTest, PollAfterTheFirstFillGoesWithoutTheBusySign)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    harness_.stepFrames(6, 1.0f);
+    queriesAfter(2);
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!refresh?#silver_update"));
+}
+
+TEST_F(WKSilverBattleViewTest, FootprintsOnFriendlyNeighboursAndSwordsOnHostileOnes)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    // Around (3, 3): (2, 3) and (4, 4) nobody's, (3, 4) the ally's; (4, 3), (3, 2), (2, 2) Shu's.
+    // (4, 2) and (2, 4) are no neighbours of (3, 3).
+    EXPECT_EQ(cellsWithFootprints(), (std::set<Cell>{{2, 3}, {3, 4}, {4, 4}}));
+    EXPECT_EQ(cellsOf(view_->getSwordArray(), 43, 43), (std::set<Cell>{{4, 3}, {3, 2}, {2, 2}}));
+    EXPECT_EQ(view_->getFlagArray()->count(), 11u);
+}
+
+TEST_F(WKSilverBattleViewTest, CooldownLeavesNoFootprints)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setActioncd(3000);
+    view_->showBoots();
+    EXPECT_TRUE(cellsWithFootprints().empty());
+}
+
+TEST_F(WKSilverBattleViewTest, ArmyGlidesToANewCellInHalfASecond)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Sprite* army = view_->getArmyView();
+    view_->moveArmyView(2, 3);
+    ASSERT_NE(army->getActionByTag(WKSilverBattleView::kArmyMoveTag), nullptr);
+    harness_.stepFrames(16, 1.0f / 30);
+    // (2, 3): px 586, py 40 * 1 + 158 = 198.
+    EXPECT_EQ(army->getPosition(), engine::Point(586 + 34, 636 - 198 - 3));
+}
+
+TEST_F(WKSilverBattleViewTest, MoveToTheSameCellStartsNoGlide)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->moveArmyView(3, 3);
+    EXPECT_EQ(view_->getArmyView()->getActionByTag(WKSilverBattleView::kArmyMoveTag), nullptr);
+    EXPECT_EQ(cellsWithFootprints(), (std::set<Cell>{{2, 3}, {3, 4}, {4, 4}}));
+}
+
+TEST_F(WKSilverBattleViewTest, EndOfTheBattleStopsThePollAndAsksToQuit)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answer("miner!refresh.action", "refreshEnded.xml");
+    harness_.stepFrames(6, 1.0f);
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("银矿战已经结束"));
+    harness_.stepFrames(11, 1.0f);
+    EXPECT_TRUE(noRequestBeyond(2));
+
+    ASSERT_NE(lastAlert(), nullptr);
+    lastAlert()->acceptButtonTapped(nullptr);
+    EXPECT_THAT(queriesAfter(3), ElementsAre(HasSubstr("refresh"), HasSubstr("refresh"), HasSubstr("miner!quit.action")));
+    EXPECT_EQ(view_->getParent(), main_->getTopLayer());
+}
+
+TEST_F(WKSilverBattleViewTest, QuitReplyRemovesTheViewAndShowsTheCity)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!quit.action", "<results><state>1</state><msg></msg></results>");
+    view_->sendCmdQuit();
+    deliver(2);
+    queriesAfter(3);
+    EXPECT_EQ(view_->getParent(), nullptr);
+    // The city asks for itself.
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!quit?#quit", "mainCity?#mainCity"));
+}
+
+TEST_F(WKSilverBattleViewTest, FightOfARefreshPlaysOnceOverTheView)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answer("miner!refresh.action", "refreshFight.xml");
+    harness_.stepFrames(6, 1.0f);
+    deliver(2);
+    EXPECT_TRUE(battlePlayerShows());
+    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+    EXPECT_EQ(battle->getMessage()->getString(), "获得铜钱100");
+    EXPECT_EQ(battle->getWinSide(), 1);
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getTempInfo()->valueForKey("battleType")->getString(),
+              "singleBattle_s");
+}
+
+TEST_F(WKSilverBattleViewTest, ErrorShowsItsTextAndChangesNothing)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->requestDidFinish("silver_update", nullptr, "网络错误");
+    view_->requestDidFinish("silver_update", nullptr, "网络错误");
+    EXPECT_THAT(alertTexts(), ElementsAre("网络错误"));
+    EXPECT_EQ(view_->getSilverUnits()->count(), 14u);
+}
+
+// --- Orders ---
+
+TEST_F(WKSilverBattleViewTest, TokenButtonsStandFiftyEightApart)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Array* tokens = view_->getTokenArray();
+    ASSERT_EQ(tokens->count(), 4u);
+    std::vector<engine::Point> places;
+    for (engine::Object* entry : *tokens) places.push_back(static_cast<engine::Node*>(entry)->getPosition());
+    EXPECT_THAT(places, ElementsAre(engine::Point(10, 10), engine::Point(68, 10), engine::Point(126, 10),
+                                    engine::Point(184, 10)));
+}
+
+TEST_F(WKSilverBattleViewTest, ModeButtonsSwitchOverAndOff)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(0)));  // move
+    EXPECT_TRUE(view_->getDidMoveToken());
+    EXPECT_TRUE(view_->getMoveTip()->isVisible());
+    EXPECT_TRUE(cellsWithFootprints().empty());
+
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(3)));  // raid
+    EXPECT_FALSE(view_->getDidMoveToken());
+    EXPECT_TRUE(view_->getDidAttackToken());
+    EXPECT_FALSE(view_->getMoveTip()->isVisible());
+    EXPECT_TRUE(view_->getAttackTip()->isVisible());
+
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(3)));
+    EXPECT_FALSE(view_->getDidAttackToken());
+    EXPECT_FALSE(view_->getAttackTip()->isVisible());
+    EXPECT_TRUE(noRequestBeyond(1));
+}
+
+TEST_F(WKSilverBattleViewTest, ConscriptionTokenCancelsAModeAndSendsNothing)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(2)));  // harassment
+    ASSERT_TRUE(view_->getDidMolestToken());
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(1)));
+    EXPECT_FALSE(view_->getDidMolestToken());
+    EXPECT_FALSE(view_->getMolestTip()->isVisible());
+    EXPECT_TRUE(noRequestBeyond(1));
+
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(1)));
+    queriesAfter(2);
+    EXPECT_EQ(sent().back(), "miner!repopulation?#token_repopulation");
+}
+
+TEST_F(WKSilverBattleViewTest, TokenThatRunsOutTakesItsModeAndHint)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(0)));
+    ASSERT_TRUE(view_->getDidMoveToken());
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setToken1(0);
+    view_->updateTokens();
+    EXPECT_EQ(view_->getTokenArray()->count(), 3u);
+    EXPECT_FALSE(view_->getDidMoveToken());
+    EXPECT_FALSE(view_->getMoveTip()->isVisible());
+}
+
+TEST_F(WKSilverBattleViewTest, MiningReplyShowsTheGain)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!mining.action", "<results><state>1</state><miningcd>60000</miningcd><copper>180</copper></results>");
+    tap(view_->getMineBtn());
+    deliver(2);
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->getMiningcd(), 60000);
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "获得180银币") shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, DetectionSpendsGoldOnlyAfterConfirmation)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!getDetectInfo.action", "<results><state>1</state><cost>96</cost></results>");
+    tap(view_->getDetectBtn());
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费96金币，侦查周围银矿人数吗？"));
+    EXPECT_TRUE(noRequestBeyond(2));
+    lastAlert()->acceptButtonTapped(nullptr);
+    EXPECT_THAT(queriesAfter(3).back(), HasSubstr("miner!detect.action"));
+}
+
+TEST_F(WKSilverBattleViewTest, DecoySpendsGoldOnlyAfterConfirmation)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!getShadowInfo.action", "<results><state>1</state><cost>92</cost></results>");
+    tap(view_->getShadowBtn());
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费92金币，创建一个幻影吗？"));
+    EXPECT_TRUE(noRequestBeyond(2));
+    lastAlert()->cancelButtonTapped(nullptr);
+    EXPECT_TRUE(noRequestBeyond(2));
+}
+
+TEST_F(WKSilverBattleViewTest, DetectionCountsShowAndFade)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->requestDidFinish("silver_detect", silverReply("<cost>96</cost><silver><x>2</x><y>3</y><count>4</count></silver>"
+                                                         "<silver><x>4</x><y>4</y><count>0</count></silver>"), nullptr);
+    std::vector<std::string> counts;
+    for (engine::Node* child : view_->getContentView()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) counts.push_back(label->getString());
+    }
+    EXPECT_THAT(counts, ElementsAre("4人", "0人"));
+    harness_.stepFrames(9, 1.0f);
+    counts.clear();
+    for (engine::Node* child : view_->getContentView()->getChildren()) {
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) counts.push_back(label->getString());
+    }
+    EXPECT_TRUE(counts.empty());
+}
+
+TEST_F(WKSilverBattleViewTest, GoldInspirationAsksWithItsPriceFirst)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->cmdGoldInsprite(nullptr, 0);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费20金币鼓舞士气吗？"));
+    EXPECT_TRUE(noRequestBeyond(1));
+    answerWith("inspire!silver.action", "<results><state>1</state><succ>1</succ><attlv>3</attlv><deflv>2</deflv>"
+                                        "<ability>2</ability><gold>40</gold></results>");
+    lastAlert()->acceptButtonTapped(nullptr);
+    deliver(2);
+    EXPECT_THAT(sent().back(), "inspire!silver?inspireType=2&#goldInspire");
+    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+    EXPECT_EQ(battle->getInspireInfo()->getGold(), 20);
+    EXPECT_EQ(view_->getAttackLv()->getString(), "3");
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "您已花费20金币，鼓舞成功。") shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, RefusedInspirationShowsTheMessageAndKeepsTheLevels)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    view_->requestDidFinish("normalInspire", silverReply("<succ>0</succ><attlv>9</attlv><message>军功不足</message>"), nullptr);
+    EXPECT_EQ(view_->getAttackLv()->getString(), "2");
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getInspireInfo()->getAttlv(), 2);
+}
+
+TEST_F(WKSilverBattleViewTest, GoldInspirationHiddenUpToVipFour)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    // The entered player is of VIP level 0.
+    EXPECT_FALSE(view_->getGoldInspire()->isVisible());
+    EXPECT_TRUE(view_->getNormalInspire()->isVisible());
+}
+
+// --- Status panel ---
+
+TEST_F(WKSilverBattleViewTest, OwnNationBonusShowsItsLevel)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    // The fixture: Wei (the player's nation) at level 1.
+    EXPECT_TRUE(view_->getNationBuffDesc()->isVisible());
+    EXPECT_EQ(view_->getNationBuffDesc()->getString(), "国家加成：\n同仇敌忾\n攻防+10%");
+    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+    battle->fetchData(silverReply("<nations><nation>2</nation><effect>3</effect></nations>"));
+    view_->updateNationBuff();
+    EXPECT_FALSE(view_->getNationBuffDesc()->isVisible());
+    EXPECT_FALSE(view_->getNationBuffPic()->isVisible());
+}
+
+TEST_F(WKSilverBattleViewTest, DefenceCountAndMiningLine)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    EXPECT_EQ(view_->getDefNum()->getString(), "成功防御了： 2次进攻");
+    EXPECT_EQ(view_->getMiningInfo()->getString(), "采矿收益加倍");
+    EXPECT_EQ(view_->getAttackLv()->getString(), "2");
+    EXPECT_EQ(view_->getDefendLv()->getString(), "1");
+}
+
+TEST_F(WKSilverBattleViewTest, MineButtonOffWhileMiningCoolsDown)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    EXPECT_TRUE(view_->getMineBtn()->isEnabled());
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setMiningcd(61000);
+    view_->updateMiningCD();
+    EXPECT_FALSE(view_->getMineBtn()->isEnabled());
+    EXPECT_EQ(view_->getMiningTimer()->getNumberOfTime(), 61);
+}
+
+TEST_F(WKSilverBattleViewTest, AbilitiesHeldAreTheListedNumbers)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    EXPECT_TRUE(view_->isHaveAbility(1));
+    EXPECT_FALSE(view_->isHaveAbility(2));
+    EXPECT_TRUE(view_->isHaveAbility(3));
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getInspireInfo()->setAbility(engine::String::create(""));
+    for (int k = 1; k <= 4; ++k) EXPECT_FALSE(view_->isHaveAbility(k)) << k;
+}
+
+TEST_F(WKSilverBattleViewTest, TutorialFramesTheHomeCellsAndTheCountdown)
+{
+    engine::FileUtils::sharedFileUtils()->addSearchPath("tutorial");  // its guide frame
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Array* drawn = WKGuideManager::sharedInstance()->getCurDrawSprite();
+    ASSERT_NE(drawn, nullptr);
+    const unsigned before = drawn->count();
+    view_->markSilverBattle("home");
+    ASSERT_EQ(drawn->count(), before + 3);
+    // (3, 6) at calPos: 79 * 6 + 371 = 845, 80 * 3 - 40 * 6 + 183 = 183.
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before + 1))->getPosition(), engine::Point(845, 183));
+    view_->markSilverBattle("cd");
+    ASSERT_EQ(drawn->count(), before + 4);
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->lastObject())->getParent(), view_->getHudView());
+    view_->markSilverBattle("other");
+    EXPECT_EQ(drawn->count(), before + 4);
+}
+
+TEST_F(WKSilverBattleViewTest, ConscriptionShowsTheTroopsGained)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    ASSERT_NE(player, nullptr);
+    player->setForces(500);
+    player->setMaxForces(2000);
+    view_->updateForces();
+    EXPECT_EQ(view_->getSoldierNum()->getString(), "500/2000");
+    player->setForces(800);  // as the reply's player values leave it
+    view_->requestDidFinish("token_repopulation", silverReply("<message></message>"), nullptr);
+    EXPECT_EQ(view_->getSoldierNum()->getString(), "800/2000");
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "兵力+300") shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, ConscriptionPageOpensOverTheViewAndClosesWithTheNewTroops)
+{
+    // The conscription page and its close button as the generals' tests keep them.
+    registerLayoutLoaders();
+    ASSERT_TRUE(layouts_.write("ui/zhengbing", support::readFile(support::Harness::fixtureRoot() +
+                                                                 "generals/draught/zhengbing.json")));
+    engine::FileUtils::sharedFileUtils()->addSearchPath("generals/draught");
+    engine::FileUtils::sharedFileUtils()->addSearchPath("generals/strip");
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    ASSERT_NE(view_->getPopulation(), nullptr);
+    tap(view_->getPopulation());
+    WKDraughtView* page = view_->getDraughtView();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getParent(), view_.get());
+    EXPECT_THAT(queriesAfter(2).back(), HasSubstr("getRecruitInfo"));
+
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setForces(1234);
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setMaxForces(5000);
+    view_->closeDraughtView(nullptr, 0);
+    EXPECT_EQ(page->getParent(), nullptr);
+    EXPECT_EQ(view_->getSoldierNum()->getString(), "1234/5000");
+}
+
+TEST_F(WKSilverBattleViewTest, OneAbilityTooltipAtATime)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::Array* abilities = view_->getAbilitys();
+    ASSERT_EQ(abilities->count(), 4u);
+    view_->showAbilityTip(abilities->objectAtIndex(0), 0);
+    engine::Sprite* first = view_->getAbilityTip();
+    ASSERT_NE(first, nullptr);
+    view_->showAbilityTip(abilities->objectAtIndex(2), 0);
+    EXPECT_EQ(first->getParent(), nullptr);
+    ASSERT_NE(view_->getAbilityTip(), nullptr);
+    auto* text = dynamic_cast<engine::LabelTTF*>(view_->getAbilityTip()->getChildren().front());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->getString(), "连战:增加连胜数");
+}
+
+struct AllianceCase {
+    const char* name;
+    int ally;
+    int nation;
+    int shown;  // 0 none, 1 Wei-Shu, 2 Wei-Wu, 3 Wu-Shu
+};
+
+const AllianceCase kAllianceCases[] = {
+    {"WeiWithShu", 1, 2, 1}, {"WeiWithWu", 1, 3, 2}, {"ShuWithWei", 2, 1, 1}, {"ShuWithWu", 2, 3, 3},
+    {"WuWithWei", 3, 1, 2},  {"WuWithShu", 3, 2, 3}, {"NoAlly", -1, 1, 0},   {"ZeroIsNoAlly", 0, 2, 0},
+};
+
+class WKSilverBattleViewAllianceTest : public WKSilverBattleViewTest,
+                                       public testing::WithParamInterface<AllianceCase> {};
+
+TEST_P(WKSilverBattleViewAllianceTest, AlliancePictureFollowsTheTwoNations)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKSilverBattleSelfInfo* own = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo();
+    own->setMnation(GetParam().ally);
+    own->setNation(GetParam().nation);
+    view_->updateNationBuff();
+    EXPECT_EQ(view_->getWeiShuAlly()->isVisible(), GetParam().shown == 1);
+    EXPECT_EQ(view_->getWeiWuAlly()->isVisible(), GetParam().shown == 2);
+    EXPECT_EQ(view_->getWuShuAlly()->isVisible(), GetParam().shown == 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Nations, WKSilverBattleViewAllianceTest, testing::ValuesIn(kAllianceCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
