@@ -1,0 +1,161 @@
+#include "host/Road.h"
+
+#include "host/roadHelpers.h"
+
+namespace host {
+
+using namespace roadHelpers;
+
+void Road::tapCampaignBlock(int x, int y)
+{
+    WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+    WKCampaignMapView* map = view ? view->getContentView() : nullptr;
+    if (!map) return;
+    // The middle of the block's tap area on the map (the picture counts y downwards).
+    const engine::Point origin = WKStaticDataManager::sharedInstance()->getCampaignPos(kCampaignId);
+    const float h = map->getContentSize().height;
+    const engine::Point local(origin.x + (x + y) * 50 + 50, h - (origin.y + (y - x) * 25) - 25);
+    const engine::Point world = map->convertToWorldSpace(local);
+    tapAt(world.x, world.y);
+}
+
+std::vector<Road::Step> Road::campaignSteps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    auto ownAt = [](int x, int y) {
+        WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+        WKCampaignBlock* own = view ? view->getSelfBlock() : nullptr;
+        WKCampaignBattleBlockInfo* info = own ? own->getBlockInfo() : nullptr;
+        return info && info->getX() == x && info->getY() == y && own->getDir() == 0 &&
+               own->getNumberOfRunningActions() == 0;
+    };
+    auto stageMap = [] {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        return main ? findBelow<WKNewCampaignMapView>(main->getPanelLayer()) : nullptr;
+    };
+    auto stageBlock = [stageMap](int tag) -> engine::Node* {
+        WKNewCampaignMapView* map = stageMap();
+        engine::ScrollView* content = map ? map->getScaledContentView() : nullptr;
+        return content ? content->getContainer()->getChildByTag(tag) : nullptr;
+    };
+    auto formation = [] {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        return main ? findBelow<WKNewCampaignFormationPanel>(main->getPanelLayer()) : nullptr;
+    };
+    return {
+        // The war maps, whose campaign button opens a campaign's team room, are not in the game
+        // yet: the road opens the room as that button does.
+        {"team room", 30, none,
+         [this] {
+             std::printf("the war map is not in the game yet: campaign %d's team room opens as its campaign "
+                         "button opens it\n", kCampaignId);
+             if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(kCampaignId)) {
+                 room_ = room;
+                 room->show();
+             }
+         },
+         [this] {
+             auto* room = dynamic_cast<WKCampaignTeamPanel*>(room_.get());
+             WKInfoPanelPage* page = room ? room->getContentView() : nullptr;
+             engine::Dictionary* shown = page ? page->getRootDict() : nullptr;
+             return shown && shown->objectForKey("leader") && room->getNumberOfRunningActions() == 0 &&
+                    !requestsOutstanding(transport_);
+         }},
+        // The creator taps the start control; the battle view waits for the server's start.
+        {"campaign waiting", 10, none,
+         [this] {
+             auto* room = dynamic_cast<WKCampaignTeamPanel*>(room_.get());
+             if (room && room->getContentView()) tapMiddleOf(room->getContentView()->controlByName("start", -1));
+         },
+         [] {
+             WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+             return view && view->getStartTimer() && view->getStartTimer()->getParent() && !onScreen<WKCampaignTeamPanel>();
+         }},
+        {"campaign map", 30, none, nothing,
+         [] {
+             WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+             // The camera has come to the player's army.
+             return view && view->getSelfBlock() && view->getArrowArray() && view->getArrowArray()->count() > 0 &&
+                    view->getScaledContentView()->getContainer()->getNumberOfRunningActions() == 0;
+         }},
+        // A free neighbour: the army walks there.
+        {"army moved", 10, none, [this] { tapCampaignBlock(1, 0); },
+         [this, ownAt] { return sentTo(transport_, "campaign!move.action") && ownAt(1, 0); }},
+        // An enemy neighbour: the attack is replayed; its result screen's back returns to the map.
+        {"attack replay", 60, none, [this] { tapCampaignBlock(2, 0); },
+         [] {
+             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+             if (!back || !back->isVisible() || result->getNumberOfRunningActions() != 0) return false;
+             tapMiddleOf(back);
+             return true;
+         }},
+        {"campaign result", 30, none, nothing,
+         [] {
+             WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
+             return view && view->isEnded() && findBelow<WKCampaignBattleResult>(view) && !onScreen<WKSingleBattleView>();
+         }},
+        {"chests opened", 10, none,
+         [] {
+             // The open button: the result layer's button besides the triple chest's.
+             tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>()));
+         },
+         [this] { return sentTo(transport_, "campaign!openBx.action") && !requestsOutstanding(transport_); }},
+        {"city again", 10, none,
+         [] {
+             // Once opened, the back button has taken the open button's place.
+             tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>()));
+         },
+         [] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             return !onScreen<WKCampaignBattleView>() && main && dynamic_cast<WKCityScene*>(main->getCurrentScene()) &&
+                    hudShown();
+         }},
+        // The stage campaign opens as a war map's stage button opens it.
+        {"stage map", 30, none,
+         [] {
+             std::printf("the war map is not in the game yet: stage campaign 1 opens as its button opens it\n");
+             engine::Dictionary* campaign = engine::Dictionary::create();
+             campaign->setObject(engine::String::create("1"), "id");
+             campaign->setObject(engine::String::create("黄巾之乱"), "name");
+             campaign->setObject(engine::String::create("0"), "already_start");
+             if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(campaign);
+         },
+         [this, stageBlock, stageMap] {
+             WKNewCampaignMapView* map = stageMap();
+             return stageBlock(WKNewCampaignMapView::kEnemyBlockTag) && !requestsOutstanding(transport_) &&
+                    map->getScaledContentView()->getNumberOfRunningActions() == 0 &&
+                    map->getScaledContentView()->getContainer()->getNumberOfRunningActions() == 0;
+         }},
+        {"formation panel", 10, none, [stageBlock] { tapMiddleOf(stageBlock(WKNewCampaignMapView::kEnemyBlockTag)); },
+         [this, formation] {
+             WKNewCampaignFormationPanel* panel = formation();
+             return panel && panel->isVisible() && panel->getNumberOfRunningActions() == 0 && !requestsOutstanding(transport_);
+         }},
+        // The battle button; the replay's back after the won battle closes the panel with the
+        // stage reward floating up.
+        {"stage won", 60, none,
+         [formation] {
+             if (WKNewCampaignFormationPanel* panel = formation())
+                 tapMiddleOf(panel->getContentView()->getChildByTag(WKNewCampaignFormationPanel::kBattleTag));
+         },
+         [formation] {
+             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+             if (back && back->isVisible() && result->getNumberOfRunningActions() == 0) tapMiddleOf(back);
+             return !onScreen<WKSingleBattleView>() && !formation();
+         }},
+        // The beaten campaign's result panel: the claim empties the panel layer, the map with it.
+        {"stage reward", 30, none, nothing,
+         [this, stageMap] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             WKNewCampaignBigResult* result = main ? findBelow<WKNewCampaignBigResult>(main->getPanelLayer()) : nullptr;
+             if (result && result->getNumberOfRunningActions() == 0 && !sentTo(transport_, "getCampaignNewReward"))
+                 tapMiddleOf(result->getContentView()->getChildByTag(WKNewCampaignBigResult::kClaimTag));
+             return sentTo(transport_, "getCampaignNewReward") && !stageMap() && !requestsOutstanding(transport_);
+         }},
+    };
+}
+
+}  // namespace host
