@@ -17,14 +17,14 @@
 #include "core/WKPlayerInfo.h"
 #include "engine/base/String.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "support/CountingTransport.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <ostream>
-#include <thread>
 
 namespace {
 
@@ -69,7 +69,9 @@ protected:
         transport_ = std::make_shared<host::HostTransport>(std::make_shared<engine::CurlTransport>(),
                                                           server_.getBaseURL());
         if (GetParam().refuse) transport_->refuseOnce("server!getPlayerInfoByUserId");
-        engine::HttpClient::getInstance()->setTransport(transport_);
+        counting_ = std::make_shared<support::CountingTransport>(transport_);
+        engine::HttpClient::getInstance()->setTransport(counting_);
+        sentBefore_ = engine::HttpClient::getInstance()->getSentCount();
         Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, 960, 640);
         // Alerts show on the main scene's alert layer; the test hands it over itself, so the
         // alert cases do not hang on which start-up makes the hand-over.
@@ -92,6 +94,8 @@ protected:
     host::HostPlatform platform_;
     host::StandInServer server_;
     std::shared_ptr<host::HostTransport> transport_;
+    std::shared_ptr<support::CountingTransport> counting_;
+    uint64_t sentBefore_ = 0;  // sent through the harness's own transport
 };
 
 TEST_P(FaultsTest, WhatTheGameShowsIsAnsweredAndNoRecordIsTakenFromAFault)
@@ -99,14 +103,16 @@ TEST_P(FaultsTest, WhatTheGameShowsIsAnsweredAndNoRecordIsTakenFromAFault)
     host::Road road(*transport_, platform_, "");
     WKThirdPartyUtilityManager::sharedInstance()->loginIntoDefaultGameServer();
     // The fault, what the game shows and the tap that answers it come over a real connection:
-    // frames run at least ninety times and on until the answers the case expects have been
-    // given (a loaded machine takes longer), ten seconds at most.
+    // each frame is taken once every transfer sent so far has finished, so it hands their
+    // replies over. Frames run at least ninety times and on until the answers the case expects
+    // have been given, 2000 frames at most.
     auto answered = [&] {
         return road.troublePanelsAnswered() >= GetParam().troublePanels && road.alertsAnswered() >= GetParam().alerts;
     };
     for (int i = 0; i < 2000 && (i < 90 || !answered()); ++i) {
+        const uint64_t sent = engine::HttpClient::getInstance()->getSentCount() - sentBefore_;
+        ASSERT_TRUE(counting_->waitForFinished(static_cast<size_t>(sent))) << "a transfer to the stand-in did not finish";
         road.stepFrame();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
     EXPECT_EQ(road.troublePanelsAnswered(), GetParam().troublePanels);
     EXPECT_EQ(road.alertsAnswered(), GetParam().alerts);

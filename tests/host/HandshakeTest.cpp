@@ -7,14 +7,14 @@
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "support/CountingTransport.h"
 #include "support/Harness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
+#include <cstdint>
 #include <memory>
-#include <thread>
 
 namespace {
 
@@ -23,25 +23,34 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(server_.start(support::Harness::fixtureRoot()));
-        engine::HttpClient::getInstance()->setTransport(
+        counting_ = std::make_shared<support::CountingTransport>(
             std::make_shared<host::HostTransport>(std::make_shared<engine::CurlTransport>(), server_.getBaseURL()));
+        engine::HttpClient::getInstance()->setTransport(counting_);
+        sentBefore_ = engine::HttpClient::getInstance()->getSentCount();
         WKThirdPartyUtilityManager::sharedInstance()->setPlayerLoginID(engine::String::create("900001"));
     }
 
     void TearDown() override { server_.stop(); }
 
-    // Frames until the server has seen `count` requests, or five seconds of real time.
+    // One frame, taken once every transfer sent so far has finished, so that the frame hands
+    // each of their replies to its handler.
+    void stepAnsweredFrame()
+    {
+        const uint64_t sent = engine::HttpClient::getInstance()->getSentCount() - sentBefore_;
+        ASSERT_TRUE(counting_->waitForFinished(static_cast<size_t>(sent)))
+            << "a transfer to the stand-in did not finish";
+        harness_.stepFrame();
+    }
+
+    // Frames until the server has seen `count` requests (at most 500 frames when fewer come),
+    // then twenty more: the last reply is handled and whatever it sends is answered too.
     void stepUntilSeen(size_t count)
     {
         for (int i = 0; i < 500 && server_.getSeenRequests().size() < count; ++i) {
-            harness_.stepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            stepAnsweredFrame();
+            if (HasFatalFailure()) return;
         }
-        // The last reply still reaches the client.
-        for (int i = 0; i < 20; ++i) {
-            harness_.stepFrame();
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
+        for (int i = 0; i < 20 && !HasFatalFailure(); ++i) stepAnsweredFrame();
     }
 
     std::vector<std::string> seen() const
@@ -56,6 +65,8 @@ protected:
 
     support::Harness harness_;
     host::StandInServer server_;
+    std::shared_ptr<support::CountingTransport> counting_;
+    uint64_t sentBefore_ = 0;  // sent through the harness's own transport
 };
 
 TEST_F(HandshakeTest, TheGamesTicketOpensTheSessionAndThePlayerIsAskedFor)

@@ -332,7 +332,11 @@ TEST_F(WKWorldSceneTest, TheMineButtonAsksForTheMineBattleAndItsReplyCoversTheSc
     answer("miner", "ok.xml");
     world->mineButtonAction(nullptr);
     deliver(2);
-    EXPECT_EQ(commands(2).back(), "miner.action?#miner");
+    // The battle view the reply opens asks for the battle's state at once.
+    const std::vector<std::string> sent = commands(3);
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[1], "miner.action?#miner");
+    EXPECT_EQ(sent[2], "miner!refresh.action?#silver_init");
     bool covered = false;
     for (engine::Node* child : main_->getTopLayer()->getChildren()) covered |= dynamic_cast<WKSilverBattleView*>(child) != nullptr;
     EXPECT_TRUE(covered);
