@@ -267,11 +267,14 @@ void Scale9Sprite::setColor(const Color3B& color)
 
 Sprite* Scale9Sprite::getSlice(unsigned index) const
 {
-    return index < kSliceCount ? slices_[index].get() : nullptr;
+    if (index >= kSliceCount) return nullptr;
+    if (slicesStale_) placeSlices();
+    return slices_[index].get();
 }
 
-void Scale9Sprite::layoutSlices()
+void Scale9Sprite::placeSlices() const
 {
+    slicesStale_ = false;
     if (!texture_) {
         for (Ref<Sprite>& slice : slices_) slice = nullptr;
         return;

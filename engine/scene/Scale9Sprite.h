@@ -86,7 +86,11 @@ private:
     void startAtPictureSize(const Rect& capInsets);
     Margins margins() const;
     void setMargins(const Margins& margins);
-    void layoutSlices();
+    // The slices are laid out when first asked for after a change, so a run of changes (a
+    // fresh picture, then its size) lays them out once, and a nine-slice never drawn never
+    // builds them.
+    void layoutSlices() { slicesStale_ = true; }
+    void placeSlices() const;
 
     Ref<Texture2D> texture_;
     Rect sourceRect_;
@@ -95,7 +99,8 @@ private:
     Size originalSize_;
     Rect capInsets_;
     Size preferredSize_;
-    Ref<Sprite> slices_[kSliceCount];  // owned, not children: drawn as part of this node
+    mutable Ref<Sprite> slices_[kSliceCount];  // owned, not children: drawn as part of this node
+    mutable bool slicesStale_ = false;
 };
 
 }  // namespace engine

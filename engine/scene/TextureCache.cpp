@@ -53,6 +53,17 @@ void TextureCache::remember(const std::string& path, const std::string& key)
 
 Texture2D* TextureCache::addImage(const std::string& path)
 {
+    // A name already resolved under this search generation and still cached needs no copy of
+    // its key: the common case of many pictures drawn from one file.
+    FileUtils* files = FileUtils::sharedFileUtils();
+    if (resolvedGeneration_ == files->getSearchGeneration()) {
+        auto resolved = resolved_.find(path);
+        if (resolved != resolved_.end()) {
+            auto known = textures_.find(resolved->second);
+            if (known != textures_.end()) return known->second;
+        }
+    }
+
     const std::string key = keyOf(path);
     auto known = textures_.find(key);
     if (known != textures_.end()) {
