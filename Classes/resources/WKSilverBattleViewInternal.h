@@ -20,6 +20,7 @@
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "resources/WKSilverBattleBuffInfo.h"
+#include "resources/WKSilverBattleView.h"
 #include "resources/WKSilverBattleInspireInfo.h"
 #include "resources/WKSilverBattleNationEffectInfo.h"
 #include "resources/WKSilverBattleDetectRoundInfo.h"
