@@ -309,7 +309,7 @@ void WKGeneralEquipPosition::openPanel(engine::Dictionary* panelData)
     }
     panel->reloadControls(panelData);
     if (ownerPanel_) {
-        panel->setTarget(ownerPanel_);
+        panel->setTarget(ownerPanel_.get());
         panel->setActivityAction(engine::selector<WKDetailActivitySelector>(&WKGeneralEquipPanel::actAction));
     } else {
         // A slot a layout placed alone has no page to reload: the panel closes after an action.

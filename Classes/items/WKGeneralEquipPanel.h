@@ -77,7 +77,7 @@ public:
     virtual engine::Sprite* getSelectPic() const;
     virtual void setSelectPic(engine::Sprite* sprite);
     // The panel that made the slot (not retained); null for a slot a layout placed.
-    WKGeneralEquipPanel* getOwnerPanel() const { return ownerPanel_; }
+    WKGeneralEquipPanel* getOwnerPanel() const { return ownerPanel_.get(); }
     void setOwnerPanel(WKGeneralEquipPanel* panel) { ownerPanel_ = panel; }
 
     // The item picture of a plain name; null (or a refused name) only removes the old one.
@@ -100,5 +100,6 @@ private:
     engine::Ref<engine::Sprite> equipAvatar_;
     engine::Ref<engine::Sprite> background_;
     engine::Ref<engine::Sprite> selectPic_;
-    WKGeneralEquipPanel* ownerPanel_ = nullptr;
+    // The panel the slot sits on, held weakly: a callback may outlive it.
+    engine::WeakRef<WKGeneralEquipPanel> ownerPanel_;
 };
