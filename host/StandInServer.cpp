@@ -140,6 +140,7 @@ void StandInServer::readPlayer()
 {
     playerId_ = 0;
     gold_ = 0;
+    carriageGold_ = 0;
     auto player = routes_.find("root/server!getPlayerInfoByUserId.action");
     std::string xml;
     if (player == routes_.end() || player->second.files.empty() ||
@@ -147,6 +148,7 @@ void StandInServer::readPlayer()
         return;
     playerId_ = numberOf(xml, "playerid");
     gold_ = numberOf(xml, "sys_gold") + numberOf(xml, "user_gold");
+    carriageGold_ = numberOf(xml, "tranfercdcost");
 }
 
 int StandInServer::getGold() const
@@ -278,6 +280,20 @@ std::string StandInServer::worldRefusal(const std::string& name, const QueryPara
     return std::string();
 }
 
+std::string StandInServer::chargeWorldPurchase(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool slot = name == "root/world!buyMaxNewAreaTokenNum.action";
+    int price = 0;
+    if (slot) price = 50 * (worldPlayer_.tokenSlotsBought + 1);
+    else if (name == "root/world!buyMaxTransferCD.action") price = carriageGold_;
+    if (price <= 0) return std::string();
+    if (gold_ < price) return "金币不足";
+    gold_ -= price;
+    if (slot) ++worldPlayer_.tokenSlotsBought;
+    return std::string();
+}
+
 bool StandInServer::takeFault(std::string& slot, const std::string& name)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -405,7 +421,8 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         return;
     }
     if (route.kind == "world") {
-        const std::string refusal = worldRefusal(name, params);
+        std::string refusal = worldRefusal(name, params);
+        if (refusal.empty()) refusal = chargeWorldPurchase(name);
         if (!refusal.empty()) {
             // Refused as the game server refuses: a reply whose message the game shows.
             const std::string body = gzip(std::string(kReplyPrefix) + "<?xml version=\"1.0\" encoding=\"UTF-8\"?><results><state>1</state><flag>2</flag><msg>" +

@@ -69,11 +69,15 @@ public:
     // The world maps' commands that are the server's to allow ("kind": "world" routes): a
     // clearing of the migration cooldown may take no more attack tokens than the hours still
     // to run, the application goes as one "appInfo" value, and approvals and nation tokens
-    // need the player's office. The stand-in's player, as it judges these.
+    // need the player's office. The purchases are priced here, whatever the client showed: a
+    // personal-token slot costs 50 gold times the slots bought so far plus one, the carriage
+    // upgrade the "tranfercdcost" of the player reply; one the player cannot pay is refused.
+    // The stand-in's player, as it judges these.
     struct WorldPlayer {
         long long transferCdMs = 3 * 3600000LL;
         int attackTokens = 5;
         bool hasOffice = true;  // may approve applications and place nation tokens
+        int tokenSlotsBought = 0;
     };
     void setWorldPlayer(const WorldPlayer& player);
 
@@ -124,6 +128,9 @@ private:
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;
+    // Charges a world purchase by the stand-in's own price; the text the game shows when the
+    // player's gold does not reach it (nothing is charged then), else empty.
+    std::string chargeWorldPurchase(const std::string& name);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -137,6 +144,7 @@ private:
     int nextSession_ = 1;
     int playerId_ = 0;
     int gold_ = 0;
+    int carriageGold_ = 0;  // the carriage upgrade's price, from the player reply
     std::vector<SeenRequest> seen_;
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once

@@ -394,4 +394,18 @@ TEST_P(StandInServerWorldRuleTest, WorldCommandsGoAheadOnlyWithinWhatThePlayerMa
 INSTANTIATE_TEST_SUITE_P(Rules, StandInServerWorldRuleTest, testing::ValuesIn(kWorldRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(StandInServerWorldTest, PurchasesAreChargedByTheStandInsOwnPricesAndRefusedWhenShort)
+{
+    // worldPlayer.xml's player holds 1028 + 1029 gold; its carriage upgrade costs 1084.
+    ASSERT_EQ(server_.getGold(), 2057);
+    EXPECT_EQ(command("world!buyMaxNewAreaTokenNum.action?1400000000123").find("<msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 2007) << "the first slot: 50";
+    EXPECT_EQ(command("world!buyMaxNewAreaTokenNum.action?1400000000124").find("<msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 1907) << "the second: 100";
+    EXPECT_EQ(command("world!buyMaxTransferCD.action?1400000000125").find("<msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 823);
+    EXPECT_NE(command("world!buyMaxTransferCD.action?1400000000126").find("<msg>金币不足</msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 823) << "a refused purchase costs nothing";
+}
+
 }  // namespace
