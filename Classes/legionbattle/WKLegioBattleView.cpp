@@ -1,19 +1,18 @@
+// The legion-battle screen in its mode.
 #include "legionbattle/WKLegioBattleView.h"
 
-WKLegioBattleView* WKLegioBattleView::create(const engine::Size& windowSize, const engine::Size& designSize, int mode)
+WKLegioBattleView* WKLegioBattleView::create(const engine::Size& windowSize, const engine::Size& designSize,
+                                             LegioBattleType mode)
 {
     auto* view = new WKLegioBattleView();
-    if (!view->init(windowSize, designSize)) {
+    view->mode_ = mode;
+    if (!view->WKAutoScaleView::init(windowSize, designSize)) {
         view->release();
         return nullptr;
     }
-    view->setMode(mode);
     view->autorelease();
     return view;
 }
-
-WKLegioBattleView::WKLegioBattleView() = default;
-WKLegioBattleView::~WKLegioBattleView() = default;
 
 const char* WKLegioBattleView::getClassName() const
 {

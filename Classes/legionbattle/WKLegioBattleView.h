@@ -1,25 +1,27 @@
-// The legion-battle view, as far as the resource sites open it: a view over the window in a
-// design size that keeps the mode it was opened in (3 resource war, 5 jade-quarry war).
+// The legion-battle screen, as far as the resource sites open it: a full-window view in one of
+// the battle modes, added by its creator to the main scene's top layer.
 #pragma once
 
 #include "framework/WKAutoScaleView.h"
 
+// The modes the view is created in.
+enum class LegioBattleType {
+    StoredReplay = 1,
+    StoredReplayAgain = 2,
+    ResourceWar = 3,
+    AreaWar = 4,
+    JadeMineWar = 5,
+};
+
 class WKLegioBattleView : public WKAutoScaleView {
 public:
-    static constexpr int kModeResourceWar = 3;
-    static constexpr int kModeBowlderWar = 5;
+    // Null when the view does not initialise.
+    static WKLegioBattleView* create(const engine::Size& windowSize, const engine::Size& designSize,
+                                     LegioBattleType mode);
 
-    // Autoreleased; null when the view does not initialise. The caller adds it to the main
-    // scene's top layer.
-    static WKLegioBattleView* create(const engine::Size& windowSize, const engine::Size& designSize, int mode);
-
-    WKLegioBattleView();
-    ~WKLegioBattleView() override;
     const char* getClassName() const override;
-
-    virtual int getMode() const { return mode_; }
-    virtual void setMode(int mode) { mode_ = mode; }
+    virtual LegioBattleType getLegioBattleType() const { return mode_; }
 
 private:
-    int mode_ = 0;
+    LegioBattleType mode_ = LegioBattleType::StoredReplay;
 };

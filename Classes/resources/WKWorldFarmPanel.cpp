@@ -93,7 +93,7 @@ void WKWorldFarmPanel::requestDidFinish(const char* tag, engine::Dictionary* rep
         if (!main || !main->getTopLayer()) return;
         WKLegioBattleView* view = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(),
                                                             engine::Size(kBattleDesignWidth, kBattleDesignHeight),
-                                                            WKLegioBattleView::kModeResourceWar);
+                                                            LegioBattleType::ResourceWar);
         if (view) main->getTopLayer()->addChild(view);
     }
 }

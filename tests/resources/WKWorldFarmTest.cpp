@@ -265,7 +265,7 @@ TEST_F(WKWorldFarmPanelTest, AJoinedWarAsksForTheResourceWarWhoseReplyOpensTheBa
     for (engine::Node* child : main_->getTopLayer()->getChildren())
         if (auto* found = dynamic_cast<WKLegioBattleView*>(child)) view = found;
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getMode(), WKLegioBattleView::kModeResourceWar);
+    EXPECT_EQ(view->getLegioBattleType(), LegioBattleType::ResourceWar);
     EXPECT_EQ(view->getDesignSize(), engine::Size(1024, 768));
 }
 
