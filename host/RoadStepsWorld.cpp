@@ -82,7 +82,8 @@ std::vector<Road::Step> Road::worldSteps()
              WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
              return hud && hud->getMilitaryViewMark() == 0 && (!menu || menu->getNumberOfRunningActions() == 0);
          }},
-        // A tapped area blinks and the city panel shows it with its name picture.
+        // A tapped area blinks, the city panel shows it with its name picture and the strip
+        // beside the map its figures.
         {"area selected", 5, none,
          [] {
              auto* world = currentScene<WKNewWorldScene>();
@@ -92,7 +93,8 @@ std::vector<Road::Step> Road::worldSteps()
              auto* world = currentScene<WKNewWorldScene>();
              WKNewWorldArea* area = world ? world->getCurrentSelectedArea() : nullptr;
              return area && area->getNumberOfRunningActions() > 0 && world->getWorldCityPanel()->isVisible() &&
-                    world->getWorldCityPanel()->getChildByTag(WKNewWorldScene::kBignameTag);
+                    world->getWorldCityPanel()->getChildByTag(WKNewWorldScene::kBignameTag) &&
+                    world->getWorldCityView()->isVisible();
          }},
         {"region map", 20, none,
          [] {

@@ -73,6 +73,7 @@
 #include "region/WKRegionScene.h"
 #include "worldmap/WKNewWorldArea.h"
 #include "worldmap/WKNewWorldCity.h"
+#include "worldmap/WKNewWorldCityInfoView.h"
 #include "worldmap/WKNewWorldCityPanel.h"
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKWorldCity.h"
