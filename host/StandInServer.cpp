@@ -120,6 +120,12 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         const cJSON* once = cJSON_GetObjectItemCaseSensitive(item, "once");
         const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
         if (cJSON_IsString(once)) route.once = once->valuestring;
+        for (auto [key, field] : {std::pair<const char*, std::string*>{"holders", &route.holders},
+                                  {"siteRecord", &route.siteRecord}, {"siteParam", &route.siteParam},
+                                  {"siteKey", &route.siteKey}}) {
+            const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, key);
+            if (cJSON_IsString(value)) *field = value->valuestring;
+        }
         if (cJSON_IsString(then)) route.then = then->valuestring;
         routes_[item->string] = route;
     }
@@ -394,6 +400,13 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         refuseCommand(response, seen, "只有队长才能进行此操作");
         return;
     }
+    if (route.kind == "game" && !route.holders.empty()) {
+        const std::string refusal = siteRefusal(route, params);
+        if (!refusal.empty()) {
+            refuseCommand(response, seen, refusal);
+            return;
+        }
+    }
     if (route.kind == "game") {
         int price = 0;
         for (const Price& entry : route.prices) {
@@ -494,6 +507,25 @@ std::string StandInServer::clearing(const Route& route, const std::string& name,
         return "<results><state>1</state><cost>" + std::to_string(price) + "</cost></results>";
     }
     return refusal + "没有这个建筑队列" + end;
+}
+
+std::string StandInServer::siteRefusal(const Route& route, const QueryParams& params) const
+{
+    const std::string* holder = findParam(params, "id");
+    if (!holder || *holder != "-1") return std::string();
+    const std::string* site = findParam(params, route.siteParam);
+    // Read as text: the server's thread makes no engine objects.
+    std::string list;
+    if (!site || !readWholeFile(replyDir_ + "/" + route.holders, list)) return "没有这个资源";
+    const std::string open = "<" + route.siteRecord + ">";
+    for (size_t at = list.find(open); at != std::string::npos; at = list.find(open, at + 1)) {
+        const size_t close = list.find("</" + route.siteRecord + ">", at);
+        const std::string entry = list.substr(at, close == std::string::npos ? std::string::npos : close - at);
+        if (elementText(entry, route.siteKey) != *site) continue;
+        // Only the local power is attacked as "-1"; a player's site names its holder.
+        return elementText(entry, "playername") == "地方势力" ? std::string() : "该资源已被玩家占领";
+    }
+    return "没有这个资源";
 }
 
 std::string StandInServer::strengthen(const Route& route, const QueryParams& params)

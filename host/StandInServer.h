@@ -105,6 +105,13 @@ private:
         std::string once;
         std::string then;
         int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
+        // A site attack: the list reply `holders` names each site's holder in its `siteRecord`
+        // elements; the site is the one whose `siteKey` equals the request's `siteParam`. "-1"
+        // (the local power) as the holder "id" of a site a player holds is refused.
+        std::string holders;
+        std::string siteRecord;
+        std::string siteParam;
+        std::string siteKey;
         std::vector<Price> prices;
     };
 
@@ -126,6 +133,8 @@ private:
     // "gold" other than 0 must be the server's own price, 100 minus the luck "magic".
     std::string strengthen(const Route& route, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
+    // Empty when the site attack may go ahead, else the text the game shows.
+    std::string siteRefusal(const Route& route, const QueryParams& params) const;
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;
     // Charges a world purchase by the stand-in's own price; the text the game shows when the

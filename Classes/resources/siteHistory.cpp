@@ -84,22 +84,29 @@ void requestHistoryReplay(ClientProtocol* requester, engine::Object* control)
                                                                  true);
 }
 
+bool playSiteBattle(engine::Dictionary* reply, const char* battleType)
+{
+    if (!reply || !reply->objectForKey("battlereport")) return false;
+    WKSingleBattleXmlInfo* record = WKSingleBattleXmlInfo::create(reply);
+    if (!record) return false;
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    store->setSingleBattleXmlInfo(record);
+    if (engine::Dictionary* temp = store->getTempInfo())
+        temp->setObject(engine::String::create(battleType), "battleType");
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main || !main->getTopLayer()) return true;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    if (WKSingleBattleView* battle = WKSingleBattleView::create(window, engine::Size(1024, 768)))
+        main->getTopLayer()->addChild(battle);
+    return true;
+}
+
 void showHistoryReplay(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error && *error) {
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
         return;
     }
-    if (!tag || std::strcmp(tag, kReplayTag) != 0 || !data || !data->objectForKey("battlereport")) return;
-    WKSingleBattleXmlInfo* record = WKSingleBattleXmlInfo::create(data);
-    if (!record) return;
-    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
-    store->setSingleBattleXmlInfo(record);
-    if (engine::Dictionary* temp = store->getTempInfo())
-        temp->setObject(engine::String::create("singleBattle_n"), "battleType");
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    if (!main || !main->getTopLayer()) return;
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    if (WKSingleBattleView* battle = WKSingleBattleView::create(window, engine::Size(1024, 768)))
-        main->getTopLayer()->addChild(battle);
+    if (!tag || std::strcmp(tag, kReplayTag) != 0) return;
+    playSiteBattle(data, "singleBattle_n");
 }

@@ -29,6 +29,11 @@ engine::Array* prepareHistoryRows(engine::Dictionary* data);
 // sent without a row or when "fightStr" is not a plain number.
 void requestHistoryReplay(ClientProtocol* requester, engine::Object* control);
 
+// A site battle's reply with a "battlereport": the stored battle record, "battleType" in the
+// temporary dictionary, and the battle player (design size 1024 x 768) on the main scene's top
+// layer. False, changing nothing, when the reply holds no report.
+bool playSiteBattle(engine::Dictionary* reply, const char* battleType);
+
 // The reply of `requestHistoryReplay`: an error text in an alert; a "fight" reply with a
 // "battlereport" becomes the stored battle record, "battleType" "singleBattle_n", and the
 // battle player on the main scene's top layer. Anything else changes nothing.

@@ -68,6 +68,7 @@
 #include "tutorial/WKGuideView.h"
 #include "tutorial/guideHelpers.h"
 #include "resources/WKFarmScene.h"
+#include "resources/WKMine.h"
 #include "resources/WKMineScene.h"
 #include "resources/WKSilverBattleView.h"
 #include "warmap/WKVWarMapArmyPanel.h"

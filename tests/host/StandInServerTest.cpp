@@ -287,6 +287,23 @@ TEST_F(CampaignStandInTest, GoldIsChargedByTheStandInsPricesAndRefusedWhenShort)
     EXPECT_EQ(server_.getGold(), 557);
 }
 
+// --- The sites' stand-in -------------------------------------------------------------------
+
+using SitesStandInTest = CampaignStandInTest;
+
+TEST_F(SitesStandInTest, TheLocalPowersIdIsRefusedForAPlayersSite)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/sites/routes.json"));
+    const std::string cookie = openSession();
+    const std::string taken = fixture("resources/sites/replies/attackCity.xml");
+    // Mine 1 is the local power's, mine 3 a player's ("地方势力军" is a player's name).
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=1&id=-1&1", cookie), taken);
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=3&id=-1&1", cookie),
+              refusal("该资源已被玩家占领"));
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=3&id=600&1", cookie), taken);
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=42&id=-1&1", cookie), refusal("没有这个资源"));
+}
+
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
 {
     host::StandInServer second;

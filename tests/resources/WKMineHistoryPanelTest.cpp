@@ -131,8 +131,10 @@ TEST_F(WKMineHistoryPanelTest, PanelClosedBeforeTheReplyHearsNothing)
     ASSERT_NE(panel, nullptr);
     answer("fight.action", "history-fight.xml");
     tap(rowControl(rows(panel), 0, "reportCell"));
+    engine::WeakRef<WKMineHistoryPanel> alive(panel);
     panel->close();
-    harness_.stepFrame();
+    harness_.drain();
+    ASSERT_EQ(alive.get(), nullptr);
     deliver(1);
     EXPECT_EQ(battlePlayer(), nullptr);
 }

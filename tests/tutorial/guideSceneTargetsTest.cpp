@@ -18,6 +18,7 @@
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "resources/WKFarmScene.h"
+#include "resources/WKMine.h"
 #include "resources/WKMineScene.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapArmyView.h"
@@ -201,8 +202,9 @@ TEST_F(WKGuideSceneTargetsTest, MinePlotByItsId)
 {
     WKMineScene* mine = WKMineScene::create();
     main_->showScene(mine);
-    engine::Node* plot = box(40, 40);
-    mine->addMineArea("12", plot);
+    WKMine* plot = WKMine::create();
+    mine->addChild(plot);
+    mine->getMineDict()->setObject(plot, "12");
     guide()->markMineArea("11", "tutorial/pictures/glow.png", 1, true);
     EXPECT_FALSE(guide()->isGuideRun());
     guide()->markMineArea("12", "tutorial/pictures/glow.png", 1, false);
