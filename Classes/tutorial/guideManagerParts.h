@@ -67,6 +67,7 @@
 #include "tutorial/WKGuideCommand.h"
 #include "tutorial/WKGuideView.h"
 #include "tutorial/guideHelpers.h"
+#include "resources/WKFarm.h"
 #include "resources/WKFarmScene.h"
 #include "resources/WKMine.h"
 #include "resources/WKMineScene.h"

@@ -45,6 +45,7 @@
 #include "hud/WKMainUIView.h"
 #include "region/WKRegionScene.h"
 #include "resources/WKBowlderScene.h"
+#include "resources/WKFarmScene.h"
 #include "resources/WKMineScene.h"
 #include "hud/WKMilitaryView.h"
 #include "login/WKLoginView.h"
@@ -599,6 +600,11 @@ void TarvoMainScene::updateMine()
 void TarvoMainScene::updateBowlder()
 {
     if (auto* quarry = dynamic_cast<WKBowlderScene*>(getCurrentScene())) quarry->reloadData();
+}
+
+void TarvoMainScene::updateFarmland()
+{
+    if (auto* farm = dynamic_cast<WKFarmScene*>(getCurrentScene())) farm->reloadData();
 }
 
 void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int tokenId)

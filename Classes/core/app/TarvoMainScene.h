@@ -126,6 +126,8 @@ public:
     // The silver-mine or jade-quarry map shown asks for its area again.
     void updateMine();
     void updateBowlder();
+    // The farm map's list again, when it is the current scene.
+    void updateFarmland();
     // The stage campaign's map for the campaign dictionary, on the panel layer over the current
     // scene (which stays); null does nothing.
     void showNewWarMap(engine::Dictionary* campaign);
