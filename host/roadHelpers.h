@@ -71,6 +71,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "hud/WKMilitaryView.h"
 #include "region/WKRegionScene.h"
+#include "worldmap/WKFloatCloudsView.h"
 #include "worldmap/WKNewWorldArea.h"
 #include "worldmap/WKNewWorldCity.h"
 #include "worldmap/WKNewWorldCityInfoView.h"

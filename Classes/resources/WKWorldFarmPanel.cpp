@@ -68,7 +68,9 @@ void WKWorldFarmPanel::controlAction(engine::Object* control)
 void WKWorldFarmPanel::requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error)
 {
     if (error) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        if (*error) {
+            if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        }
         return;
     }
     const std::string name = tag ? tag : "";
