@@ -18,6 +18,7 @@
 #include "core/app/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
+#include "prompts/WKGoldConfirmManager.h"
 #include "widgets/WKBattleTimerLabel.h"
 #include "resources/WKSilverBattleInspireInfo.h"
 #include "resources/WKSilverBattleSelfInfo.h"
@@ -46,6 +47,15 @@ using Cell = std::pair<int, int>;
 engine::Dictionary* silverReply(const std::string& body)
 {
     return silvertest::reply(body);
+}
+
+bool showsLabel(engine::Node* parent, const std::string& text)
+{
+    for (engine::Node* child : parent->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == text) return true;
+    }
+    return false;
 }
 
 // The view opened as its openers open it, on the main scene's top layer.
@@ -314,6 +324,49 @@ TEST_F(WKSilverBattleViewTest, MoveReplyRedrawsTheMarksAndRestartsTheActionCount
     EXPECT_EQ(view_->getTokenArray()->count(), tokenCount);
 }
 
+struct RaidCase {
+    const char* name;
+    const char* winside;  // null: the reply holds no fight
+    bool played;
+    Cell army;
+};
+
+const RaidCase kRaidCases[] = {
+    {"WonFightMovesTheArmyToTheCell", "1", true, {1, 5}},
+    {"LostFightLeavesTheArmy", "2", true, {3, 3}},
+    {"NoFightPlaysAndMovesNothing", nullptr, false, {3, 3}},
+};
+
+class WKSilverBattleViewRaidTest : public WKSilverBattleViewTest, public testing::WithParamInterface<RaidCase> {};
+
+TEST_P(WKSilverBattleViewRaidTest, RaidReplyReplaysItsFightAndRestartsTheActionCountdown)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKSilverBattleSelfInfo* own = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo();
+    own->setActioncd(45000);
+    view_->getActionTimer()->setNumberOfTime(3);
+    std::string xml = "<results><state>1</state></results>";
+    if (GetParam().winside) {
+        xml = support::readFile(support::Harness::fixtureRoot() + "campaign/replies/attack-replay.xml");
+        const std::string won = "<winside>1</winside>";
+        xml.replace(xml.find(won), won.size(), std::string("<winside>") + GetParam().winside + "</winside>");
+    }
+    answerWith("miner!attack.action", xml);
+    view_->attackSilver(1, 5, 1);
+    deliver(2);
+    EXPECT_EQ(sent().back(), "miner!attack?x=1&y=5&useToken=1&#silver_attack,1,5");
+    EXPECT_EQ(battlePlayerShows(), GetParam().played);
+    EXPECT_EQ(Cell(own->getX(), own->getY()), GetParam().army);
+    harness_.stepFrames(16, 1.0f / 30);
+    const int px = WKSilverBattleView::getPosX(GetParam().army.second);
+    const int py = WKSilverBattleView::getPosY(GetParam().army.first, GetParam().army.second);
+    EXPECT_EQ(view_->getArmyView()->getPosition(), engine::Point(px + 34, 636 - py - 3));
+    EXPECT_EQ(view_->getActionTimer()->getNumberOfTime(), 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, WKSilverBattleViewRaidTest, testing::ValuesIn(kRaidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKSilverBattleViewTest, TokenButtonsStandFiftyEightApart)
 {
     ASSERT_NE(openWith("refresh.xml"), nullptr);
@@ -449,6 +502,42 @@ TEST_F(WKSilverBattleViewTest, GoldInspirationAsksWithItsPriceFirst)
         if (label && label->getString() == "您已花费20金币，鼓舞成功。") shown = true;
     }
     EXPECT_TRUE(shown);
+}
+
+TEST_F(WKSilverBattleViewTest, MeritInspirationGoesAtOnceAndQuotesThePriceKnownBefore)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("inspire!silver.action", "<results><state>1</state><succ>1</succ><attlv>3</attlv><deflv>2</deflv>"
+                                        "<ability>1,2,3</ability><jungong>150</jungong></results>");
+    tap(view_->getNormalInspire());
+    deliver(2);
+    EXPECT_EQ(sent().back(), "inspire!silver?inspireType=1&#normalInspire");
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_TRUE(showsLabel(view_.get(), "您已花费100军功，鼓舞成功。"));
+    EXPECT_EQ(view_->getDefendLv()->getString(), "2");
+    EXPECT_TRUE(view_->isHaveAbility(2));
+}
+
+TEST_F(WKSilverBattleViewTest, DetectionWithItsConfirmationSwitchedOffGoesAtOnce)
+{
+    WKGoldConfirmManager* confirms = WKGoldConfirmManager::sharedInstance();
+    confirms->loadData(silverReply("<state>1</state><goldconfirmshow><gc><id>96</id><state>0</state></gc>"
+                                   "<gc><id>92</id><state>0</state></gc></goldconfirmshow>"));
+    confirms->setNeedsConfirm(96, false);
+    ASSERT_FALSE(confirms->needsConfirm(96));
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!getDetectInfo.action", "<results><state>1</state><cost>96</cost></results>");
+    answerWith("miner!detect.action", "<results><state>1</state><cost>120</cost>"
+                                      "<silver><x>2</x><y>3</y><count>4</count></silver></results>");
+    tap(view_->getDetectBtn());
+    deliver(2);
+    deliver(3);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("silver_init"), "miner!getDetectInfo?#getDetectInfo",
+                                    "miner!detect?#silver_detect"));
+    // The price as the view knew it before the detection's own reply.
+    EXPECT_TRUE(showsLabel(view_.get(), "花费96金币，侦查周围银矿人数成功"));
+    EXPECT_TRUE(showsLabel(view_->getContentView(), "4人"));
 }
 
 TEST_F(WKSilverBattleViewTest, RefusedInspirationShowsTheMessageAndKeepsTheLevels)
@@ -623,8 +712,10 @@ TEST_F(WKSilverBattleViewTest, TutorialFramesTheHomeCellsAndTheCountdown)
     const unsigned before = drawn->count();
     view_->markSilverBattle("home");
     ASSERT_EQ(drawn->count(), before + 3);
-    // (3, 6) at calPos: 79 * 6 + 371 = 845, 80 * 3 - 40 * 6 + 183 = 183.
+    // calPos of (0, 0), (3, 6) and (6, 3): (371, 183), (79 * 6 + 371, 80 * 3 - 40 * 6 + 183), (608, 543).
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before))->getPosition(), engine::Point(371, 183));
     EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before + 1))->getPosition(), engine::Point(845, 183));
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before + 2))->getPosition(), engine::Point(608, 543));
     view_->markSilverBattle("cd");
     ASSERT_EQ(drawn->count(), before + 4);
     EXPECT_EQ(static_cast<engine::Node*>(drawn->lastObject())->getParent(), view_->getHudView());
