@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 namespace sites {
@@ -36,7 +37,9 @@ std::string textAt(engine::Dictionary* record, const char* key)
 
 int intAt(engine::Dictionary* record, const char* key)
 {
-    return std::atoi(textAt(record, key).c_str());
+    // Outside text: a number beyond the int range is held at its end, never overflowed.
+    const long long value = std::strtoll(textAt(record, key).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 engine::String* decimal(long long value)

@@ -21,7 +21,8 @@ extern const char kLocalPower[];
 // The text of a value (a string object), "" for anything else or nothing.
 std::string textOf(engine::Object* value);
 std::string textAt(engine::Dictionary* record, const char* key);
-// The leading integer of the text at `key` ("007" 7, "12abc" 12, "" or missing 0).
+// The leading integer of the text at `key` ("007" 7, "12abc" 12, "" or missing 0), held within
+// the int range.
 int intAt(engine::Dictionary* record, const char* key);
 // The "%d" text of the integer at `key`, autoreleased.
 engine::String* decimalAt(engine::Dictionary* record, const char* key);
