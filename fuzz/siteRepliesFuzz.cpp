@@ -1,82 +1,78 @@
-// Feeds bytes, converted as a reply, to the site screens: the mine and quarry maps' lists and
-// the national quarry reply, each marker given every plot the reply lists, the mine marker's
-// details, the information panels' replies (cooldown price, attack with its fight, rush and
-// abandon) and the mine map's history rows with their report links.
+// Feeds bytes to the resource sites' readers: the report link of a history text, and, converted
+// by the data core's parser as a reply, the silver-mine and farm list pages (page data, the
+// occupation, rush and abandon replies, the histories they open and their replays), the national
+// jade-quarry popup (mining and the war chain) and the jade gathering page.
 #include "screens/screenRun.h"
 
-#include "resources/WKBowlder.h"
-#include "resources/WKBowlderInfoPanel.h"
-#include "resources/WKBowlderScene.h"
-#include "resources/WKFarm.h"
-#include "resources/WKFarmInfoPanel.h"
-#include "resources/WKMine.h"
-#include "resources/WKMineInfoPanel.h"
-#include "resources/WKMineScene.h"
+#include "resources/WKCaijiPage.h"
+#include "resources/WKFarmHistoryPanel.h"
+#include "resources/WKFarmPanel.h"
+#include "resources/WKMineHistoryPanel.h"
+#include "resources/WKMinePanel.h"
+#include "resources/WKNationBowlderInfoPanel.h"
+#include "resources/siteHistory.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
-#include "engine/runtime/FileUtils.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace {
 
-const char kFolder[] = "resources/sites";
+constexpr const char* kFolder = "resources/sites";
 
-void maps(const uint8_t* data, size_t size)
+void listPages(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
-    engine::FileUtils::sharedFileUtils()->addSearchPath(kFolder);
-    for (const char* layout : {"yinkuangxinxi", "sitehistory_cell", "diqu_guojiayushikuang"})
-        run.installLayout(kFolder, layout);
-    run.main()->showMine();
-    if (auto* mine = dynamic_cast<WKMineScene*>(run.main()->getCurrentScene())) {
-        mine->requestDidFinish("getYKResource", fuzzing::ScreenRun::reply(data, size), nullptr);
-        mine->historyBtnAction();
-        mine->nextBtnAction();
-        mine->requestDidFinish("getYKResource", fuzzing::ScreenRun::reply(data, size), nullptr);
+    for (const char* layout : {"yinkuang_xianqing", "farm_xianqing", "sitehistory_cell"}) run.installLayout(kFolder, layout);
+    {
+        engine::Ref<WKMinePanel> mine(dynamic_cast<WKMinePanel*>(run.openPage(kFolder, "yinkuang")));
+        if (!mine) return;
+        engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+        mine->requestDidFinish(WKPanelPage::kPageDataTag, reply, nullptr);
+        run.settle(1);
+        mine->history();
+        mine->history();  // a second look finds the rows already converted
+        run.settle(1);
+        for (engine::Node* child : run.main()->getPanelLayer()->getChildren()) {
+            if (auto* history = dynamic_cast<WKMineHistoryPanel*>(child))
+                history->requestDidFinish("fight", fuzzing::ScreenRun::reply(data, size), nullptr);
+        }
+        mine->zhanling();
+        for (const char* tag : {"attackCity", "rushCity", "abandonResource"})
+            mine->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
         run.settle(1);
     }
-    run.main()->showBowlder();
-    if (auto* quarry = dynamic_cast<WKBowlderScene*>(run.main()->getCurrentScene())) {
-        quarry->requestDidFinish("getBowlderResInfo", fuzzing::ScreenRun::reply(data, size), nullptr);
-        quarry->nextBtnAction();
-        quarry->requestDidFinish("getBowlderResInfo", fuzzing::ScreenRun::reply(data, size), nullptr);
-        quarry->requestDidFinish("getNationBowlderResInfo", fuzzing::ScreenRun::reply(data, size), nullptr);
+    {
+        engine::Ref<WKFarmPanel> farm(dynamic_cast<WKFarmPanel*>(run.openPage(kFolder, "farm")));
+        if (!farm) return;
+        engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+        farm->requestDidFinish(WKPanelPage::kPageDataTag, reply, nullptr);
+        run.settle(1);
+        farm->historyBtnAction();
+        prepareHistoryRows(reply);
+        if (engine::Ref<WKFarmHistoryPanel> history{WKFarmHistoryPanel::create("ui/farm_xianqing", reply)}) {
+            history->show();
+            history->requestDidFinish("fight", fuzzing::ScreenRun::reply(data, size), nullptr);
+        }
+        for (const char* tag : {"attackResource", "rushResource", "abandonResource"})
+            farm->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
         run.settle(1);
     }
 }
 
-template <typename Panel>
-void panelReplies(Panel* panel, const uint8_t* data, size_t size, std::initializer_list<const char*> tags)
+void quarry(const uint8_t* data, size_t size)
 {
+    fuzzing::ScreenRun run;
+    run.installLayout(kFolder, "diqu_guojiayushikuang");
+    engine::Ref<engine::Dictionary> info(fuzzing::ScreenRun::reply(data, size));
+    engine::Ref<WKNationBowlderInfoPanel> panel(WKNationBowlderInfoPanel::create("ui/diqu_guojiayushikuang", info));
     if (!panel) return;
-    engine::Ref<Panel> keep(panel);
     panel->show();
-    for (const char* tag : tags) panel->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
-}
-
-void markersAndPanels(const uint8_t* data, size_t size)
-{
-    fuzzing::ScreenRun run;
-    for (const char* layout : {"diqu_yinkuang", "diqu_yushikuang", "diqu_nongtian"}) run.installLayout(kFolder, layout);
-    engine::Ref<engine::Dictionary> record(fuzzing::ScreenRun::reply(data, size));
-    engine::Ref<WKMine> mine(WKMine::create());
-    mine->updateInfo(record);
-    mine->touchAction();
-    mine->requestDidFinish("getPlayerYKInfo", fuzzing::ScreenRun::reply(data, size), nullptr);
-    engine::Ref<WKFarm> farm(WKFarm::create());
-    farm->updateInfo(fuzzing::ScreenRun::reply(data, size));
-    engine::Ref<WKBowlder> quarry(WKBowlder::create());
-    quarry->updateInfo(fuzzing::ScreenRun::reply(data, size));
-    run.settle(1);
-    const auto tags = {"cdRecover", "cdRecoverConfirm", "attackCity", "attackBowlderRes", "attackResource",
-                       "rushCity", "abandonResource", "rushHarvestBowlderRes", "cancelHarvestBowlderRes",
-                       "rushResource"};
-    panelReplies(WKMineInfoPanel::create("ui/diqu_yinkuang", record), data, size, tags);
-    panelReplies(WKBowlderInfoPanel::create("ui/diqu_yushikuang", fuzzing::ScreenRun::reply(data, size)), data, size, tags);
-    panelReplies(WKFarmInfoPanel::create("ui/diqu_nongtian", fuzzing::ScreenRun::reply(data, size)), data, size, tags);
+    for (const char* tag : {"HarvestNationBowlderRes", "joinBowlderResWar", "applyBowlderResWar"})
+        panel->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
     run.settle(1);
 }
 
@@ -84,7 +80,10 @@ void markersAndPanels(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    maps(data, size);
-    markersAndPanels(data, size);
+    historyFightId(std::string(reinterpret_cast<const char*>(data), size));
+    listPages(data, size);
+    quarry(data, size);
+    fuzzing::replayPage(data, size, kFolder, "caiji");
+    engine::AutoreleasePool::current()->clear();
     return 0;
 }
