@@ -1,7 +1,7 @@
-// Feeds bytes, converted as a reply, to the site maps, markers and information panels: the mine and quarry maps' lists and
-// the national quarry reply, each marker given every plot the reply lists, the mine marker's
-// details, the information panels' replies (cooldown price, attack with its fight, rush and
-// abandon) and the mine map's history rows with their report links.
+// Feeds bytes, converted as a reply, to the site maps, markers and information panels: the mine
+// and quarry maps' lists and the national quarry reply, each marker given every plot the reply
+// lists, the mine marker's details, the panels' replies (cooldown price, attack with its fight,
+// rush and abandon) and the mine map's history rows with their report links.
 #include "screens/screenRun.h"
 
 #include "resources/WKBowlder.h"
