@@ -3,8 +3,6 @@
 #include "host/roadHelpers.h"
 
 #include "hud/WKMainButtonsView.h"
-#include "resources/WKMineHistoryPanel.h"
-#include "resources/WKMinePanel.h"
 #include "resources/WKBowlder.h"
 #include "resources/WKBowlderInfoPanel.h"
 #include "resources/WKBowlderScene.h"
@@ -27,38 +25,11 @@ size_t sentCount(const HostTransport& transport, const char* route)
     return count;
 }
 
-template <typename Panel>
-Panel* topPanel()
+WKBowlderInfoPanel* quarryPanel()
 {
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     engine::Array* panels = main && main->getPanelLayer() ? main->getPanelLayer()->getPanels() : nullptr;
-    return panels && panels->count() ? dynamic_cast<Panel*>(panels->lastObject()) : nullptr;
-}
-
-WKBowlderInfoPanel* quarryPanel()
-{
-    return topPanel<WKBowlderInfoPanel>();
-}
-
-WKMinePanel* minePage()
-{
-    WKTabPanel* tabs = topPanel<WKTabPanel>();
-    return tabs ? dynamic_cast<WKMinePanel*>(tabs->getContentView()) : nullptr;
-}
-
-// The replay control of the history's first row.
-engine::Node* firstReportCell()
-{
-    WKMineHistoryPanel* history = topPanel<WKMineHistoryPanel>();
-    auto* rows = history ? dynamic_cast<WKListContainer*>(history->getChildByName("attack", -1)) : nullptr;
-    auto* cell = rows ? dynamic_cast<WKSubView*>(rows->getChildByIndex(0)) : nullptr;
-    return cell ? dynamic_cast<engine::Node*>(cell->getControls()->objectForKey("reportCell")) : nullptr;
-}
-
-WKMilitaryView* militaryMenu()
-{
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    return main && main->getMainUIView() ? main->getMainUIView()->getMilitaryView() : nullptr;
+    return panels && panels->count() ? dynamic_cast<WKBowlderInfoPanel*>(panels->lastObject()) : nullptr;
 }
 
 // The quarry the second area lists for another player.
@@ -136,52 +107,6 @@ std::vector<Road::Step> Road::sitesSteps()
              return !onScreen<WKSingleBattleView>() && currentScene<WKBowlderScene>() &&
                     sentCount(transport_, "bowlderRes!getBowlderResInfo") >= 3 && settled();
          }},
-        // The HUD's military menu; its button 2 opens the resource tabs, the second tab the mines.
-        {"military menu", 5, none,
-         [] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
-             if (!hud) return;
-             engine::Node* toggle = hud->getMilitaryButton();
-             if (!toggle || !toggle->isVisible()) toggle = hud->getMilitaryButtonBg();
-             tapMiddleOf(toggle);
-         },
-         [] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             WKMilitaryView* menu = militaryMenu();
-             engine::Node* resources = menu ? menu->getChildByTag(2) : nullptr;
-             return main->getMainUIView()->getMilitaryViewMark() == 1 && resources && resources->isVisible() &&
-                    menu->getNumberOfRunningActions() == 0 && resources->getNumberOfRunningActions() == 0;
-         }},
-        {"resource tabs", 20, none,
-         [] {
-             WKMilitaryView* menu = militaryMenu();
-             tapMiddleOf(menu ? menu->getChildByTag(2) : nullptr);
-         },
-         [settled] {
-             WKTabPanel* tabs = topPanel<WKTabPanel>();
-             return tabs && tabs->getNumberOfRunningActions() == 0 && settled();
-         }},
-        {"mine tab", 20, none,
-         [] {
-             WKTabPanel* tabs = topPanel<WKTabPanel>();
-             engine::Array* buttons = tabs ? tabs->getTabButtons() : nullptr;
-             if (buttons && buttons->count() > 1) tapMiddleOf(dynamic_cast<engine::Node*>(buttons->objectAtIndex(1)));
-         },
-         [settled] {
-             WKMinePanel* page = minePage();
-             return page && page->getRootDict() && page->getRootDict()->objectForKey("attack") && settled();
-         }},
-        {"mine history", 10, none,
-         [] {
-             if (WKMinePanel* page = minePage()) tapMiddleOf(page->controlByName("xiangqing", -1));
-         },
-         [] {
-             WKMineHistoryPanel* history = topPanel<WKMineHistoryPanel>();
-             return history && history->getNumberOfRunningActions() == 0 && firstReportCell();
-         }},
-        {"reportCell replay", 20, none, [] { tapMiddleOf(firstReportCell()); },
-         [this] { return sentTo(transport_, "fight.action?id=4501") && onScreen<WKSingleBattleView>(); }},
     };
 }
 
