@@ -131,6 +131,8 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : worldSteps()) road.push_back(std::move(step));
     } else if (sitesRoad_) {
         for (Step& step : sitesSteps()) road.push_back(std::move(step));
+    } else if (silverRoad_) {
+        for (Step& step : silverSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }

@@ -6,7 +6,7 @@
 // assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
 // pictures instead of drawing them as labelled outlines.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -18,6 +18,8 @@
 // The road "sites" is that of a new-world player at the jade quarries: the quarry map, a
 // plunder paid past the order cooldown, its fight and the reloaded map
 // (tests/fixtures/road/sites/routes.json).
+// The road "silver" enters the silver-mine battle from the city and plays it to its end, with
+// its own replies (tests/fixtures/road/silver/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -74,6 +76,7 @@ int main(int argc, char** argv)
     const bool campaign = options.road == "campaign";
     const bool world = options.road == "world";
     const bool sites = options.road == "sites";
+    const bool silver = options.road == "silver";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
@@ -82,6 +85,7 @@ int main(int argc, char** argv)
                                     : campaign ? "road/campaign/routes.json"
                                     : world    ? "road/routesWorld.json"
                                     : sites    ? "road/sites/routes.json"
+                                    : silver   ? "road/silver/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
@@ -130,6 +134,7 @@ int main(int argc, char** argv)
     if (campaign) road.playCampaign();
     if (world) road.playWorldRoad();
     if (sites) road.playSitesRoad();
+    if (silver) road.playSilverRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
