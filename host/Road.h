@@ -75,6 +75,10 @@ public:
     // map, the old world map, an area chosen there, the new world again, an area selected, its
     // region map.
     void playWorldRoad() { worldRoad_ = true; }
+    // After the city the road goes to the jade quarries: the HUD's quarry button, the next area,
+    // a player's quarry and its plunder, refused while the orders cool, paid for, the fight and
+    // back to the reloaded map.
+    void playSitesRoad() { sitesRoad_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
     // After the city the road plays the campaign instead of the battle report: the team room of
@@ -111,6 +115,7 @@ private:
     std::vector<Step> mainRoadRest();
     std::vector<Step> newPlayerSteps();
     std::vector<Step> worldSteps();
+    std::vector<Step> sitesSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
     std::vector<Step> campaignSteps();
@@ -177,6 +182,7 @@ private:
     int framesSinceMenuTap_ = 0;
     bool newPlayer_ = false;
     bool worldRoad_ = false;
+    bool sitesRoad_ = false;
     // The old-world area node the road chose.
     engine::WeakRef<engine::Node> chosenArea_;
     // The tutorial line printed last: its script (the command list) and its index.

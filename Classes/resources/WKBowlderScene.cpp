@@ -7,6 +7,7 @@
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "resources/WKBowlder.h"
+#include "resources/WKNationBowlderInfoPanel.h"
 #include "resources/siteMapParts.h"
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
@@ -244,8 +245,8 @@ void WKBowlderScene::showNationQuarry(engine::Dictionary* reply)
     const int nation = sites::intAt(reply, "nationid");
     if (nation == 0) reply->setObject(engine::String::create(""), "flagPic");
     else if (nation >= 1 && nation <= 3) reply->setObject(engine::String::create(kFlagPictures[nation - 1]), "flagPic");
-    // NOTE: the national quarry's panel is not built yet.
-    engine::log("quarry map: no national quarry panel to show (ui/diqu_guojiayushikuang)");
+    WKNationBowlderInfoPanel* panel = WKNationBowlderInfoPanel::create("ui/diqu_guojiayushikuang", reply);
+    if (panel) panel->show();
 }
 
 // --- Buttons ---

@@ -9,7 +9,7 @@
 #include "framework/WKButton.h"
 #include "resources/WKFarm.h"
 #include "resources/WKFarmHistoryPanel.h"
-#include "resources/siteHistoryRows.h"
+#include "resources/siteHistory.h"
 #include "resources/siteMapParts.h"
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
@@ -181,9 +181,7 @@ WKFarm* WKFarmScene::getFarmArea(const char*) const
 void WKFarmScene::historyBtnAction(engine::Object*, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
-    if (engine::Array* rows = arrayForKey(webDict_, "attack")) {
-        for (engine::Object* object : *rows) sites::convertHistoryRow(dynamic_cast<engine::Dictionary*>(object));
-    }
+    prepareHistoryRows(webDict_.get());
     if (WKFarmHistoryPanel* panel = WKFarmHistoryPanel::create(kHistoryLayout, webDict_.get())) panel->show();
 }
 

@@ -167,8 +167,8 @@ void WKMine::setInfoDict(engine::Dictionary* record) { infoDict_ = record; }
 void WKMine::updateInfo(engine::Dictionary* record)
 {
     setInfoDict(record);
-    engine::String* picture =
-        engine::String::createWithFormat("tiankuang_pic_kuang%d.png", sites::intAt(record, "skin") - 19);
+    engine::String* picture = engine::String::createWithFormat(
+        "tiankuang_pic_kuang%lld.png", static_cast<long long>(sites::intAt(record, "skin")) - 19);
     setBgImgPic(picture);
     setBackgroundSpriteForState(
         WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(picture->getCString()),

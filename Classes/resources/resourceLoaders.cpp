@@ -1,6 +1,7 @@
 // The resource tab pages' layout loaders.
 #include "resources/resourceLoaders.h"
 
+#include "resources/WKCaijiPage.h"
 #include "resources/WKFarmPanel.h"
 #include "resources/WKMinePanel.h"
 
@@ -21,3 +22,12 @@ WKFarmPanelLoader* WKFarmPanelLoader::loader()
 }
 
 engine::Node* WKFarmPanelLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKFarmPanel::create(); }
+
+WKCaijiPageLoader* WKCaijiPageLoader::loader()
+{
+    auto* made = new WKCaijiPageLoader();
+    made->autorelease();
+    return made;
+}
+
+engine::Node* WKCaijiPageLoader::createCCNode(engine::Node*, engine::LayoutReader*) { return WKCaijiPage::create(); }

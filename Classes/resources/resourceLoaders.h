@@ -16,3 +16,10 @@ public:
     // A new `WKFarmPanel`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKCaijiPageLoader : public WKPanelPageLoader {
+public:
+    static WKCaijiPageLoader* loader();
+    // A new `WKCaijiPage`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

@@ -4,6 +4,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKInfoPanel.h"
+#include "resources/siteHistory.h"
 #include "resources/siteRequests.h"
 
 #include "engine/base/Dictionary.h"
@@ -36,7 +37,7 @@ void handlePanelReply(WKInfoPanel* panel, const SitePanelKind& kind, const char*
         panel->close();
     } else if (name == kind.attackTag) {
         panel->close();
-        playFight(reply, kind.battleType);
+        playSiteBattle(reply, kind.battleType);
     } else if (name == "cdRecover") {
         // Gold is spent only on a price the player has seen and accepted.
         if (intAt(reply, "cost") < 1) return;

@@ -1,11 +1,7 @@
-// Site records, sent ids, alerts, countdowns and fights of the site screens.
+// Site records, sent ids, alerts and countdowns of the site screens.
 #include "resources/siteRequests.h"
 
-#include "battle/WKSingleBattleView.h"
-#include "battle/WKSingleBattleXmlInfo.h"
-#include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
 #include "core/textHelpers.h"
 #include "prompts/WKAlertPanel.h"
 
@@ -13,10 +9,10 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Clock.h"
-#include "engine/runtime/Director.h"
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cstdlib>
 
 namespace sites {
@@ -41,7 +37,9 @@ std::string textAt(engine::Dictionary* record, const char* key)
 
 int intAt(engine::Dictionary* record, const char* key)
 {
-    return std::atoi(textAt(record, key).c_str());
+    // Outside text: a number beyond the int range is held at its end, never overflowed.
+    const long long value = std::strtoll(textAt(record, key).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
 }
 
 engine::String* decimal(long long value)
@@ -83,28 +81,6 @@ void send(ClientProtocol* target, const char* module, const char* command, engin
 void showAlert(const std::string& text)
 {
     if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
-}
-
-bool playFight(engine::Dictionary* reply, const char* battleType)
-{
-    if (!reply || !reply->objectForKey("battlereport")) return false;
-    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
-    if (engine::Dictionary* temp = store->getTempInfo())
-        temp->setObject(engine::String::create(battleType), "battleType");
-    WKSingleBattleXmlInfo* record = WKSingleBattleXmlInfo::create(reply);
-    if (!record) return false;
-    store->setSingleBattleXmlInfo(record);
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    engine::Node* top = main ? main->getTopLayer() : nullptr;
-    if (!top) {
-        engine::log("sites: no top layer to play the fight on");
-        return false;
-    }
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    WKSingleBattleView* view = WKSingleBattleView::create(window, engine::Size(1024, 768));
-    if (!view) return false;
-    top->addChild(view);
-    return true;
 }
 
 bool isCooldownRefusal(const char* error)

@@ -1,5 +1,5 @@
 // What the site maps, markers and information panels share: reading a site record, the ids they
-// send, the order-cooldown refusal, alerts, site countdowns and the start of a fight from a reply.
+// send, the order-cooldown refusal, alerts and site countdowns.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +21,8 @@ extern const char kLocalPower[];
 // The text of a value (a string object), "" for anything else or nothing.
 std::string textOf(engine::Object* value);
 std::string textAt(engine::Dictionary* record, const char* key);
-// The leading integer of the text at `key` ("007" 7, "12abc" 12, "" or missing 0).
+// The leading integer of the text at `key` ("007" 7, "12abc" 12, "" or missing 0), held within
+// the int range.
 int intAt(engine::Dictionary* record, const char* key);
 // The "%d" text of the integer at `key`, autoreleased.
 engine::String* decimalAt(engine::Dictionary* record, const char* key);
@@ -40,11 +41,6 @@ void send(ClientProtocol* target, const char* module, const char* command, engin
 
 // A one-button alert with the text, shown.
 void showAlert(const std::string& text);
-
-// A reply holding "battlereport" becomes the stored battle record of that type ("battleType" in
-// the temporary dictionary), played on the main scene's top layer for the window size over the
-// design size 1024 x 768. False (nothing played) without a report.
-bool playFight(engine::Dictionary* reply, const char* battleType);
 
 // The server's refusal while the war orders cool down: its text anywhere in the error.
 bool isCooldownRefusal(const char* error);

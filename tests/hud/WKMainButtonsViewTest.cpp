@@ -2,6 +2,9 @@
 
 #include "hudTestSupport.h"
 #include "support/Harness.h"
+#include "support/mainSceneTestSupport.h"
+
+#include "resources/WKBowlderScene.h"
 
 #include "engine/base/Array.h"
 
@@ -146,6 +149,16 @@ TEST_F(WKMainButtonsViewTest, TheWorldButtonInTheNewWorldAreaHidesItsTapFromTheT
     menu_->worldButtonAction(button(0));
     EXPECT_EQ(support::buttonSounds(), 2);
     EXPECT_TRUE(hudtest::tutorialSawTap());
+}
+
+TEST_F(WKMainButtonsViewTest, TheQuarryButtonShowsTheQuarryMap)
+{
+    TarvoMainScene* main = coretest::showMainScene(harness_);
+    fill({4});
+    menu_->bowlderButtonAction(button(0));
+    EXPECT_NE(dynamic_cast<WKBowlderScene*>(main->getCurrentScene()), nullptr);
+    EXPECT_FALSE(harness_.logged("hud: no scene switch"));
+    TarvoMainScene::killInstance();
 }
 
 }  // namespace

@@ -9,7 +9,8 @@
 #include "resources/WKBowlder.h"
 #include "resources/WKBowlderScene.h"
 #include "resources/WKMine.h"
-#include "resources/siteHistoryRows.h"
+#include "resources/WKMineHistoryPanel.h"
+#include "resources/WKNationBowlderInfoPanel.h"
 #include "widgets/WKLabel.h"
 
 #include "engine/scene/Sprite.h"
@@ -140,12 +141,18 @@ TEST_F(WKMineSceneTest, ARefusedListIsShownAndTheMapKeepsItsMarkers)
     EXPECT_THAT(badges(), ElementsAre("1富", "2沃", "3沃"));
 }
 
-TEST_F(WKMineSceneTest, HistoryRowsGetTheirReportIds)
+TEST_F(WKMineSceneTest, HistoryOpensWithTheRowsReportIds)
 {
     answer("getYKResource", "getYKResource-1.xml");
     ASSERT_NE(open(), nullptr);
     deliver(++answered_);
+    EXPECT_TRUE(installLayout("yinkuangxinxi"));
+    EXPECT_TRUE(installLayout("sitehistory_cell"));
     mine_->historyBtnAction();
+    harness_.stepFrames(10);
+    auto* history = topPanel<WKMineHistoryPanel>();
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->getInfo(), mine_->getWebDict());
     engine::Array* rows = dynamic_cast<engine::Array*>(mine_->getWebDict()->objectForKey("attack"));
     ASSERT_NE(rows, nullptr);
     ASSERT_EQ(rows->count(), 2u);
@@ -166,43 +173,6 @@ TEST_F(WKMineSceneTest, UpdatesReachOnlyTheMapShown)
     main_->updateMine();
     EXPECT_THAT(queriesFrom(1, 1), ElementsAre(StartsWith("area!getYKResource.action?scopeId=1&")));
 }
-
-// --- History rows ---
-
-struct RowCase {
-    const char* name;
-    const char* content;
-    const char* isFight;
-    const char* fightStr;  // null: none set
-    const char* shown;
-};
-
-const RowCase kRowCases[] = {
-    {"LinkGivesItsId", "甲<a href='event:fight|987'>[战报]</a>", "1", "987", "甲"},
-    {"ReportMarkFirstIsNoLink", "[战报]甲<a href='event:fight|987'>", "0", nullptr, "[战报]甲"},
-    {"NoFightMark", "甲[战报]", "0", nullptr, "甲[战报]"},
-    {"NoReportMark", "<a href='event:fight|987'>甲</a>", "0", nullptr, "甲"},
-    {"TooShortForTheTwoClosingCharacters", "event:fight|[战报]", "0", nullptr, "event:fight|[战报]"},
-    {"AnIdOtherThanDigitsIsNoLink", "<a href='event:fight|1&x=2'>[战报]</a>", "0", nullptr, "[战报]"},
-};
-
-class SiteHistoryRowTest : public testing::TestWithParam<RowCase> {
-protected:
-    support::Harness harness_;
-};
-
-TEST_P(SiteHistoryRowTest, ReportLinkIsTakenOut)
-{
-    engine::Dictionary* row = sitestest::record({{"content", GetParam().content}});
-    sites::convertHistoryRow(row);
-    EXPECT_EQ(sitestest::text(row, "isFight"), GetParam().isFight);
-    if (GetParam().fightStr) EXPECT_EQ(sitestest::text(row, "fightStr"), GetParam().fightStr);
-    else EXPECT_EQ(row->objectForKey("fightStr"), nullptr);
-    EXPECT_EQ(sitestest::text(row, "content"), GetParam().shown);
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SiteHistoryRowTest, testing::ValuesIn(kRowCases),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // --- Quarry map ---
 
@@ -260,9 +230,14 @@ TEST_F(WKBowlderSceneTest, TheNationalQuarryIsAskedForAndItsFlagNamed)
     ASSERT_NE(open(), nullptr);
     deliver(++answered_);
     answer("getNationBowlderResInfo", "getNationBowlderResInfo.xml");
+    EXPECT_TRUE(installLayout("diqu_guojiayushikuang"));
     tap(quarry_->getNationBowlderButton());
     EXPECT_THAT(queriesFrom(1, 1), ElementsAre(StartsWith("bowlderRes!getNationBowlderResInfo.action?")));
     deliver(++answered_);
+    harness_.stepFrames(10);
+    auto* panel = topPanel<WKNationBowlderInfoPanel>();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(sitestest::text(panel->getInfo(), "flagPic"), "jtz_pic_wu.png");
 }
 
 TEST_F(WKBowlderSceneTest, ShowingTheQuarriesAgainKeepsTheMapAndUpdatesReloadIt)

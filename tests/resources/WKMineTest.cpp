@@ -109,6 +109,9 @@ TEST_F(WKMineTest, SkinPicksTheBackgroundFromTwenty)
     EXPECT_EQ(mine->getBgImgPic()->getString(), "tiankuang_pic_kuang1.png");
     mine->updateInfo(sitestest::record({{"skin", "23"}}));
     EXPECT_EQ(mine->getBgImgPic()->getString(), "tiankuang_pic_kuang4.png");
+    // A skin at the end of the int range names a picture the sheet lacks, without overflow.
+    mine->updateInfo(sitestest::record({{"skin", "-2147483648"}}));
+    EXPECT_EQ(mine->getBgImgPic()->getString(), "tiankuang_pic_kuang-2147483667.png");
 }
 
 TEST_F(WKMineTest, AMarkerWithoutARecordIgnoresTaps)

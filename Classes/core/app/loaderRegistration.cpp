@@ -193,6 +193,7 @@ const LoaderEntry kLoaders[] = {
     // Resource sites
     {"WKMinePanel", &make<WKMinePanelLoader>},
     {"WKFarmPanel", &make<WKFarmPanelLoader>},
+    {"WKCaijiPage", &make<WKCaijiPageLoader>},
 };
 
 }  // namespace

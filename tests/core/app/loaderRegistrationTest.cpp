@@ -133,7 +133,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel",
                                             "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
                                             "WKRecommandBattleReportPage",
-                                            "WKMinePanel", "WKFarmPanel"));
+                                            "WKMinePanel", "WKFarmPanel", "WKCaijiPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
