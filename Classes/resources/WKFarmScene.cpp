@@ -9,7 +9,6 @@
 #include "framework/WKButton.h"
 #include "resources/WKFarm.h"
 #include "resources/WKFarmHistoryPanel.h"
-#include "resources/siteHistory.h"
 #include "resources/siteMapParts.h"
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
@@ -181,7 +180,7 @@ WKFarm* WKFarmScene::getFarmArea(const char*) const
 void WKFarmScene::historyBtnAction(engine::Object*, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
-    prepareHistoryRows(webDict_.get());
+    sites::prepareMapHistoryRows(webDict_.get());
     if (WKFarmHistoryPanel* panel = WKFarmHistoryPanel::create(kHistoryLayout, webDict_.get())) panel->show();
 }
 

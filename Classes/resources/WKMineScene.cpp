@@ -9,7 +9,6 @@
 #include "framework/WKButton.h"
 #include "resources/WKMine.h"
 #include "resources/WKMineHistoryPanel.h"
-#include "resources/siteHistory.h"
 #include "resources/siteMapParts.h"
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
@@ -255,17 +254,6 @@ void WKMineScene::gotoFarmBtnAction(engine::Object*, unsigned)
 void WKMineScene::historyBtnAction(engine::Object*, unsigned)
 {
     playClick();
-    if (engine::Array* rows = prepareHistoryRows(webDict_)) {
-        // The mine map's rows drop the link's label too: the panel's button replays the report.
-        for (engine::Object* object : *rows) {
-            auto* row = dynamic_cast<engine::Dictionary*>(object);
-            if (!row || sites::textAt(row, "isFight") != "1") continue;
-            std::string content = sites::textAt(row, "content");
-            const size_t label = content.find("[战报]");
-            if (label == std::string::npos) continue;
-            content.erase(label, std::string("[战报]").size());
-            row->setObject(engine::String::create(content), "content");
-        }
-    }
+    sites::prepareMapHistoryRows(webDict_);
     if (WKMineHistoryPanel* history = WKMineHistoryPanel::create(kHistoryLayout, webDict_)) history->show();
 }

@@ -5,11 +5,13 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
+#include "resources/siteHistory.h"
 #include "resources/siteRequests.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/Control.h"
@@ -71,6 +73,22 @@ void zoomSiteMap(engine::ScrollView* view)
     if (!view) return;
     const double zoom = static_cast<double>(view->getZoomScale()) * getSceneWinScaleSize(1.3f) * 0.65;
     view->setZoomScale(static_cast<float>(zoom));
+}
+
+void prepareMapHistoryRows(engine::Dictionary* data)
+{
+    engine::Array* rows = prepareHistoryRows(data);
+    if (!rows) return;
+    const std::string label = "[战报]";
+    for (engine::Object* object : *rows) {
+        auto* row = dynamic_cast<engine::Dictionary*>(object);
+        if (!row || textAt(row, "isFight") != "1") continue;
+        std::string content = textAt(row, "content");
+        const size_t at = content.find(label);
+        if (at == std::string::npos) continue;
+        content.erase(at, label.size());
+        row->setObject(engine::String::create(content), "content");
+    }
 }
 
 }  // namespace sites

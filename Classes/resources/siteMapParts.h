@@ -34,5 +34,9 @@ engine::Array* plotRecords(const char* file);
 engine::Point markerCentre(engine::Dictionary* record, const engine::Size& size);
 // The zoom a site map's scroll view takes on creation.
 void zoomSiteMap(engine::ScrollView* view);
+// The history rows of a map's list made ready for its history panel (`prepareHistoryRows`),
+// the "[战报]" label of each report link taken out of the row's text as well, since the panel's
+// button replays the report.
+void prepareMapHistoryRows(engine::Dictionary* data);
 
 }  // namespace sites
