@@ -1,9 +1,10 @@
-// Feeds bytes as the site maps' plot files "datafiles/Slivermine.xml" and "datafiles/bowlder.xml":
-// each map places markers from whatever records it finds and fills them from a list that names
-// plots by number.
+// Feeds bytes as the site maps' plot files "datafiles/Slivermine.xml", "datafiles/bowlder.xml" and
+// "datafiles/Farm.xml": each map places markers from whatever records it finds and fills them
+// from a list that names plots by number.
 #include "screens/screenRun.h"
 
 #include "resources/WKBowlderScene.h"
+#include "resources/WKFarmScene.h"
 #include "resources/WKMineScene.h"
 
 #include "engine/base/Array.h"
@@ -44,6 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         mine->requestDidFinish("getYKResource", plotList("city", "cityid"), nullptr);
     if (engine::Ref<WKBowlderScene> quarry{WKBowlderScene::create()})
         quarry->requestDidFinish("getBowlderResInfo", plotList("res", "resouceid"), nullptr);
+    run.writeDataFile("datafiles/Farm.xml", data, size);
+    if (engine::Ref<WKFarmScene> farm{WKFarmScene::create()}) {
+        farm->requestDidFinish("getAllResource", plotList("resource", "resourceid"), nullptr);
+        farm->getFarmArea("");
+    }
     run.settle(1);
     return 0;
 }

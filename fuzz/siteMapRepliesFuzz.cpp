@@ -1,5 +1,5 @@
-// Feeds bytes, converted as a reply, to the site maps, markers and information panels: the mine
-// and quarry maps' lists and the national quarry reply, each marker given every plot the reply
+// Feeds bytes, converted as a reply, to the site maps, markers and information panels: the mine,
+// quarry and farm maps' lists and the national quarry reply, each marker given every plot the reply
 // lists, the mine marker's details, the panels' replies (cooldown price, attack with its fight,
 // rush and abandon) and the mine map's history rows with their report links.
 #include "screens/screenRun.h"
@@ -9,6 +9,7 @@
 #include "resources/WKBowlderScene.h"
 #include "resources/WKFarm.h"
 #include "resources/WKFarmInfoPanel.h"
+#include "resources/WKFarmScene.h"
 #include "resources/WKMine.h"
 #include "resources/WKMineInfoPanel.h"
 #include "resources/WKMineScene.h"
@@ -36,6 +37,13 @@ void maps(const uint8_t* data, size_t size)
         mine->historyBtnAction();
         mine->nextBtnAction();
         mine->requestDidFinish("getYKResource", fuzzing::ScreenRun::reply(data, size), nullptr);
+        run.settle(1);
+    }
+    if (engine::Ref<WKFarmScene> farm{WKFarmScene::create()}) {
+        farm->requestDidFinish("getAllResource", fuzzing::ScreenRun::reply(data, size), nullptr);
+        farm->setRandomSource([] { return 7; });
+        farm->getFarmArea("");
+        farm->historyBtnAction();
         run.settle(1);
     }
     run.main()->showBowlder();
