@@ -7,6 +7,7 @@
 #include "resources/WKBowlderScene.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,8 @@ protected:
     }
 
     support::Harness harness_;
-    WKMainButtonsView* menu_ = nullptr;
+    // Held: a frame step of the main scene drains the pool the menu was made in.
+    engine::Ref<WKMainButtonsView> menu_;
 };
 
 TEST_F(WKMainButtonsViewTest, AnEmptyMenuChangesNothingAndFindsNothing)
