@@ -207,7 +207,7 @@ TEST_F(WKRegionCityPanelTest, FoughtAttackIsReplayedOnTheTopLayerAndThePanelClos
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
     EXPECT_EQ(region::textAt(store->getTempInfo(), "battleType"), "singleBattle_a");
     ASSERT_NE(store->getSingleBattleXmlInfo(), nullptr);
-    EXPECT_EQ(store->getSingleBattleXmlInfo()->getDefender()->getPlayerName(), "曹仁");
+    EXPECT_EQ(store->getSingleBattleXmlInfo()->getDefender()->getPlayerName(), "夏侯惇");
     EXPECT_FALSE(panelOpen());
     EXPECT_THAT(alertTexts(), IsEmpty());
 }
