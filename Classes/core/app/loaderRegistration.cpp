@@ -50,6 +50,7 @@
 #include "prompts/WKGoldPromptPageLoader.h"
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
+#include "resources/resourceLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
@@ -189,6 +190,10 @@ const LoaderEntry kLoaders[] = {
     {"WKRegionCityAttSlider", &make<WKRegionCityAttSliderLoader>},
     {"WKRecommandBattlePage", &make<WKRecommandBattlePageLoader>},
     {"WKRecommandBattleReportPage", &make<WKRecommandBattleReportPageLoader>},
+    // Resource sites
+    {"WKMinePanel", &make<WKMinePanelLoader>},
+    {"WKFarmPanel", &make<WKFarmPanelLoader>},
+    {"WKCaijiPage", &make<WKCaijiPageLoader>},
 };
 
 }  // namespace

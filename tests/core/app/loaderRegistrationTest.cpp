@@ -132,7 +132,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKYushiOptionControl",
                                             "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel",
                                             "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
-                                            "WKRecommandBattleReportPage"));
+                                            "WKRecommandBattleReportPage",
+                                            "WKMinePanel", "WKFarmPanel", "WKCaijiPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
