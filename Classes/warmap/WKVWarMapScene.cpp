@@ -594,6 +594,8 @@ engine::Sprite* WKVWarMapScene::getArmyTalk() const { return armyTalk_; }
 void WKVWarMapScene::setArmyTalk(engine::Sprite* talk) { armyTalk_ = talk; }
 engine::ControlButton* WKVWarMapScene::getChooseBtn() const { return chooseBtn_; }
 void WKVWarMapScene::setChooseBtn(engine::ControlButton* button) { chooseBtn_ = button; }
+engine::ControlButton* WKVWarMapScene::getMoveBtn() const { return moveBtn_; }
+void WKVWarMapScene::setMoveBtn(engine::ControlButton* button) { moveBtn_ = button; }
 engine::ControlButton* WKVWarMapScene::getForceAttackBtn() const { return forceAttackBtn_; }
 void WKVWarMapScene::setForceAttackBtn(engine::ControlButton* button) { forceAttackBtn_ = button; }
 engine::Sprite* WKVWarMapScene::getHightLightArmy() const { return hightLightArmy_; }

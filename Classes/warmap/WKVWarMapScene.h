@@ -125,6 +125,11 @@ public:
     // meanwhile); its answer runs the gift's script or "1101".
     void getOldPlayerAwardInfo();
     void requestDidFinishWithString(const char* tag, const std::string& text, const char* error) override;
+    // The capture show after a won battle against a general's army (from power 3 on); its
+    // general's panel opens after 6.5 s and closing it ends the show.
+    void loadCapture();
+    void showCapturePanel(engine::Object* node);
+    void closeCapturePanel(engine::Object* sender = nullptr, unsigned controlEvents = 0);
     // The lookup's address: the activity site's base (only a web address with a host), the
     // platform account name and id, the system and server; every value percent-encoded. Empty
     // when the base is not a web address.
@@ -144,6 +149,8 @@ public:
     virtual void setArmyTalk(engine::Sprite* talk);
     virtual engine::ControlButton* getChooseBtn() const;
     virtual void setChooseBtn(engine::ControlButton* button);
+    virtual engine::ControlButton* getMoveBtn() const;
+    virtual void setMoveBtn(engine::ControlButton* button);
     virtual engine::ControlButton* getForceAttackBtn() const;
     virtual void setForceAttackBtn(engine::ControlButton* button);
     virtual engine::Sprite* getHightLightArmy() const;
@@ -191,6 +198,7 @@ private:
     bool isForceAttack_ = false;
     engine::Ref<engine::Sprite> armyTalk_;
     engine::Ref<engine::ControlButton> chooseBtn_;
+    engine::Ref<engine::ControlButton> moveBtn_;
     engine::Ref<engine::ControlButton> forceAttackBtn_;
     engine::Ref<engine::Sprite> hightLightArmy_;
     engine::Ref<WKCDTimerLabel> tokenCDLabel_;

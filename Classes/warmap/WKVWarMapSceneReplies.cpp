@@ -30,6 +30,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapSideShows.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -455,6 +456,30 @@ void WKVWarMapScene::loadGuide()
         guide->runScriptFile(id == 1 ? "1199_a" : "1230_a");
     }
     if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->removeWaitFileView();
+}
+
+// --- Capture show ---
+
+void WKVWarMapScene::loadCapture()
+{
+    WarMapCaptureNodes nodes;
+    nodes.chooseBtn = chooseBtn_;
+    nodes.moveBtn = moveBtn_;
+    nodes.armyTalk = armyTalk_;
+    nodes.campaignBtns = campaignBtns_;
+    startWarMapCaptureShow(currentPowerId(), nodes, this,
+                           engine::selector<engine::CallFuncOSelector>(&WKVWarMapScene::showCapturePanel),
+                           action(&WKVWarMapScene::closeCapturePanel));
+}
+
+void WKVWarMapScene::showCapturePanel(engine::Object* node)
+{
+    showWarMapCapturePanel(node);
+}
+
+void WKVWarMapScene::closeCapturePanel(engine::Object*, unsigned)
+{
+    closeWarMapCaptureShow();
 }
 
 // --- Returning-player lookup ---
