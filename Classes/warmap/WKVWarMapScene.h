@@ -6,11 +6,11 @@
 
 #include "core/WKResourceManager.h"
 #include "core/app/WKBaseScene.h"
+#include "warmap/WKWarMapStageWalk.h"
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-#include <set>
 #include <string>
 
 namespace engine {
@@ -218,7 +218,5 @@ private:
     engine::Ref<WKVWarMapResourcePanel> vResourcePanel_;
     engine::Ref<engine::ControlButton> legionBtn_;
     engine::Ref<engine::Dictionary> legionArmyInfo_;
-    // Stage ids the current walk has asked for: a server that names one again ends the walk.
-    std::set<int> askedStages_;
-    bool walking_ = false;
+    WKWarMapStageWalk stageWalk_;
 };

@@ -127,10 +127,7 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
     if (errorText) {
         const std::string error = errorText;
         // The walk showed the busy sign once more than its requests did.
-        if (tag == "powerList" && walking_) {
-            WKActivityIndicator::sharedIndicator()->hide();
-            walking_ = false;
-        }
+        if (tag == "powerList") stageWalk_.failed();
         if (error.find(kCannotEnter) != std::string::npos) {
             if (WKAlertPanel* alert = WKAlertPanel::create(WKAlertPanelStyleDefault, error, false, this,
                                                            action(&WKVWarMapScene::canotEnter)))
@@ -285,27 +282,17 @@ void WKVWarMapScene::stopTimerCallBack(engine::Object*, engine::Object*)
 void WKVWarMapScene::chooseBtnPress(engine::Object*, unsigned)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
-    store()->setCurCantGoStageID(0);
-    store()->setQueueStageID(1);
-    askedStages_.clear();
-    walking_ = true;
+    stageWalk_.begin();
     queueMaps();
     // Shown once more than the walk's requests: the chooser's opening (or an error) hides it.
-    if (walking_) WKActivityIndicator::sharedIndicator()->show(true);
+    stageWalk_.holdBusySign();
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     if (WKMainUIView* hud = main ? main->getMainUIView() : nullptr) hud->closeBtnView();
 }
 
 void WKVWarMapScene::queueMaps()
 {
-    const int queued = store()->getQueueStageID();
-    if (store()->getCurCantGoStageID() == 0 && queued != 0 && !askedStages_.count(queued)) {
-        askedStages_.insert(queued);
-        client()->sendGameCommandRequest(this, "battle", "getPowerList", powerParameter(queued), "powerList", true);
-        return;
-    }
-    if (walking_) WKActivityIndicator::sharedIndicator()->hide();
-    walking_ = false;
+    if (!stageWalk_.next(this)) return;
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     WKWarMapChooseView* chooser = WKWarMapChooseView::create();
     if (chooser && main && main->getTopLayer()) main->getTopLayer()->addChild(chooser);
@@ -314,30 +301,7 @@ void WKVWarMapScene::queueMaps()
 
 void WKVWarMapScene::loadPowerListData(engine::Dictionary* reply)
 {
-    if (!store()->getPowerLists()) store()->setPowerLists(engine::Dictionary::create());
-    engine::Dictionary* lists = store()->getPowerLists();
-    bool closed = false;
-    if (engine::Array* powers = arrayForKey(reply, "power")) {
-        for (engine::Object* element : *powers) {
-            auto* power = dynamic_cast<engine::Dictionary*>(element);
-            if (!power) continue;
-            const std::string id = power->valueForKey("powerid")->getString();
-            lists->setObject(power, id);
-            if (power->valueForKey("attackable")->getString() == "0") {
-                store()->setCurCantGoStageID(integerForKey(power, "powerid"));
-                closed = true;
-                break;
-            }
-            if (WKWarMapInfo::isMainStage(integerForKey(power, "powerid")))
-                store()->setMaxStageID(integerForKey(power, "powerid"));
-        }
-    }
-    if (reply && reply->objectForKey("nextid")) {
-        store()->setQueueStageID(integerForKey(reply, "nextid"));
-    } else if (!closed) {
-        // Without a way on the walk would ask the same list forever: it ends here.
-        store()->setQueueStageID(0);
-    }
+    stageWalk_.readPowerList(reply);
     queueMaps();
 }
 

@@ -1,5 +1,8 @@
 #include "warmap/warMapSideShows.h"
 
+#include "battle/WKSingleBattleReport.h"
+#include "battle/WKSingleBattleView.h"
+#include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/keyPaths.h"
@@ -9,6 +12,7 @@
 #include "prompts/WKDetailPanel.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKWarMapScene.h"
 
 #include "engine/actions/CallFuncO.h"
 #include "engine/actions/DelayTime.h"
@@ -25,6 +29,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/ScrollView.h"
 
 #include <string>
 
@@ -185,4 +190,38 @@ void closeWarMapCaptureShow()
     if (dynamic_cast<engine::String*>(temp->objectForKey("capture_armyid")))
         WKGuideManager::sharedInstance()->runScriptFile("capture");
     for (const char* key : {"armyInfo", "winside", "hdzz"}) temp->removeObjectForKey(key);
+}
+
+bool playWarMapBattle(engine::Dictionary* reply, engine::Dictionary* army, int junGong, int armyId,
+                      const std::string& pic, bool hideResultButton)
+{
+    if (!reply || !reply->objectForKey("battlereport")) return false;
+    WKSingleBattleXmlInfo* record = WKSingleBattleXmlInfo::create(reply);
+    if (!record) return false;
+    if (engine::Dictionary* temp = tempInfo()) {
+        temp->setObject(engine::String::create("singleBattle"), "battleType");
+        if (army) temp->setObject(army, "armyInfo");
+        const int winside = record->getReport() ? record->getReport()->getWinside() : 0;
+        temp->setObject(engine::String::create(std::to_string(winside)), "winside");
+        temp->setObject(engine::String::create(std::to_string(record->getHdzz())), "hdzz");
+    }
+    WKPlayerDataManager::sharedInstance()->setSingleBattleXmlInfo(record);
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (!main || !main->getTopLayer()) return true;
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    WKSingleBattleView* battle = WKSingleBattleView::create(window, engine::Size(1024, 768));
+    if (!battle) return true;
+    main->getTopLayer()->addChild(battle);
+    battle->setJunGong(junGong);
+    battle->setArmyId(armyId);
+    battle->setDefendPic(pic);
+    battle->hideResultButton(hideResultButton);
+    return true;
+}
+
+void keepWarMapCamera()
+{
+    WKWarMapScene* scene = WKWarMapScene::getCurInstance();
+    engine::ScrollView* content = scene ? scene->getScaledContentView() : nullptr;
+    if (content) scene->setCameraOffset(content->getContentOffset());
 }

@@ -1,14 +1,29 @@
-// What both war-map scenes show beside the map itself: the capture show after a won battle
-// against a general's army (its state in the temporary dictionary).
+// What the war-map scenes and panels share beside the map itself: the capture show after a won
+// battle against a general's army (its state in the temporary dictionary) and the battle a
+// reply starts.
 #pragma once
 
 #include "engine/base/Selectors.h"
 
+#include <string>
+
 namespace engine {
 class Array;
+class Dictionary;
 class Node;
 class Object;
 }  // namespace engine
+
+// The question before a battle with empty barracks.
+inline constexpr const char* kEmptyBarracksQuestion = "主公，连日征战伤亡很大，目前兵营空虚，您确定要继续战斗吗？";
+
+// A battle reply holding "battlereport": the battle's context in the temporary dictionary, the
+// battle record stored and the battle player on the top layer with the defender's merit, id,
+// picture and result button. False (nothing changed) without a report.
+bool playWarMapBattle(engine::Dictionary* reply, engine::Dictionary* army, int junGong, int armyId,
+                      const std::string& pic, bool hideResultButton);
+// The older scene (when there is one) keeps its scroll offset for the return from a battle.
+void keepWarMapCamera();
 
 // The scene's nodes that the capture show hides while it plays; absent ones are skipped. The
 // speech bubble and the army panel are hidden only when both exist.
