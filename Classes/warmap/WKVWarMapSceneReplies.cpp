@@ -2,27 +2,16 @@
 // box, the stage walk to the chooser, the campaign entry and the map's tutorial start.
 #include "warmap/WKVWarMapScene.h"
 
-#include "campaign/WKCampaignTeamPanel.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
 #include "core/keyPaths.h"
-#include "core/nodeFactories.h"
-#include "core/screenScale.h"
-#include "core/serverSettings.h"
 #include "core/textHelpers.h"
-#include "core/urlParameters.h"
-#include "events/WKOldPlayerRewardPanel.h"
-#include "framework/WKButton.h"
-#include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
-#include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKFloatingMessageManager.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
@@ -35,19 +24,13 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Double.h"
-#include "engine/base/Integer.h"
-#include "engine/base/JsonConverter.h"
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
-#include "engine/runtime/Director.h"
-#include "engine/scene/LabelTTF.h"
-#include "engine/scene/Scale9Sprite.h"
-#include "engine/scene/SpriteFrame.h"
 #include "engine/ui/ControlButton.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -57,14 +40,8 @@ constexpr const char* kCannotEnter = "不能征战该副本";
 constexpr const char* kNotInCampaign = "不在战役中";
 constexpr const char* kRecoverQuestion = "战斗时间还未冷却，您是否要花费&金币继续？";
 constexpr const char* kButtonSound = "music/anniu.mp3";
-constexpr const char* kBoxSound = "music/kaibaoxiang.mp3";
-constexpr int kButtonZ = 2;
 
-struct HelpTab {
-    int index;
-    const char* key;
-};
-constexpr HelpTab kHelpTabs[] = {
+constexpr WarMapHelpTab kHelpTabs[] = {
     {10, "science.kejimokuai"},
     {11, "general.wujiangxunlian"},
     {12, "item.qianghua"},
@@ -99,14 +76,6 @@ engine::ControlSelector action(void (WKVWarMapScene::*handler)(engine::Object*, 
     return engine::selector<engine::ControlSelector>(handler);
 }
 
-engine::LabelTTF* entryLabel(const std::string& text)
-{
-    engine::LabelTTF* label = engine::LabelTTF::create(text, "", 14, engine::Size(100, 26), engine::TextAlignment::Center);
-    if (!label) return nullptr;
-    label->setAnchorPoint(engine::Point(0.5f, 0));
-    label->setPosition(engine::Point(50, 25));
-    return label;
-}
 
 }  // namespace
 
@@ -134,7 +103,7 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
                 alert->show();
         } else if (tag == "getCampaignNewInfo" && error == kNotInCampaign) {
             setNewCampaignInfo(nullptr);
-            client()->sendGameCommandRequest(this, "campaign", "getCampaignList", nullptr, "getCampaignList", true);
+            sendWarMapCampaignListRequest(this);
         } else if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) {
             alert->show();
         }
@@ -160,39 +129,12 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
     } else if (tag == "cdRecoverConfirm") {
         // Only the older design's army panel attacks after a cleared cooldown; this scene has none.
     } else if (tag == "getRewards") {
-        if (rewardsButton_) rewardsButton_->setVisible(false);
-        if (WKFloatingMessageManager* messages = WKFloatingMessageManager::sharedInstance()) {
-            engine::String* message = reply ? reply->valueForKey("message") : nullptr;
-            messages->showFloatingMessagesWithString(message ? message->getCString() : "", engine::Color3B(255, 255, 255));
-        }
+        showWarMapRewards(rewardsButton_, reply);
     } else if (tag == "getCampaignNewInfo") {
         setNewCampaignInfo(reply);
-        client()->sendGameCommandRequest(this, "campaign", "getCampaignList", nullptr, "getCampaignList", true);
+        sendWarMapCampaignListRequest(this);
     } else if (tag == "getCampaignList") {
-        if (newCampaignInfo_) {
-            const int wanted = integerForKey(newCampaignInfo_, "id");
-            engine::Array* campaigns = arrayForKey(reply, "campaignnew");
-            engine::Dictionary* match = nullptr;
-            if (campaigns) {
-                for (engine::Object* element : *campaigns) {
-                    auto* campaign = dynamic_cast<engine::Dictionary*>(element);
-                    if (campaign && integerForKey(campaign, "id") == wanted) {
-                        match = campaign;
-                        break;
-                    }
-                }
-            }
-            if (match) {
-                engine::Ref<engine::Dictionary> keep(match);
-                match->setObject(engine::String::create("1"), "already_start");
-                if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(match);
-                match->removeObjectForKey("already_start");
-            }
-        } else {
-            // NOTE: the new stage chooser opens here once it exists.
-            engine::log("war map: no new stage chooser to open");
-        }
-        WKGuideManager::sharedInstance()->processNode(chooseBtn_);
+        openWarMapCampaignList(newCampaignInfo_, reply, chooseBtn_);
     }
 }
 
@@ -221,33 +163,17 @@ void WKVWarMapScene::loadMapData(engine::Dictionary* reply)
 
 void WKVWarMapScene::loadFailHelpPanel()
 {
-    engine::Dictionary* temp = store()->getTempInfo();
-    auto* index = temp ? dynamic_cast<engine::String*>(temp->objectForKey("failHelpIndex")) : nullptr;
-    if (!index) return;
-    const int value = index->intValue();
-    temp->setObject(engine::String::create("-1"), "failHelpIndex");
-    for (const HelpTab& tab : kHelpTabs) {
-        if (tab.index != value) continue;
-        if (WKTabPanel* panel = WKTabPanel::create(std::string(tab.key))) panel->show();
-        break;
-    }
+    openWarMapFailHelp(kHelpTabs, static_cast<int>(std::size(kHelpTabs)));
 }
 
 void WKVWarMapScene::refeshRewardsButton(engine::Dictionary* reply)
 {
-    if (!rewardsButton_) return;
-    rewardsButton_->setVisible(false);
-    engine::Dictionary* power = dictForKey(reply, "power");
-    if (power && power->objectForKey("ratio") && power->objectForKey("rewardstate") &&
-        integerForKey(power, "ratio") == 100 && power->valueForKey("rewardstate")->getString() == "0")
-        rewardsButton_->setVisible(true);
-    if (getCurInstance() && currentPowerId() == 1) rewardsButton_->setVisible(false);
+    refreshWarMapRewardBox(rewardsButton_, reply, getCurInstance() != nullptr);
 }
 
 void WKVWarMapScene::rewardsButtonAction(engine::Object*, unsigned)
 {
-    engine::AudioEngine::sharedEngine()->playEffect(kBoxSound);
-    client()->sendGameCommandRequest(this, "battle", "getRewards", powerParameter(currentPowerId()), "getRewards", true);
+    sendWarMapRewardRequest(this);
 }
 
 void WKVWarMapScene::clearTokenCD(engine::Object*, unsigned)
@@ -309,74 +235,23 @@ void WKVWarMapScene::loadPowerListData(engine::Dictionary* reply)
 
 void WKVWarMapScene::newCampaignBtnPress(engine::Object*, unsigned)
 {
-    engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
-    client()->sendGameCommandRequest(this, "campaign", "getCampaignNewInfo", nullptr, "getCampaignNewInfo", true);
+    sendWarMapNewCampaignRequest(this);
 }
 
 void WKVWarMapScene::campaignBtnPress(engine::Object* sender, unsigned)
 {
-    engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
-    auto* button = dynamic_cast<engine::ControlButton*>(sender);
-    if (!button || button->getTag() == 0) return;
-    if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(button->getTag())) room->show();
+    openWarMapCampaignRoom(sender);
 }
 
 void WKVWarMapScene::loadCampaignBtns()
 {
-    for (engine::Object* button : *campaignBtns_) static_cast<engine::Node*>(button)->removeFromParent();
-    campaignBtns_->removeAllObjects();
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    const float s = getMinWinScaleSize();
-    const float top = window.height / 2 + 100 * s;
-    if (currentPowerId() > 22) {
-        engine::ControlButton* button = createButton("battle/newbattle/newbattle_rukou1.png", engine::Size(100, 94));
-        if (!button) return;
-        button->setScale(s);
-        button->setAnchorPoint(engine::Point(1, 1));
-        button->setPosition(engine::Point(window.width, top));
-        button->addTargetWithActionForControlEvents(this, action(&WKVWarMapScene::newCampaignBtnPress),
-                                                    engine::kControlEventTouchUpInside);
-        if (engine::LabelTTF* label = entryLabel("新战役")) button->addChild(label);
-        addChild(button, kButtonZ);
-        campaignBtns_->addObject(button);
-        return;
-    }
-    WKWarMapInfo* map = store()->getWarMapInfo();
-    engine::String* links = map ? map->getCampaign() : nullptr;
-    if (!links) return;
-    engine::Array* entries = componentsOfString(links->getCString(), ",");
-    int j = 0;
-    for (engine::Object* element : *entries) {
-        const std::string entry = static_cast<engine::String*>(element)->getString();
-        const size_t colon = entry.find(':');
-        // An entry without ":" names no campaign; its slot stays empty.
-        if (!entry.empty() && colon != std::string::npos) {
-            engine::SpriteFrame* picture = WKResourceManager::sharedInstance()->getSpriteFrame("h1image91.png");
-            // Without its picture the entry still takes its place.
-            engine::Scale9Sprite* frame =
-                picture ? engine::Scale9Sprite::createWithSpriteFrame(picture) : engine::Scale9Sprite::create();
-            engine::ControlButton* button = frame ? createButton(frame, engine::Size(100, 94)) : nullptr;
-            if (button) {
-                button->setTag(std::atoi(entry.substr(0, colon).c_str()));
-                button->setScale(s);
-                button->setAnchorPoint(engine::Point(1, 1));
-                button->setPosition(engine::Point(window.width, top - 94 * j * s));
-                button->addTargetWithActionForControlEvents(this, action(&WKVWarMapScene::campaignBtnPress),
-                                                            engine::kControlEventTouchUpInside);
-                if (engine::LabelTTF* label = entryLabel(entry.substr(colon + 1))) button->addChild(label);
-                addChild(button, kButtonZ);
-                campaignBtns_->addObject(button);
-            }
-        }
-        ++j;
-    }
+    loadWarMapCampaignButtons(this, campaignBtns_, action(&WKVWarMapScene::newCampaignBtnPress),
+                              action(&WKVWarMapScene::campaignBtnPress));
 }
 
 void WKVWarMapScene::loadCampaignPanel()
 {
-    WKPlayerInfo* player = store()->getPlayerInfo();
-    if (!player || player->getCampaignstate() != 1 || player->getCampaignid() == 0) return;
-    if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(player->getCampaignid())) room->show();
+    openWarMapCampaignPanel();
 }
 
 // --- Tutorial start ---
@@ -448,92 +323,17 @@ void WKVWarMapScene::closeCapturePanel(engine::Object*, unsigned)
 
 // --- Returning-player lookup ---
 
-namespace {
-
-constexpr const char* kConnectionFailed = "连接服务器失败，请检查网络后重试";
-constexpr int kLookupRetries = 5;
-
-// "http://" or "https://" followed by a host.
-bool isWebAddress(const std::string& base)
-{
-    for (const char* scheme : {"http://", "https://"}) {
-        const std::string prefix = scheme;
-        if (base.compare(0, prefix.size(), prefix) != 0) continue;
-        const size_t hostEnd = base.find_first_of("/?#", prefix.size());
-        const std::string host = base.substr(prefix.size(), hostEnd == std::string::npos ? std::string::npos : hostEnd - prefix.size());
-        return !host.empty() && host.find_first_of(" @\\") == std::string::npos;
-    }
-    return false;
-}
-
-std::string textOf(engine::String* text)
-{
-    return text ? text->getString() : "";
-}
-
-// The site sends "result" as a number or as a text.
-bool hasGift(engine::Dictionary* answer)
-{
-    engine::Object* result = answer ? answer->objectForKey("result") : nullptr;
-    if (auto* text = dynamic_cast<engine::String*>(result)) return text->intValue() == 1;
-    if (auto* number = dynamic_cast<engine::Double*>(result)) return number->getValue() == 1;
-    if (auto* whole = dynamic_cast<engine::Integer*>(result)) return whole->getValue() == 1;
-    return false;
-}
-
-void runFallbackScript()
-{
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
-    if (guide->loadGuideFile("1101")) guide->runCurGuide();
-}
-
-}  // namespace
-
 std::string WKVWarMapScene::oldPlayerAwardURL(const std::string& base)
 {
-    if (!isWebAddress(base)) return "";
-    WKThirdPartyUtilityManager* platform = WKThirdPartyUtilityManager::sharedInstance();
-    std::string url = base + (base.back() == '/' ? "" : "/") + "velun/awardinfo.php";
-    url += "?account=" + percentEncode(textOf(platform->getPlayerLoginName()));
-    url += "&uid=" + percentEncode(textOf(platform->getPlayerLoginID()));
-    url += "&mac=&imei=&os=" + percentEncode(getOSVersion());
-    url += "&serverid=" + std::to_string(platform->getServerID());
-    url += "&mixflag=" + percentEncode(kChannelTag);
-    return url;
+    return warMapAwardURL(base);
 }
 
 void WKVWarMapScene::getOldPlayerAwardInfo()
 {
-    const std::string url = oldPlayerAwardURL(kLoginSiteURL);
-    if (url.empty()) {
-        // No lookup can go out: the tutorial goes on as after a failed one.
-        engine::log("war map: the activity site's address is not a web address");
-        runFallbackScript();
-        return;
-    }
-    WKGuideManager::sharedInstance()->setIsGuideRun(true);
-    client()->sendRequest(url, this, false, "oldPlayerInfo");
+    sendWarMapAwardLookup(this);
 }
 
 void WKVWarMapScene::requestDidFinishWithString(const char* tag, const std::string& text, const char* error)
 {
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
-    guide->setIsGuideRun(false);
-    if (!tag || std::string(tag) != "oldPlayerInfo") return;
-    if (!text.empty()) {
-        engine::Dictionary* answer = engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
-        if (hasGift(answer)) {
-            if (WKOldPlayerRewardPanel* panel = WKOldPlayerRewardPanel::create("ui/laowanjialibao", answer)) {
-                if (WKButton* close = panel->getCloseButton()) close->setVisible(false);
-                panel->show();
-            }
-            if (guide->loadGuideFile("oldPlayerReward")) guide->runCurGuide();
-            return;
-        }
-    } else if (error && std::string(error).find(kConnectionFailed) != std::string::npos && tryTime_ < kLookupRetries) {
-        getOldPlayerAwardInfo();
-        ++tryTime_;
-        return;
-    }
-    runFallbackScript();
+    handleWarMapAwardAnswer(this, tag, text, error, tryTime_);
 }

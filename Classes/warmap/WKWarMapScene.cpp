@@ -15,7 +15,6 @@
 #include "framework/WKInfoPanelPage.h"
 #include "hud/WKMainUIView.h"
 #include "prompts/WKAlertPanel.h"
-#include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
 #include "tutorial/guideHelpers.h"
 #include "warmap/WKWarMapArmyPanel.h"
@@ -25,6 +24,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapSideShows.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
@@ -56,6 +56,7 @@ constexpr const char* kSpriteSheet = "ui/ccbResources/zhandouui/zhandouuiPak0.pl
 constexpr const char* kButtonSound = "music/anniu.mp3";
 constexpr const char* kOrdersCoolingDown = "军令还没有冷却";
 constexpr const char* kCannotEnter = "不能征战该副本";
+constexpr const char* kNotInCampaign = "不在战役中";
 constexpr const char* kRecoverQuestion = "战斗时间还未冷却，您是否要花费&金币继续？";
 constexpr int kButtonZ = 2;
 constexpr int kPanelZ = 3;
@@ -231,6 +232,8 @@ bool WKWarMapScene::init(const engine::Size& window, const engine::Size& design)
         box->setScale(s);
         box->setPosition(engine::Point(W / 2, H / 2));
         box->setVisible(false);
+        box->addTargetWithActionForControlEvents(this, action(&WKWarMapScene::rewardsButtonAction),
+                                                 engine::kControlEventTouchUpInside);
         addChild(box, kButtonZ);
         setRewardsButton(box);
     }
@@ -628,6 +631,9 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
             if (WKAlertPanel* alert = WKAlertPanel::create(WKAlertPanelStyleDefault, error, false, this,
                                                            action(&WKWarMapScene::canotEnter)))
                 alert->show();
+        } else if (tag == "getCampaignNewInfo" && error == kNotInCampaign) {
+            setNewCampaignInfo(nullptr);
+            sendWarMapCampaignListRequest(this);
         } else if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) {
             alert->show();
         }
@@ -640,6 +646,12 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
         moveToArmyView(findCurNotCompleteArmyView());
         loadGuide();
         loadLastChooseArmy();
+        loadCampaignBtns();
+        loadCapture();
+        loadFailHelpPanel();
+        refeshRewardsButton(reply);
+        loadLegioPanel();
+        loadCampaignPanel();
     } else if (tag == "powerList") {
         loadPowerListData(reply);
     } else if (tag == "cdRecover") {
@@ -652,21 +664,14 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
             question->show();
     } else if (tag == "cdRecoverConfirm") {
         if (armyPanel_) armyPanel_->attackProcess();
+    } else if (tag == "getRewards") {
+        showWarMapRewards(rewardsButton_, reply);
+    } else if (tag == "getCampaignNewInfo") {
+        setNewCampaignInfo(reply);
+        sendWarMapCampaignListRequest(this);
+    } else if (tag == "getCampaignList") {
+        openWarMapCampaignList(newCampaignInfo_, reply, chooseBtn_);
     }
-}
-
-// --- Map-loaded steps ---
-
-void WKWarMapScene::loadGuide()
-{
-    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    if (!player || !main || !main->getTopLayer()) return;
-    if (WKGuideFilmView::getState() != WKGuideFilmView::kStateNotShown || player->getPlayerlevel() > 19) return;
-    WKGuideFilmView* film = WKGuideFilmView::create();
-    if (!film) return;
-    main->getTopLayer()->addChild(film, 100);
-    engine::UserDefault::sharedUserDefault()->setIntegerForKey("singlebattle_speed", 1);
 }
 
 // --- Properties ---

@@ -94,6 +94,27 @@ public:
     // --- Map-loaded steps ---
     // The tutorial start of the first powers and the intro film of a new player.
     void loadGuide();
+    // The campaign entries: the new-campaign button above power 22, else one per campaign link.
+    void loadCampaignBtns();
+    void campaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
+    void newCampaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
+    // The capture show after a won battle against a general's army (from power 3 on).
+    void loadCapture();
+    void showCapturePanel(engine::Object* node);
+    void closeCapturePanel(engine::Object* sender = nullptr, unsigned controlEvents = 0);
+    // The help tab the result screen chose after a lost battle, once.
+    void loadFailHelpPanel();
+    // The reward box of a fully conquered power whose reward waits.
+    void refeshRewardsButton(engine::Dictionary* reply);
+    void rewardsButtonAction(engine::Object* sender, unsigned controlEvents = 0);
+    // The team-battle lobby of the player's army group, when the map lists it.
+    void loadLegioPanel();
+    // The campaign team room of a campaign the player fights in.
+    void loadCampaignPanel();
+    // Asks the activity site whether the player has a returning-player gift; the answer runs
+    // the gift's script or "1101".
+    void getOldPlayerAwardInfo();
+    void requestDidFinishWithString(const char* tag, const std::string& text, const char* error) override;
 
     // --- Properties ---
     virtual engine::Array* getArmyInfos() const;

@@ -3,15 +3,30 @@
 #include "battle/WKSingleBattleReport.h"
 #include "battle/WKSingleBattleView.h"
 #include "battle/WKSingleBattleXmlInfo.h"
+#include "campaign/WKCampaignTeamPanel.h"
 #include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "core/WKResourceManager.h"
+#include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/keyPaths.h"
+#include "core/nodeFactories.h"
 #include "core/screenScale.h"
+#include "core/serverSettings.h"
+#include "core/textHelpers.h"
+#include "core/urlParameters.h"
+#include "events/WKOldPlayerRewardPanel.h"
 #include "framework/WKButton.h"
+#include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
+#include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKDetailPanel.h"
+#include "prompts/WKFloatingMessageManager.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKVWarMapResourcePanel.h"
+#include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WKWarMapScene.h"
 
 #include "engine/actions/CallFuncO.h"
@@ -23,9 +38,16 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Double.h"
+#include "engine/base/Integer.h"
+#include "engine/base/JsonConverter.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/ParticleSystem.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
@@ -224,4 +246,275 @@ void keepWarMapCamera()
     WKWarMapScene* scene = WKWarMapScene::getCurInstance();
     engine::ScrollView* content = scene ? scene->getScaledContentView() : nullptr;
     if (content) scene->setCameraOffset(content->getContentOffset());
+}
+
+// --- Failure help, reward box, campaign entries ---
+
+namespace {
+
+constexpr const char* kButtonSound = "music/anniu.mp3";
+constexpr const char* kBoxSound = "music/kaibaoxiang.mp3";
+constexpr int kButtonZ = 2;
+
+int currentPowerId()
+{
+    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
+    return map ? map->getCurPower()->getPowerId() : 0;
+}
+
+WKWebServiceClient* client()
+{
+    return WKWebServiceClient::sharedInstance();
+}
+
+engine::LabelTTF* entryLabel(const std::string& text)
+{
+    engine::LabelTTF* label = createLabel(engine::Size(100, 26), 14, engine::TextAlignment::Center);
+    if (!label) return nullptr;
+    label->setString(text);
+    label->setAnchorPoint(engine::Point(0.5f, 0));
+    label->setPosition(engine::Point(50, 25));
+    return label;
+}
+
+}  // namespace
+
+void openWarMapFailHelp(const WarMapHelpTab* tabs, int count)
+{
+    engine::Dictionary* temp = tempInfo();
+    auto* index = temp ? dynamic_cast<engine::String*>(temp->objectForKey("failHelpIndex")) : nullptr;
+    if (!index) return;
+    const int value = index->intValue();
+    temp->setObject(engine::String::create("-1"), "failHelpIndex");
+    for (int k = 0; k < count; ++k) {
+        if (tabs[k].index != value) continue;
+        if (WKTabPanel* panel = WKTabPanel::create(std::string(tabs[k].key))) panel->show();
+        break;
+    }
+}
+
+void refreshWarMapRewardBox(engine::Node* box, engine::Dictionary* reply, bool hasCurrentScene)
+{
+    if (!box) return;
+    box->setVisible(false);
+    engine::Dictionary* power = dictForKey(reply, "power");
+    if (power && power->objectForKey("ratio") && power->objectForKey("rewardstate") &&
+        integerForKey(power, "ratio") == 100 && power->valueForKey("rewardstate")->getString() == "0")
+        box->setVisible(true);
+    if (hasCurrentScene && currentPowerId() == 1) box->setVisible(false);
+}
+
+void sendWarMapRewardRequest(ClientProtocol* requester)
+{
+    engine::AudioEngine::sharedEngine()->playEffect(kBoxSound);
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(std::to_string(currentPowerId())), "powerId");
+    client()->sendGameCommandRequest(requester, "battle", "getRewards", parameters, "getRewards", true);
+}
+
+void showWarMapRewards(engine::Node* box, engine::Dictionary* reply)
+{
+    if (box) box->setVisible(false);
+    if (WKFloatingMessageManager* messages = WKFloatingMessageManager::sharedInstance()) {
+        engine::String* message = reply ? reply->valueForKey("message") : nullptr;
+        messages->showFloatingMessagesWithString(message ? message->getCString() : "", engine::Color3B(255, 255, 255));
+    }
+}
+
+void loadWarMapCampaignButtons(engine::Node* scene, engine::Array* buttons, engine::ControlSelector newCampaign,
+                               engine::ControlSelector campaign)
+{
+    if (!scene || !buttons) return;
+    for (engine::Object* button : *buttons) static_cast<engine::Node*>(button)->removeFromParent();
+    buttons->removeAllObjects();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const float s = getMinWinScaleSize();
+    const float top = window.height / 2 + 100 * s;
+    if (currentPowerId() > 22) {
+        engine::ControlButton* button = createButton("battle/newbattle/newbattle_rukou1.png", engine::Size(100, 94));
+        if (!button) return;
+        button->setScale(s);
+        button->setAnchorPoint(engine::Point(1, 1));
+        button->setPosition(engine::Point(window.width, top));
+        button->addTargetWithActionForControlEvents(scene, newCampaign, engine::kControlEventTouchUpInside);
+        if (engine::LabelTTF* label = entryLabel("新战役")) button->addChild(label);
+        scene->addChild(button, kButtonZ);
+        buttons->addObject(button);
+        return;
+    }
+    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
+    engine::String* links = map ? map->getCampaign() : nullptr;
+    if (!links) return;
+    engine::Array* entries = componentsOfString(links->getCString(), ",");
+    int j = 0;
+    for (engine::Object* element : *entries) {
+        const std::string entry = static_cast<engine::String*>(element)->getString();
+        const size_t colon = entry.find(':');
+        // An entry without ":" names no campaign; its slot stays empty.
+        if (!entry.empty() && colon != std::string::npos) {
+            engine::SpriteFrame* picture = WKResourceManager::sharedInstance()->getSpriteFrame("h1image91.png");
+            // Without its picture the entry still takes its place.
+            engine::Scale9Sprite* frame =
+                picture ? engine::Scale9Sprite::createWithSpriteFrame(picture) : engine::Scale9Sprite::create();
+            engine::ControlButton* button = frame ? createButton(frame, engine::Size(100, 94)) : nullptr;
+            if (button) {
+                button->setTag(std::atoi(entry.substr(0, colon).c_str()));
+                button->setScale(s);
+                button->setAnchorPoint(engine::Point(1, 1));
+                button->setPosition(engine::Point(window.width, top - 94 * j * s));
+                button->addTargetWithActionForControlEvents(scene, campaign, engine::kControlEventTouchUpInside);
+                if (engine::LabelTTF* label = entryLabel(entry.substr(colon + 1))) button->addChild(label);
+                scene->addChild(button, kButtonZ);
+                buttons->addObject(button);
+            }
+        }
+        ++j;
+    }
+}
+
+void openWarMapCampaignRoom(engine::Object* sender)
+{
+    engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
+    auto* button = dynamic_cast<engine::ControlButton*>(sender);
+    if (!button || button->getTag() == 0) return;
+    if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(button->getTag())) room->show();
+}
+
+void sendWarMapNewCampaignRequest(ClientProtocol* requester)
+{
+    engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
+    client()->sendGameCommandRequest(requester, "campaign", "getCampaignNewInfo", nullptr, "getCampaignNewInfo", true);
+}
+
+void sendWarMapCampaignListRequest(ClientProtocol* requester)
+{
+    client()->sendGameCommandRequest(requester, "campaign", "getCampaignList", nullptr, "getCampaignList", true);
+}
+
+void openWarMapCampaignList(engine::Dictionary* running, engine::Dictionary* reply, engine::Node* chooseBtn)
+{
+    if (running) {
+        const int wanted = integerForKey(running, "id");
+        engine::Dictionary* match = nullptr;
+        if (engine::Array* campaigns = arrayForKey(reply, "campaignnew")) {
+            for (engine::Object* element : *campaigns) {
+                auto* campaign = dynamic_cast<engine::Dictionary*>(element);
+                if (campaign && integerForKey(campaign, "id") == wanted) {
+                    match = campaign;
+                    break;
+                }
+            }
+        }
+        if (match) {
+            engine::Ref<engine::Dictionary> keep(match);
+            match->setObject(engine::String::create("1"), "already_start");
+            if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(match);
+            match->removeObjectForKey("already_start");
+        }
+    } else {
+        // NOTE: the new stage chooser opens here once it exists.
+        engine::log("war map: no new stage chooser to open");
+    }
+    WKGuideManager::sharedInstance()->processNode(chooseBtn);
+}
+
+void openWarMapCampaignPanel()
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!player || player->getCampaignstate() != 1 || player->getCampaignid() == 0) return;
+    if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(player->getCampaignid())) room->show();
+}
+
+// --- Returning-player award lookup ---
+
+namespace {
+
+constexpr const char* kConnectionFailed = "连接服务器失败，请检查网络后重试";
+constexpr int kLookupRetries = 5;
+
+// "http://" or "https://" followed by a host.
+bool isWebAddress(const std::string& base)
+{
+    for (const char* scheme : {"http://", "https://"}) {
+        const std::string prefix = scheme;
+        if (base.compare(0, prefix.size(), prefix) != 0) continue;
+        const size_t hostEnd = base.find_first_of("/?#", prefix.size());
+        const std::string host = base.substr(prefix.size(), hostEnd == std::string::npos ? std::string::npos : hostEnd - prefix.size());
+        return !host.empty() && host.find_first_of(" @\\") == std::string::npos;
+    }
+    return false;
+}
+
+std::string textOf(engine::String* text)
+{
+    return text ? text->getString() : "";
+}
+
+// The site sends "result" as a number or as a text.
+bool hasGift(engine::Dictionary* answer)
+{
+    engine::Object* result = answer ? answer->objectForKey("result") : nullptr;
+    if (auto* text = dynamic_cast<engine::String*>(result)) return text->intValue() == 1;
+    if (auto* number = dynamic_cast<engine::Double*>(result)) return number->getValue() == 1;
+    if (auto* whole = dynamic_cast<engine::Integer*>(result)) return whole->getValue() == 1;
+    return false;
+}
+
+void runFallbackScript()
+{
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    if (guide->loadGuideFile("1101")) guide->runCurGuide();
+}
+
+}  // namespace
+
+std::string warMapAwardURL(const std::string& base)
+{
+    if (!isWebAddress(base)) return "";
+    WKThirdPartyUtilityManager* platform = WKThirdPartyUtilityManager::sharedInstance();
+    std::string url = base + (base.back() == '/' ? "" : "/") + "velun/awardinfo.php";
+    url += "?account=" + percentEncode(textOf(platform->getPlayerLoginName()));
+    url += "&uid=" + percentEncode(textOf(platform->getPlayerLoginID()));
+    url += "&mac=&imei=&os=" + percentEncode(getOSVersion());
+    url += "&serverid=" + std::to_string(platform->getServerID());
+    url += "&mixflag=" + percentEncode(kChannelTag);
+    return url;
+}
+
+void sendWarMapAwardLookup(ClientProtocol* requester)
+{
+    const std::string url = warMapAwardURL(kLoginSiteURL);
+    if (url.empty()) {
+        // No lookup can go out: the tutorial goes on as after a failed one.
+        engine::log("war map: the activity site's address is not a web address");
+        runFallbackScript();
+        return;
+    }
+    WKGuideManager::sharedInstance()->setIsGuideRun(true);
+    client()->sendRequest(url, requester, false, kWarMapAwardTag);
+}
+
+bool handleWarMapAwardAnswer(ClientProtocol* requester, const char* tag, const std::string& text, const char* error,
+                             int& tryTime)
+{
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->setIsGuideRun(false);
+    if (!tag || std::string(tag) != kWarMapAwardTag) return false;
+    if (!text.empty()) {
+        engine::Dictionary* answer = engine::JsonConverter::sharedConverter()->dictionaryFrom(text);
+        if (hasGift(answer)) {
+            if (WKOldPlayerRewardPanel* panel = WKOldPlayerRewardPanel::create("ui/laowanjialibao", answer)) {
+                if (WKButton* close = panel->getCloseButton()) close->setVisible(false);
+                panel->show();
+            }
+            if (guide->loadGuideFile("oldPlayerReward")) guide->runCurGuide();
+            return false;
+        }
+    } else if (error && std::string(error).find(kConnectionFailed) != std::string::npos && tryTime < kLookupRetries) {
+        sendWarMapAwardLookup(requester);
+        ++tryTime;
+        return true;
+    }
+    runFallbackScript();
+    return false;
 }

@@ -1,11 +1,14 @@
 // What the war-map scenes and panels share beside the map itself: the capture show after a won
-// battle against a general's army (its state in the temporary dictionary) and the battle a
-// reply starts.
+// battle against a general's army (its state in the temporary dictionary), the battle a reply
+// starts, the failure help, the reward box, the campaign entries and the returning-player
+// award lookup.
 #pragma once
 
 #include "engine/base/Selectors.h"
 
 #include <string>
+
+class ClientProtocol;
 
 namespace engine {
 class Array;
@@ -47,3 +50,54 @@ void showWarMapCapturePanel(engine::Object* node);
 // The hidden nodes show again, the panel closes, the "capture" script runs when an army was
 // captured, and the last battle's values leave the temporary dictionary.
 void closeWarMapCaptureShow();
+
+// --- Failure help, reward box, campaign entries ---
+
+// One help tab opened after a lost battle: the result screen's index and the tab's key.
+struct WarMapHelpTab {
+    int index;
+    const char* key;
+};
+// The tab of the result screen's "failHelpIndex" (none for another value), which then becomes
+// "-1"; nothing without it.
+void openWarMapFailHelp(const WarMapHelpTab* tabs, int count);
+// The box hidden, shown for a fully conquered power whose reward waits, hidden again on power 1
+// while `hasCurrentScene`.
+void refreshWarMapRewardBox(engine::Node* box, engine::Dictionary* reply, bool hasCurrentScene);
+// The box's sound and "battle" / "getRewards" for the current power.
+void sendWarMapRewardRequest(ClientProtocol* requester);
+// The "getRewards" reply: the box hidden, the reply's message floating in white.
+void showWarMapRewards(engine::Node* box, engine::Dictionary* reply);
+// The campaign entries on `scene` (replacing those of `buttons`): one new-campaign button above
+// power 22, else one per named campaign of the record's links, 94 units apart by entry.
+void loadWarMapCampaignButtons(engine::Node* scene, engine::Array* buttons, engine::ControlSelector newCampaign,
+                               engine::ControlSelector campaign);
+// A campaign button's tap: the sound and the team room of its tag (none for tag 0).
+void openWarMapCampaignRoom(engine::Object* sender);
+// The new-campaign button's tap: the sound and "campaign" / "getCampaignNewInfo".
+void sendWarMapNewCampaignRequest(ClientProtocol* requester);
+// "campaign" / "getCampaignList" after the new-campaign reply (or its "not in a campaign").
+void sendWarMapCampaignListRequest(ClientProtocol* requester);
+// The "getCampaignList" reply: the running new campaign opened ("already_start" set during
+// the call) when `running` names one of the list, else the new-campaign chooser; then the
+// tutorial's hook on `chooseBtn`.
+void openWarMapCampaignList(engine::Dictionary* running, engine::Dictionary* reply, engine::Node* chooseBtn);
+// The campaign team room of a campaign the player fights in.
+void openWarMapCampaignPanel();
+
+// --- Returning-player award lookup ---
+
+// The tag of the lookup.
+inline constexpr const char* kWarMapAwardTag = "oldPlayerInfo";
+// The lookup's address: the activity site's base (only a web address with a host), the
+// platform account name and id, the system and server; every value percent-encoded. Empty when
+// the base is not a web address.
+std::string warMapAwardURL(const std::string& base);
+// Sends the lookup for `requester` (the tutorial waits meanwhile); without a web address runs
+// the fallback script instead.
+void sendWarMapAwardLookup(ClientProtocol* requester);
+// The lookup's answer: a gift ("result" 1, as a number or a text) opens its panel and script, a
+// failed connection asks again while `tryTime` is below 5 (counting it), anything else runs the
+// script "1101". True when it asked again.
+bool handleWarMapAwardAnswer(ClientProtocol* requester, const char* tag, const std::string& text, const char* error,
+                             int& tryTime);
