@@ -11,6 +11,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "tutorial/guideHelpers.h"
+#include "warmap/WKGuideBuDuiXinXi.h"
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
@@ -503,6 +504,11 @@ void WKVWarMapScene::legion(engine::Object*, unsigned)
 {
     // NOTE: the team-battle lobby of an army group opens here once it exists.
     engine::log("war map: no team-battle lobby for army group %d", integerForKey(legionArmyInfo_, "armyid"));
+}
+
+void WKVWarMapScene::strategyBtnPress(engine::Object*, unsigned)
+{
+    WKGuideBuDuiXinXi::showPanel();
 }
 
 void WKVWarMapScene::forceBtnPress(engine::Object*, unsigned)
