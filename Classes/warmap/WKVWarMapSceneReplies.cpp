@@ -28,6 +28,7 @@
 #include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKWarMapChooseView.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapNewChooseView.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
 
@@ -190,9 +191,14 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
                 if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(match);
                 match->removeObjectForKey("already_start");
             }
-        } else {
-            // NOTE: the new stage chooser opens here once it exists.
-            engine::log("war map: no new stage chooser to open");
+        } else if (WKWarMapNewChooseView* chooser = WKWarMapNewChooseView::create(reply)) {
+            chooser->loadResource();
+            TarvoMainScene* main = TarvoMainScene::currentMainScene();
+            if (WKPanelLayer* panels = main ? main->getPanelLayer() : nullptr) {
+                const engine::Size size = panels->getContentSize();
+                chooser->setPosition(engine::Point(size.width / 2, size.height / 2));
+                panels->addChild(chooser);
+            }
         }
         WKGuideManager::sharedInstance()->processNode(chooseBtn_);
     }
@@ -306,7 +312,9 @@ void WKVWarMapScene::queueMaps()
     if (walking_) WKActivityIndicator::sharedIndicator()->hide();
     walking_ = false;
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    WKWarMapChooseView* chooser = WKWarMapChooseView::create();
+    WKWarMapChooseView* chooser =
+        WKWarMapChooseView::create(engine::Director::getInstance()->getWinSize(), engine::Size(2048, 768));
+    if (chooser) chooser->loadResource();
     if (chooser && main && main->getTopLayer()) main->getTopLayer()->addChild(chooser);
     WKGuideManager::sharedInstance()->processNode(chooseBtn_);
 }
