@@ -32,6 +32,7 @@ protected:
         store()->setMaxStageID(highestStage);
         WKWarMapChooseView* chooser = WKWarMapChooseView::create(engine::Size(960, 640), engine::Size(2048, 768));
         if (!chooser) return nullptr;
+        held_ = chooser;
         chooser->loadResource();
         main_->getTopLayer()->addChild(chooser);
         return chooser;
@@ -111,6 +112,9 @@ protected:
         }
         return texts;
     }
+
+    // Kept past its closing, so that a test can ask where it went.
+    engine::Ref<WKWarMapChooseView> held_;
 
     bool isOpen(WKWarMapChooseView* chooser) const { return chooser->getParent() == main_->getTopLayer(); }
 };
