@@ -119,6 +119,8 @@ public:
     void campaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void loadCampaignBtns();
     void loadCampaignPanel();
+    // The team lobby of each listed army that is the player's army group.
+    void loadLegioPanel();
 
     // --- Tutorial start ---
     void loadGuide();

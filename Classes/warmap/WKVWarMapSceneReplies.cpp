@@ -19,6 +19,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
+#include "legionbattle/WKLegionTeamPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
@@ -420,6 +421,21 @@ void WKVWarMapScene::loadCampaignPanel()
     WKPlayerInfo* player = store()->getPlayerInfo();
     if (!player || player->getCampaignstate() != 1 || player->getCampaignid() == 0) return;
     if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(player->getCampaignid())) room->show();
+}
+
+void WKVWarMapScene::loadLegioPanel()
+{
+    WKPlayerInfo* player = store()->getPlayerInfo();
+    if (!player || !armyInfos_) return;
+    const int group = player->getArmiesid();
+    for (engine::Object* element : *armyInfos_) {
+        auto* army = dynamic_cast<engine::Dictionary*>(element);
+        if (!army || integerForKey(army, "armyid") != group) continue;
+        if (WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(group)) {
+            lobby->setArmyInfo(army);
+            lobby->show();
+        }
+    }
 }
 
 // --- Tutorial start ---
