@@ -8,9 +8,11 @@
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "framework/plainNames.h"
+#include "legionbattle/WKLegionTeamPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "tutorial/guideHelpers.h"
+#include "warmap/WKGuideBuDuiXinXi.h"
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
@@ -501,8 +503,15 @@ void WKVWarMapScene::canotBattleProcess(const std::string& error)
 
 void WKVWarMapScene::legion(engine::Object*, unsigned)
 {
-    // NOTE: the team-battle lobby of an army group opens here once it exists.
-    engine::log("war map: no team-battle lobby for army group %d", integerForKey(legionArmyInfo_, "armyid"));
+    WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(integerForKey(legionArmyInfo_, "armyid"));
+    if (!lobby) return;
+    lobby->setArmyInfo(legionArmyInfo_);
+    lobby->show();
+}
+
+void WKVWarMapScene::strategyBtnPress(engine::Object*, unsigned)
+{
+    WKGuideBuDuiXinXi::showPanel();
 }
 
 void WKVWarMapScene::forceBtnPress(engine::Object*, unsigned)

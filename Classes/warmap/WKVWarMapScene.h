@@ -88,6 +88,8 @@ public:
     void scaleRight();
     // The legion button: the army group's team-battle lobby.
     void legion(engine::Object* sender, unsigned controlEvents = 0);
+    // The enemy-troop popup; no control of the scene is bound to it.
+    void strategyBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void forceBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void moveBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void loadLastChooseArmy();
@@ -117,6 +119,8 @@ public:
     void campaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void loadCampaignBtns();
     void loadCampaignPanel();
+    // The team lobby of each listed army that is the player's army group.
+    void loadLegioPanel();
 
     // --- Tutorial start ---
     void loadGuide();

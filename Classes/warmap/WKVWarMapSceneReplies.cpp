@@ -27,6 +27,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
+#include "engine/runtime/Director.h"
 #include "engine/ui/ControlButton.h"
 
 #include <algorithm>
@@ -220,7 +221,9 @@ void WKVWarMapScene::queueMaps()
 {
     if (!stageWalk_.next(this)) return;
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    WKWarMapChooseView* chooser = WKWarMapChooseView::create();
+    WKWarMapChooseView* chooser =
+        WKWarMapChooseView::create(engine::Director::getInstance()->getWinSize(), engine::Size(2048, 768));
+    if (chooser) chooser->loadResource();
     if (chooser && main && main->getTopLayer()) main->getTopLayer()->addChild(chooser);
     WKGuideManager::sharedInstance()->processNode(chooseBtn_);
 }
@@ -252,6 +255,11 @@ void WKVWarMapScene::loadCampaignBtns()
 void WKVWarMapScene::loadCampaignPanel()
 {
     openWarMapCampaignPanel();
+}
+
+void WKVWarMapScene::loadLegioPanel()
+{
+    openWarMapLegionPanel(armyInfos_);
 }
 
 // --- Tutorial start ---

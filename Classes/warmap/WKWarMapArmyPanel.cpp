@@ -12,6 +12,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "hud/WKMainUIView.h"
+#include "legionbattle/WKLegionTeamPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapArmySpecialPanel.h"
@@ -22,7 +23,6 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Director.h"
@@ -120,8 +120,10 @@ void WKWarMapArmyPanel::attackProcess()
     engine::Ref<WKWarMapArmyPanel> self(this);
     if (WKWarMapScene* scene = WKWarMapScene::getCurInstance()) scene->closeArmyView(nullptr);
     if (armyID_ > kArmyGroupIds) {
-        // NOTE: the army group's team-battle lobby opens here once it exists.
-        engine::log("war map: no team-battle lobby for army group %d", armyID_);
+        if (WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(armyID_)) {
+            lobby->setArmyInfo(getInfo());
+            lobby->show();
+        }
         return;
     }
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();

@@ -17,6 +17,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "tutorial/guideHelpers.h"
+#include "warmap/WKGuideBuDuiXinXi.h"
 #include "warmap/WKWarMapArmyPanel.h"
 #include "warmap/WKWarMapArmySpecialPanel.h"
 #include "warmap/WKWarMapArmyView.h"
@@ -524,7 +525,8 @@ void WKWarMapScene::queueMaps()
 {
     if (!stageWalk_.next(this)) return;
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    WKWarMapChooseView* chooser = WKWarMapChooseView::create();
+    WKWarMapChooseView* chooser = WKWarMapChooseView::create(windowSize(), engine::Size(2048, 768));
+    if (chooser) chooser->loadResource();
     if (chooser && main && main->getTopLayer()) main->getTopLayer()->addChild(chooser);
     WKGuideManager::sharedInstance()->processNode(chooseBtn_);
 }
@@ -565,8 +567,7 @@ void WKWarMapScene::forceBtnPress(engine::Object*, unsigned)
 
 void WKWarMapScene::strategyBtnPress(engine::Object*, unsigned)
 {
-    // NOTE: the enemy-troop popup opens here once it exists.
-    engine::log("war map: no enemy-troop popup to open");
+    WKGuideBuDuiXinXi::showPanel();
 }
 
 void WKWarMapScene::canotEnter(engine::Object*, unsigned)

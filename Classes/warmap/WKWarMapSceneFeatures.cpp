@@ -17,7 +17,6 @@
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
 #include "engine/runtime/UserDefault.h"
@@ -151,14 +150,7 @@ void WKWarMapScene::rewardsButtonAction(engine::Object*, unsigned)
 
 void WKWarMapScene::loadLegioPanel()
 {
-    WKPlayerInfo* player = store()->getPlayerInfo();
-    if (!player || !armyInfos_) return;
-    for (engine::Object* element : *armyInfos_) {
-        auto* army = dynamic_cast<engine::Dictionary*>(element);
-        if (!army || integerForKey(army, "armyid") != player->getArmiesid()) continue;
-        // NOTE: the army group's team-battle lobby opens here once it exists.
-        engine::log("war map: no team-battle lobby for army group %d", player->getArmiesid());
-    }
+    openWarMapLegionPanel(armyInfos_);
 }
 
 void WKWarMapScene::loadCampaignPanel()

@@ -9,6 +9,7 @@
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
+#include "core/app/WKPanelLayer.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
@@ -19,6 +20,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
+#include "legionbattle/WKLegionTeamPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKDetailPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
@@ -26,6 +28,7 @@
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapResourcePanel.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapNewChooseView.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WKWarMapScene.h"
 
@@ -411,9 +414,14 @@ void openWarMapCampaignList(engine::Dictionary* running, engine::Dictionary* rep
             if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(match);
             match->removeObjectForKey("already_start");
         }
-    } else {
-        // NOTE: the new stage chooser opens here once it exists.
-        engine::log("war map: no new stage chooser to open");
+    } else if (WKWarMapNewChooseView* chooser = WKWarMapNewChooseView::create(reply)) {
+        chooser->loadResource();
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        if (WKPanelLayer* panels = main ? main->getPanelLayer() : nullptr) {
+            const engine::Size size = panels->getContentSize();
+            chooser->setPosition(engine::Point(size.width / 2, size.height / 2));
+            panels->addChild(chooser);
+        }
     }
     WKGuideManager::sharedInstance()->processNode(chooseBtn);
 }
@@ -423,6 +431,21 @@ void openWarMapCampaignPanel()
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     if (!player || player->getCampaignstate() != 1 || player->getCampaignid() == 0) return;
     if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(player->getCampaignid())) room->show();
+}
+
+void openWarMapLegionPanel(engine::Array* armyInfos)
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    if (!player || !armyInfos) return;
+    const int group = player->getArmiesid();
+    for (engine::Object* element : *armyInfos) {
+        auto* army = dynamic_cast<engine::Dictionary*>(element);
+        if (!army || integerForKey(army, "armyid") != group) continue;
+        if (WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(group)) {
+            lobby->setArmyInfo(army);
+            lobby->show();
+        }
+    }
 }
 
 // --- Returning-player award lookup ---

@@ -84,6 +84,8 @@ void sendWarMapCampaignListRequest(ClientProtocol* requester);
 void openWarMapCampaignList(engine::Dictionary* running, engine::Dictionary* reply, engine::Node* chooseBtn);
 // The campaign team room of a campaign the player fights in.
 void openWarMapCampaignPanel();
+// The team-battle lobby of the player's army group, for each army dictionary naming it.
+void openWarMapLegionPanel(engine::Array* armyInfos);
 
 // --- Returning-player award lookup ---
 
