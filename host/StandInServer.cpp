@@ -121,6 +121,14 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
         if (cJSON_IsString(once)) route.once = once->valuestring;
         if (cJSON_IsString(then)) route.then = then->valuestring;
+        const cJSON* pair = nullptr;
+        cJSON_ArrayForEach(pair, cJSON_GetObjectItemCaseSensitive(item, "after"))
+        {
+            const cJSON* afterOnce = cJSON_GetObjectItemCaseSensitive(pair, "once");
+            const cJSON* afterThen = cJSON_GetObjectItemCaseSensitive(pair, "then");
+            if (cJSON_IsString(afterOnce) && cJSON_IsString(afterThen))
+                route.after.emplace_back(afterOnce->valuestring, afterThen->valuestring);
+        }
         routes_[item->string] = route;
     }
     cJSON_Delete(root);
@@ -421,6 +429,9 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!route.once.empty() && answered_.count(route.once)) file = route.then;
+        for (const auto& [once, then] : route.after) {
+            if (answered_.count(once)) file = then;
+        }
         answered_.insert(name);
     }
     std::string body;

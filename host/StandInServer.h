@@ -2,7 +2,8 @@
 // activity web site under "/tarvo/site/" (JSON bodies), the static file host under
 // "/tarvo/static/" and the game server under "/tarvo/root/" (compressed XML behind the reply
 // prefix). What each address answers is read from the reply folder's "road/routes.json" and
-// a road's own routes file over it; the replies are files of that folder, shared with the tests. A route may answer a list of files in turn (the last one then stays), may be kept
+// a road's own routes file over it; the replies are files of that folder, shared with the tests. A route may answer a list of files in turn (the last one then stays), another file
+// once other routes have been answered, may be kept
 // to the party's creator, and may cost gold by the stand-in's own prices: the player's gold is
 // the stand-in's, from its player reply, and a command the player cannot pay for is refused.
 #pragma once
@@ -100,6 +101,9 @@ private:
         // Once the route `once` has been answered, `then` is answered instead.
         std::string once;
         std::string then;
+        // The same for several routes ("after": [{"once": route, "then": file}, ...]): the last
+        // pair whose route has been answered decides.
+        std::vector<std::pair<std::string, std::string>> after;
         int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
         std::vector<Price> prices;
     };

@@ -287,6 +287,21 @@ TEST_F(CampaignStandInTest, GoldIsChargedByTheStandInsPricesAndRefusedWhenShort)
     EXPECT_EQ(server_.getGold(), 557);
 }
 
+TEST_F(CampaignStandInTest, ARouteAnswersTheFileOfTheLastOfItsRoutesAnswered)
+{
+    // The silver-mine battle's refresh follows the move, the raid and the detection.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/silver/routes.json"));
+    const std::string cookie = openSession();
+    EXPECT_EQ(reply("miner!refresh.action?1", cookie), fixture("resources/silverbattle/replies/refresh.xml"));
+    reply("miner!move.action?x=2&y=3&useToken=0&1", cookie);
+    EXPECT_EQ(reply("miner!refresh.action?2", cookie), fixture("road/silver/refreshMoved.xml"));
+    reply("miner!detect.action?1", cookie);
+    EXPECT_EQ(reply("miner!refresh.action?3", cookie), fixture("resources/silverbattle/replies/refreshEnded.xml"));
+    // A route answered later but listed earlier does not take its place back.
+    reply("miner!move.action?x=1&y=5&useToken=0&2", cookie);
+    EXPECT_EQ(reply("miner!refresh.action?4", cookie), fixture("resources/silverbattle/replies/refreshEnded.xml"));
+}
+
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
 {
     host::StandInServer second;
