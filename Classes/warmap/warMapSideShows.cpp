@@ -18,6 +18,7 @@
 #include "core/urlParameters.h"
 #include "events/WKOldPlayerRewardPanel.h"
 #include "framework/WKButton.h"
+#include "framework/plainNames.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
 #include "legionbattle/WKLegionTeamPanel.h"
@@ -90,7 +91,9 @@ engine::Dictionary* captureDetail(engine::Dictionary* general, engine::Dictionar
     copyText(dto, "skillname", general, "zhanfa");
     copyText(dto, "skillintro", general, "zhanfajieshao");
     copyText(dto, "intro", general, "renwujieshao");
-    copyText(dto, "pic", army, "pic");
+    // The portrait's name comes from the reply and makes a picture path: only a plain one.
+    const std::string pic = textFor(army, "pic");
+    dto->setObject(engine::String::create(isPlainName(pic, "_-") ? pic : ""), "pic");
     engine::Dictionary* base = engine::Dictionary::create();
     copyText(base, "baseleader", general, "tong");
     copyText(base, "baseforces", general, "yong");

@@ -195,6 +195,17 @@ TEST_F(WKVWarMapCaptureTest, AnArmyWithoutPictureOrNameOrABattleWithoutValuesSho
     EXPECT_TRUE(map->getChooseBtn()->isVisible());
 }
 
+TEST_F(WKVWarMapCaptureTest, APictureNameThatIsNotPlainReachesNoPanel)
+{
+    engine::Ref<WKVWarMapScene> map(WKVWarMapScene::create());
+    onPower(5);
+    lastBattle(texts({{"type", "3"}, {"armyid", "501"}, {"armyname", "张角"}, {"pic", "../../etc/x"}}), "1", "0");
+    map->loadCapture();
+    auto* panel = dynamic_cast<WKDetailPanel*>(store()->getTempInfo()->objectForKey("capture_panel"));
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textAt(panel->getInfo(), "generaldto", "pic"), "");
+}
+
 TEST_F(WKVWarMapCaptureTest, OnPowerFourTheTutorialsWaitingFlagIsLeftAlone)
 {
     engine::Ref<WKVWarMapScene> map(WKVWarMapScene::create());
