@@ -16,6 +16,8 @@
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
+#include "warmap/WKWarMapArmyPanel.h"
+#include "warmap/WKWarMapArmySpecialPanel.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
@@ -603,6 +605,10 @@ engine::Sprite* WKVWarMapScene::getArmyTalk() const { return armyTalk_; }
 void WKVWarMapScene::setArmyTalk(engine::Sprite* talk) { armyTalk_ = talk; }
 engine::ControlButton* WKVWarMapScene::getChooseBtn() const { return chooseBtn_; }
 void WKVWarMapScene::setChooseBtn(engine::ControlButton* button) { chooseBtn_ = button; }
+WKWarMapArmyPanel* WKVWarMapScene::getArmyPanel() const { return armyPanel_; }
+void WKVWarMapScene::setArmyPanel(WKWarMapArmyPanel* panel) { armyPanel_ = panel; }
+WKWarMapArmySpecialPanel* WKVWarMapScene::getSpecialArmyPanel() const { return specialArmyPanel_; }
+void WKVWarMapScene::setSpecialArmyPanel(WKWarMapArmySpecialPanel* panel) { specialArmyPanel_ = panel; }
 engine::ControlButton* WKVWarMapScene::getMoveBtn() const { return moveBtn_; }
 void WKVWarMapScene::setMoveBtn(engine::ControlButton* button) { moveBtn_ = button; }
 engine::ControlButton* WKVWarMapScene::getForceAttackBtn() const { return forceAttackBtn_; }

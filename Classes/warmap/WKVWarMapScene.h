@@ -155,6 +155,11 @@ public:
     virtual void setChooseBtn(engine::ControlButton* button);
     virtual engine::ControlButton* getMoveBtn() const;
     virtual void setMoveBtn(engine::ControlButton* button);
+    // The older design's army panels; this scene never fills them.
+    virtual WKWarMapArmyPanel* getArmyPanel() const;
+    virtual void setArmyPanel(WKWarMapArmyPanel* panel);
+    virtual WKWarMapArmySpecialPanel* getSpecialArmyPanel() const;
+    virtual void setSpecialArmyPanel(WKWarMapArmySpecialPanel* panel);
     virtual engine::ControlButton* getForceAttackBtn() const;
     virtual void setForceAttackBtn(engine::ControlButton* button);
     virtual engine::Sprite* getHightLightArmy() const;
@@ -203,6 +208,8 @@ private:
     engine::Ref<engine::Sprite> armyTalk_;
     engine::Ref<engine::ControlButton> chooseBtn_;
     engine::Ref<engine::ControlButton> moveBtn_;
+    engine::Ref<WKWarMapArmyPanel> armyPanel_;
+    engine::Ref<WKWarMapArmySpecialPanel> specialArmyPanel_;
     engine::Ref<engine::ControlButton> forceAttackBtn_;
     engine::Ref<engine::Sprite> hightLightArmy_;
     engine::Ref<WKCDTimerLabel> tokenCDLabel_;

@@ -15,6 +15,7 @@
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
+#include "warmap/WKWarMapArmyPanel.h"
 #include "warmap/WKWarMapChooseView.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
@@ -128,7 +129,8 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
                                                           action(&WKVWarMapScene::clearTokenCD)))
             question->show();
     } else if (tag == "cdRecoverConfirm") {
-        // Only the older design's army panel attacks after a cleared cooldown; this scene has none.
+        // Only the older design's army panel attacks again; this scene never fills its slot.
+        if (armyPanel_) armyPanel_->attackProcess();
     } else if (tag == "getRewards") {
         showWarMapRewards(rewardsButton_, reply);
     } else if (tag == "getCampaignNewInfo") {
@@ -313,6 +315,7 @@ void WKVWarMapScene::loadCapture()
     nodes.chooseBtn = chooseBtn_;
     nodes.moveBtn = moveBtn_;
     nodes.armyTalk = armyTalk_;
+    nodes.armyPanel = armyPanel_;
     nodes.campaignBtns = campaignBtns_;
     startWarMapCaptureShow(currentPowerId(), nodes, this,
                            engine::selector<engine::CallFuncOSelector>(&WKVWarMapScene::showCapturePanel),

@@ -10,6 +10,7 @@
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKCheckBox.h"
+#include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"
 
 #include "engine/base/Dictionary.h"
@@ -208,6 +209,16 @@ TEST_F(WKWarMapArmyPanelsTest, ARefusedBattleGoesToTheScenesRefusalHook)
     deliver(++answered_);
     EXPECT_THAT(queriesAfter(answered_ + 1).back(), HasSubstr("battle!cdRecover.action?"));
     EXPECT_EQ(onLayer<WKSingleBattleView>(main_->getTopLayer()), 0);
+}
+
+TEST_F(WKWarMapArmyPanelsTest, AConquestSceneWhoseSlotHoldsThePanelAttacksAfterTheClearedCooldown)
+{
+    engine::Ref<WKVWarMapScene> conquest(WKVWarMapScene::create());
+    EXPECT_EQ(conquest->getArmyPanel(), nullptr) << "never filled by the scene itself";
+    WKWarMapArmyPanel* panel = selectArmy(501);
+    conquest->setArmyPanel(panel);
+    conquest->requestDidFinish("cdRecoverConfirm", engine::Dictionary::create(), nullptr);
+    EXPECT_THAT(queriesAfter(answered_ + 1).back(), HasSubstr("battle!battleArmy.action?armyId=501&"));
 }
 
 // --- Special panel ---
