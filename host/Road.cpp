@@ -129,6 +129,7 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : campaignSteps()) road.push_back(std::move(step));
     } else if (worldRoad_) {
         for (Step& step : worldSteps()) road.push_back(std::move(step));
+        for (Step& step : regionSteps()) road.push_back(std::move(step));
     } else if (sitesRoad_) {
         for (Step& step : sitesSteps()) road.push_back(std::move(step));
     } else if (silverRoad_) {

@@ -116,6 +116,8 @@ private:
     std::vector<Step> newPlayerSteps();
     std::vector<Step> worldSteps();
     std::vector<Step> sitesSteps();
+    // The world road's steps past the region map.
+    std::vector<Step> regionSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
     std::vector<Step> campaignSteps();
@@ -185,6 +187,7 @@ private:
     bool sitesRoad_ = false;
     // The old-world area node the road chose.
     engine::WeakRef<engine::Node> chosenArea_;
+    size_t reloadsBefore_ = 0;  // the region map's reloads sent before the fight's back
     // The tutorial line printed last: its script (the command list) and its index.
     const void* printedScript_ = nullptr;
     int printedLine_ = -1;

@@ -66,6 +66,7 @@ public:
     std::vector<SeenRequest> getSeenRequests() const;
     // The player's gold as the stand-in counts it.
     int getGold() const;
+    void setGold(int gold);
 
     // The world maps' commands that are the server's to allow ("kind": "world" routes): a
     // clearing of the migration cooldown may take no more attack tokens than the hours still
@@ -77,6 +78,21 @@ public:
         bool hasOffice = true;  // may approve applications and place nation tokens
     };
     void setWorldPlayer(const WorldPlayer& player);
+
+    // The region map's commands that are the server's to allow ("kind": "region" routes): an
+    // attack (single or automatic) is refused while the war-order cooldown runs; battle!cdRecover
+    // quotes the price of ending it (its file's "cost") and battle!cdRecoverConfirm charges that
+    // quoted price, once, refused without a quote or without the gold; "times" must run from 1
+    // to the player's orders and "investType" from 1 to 3; the attack history is answered only
+    // for the player himself or a player whose city he attacks automatically ("attackedbyyou"
+    // in the region's city replies), a replay ("fight" by "id") only for a report of his own
+    // (a "reportid" of the history replies). The stand-in's player, as it judges these.
+    struct RegionPlayer {
+        bool orderCooldown = true;  // the war-order cooldown runs until it is paid for
+        int orders = 0;             // attack orders in the new world, military orders in the old
+    };
+    void setRegionPlayer(const RegionPlayer& player);
+    RegionPlayer getRegionPlayer() const;
 
     // A body compressed with a gzip header and trailer; empty when zlib fails.
     static std::string gzip(const std::string& bytes);
@@ -137,6 +153,12 @@ private:
     std::string siteRefusal(const Route& route, const QueryParams& params) const;
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;
+    // What the region routes allow, read from their reply files: the players whose history the
+    // player may see and the reports he may replay.
+    void readRegionRights();
+    // Empty when the region command may go ahead (charging what it costs), else the text the
+    // game shows. `file` is the reply the route answers with.
+    std::string regionRefusal(const std::string& name, const QueryParams& params, const std::string& file);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -154,6 +176,10 @@ private:
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once
     std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
+    RegionPlayer regionPlayer_;
+    int quotedCooldownCost_ = 0;             // the last battle!cdRecover's price, not yet paid
+    std::set<std::string> historyPlayers_;   // player ids whose attack history is the player's
+    std::set<std::string> ownReports_;       // report ids the player may replay
 };
 
 }  // namespace host

@@ -17,6 +17,7 @@
 #include "hud/WKMilitaryView.h"
 #include "hud/hudActions.h"
 #include "hud/mainUIViewParts.h"
+#include "warmap/WKWarMapScene.h"
 #include "widgets/WKCDTimerLabel.h"
 
 #include <string>
@@ -47,13 +48,16 @@ WKButton* pictureButton(WKMainUIView* hud, engine::ControlSelector handler, cons
 // A side-menu toggle's tap: the click; while no menu moves, the toggle's own step and the
 // closing of every open menu; then the report to the tutorial.
 template <class Step>
-void sideMenuTap(WKMainUIView* hud, engine::Object* sender, bool menusIdle, Step step)
+void sideMenuTap(WKMainUIView* hud, engine::Object* sender, bool menusIdle, Step step, bool closesArmySelection = false)
 {
     playHudClick();
     if (menusIdle) {
         step();
         hud->closeBtnView();
     }
+    // The older war map's army selection closes with the military menu's toggle.
+    if (closesArmySelection)
+        if (WKWarMapScene* map = WKWarMapScene::getCurInstance()) map->closeArmyView(nullptr);
     reportHudTap(sender);
 }
 
@@ -229,7 +233,7 @@ void WKMainUIView::militaryButtonAction(engine::Object* sender, unsigned)
             }
             startSideMenuOpening(militaryButton_.get(), &WKMainUIView::showMilitaryViewBg);
         }
-    });
+    }, true);
 }
 
 void WKMainUIView::mainButtonsButtonAction(engine::Object* sender, unsigned)

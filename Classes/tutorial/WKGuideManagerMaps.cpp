@@ -114,7 +114,7 @@ void WKGuideManager::goWarMap(int mapId)
 void WKGuideManager::markChooseMap(int tag, const std::string& picture, int dir)
 {
     auto* chooser = topLayerChild<WKWarMapChooseView>();
-    engine::ScrollView* content = chooser ? chooser->getContentView() : nullptr;
+    engine::ScrollView* content = chooser ? chooser->getScaledContentView() : nullptr;
     engine::Node* container = content ? content->getContainer() : nullptr;
     markFully(container ? container->getChildByTag(tag) : nullptr, picture, dir);
 }

@@ -8,12 +8,16 @@
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "framework/plainNames.h"
+#include "legionbattle/WKLegionTeamPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "tutorial/guideHelpers.h"
+#include "warmap/WKGuideBuDuiXinXi.h"
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapResourcePanel.h"
+#include "warmap/WKWarMapArmyPanel.h"
+#include "warmap/WKWarMapArmySpecialPanel.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
@@ -501,8 +505,15 @@ void WKVWarMapScene::canotBattleProcess(const std::string& error)
 
 void WKVWarMapScene::legion(engine::Object*, unsigned)
 {
-    // NOTE: the team-battle lobby of an army group opens here once it exists.
-    engine::log("war map: no team-battle lobby for army group %d", integerForKey(legionArmyInfo_, "armyid"));
+    WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(integerForKey(legionArmyInfo_, "armyid"));
+    if (!lobby) return;
+    lobby->setArmyInfo(legionArmyInfo_);
+    lobby->show();
+}
+
+void WKVWarMapScene::strategyBtnPress(engine::Object*, unsigned)
+{
+    WKGuideBuDuiXinXi::showPanel();
 }
 
 void WKVWarMapScene::forceBtnPress(engine::Object*, unsigned)
@@ -594,6 +605,12 @@ engine::Sprite* WKVWarMapScene::getArmyTalk() const { return armyTalk_; }
 void WKVWarMapScene::setArmyTalk(engine::Sprite* talk) { armyTalk_ = talk; }
 engine::ControlButton* WKVWarMapScene::getChooseBtn() const { return chooseBtn_; }
 void WKVWarMapScene::setChooseBtn(engine::ControlButton* button) { chooseBtn_ = button; }
+WKWarMapArmyPanel* WKVWarMapScene::getArmyPanel() const { return armyPanel_; }
+void WKVWarMapScene::setArmyPanel(WKWarMapArmyPanel* panel) { armyPanel_ = panel; }
+WKWarMapArmySpecialPanel* WKVWarMapScene::getSpecialArmyPanel() const { return specialArmyPanel_; }
+void WKVWarMapScene::setSpecialArmyPanel(WKWarMapArmySpecialPanel* panel) { specialArmyPanel_ = panel; }
+engine::ControlButton* WKVWarMapScene::getMoveBtn() const { return moveBtn_; }
+void WKVWarMapScene::setMoveBtn(engine::ControlButton* button) { moveBtn_ = button; }
 engine::ControlButton* WKVWarMapScene::getForceAttackBtn() const { return forceAttackBtn_; }
 void WKVWarMapScene::setForceAttackBtn(engine::ControlButton* button) { forceAttackBtn_ = button; }
 engine::Sprite* WKVWarMapScene::getHightLightArmy() const { return hightLightArmy_; }

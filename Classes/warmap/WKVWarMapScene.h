@@ -6,11 +6,11 @@
 
 #include "core/WKResourceManager.h"
 #include "core/app/WKBaseScene.h"
+#include "warmap/WKWarMapStageWalk.h"
 
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-#include <set>
 #include <string>
 
 namespace engine {
@@ -88,6 +88,8 @@ public:
     void scaleRight();
     // The legion button: the army group's team-battle lobby.
     void legion(engine::Object* sender, unsigned controlEvents = 0);
+    // The enemy-troop popup; no control of the scene is bound to it.
+    void strategyBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void forceBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void moveBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void loadLastChooseArmy();
@@ -117,6 +119,8 @@ public:
     void campaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void loadCampaignBtns();
     void loadCampaignPanel();
+    // The team lobby of each listed army that is the player's army group.
+    void loadLegioPanel();
 
     // --- Tutorial start ---
     void loadGuide();
@@ -125,6 +129,11 @@ public:
     // meanwhile); its answer runs the gift's script or "1101".
     void getOldPlayerAwardInfo();
     void requestDidFinishWithString(const char* tag, const std::string& text, const char* error) override;
+    // The capture show after a won battle against a general's army (from power 3 on); its
+    // general's panel opens after 6.5 s and closing it ends the show.
+    void loadCapture();
+    void showCapturePanel(engine::Object* node);
+    void closeCapturePanel(engine::Object* sender = nullptr, unsigned controlEvents = 0);
     // The lookup's address: the activity site's base (only a web address with a host), the
     // platform account name and id, the system and server; every value percent-encoded. Empty
     // when the base is not a web address.
@@ -144,6 +153,13 @@ public:
     virtual void setArmyTalk(engine::Sprite* talk);
     virtual engine::ControlButton* getChooseBtn() const;
     virtual void setChooseBtn(engine::ControlButton* button);
+    virtual engine::ControlButton* getMoveBtn() const;
+    virtual void setMoveBtn(engine::ControlButton* button);
+    // The older design's army panels; this scene never fills them.
+    virtual WKWarMapArmyPanel* getArmyPanel() const;
+    virtual void setArmyPanel(WKWarMapArmyPanel* panel);
+    virtual WKWarMapArmySpecialPanel* getSpecialArmyPanel() const;
+    virtual void setSpecialArmyPanel(WKWarMapArmySpecialPanel* panel);
     virtual engine::ControlButton* getForceAttackBtn() const;
     virtual void setForceAttackBtn(engine::ControlButton* button);
     virtual engine::Sprite* getHightLightArmy() const;
@@ -191,6 +207,9 @@ private:
     bool isForceAttack_ = false;
     engine::Ref<engine::Sprite> armyTalk_;
     engine::Ref<engine::ControlButton> chooseBtn_;
+    engine::Ref<engine::ControlButton> moveBtn_;
+    engine::Ref<WKWarMapArmyPanel> armyPanel_;
+    engine::Ref<WKWarMapArmySpecialPanel> specialArmyPanel_;
     engine::Ref<engine::ControlButton> forceAttackBtn_;
     engine::Ref<engine::Sprite> hightLightArmy_;
     engine::Ref<WKCDTimerLabel> tokenCDLabel_;
@@ -210,7 +229,5 @@ private:
     engine::Ref<WKVWarMapResourcePanel> vResourcePanel_;
     engine::Ref<engine::ControlButton> legionBtn_;
     engine::Ref<engine::Dictionary> legionArmyInfo_;
-    // Stage ids the current walk has asked for: a server that names one again ends the walk.
-    std::set<int> askedStages_;
-    bool walking_ = false;
+    WKWarMapStageWalk stageWalk_;
 };

@@ -1,5 +1,9 @@
 #include "hud/mainUIViewFixture.h"
 
+#include "warmap/WKWarMapScene.h"
+
+#include "engine/scene/Sprite.h"
+
 using namespace mainuitest;
 
 namespace {
@@ -44,6 +48,21 @@ TEST_F(WKMainUIViewTest, ClosingTheMilitaryMenuResetsItsButtonsFourTenthsAfterTh
     EXPECT_EQ(hud_->getMilitaryViewMark(), 0);
     EXPECT_EQ(militaryButton(hud_, 4)->getPosition(), engine::Point(1000, 0));
     EXPECT_EQ(effectsPlayed(), std::vector<std::string>(2, "music/anniu.mp3"));
+}
+
+TEST_F(WKMainUIViewTest, TheMilitaryToggleClosesTheOlderWarMapsArmySelection)
+{
+    engine::Ref<WKWarMapScene> map(WKWarMapScene::create());
+    ASSERT_NE(map, nullptr);
+    engine::Sprite* talk = engine::Sprite::create();
+    map->addChild(talk);
+    map->setArmyTalk(talk);
+    hud_->militaryButtonAction(hud_->getMilitaryButton());
+    EXPECT_EQ(talk->getParent(), nullptr);
+    advance(0.2f);
+    map->addChild(talk);
+    hud_->militaryButtonAction(hud_->getMilitaryButton());
+    EXPECT_EQ(talk->getParent(), nullptr) << "also while the menu is busy";
 }
 
 TEST_F(WKMainUIViewTest, SecondMilitaryTapDuringTheFlyInOnlyClicks)

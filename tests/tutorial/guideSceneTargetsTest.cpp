@@ -151,7 +151,9 @@ TEST_F(WKGuideSceneTargetsTest, OlderWarMapArmyUsesTheGrayFrameOfABeatenArmy)
     info->setArmyId(1203);
     info->setType(2);
     info->setComplete(1);
-    WKWarMapArmyView* marker = WKWarMapArmyView::create("pictures/panel.png", info);
+    WKWarMapArmyView* marker = WKWarMapArmyView::create();
+    marker->initWithFile("pictures/panel.png");
+    marker->setInfo(info);
     map->addChild(marker);
     engine::Array* markers = engine::Array::create();
     markers->addObject(marker);
@@ -175,12 +177,15 @@ TEST_F(WKGuideSceneTargetsTest, MarchAndChooseButtonsOfTheOlderWarMap)
     map->addChild(march);
     map->setMoveBtn(march);
     EXPECT_EQ(findMapUI("jinjun"), march);
-    EXPECT_EQ(findMapUI("choose"), nullptr);
+    EXPECT_EQ(findMapUI("choose"), map->getChooseBtn());
     guide()->markMapUI("jinjun", "");
     EXPECT_TRUE(guide()->isHitGuideNode(march));
     EXPECT_NE(march->getActionByTag(WKGuideManager::kFlashActionTag), nullptr) << "no picture: the button blinks";
+    const size_t before = harness_.sentRequests();
     guide()->goWarMap(4);
-    EXPECT_EQ(map->getLoadedMapId(), 4);
+    ASSERT_TRUE(harness_.http().waitForRequests(before + 1));
+    EXPECT_NE(harness_.http().requests().back().url.find("getPowerInfo"), std::string::npos);
+    EXPECT_NE(harness_.http().requests().back().url.find("powerId=4"), std::string::npos);
 }
 
 TEST_F(WKGuideSceneTargetsTest, FarmPlotWaitsForTheMapsDataWhenAllAreHeld)

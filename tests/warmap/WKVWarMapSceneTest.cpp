@@ -4,7 +4,9 @@
 #include "warMapSceneFixture.h"
 
 #include "core/app/WKPanelLayer.h"
+#include "framework/WKInfoPanelPage.h"
 #include "framework/WKTabPanel.h"
+#include "legionbattle/WKLegionTeamPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
@@ -419,6 +421,34 @@ TEST_F(WKVWarMapCampaignTest, CampaignLinksLeaveTheSlotOfAnEmptyEntry)
     EXPECT_THAT(tags, ElementsAre(3, 4));
     ASSERT_EQ(heights.size(), 2u);
     EXPECT_FLOAT_EQ(heights[0] - heights[1], 2 * 94) << "the empty middle entry keeps its slot";
+}
+
+TEST_F(WKVWarMapSceneTest, TheLegionButtonOpensTheArmyGroupsTeamLobby)
+{
+    ASSERT_TRUE(layouts_.write("ui/juntuankaifang", fixtureText("../legionbattle/juntuankaifang.json")));
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    ASSERT_NE(map->getLegionBtn(), nullptr);
+    tap(map->getLegionBtn());
+    WKLegionTeamPanel* lobby = nullptr;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren())
+        if (auto* found = dynamic_cast<WKLegionTeamPanel*>(child)) lobby = found;
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(lobby->getLegionID(), 10001);
+    EXPECT_EQ(lobby->getContentView()->getRootDict(), map->getLegionArmyInfo());
+    EXPECT_THAT(queriesAfter(2), ElementsAre(HasSubstr("getPowerInfo"),
+                                             HasSubstr("multiBattle!getTeamInfo.action?armiesId=10001&")));
+}
+
+TEST_F(WKVWarMapSceneTest, TheLegionPanelOpensForThePlayersArmyGroup)
+{
+    ASSERT_TRUE(layouts_.write("ui/juntuankaifang", fixtureText("../legionbattle/juntuankaifang.json")));
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    player_->setArmiesid(10001);
+    map->loadLegioPanel();
+    EXPECT_THAT(queriesAfter(2), ElementsAre(HasSubstr("getPowerInfo"),
+                                             HasSubstr("multiBattle!getTeamInfo.action?armiesId=10001&")));
 }
 
 }  // namespace
