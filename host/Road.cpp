@@ -129,6 +129,9 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : campaignSteps()) road.push_back(std::move(step));
     } else if (worldRoad_) {
         for (Step& step : worldSteps()) road.push_back(std::move(step));
+        for (Step& step : regionSteps()) road.push_back(std::move(step));
+    } else if (silverRoad_) {
+        for (Step& step : silverSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }

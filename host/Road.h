@@ -81,6 +81,9 @@ public:
     // campaign 1, its real-time battle to the result, then the stage campaign to its reward.
     void playCampaign() { campaign_ = true; }
     static constexpr int kCampaignId = 1;
+    // After the city the road enters the silver-mine battle, mines, moves, raids a far enemy
+    // cell (its replay and back), detects and stays until the battle ends and the city shows.
+    void playSilverRoad() { silverRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -108,9 +111,12 @@ private:
     std::vector<Step> mainRoadRest();
     std::vector<Step> newPlayerSteps();
     std::vector<Step> worldSteps();
+    // The world road's steps past the region map.
+    std::vector<Step> regionSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
     std::vector<Step> campaignSteps();
+    std::vector<Step> silverSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -175,6 +181,7 @@ private:
     bool worldRoad_ = false;
     // The old-world area node the road chose.
     engine::WeakRef<engine::Node> chosenArea_;
+    size_t reloadsBefore_ = 0;  // the region map's reloads sent before the fight's back
     // The tutorial line printed last: its script (the command list) and its index.
     const void* printedScript_ = nullptr;
     int printedLine_ = -1;
@@ -183,6 +190,8 @@ private:
     bool besideTapSwallowed_ = false;
     bool campaign_ = false;
     engine::WeakRef<engine::Node> room_;
+    bool silverRoad_ = false;
+    bool toldSilverHelp_ = false;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

@@ -121,6 +121,14 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
         if (cJSON_IsString(once)) route.once = once->valuestring;
         if (cJSON_IsString(then)) route.then = then->valuestring;
+        const cJSON* pair = nullptr;
+        cJSON_ArrayForEach(pair, cJSON_GetObjectItemCaseSensitive(item, "after"))
+        {
+            const cJSON* afterOnce = cJSON_GetObjectItemCaseSensitive(pair, "once");
+            const cJSON* afterThen = cJSON_GetObjectItemCaseSensitive(pair, "then");
+            if (cJSON_IsString(afterOnce) && cJSON_IsString(afterThen))
+                route.after.emplace_back(afterOnce->valuestring, afterThen->valuestring);
+        }
         routes_[item->string] = route;
     }
     cJSON_Delete(root);
@@ -147,12 +155,20 @@ void StandInServer::readPlayer()
         return;
     playerId_ = numberOf(xml, "playerid");
     gold_ = numberOf(xml, "sys_gold") + numberOf(xml, "user_gold");
+    regionPlayer_ = RegionPlayer();
+    regionPlayer_.orders = numberOf(xml, "innewarea") != 0 ? numberOf(xml, "atttoken") : numberOf(xml, "token");
 }
 
 int StandInServer::getGold() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return gold_;
+}
+
+void StandInServer::setGold(int gold)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    gold_ = gold;
 }
 
 std::string StandInServer::takeFile(Route& route)
@@ -180,9 +196,11 @@ bool StandInServer::start(const std::string& replyDir, int port, FaultPlan fault
     routes_.clear();
     answered_.clear();
     priced_.clear();
+    quotedCooldownCost_ = 0;
     if (!readRoutes(replyDir, "road/routes.json")) return false;
     if (!overlay.empty() && !readRoutes(replyDir, overlay)) return false;
     readPlayer();
+    readRegionRights();
     faults_ = std::move(faults);
     server_ = std::make_unique<httplib::Server>();
     auto handler = [this](const httplib::Request& request, httplib::Response& response) {
@@ -278,6 +296,85 @@ std::string StandInServer::worldRefusal(const std::string& name, const QueryPara
     return std::string();
 }
 
+void StandInServer::setRegionPlayer(const RegionPlayer& player)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    regionPlayer_ = player;
+}
+
+StandInServer::RegionPlayer StandInServer::getRegionPlayer() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return regionPlayer_;
+}
+
+void StandInServer::readRegionRights()
+{
+    historyPlayers_.clear();
+    ownReports_.clear();
+    if (playerId_ != 0) historyPlayers_.insert(std::to_string(playerId_));
+    auto filesOf = [this](const char* name) {
+        auto route = routes_.find(name);
+        return route == routes_.end() ? std::vector<std::string>() : route->second.files;
+    };
+    // Read as text: the server's thread makes no engine objects.
+    for (const char* name : {"root/world!lookAreaCity.action", "root/area!getAllCity.action"}) {
+        for (const std::string& file : filesOf(name)) {
+            std::string xml;
+            if (!readWholeFile(replyDir_ + "/" + file, xml)) continue;
+            for (size_t at = xml.find("<city>"); at != std::string::npos; at = xml.find("<city>", at + 1)) {
+                const size_t close = xml.find("</city>", at);
+                const std::string city = xml.substr(at, close == std::string::npos ? std::string::npos : close - at);
+                if (elementText(city, "attackedbyyou") == "1") historyPlayers_.insert(elementText(city, "playerid"));
+            }
+        }
+    }
+    for (const char* name : {"root/world!getAttackHistory.action", "root/battle!getComboList.action"}) {
+        for (const std::string& file : filesOf(name)) {
+            std::string xml;
+            if (!readWholeFile(replyDir_ + "/" + file, xml)) continue;
+            const std::string open = "<reportid>";
+            for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + 1)) {
+                const size_t from = at + open.size();
+                const size_t end = xml.find("</reportid>", from);
+                if (end != std::string::npos) ownReports_.insert(xml.substr(from, end - from));
+            }
+        }
+    }
+}
+
+std::string StandInServer::regionRefusal(const std::string& name, const QueryParams& params, const std::string& file)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool attack = name == "root/world!attackOtherAreaCity.action";
+    const bool automatic = name == "root/world!startAutoAttack.action";
+    if ((attack || automatic) && regionPlayer_.orderCooldown) return "军令还没有冷却";
+    if (automatic) {
+        const long long times = wholeNumber(findParam(params, "times"));
+        if (times < 1 || times > regionPlayer_.orders) return "扫讨次数不对";
+    } else if (name == "root/world!investArea.action") {
+        const long long type = wholeNumber(findParam(params, "investType"));
+        if (type < 1 || type > 3) return "投资类型不对";
+    } else if (name == "root/battle!cdRecover.action") {
+        // The price the player is shown is the one the confirmation is charged.
+        std::string quote;
+        quotedCooldownCost_ = readWholeFile(replyDir_ + "/" + file, quote) ? std::max(0, numberOf(quote, "cost")) : 0;
+    } else if (name == "root/battle!cdRecoverConfirm.action") {
+        if (quotedCooldownCost_ < 1) return "请先确认花费";
+        if (gold_ < quotedCooldownCost_) return "金币不足";
+        gold_ -= quotedCooldownCost_;
+        quotedCooldownCost_ = 0;
+        regionPlayer_.orderCooldown = false;
+    } else if (name == "root/world!getAttackHistory.action") {
+        const std::string* player = findParam(params, "playerId");
+        if (wholeNumber(player) < 1 || !historyPlayers_.count(*player)) return "只能查看自己的记录";
+    } else if (name == "root/fight.action") {
+        const std::string* report = findParam(params, "id");
+        if (!report || !ownReports_.count(*report)) return "只能查看自己的战报";
+    }
+    return std::string();
+}
+
 bool StandInServer::takeFault(std::string& slot, const std::string& name)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -362,7 +459,8 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
-    if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world") {
+    if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world" ||
+        route.kind == "region") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -417,10 +515,21 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
+    if (route.kind == "region") {
+        const std::string refusal = regionRefusal(
+            name, params, route.files.empty() ? std::string() : route.files[std::min(route.turn, route.files.size() - 1)]);
+        if (!refusal.empty()) {
+            refuseCommand(response, seen, refusal);
+            return;
+        }
+    }
     std::string file = takeFile(route);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!route.once.empty() && answered_.count(route.once)) file = route.then;
+        for (const auto& [once, then] : route.after) {
+            if (answered_.count(once)) file = then;
+        }
         answered_.insert(name);
     }
     std::string body;
@@ -429,7 +538,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         refuse(response, seen, 500, "reply file missing");
         return;
     }
-    if (route.kind == "game" || route.kind == "world") {
+    if (route.kind == "game" || route.kind == "world" || route.kind == "region") {
         body = gzip(kReplyPrefix + body);
         if (takeFault(faults_.truncatedRoute, name)) {
             body.resize(body.size() / 2);

@@ -2,7 +2,8 @@
 // activity web site under "/tarvo/site/" (JSON bodies), the static file host under
 // "/tarvo/static/" and the game server under "/tarvo/root/" (compressed XML behind the reply
 // prefix). What each address answers is read from the reply folder's "road/routes.json" and
-// a road's own routes file over it; the replies are files of that folder, shared with the tests. A route may answer a list of files in turn (the last one then stays), may be kept
+// a road's own routes file over it; the replies are files of that folder, shared with the tests. A route may answer a list of files in turn (the last one then stays), another file
+// once other routes have been answered, may be kept
 // to the party's creator, and may cost gold by the stand-in's own prices: the player's gold is
 // the stand-in's, from its player reply, and a command the player cannot pay for is refused.
 #pragma once
@@ -65,6 +66,7 @@ public:
     std::vector<SeenRequest> getSeenRequests() const;
     // The player's gold as the stand-in counts it.
     int getGold() const;
+    void setGold(int gold);
 
     // The world maps' commands that are the server's to allow ("kind": "world" routes): a
     // clearing of the migration cooldown may take no more attack tokens than the hours still
@@ -76,6 +78,21 @@ public:
         bool hasOffice = true;  // may approve applications and place nation tokens
     };
     void setWorldPlayer(const WorldPlayer& player);
+
+    // The region map's commands that are the server's to allow ("kind": "region" routes): an
+    // attack (single or automatic) is refused while the war-order cooldown runs; battle!cdRecover
+    // quotes the price of ending it (its file's "cost") and battle!cdRecoverConfirm charges that
+    // quoted price, once, refused without a quote or without the gold; "times" must run from 1
+    // to the player's orders and "investType" from 1 to 3; the attack history is answered only
+    // for the player himself or a player whose city he attacks automatically ("attackedbyyou"
+    // in the region's city replies), a replay ("fight" by "id") only for a report of his own
+    // (a "reportid" of the history replies). The stand-in's player, as it judges these.
+    struct RegionPlayer {
+        bool orderCooldown = true;  // the war-order cooldown runs until it is paid for
+        int orders = 0;             // attack orders in the new world, military orders in the old
+    };
+    void setRegionPlayer(const RegionPlayer& player);
+    RegionPlayer getRegionPlayer() const;
 
     // A body compressed with a gzip header and trailer; empty when zlib fails.
     static std::string gzip(const std::string& bytes);
@@ -100,6 +117,9 @@ private:
         // Once the route `once` has been answered, `then` is answered instead.
         std::string once;
         std::string then;
+        // The same for several routes ("after": [{"once": route, "then": file}, ...]): the last
+        // pair whose route has been answered decides.
+        std::vector<std::pair<std::string, std::string>> after;
         int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
         std::vector<Price> prices;
     };
@@ -124,6 +144,12 @@ private:
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;
+    // What the region routes allow, read from their reply files: the players whose history the
+    // player may see and the reports he may replay.
+    void readRegionRights();
+    // Empty when the region command may go ahead (charging what it costs), else the text the
+    // game shows. `file` is the reply the route answers with.
+    std::string regionRefusal(const std::string& name, const QueryParams& params, const std::string& file);
 
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
@@ -141,6 +167,10 @@ private:
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once
     std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
+    RegionPlayer regionPlayer_;
+    int quotedCooldownCost_ = 0;             // the last battle!cdRecover's price, not yet paid
+    std::set<std::string> historyPlayers_;   // player ids whose attack history is the player's
+    std::set<std::string> ownReports_;       // report ids the player may replay
 };
 
 }  // namespace host

@@ -6,7 +6,7 @@
 // assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
 // pictures instead of drawing them as labelled outlines.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|silver] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -15,6 +15,8 @@
 // its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
 // The road "world" is that of a player living in the new world, from the city onto both world
 // maps and into a region.
+// The road "silver" enters the silver-mine battle from the city and plays it to its end, with
+// its own replies (tests/fixtures/road/silver/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -70,6 +72,7 @@ int main(int argc, char** argv)
     const bool newPlayer = options.road == "new-player";
     const bool campaign = options.road == "campaign";
     const bool world = options.road == "world";
+    const bool silver = options.road == "silver";
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
@@ -77,6 +80,7 @@ int main(int argc, char** argv)
         const std::string overlay = newPlayer  ? "road/newPlayer/routes.json"
                                     : campaign ? "road/campaign/routes.json"
                                     : world    ? "road/routesWorld.json"
+                                    : silver   ? "road/silver/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             return 1;
@@ -124,6 +128,7 @@ int main(int argc, char** argv)
     if (newPlayer) road.takeNewPlayerRoad();
     if (campaign) road.playCampaign();
     if (world) road.playWorldRoad();
+    if (silver) road.playSilverRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.

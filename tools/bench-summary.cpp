@@ -131,6 +131,24 @@ const char* stringField(const cJSON* object, const char* key)
 
 // Times are kept in nanoseconds; everything else as reported. Aggregate rows are skipped: the
 // median is taken over the repetitions themselves.
+// The report's values that are not JSON numbers (a figure's spread over repetitions that all
+// gave 0 is written as NaN) made null, so that the rest of the report still reads.
+void nullNonNumbers(std::string* text)
+{
+    for (const char* word : {": NaN", ": -NaN", ": Infinity", ": -Infinity", ": nan", ": -nan", ": inf", ": -inf"}) {
+        const std::string token = word;
+        for (size_t at = text->find(token); at != std::string::npos; at = text->find(token, at)) {
+            const size_t end = at + token.size();
+            // Only a whole value: the next character ends it.
+            if (end < text->size() && (*text)[end] != ',' && (*text)[end] != '\n' && (*text)[end] != '}') {
+                at = end;
+                continue;
+            }
+            text->replace(at, token.size(), ": null");
+        }
+    }
+}
+
 bool readReport(const std::string& path, Figures* figures)
 {
     std::string text;
@@ -138,6 +156,7 @@ bool readReport(const std::string& path, Figures* figures)
         std::fprintf(stderr, "bench-summary: cannot read %s\n", path.c_str());
         return false;
     }
+    nullNonNumbers(&text);
     cJSON* root = cJSON_ParseWithLength(text.data(), text.size());
     const cJSON* runs = root ? cJSON_GetObjectItemCaseSensitive(root, "benchmarks") : nullptr;
     if (!cJSON_IsArray(runs)) {

@@ -450,7 +450,9 @@ void WKRegionScene::showAreaName(engine::Dictionary* holder)
     if (!holder) return;
     std::string name = region::textAt(holder, "areaname");
     if (worldType_ == 1) {
-        if (engine::String* local = WKPlayerDataManager::sharedInstance()->getLocalName(name.c_str())) {
+        // The table answers an empty text for a name it does not list: that name stays as sent.
+        engine::String* local = WKPlayerDataManager::sharedInstance()->getLocalName(name.c_str());
+        if (local && !local->getString().empty()) {
             name = local->getString();
             holder->setObject(engine::String::create(name), "areaname");
         }

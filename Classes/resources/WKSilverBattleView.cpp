@@ -121,8 +121,9 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
 {
     const std::string name = tag ? tag : "";
     if (error) {
-        // One alert for the poll at a time: a server down for a minute would stack twelve.
-        if (name == "silver_update") {
+        // One alert for the poll at a time: a server down for a minute would stack twelve. The
+        // poll asks for the first fill again until one succeeds, so its refusals count too.
+        if (name == "silver_update" || name == "silver_init") {
             if (pollErrorShowing_) return;
             WKAlertPanel* alert = WKAlertPanel::create(error, false, this,
                 engine::selector<engine::ControlSelector>(&WKSilverBattleView::pollErrorAlertClosed), false);
@@ -143,7 +144,7 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
         return;
     }
     if (!filled_ || !reply) return;
-    if (name == "silver_update") {
+    if (name == "silver_update" || name == "silver_init") {
         refreshReply(reply);
     } else if (name == "silver_move") {
         if (WKSilverBattleXmlInfo* battle = battleState()) battle->fetchData(reply);
@@ -308,6 +309,11 @@ void WKSilverBattleView::cmdQuit()
     }
 }
 
+void WKSilverBattleView::cmdQuitTapped(engine::Object*, unsigned)
+{
+    cmdQuit();
+}
+
 void WKSilverBattleView::sendCmdQuit()
 {
     sendMiner(this, "quit", nullptr, "quit", true);
@@ -401,6 +407,10 @@ WKBattleTimerLabel* WKSilverBattleView::getActionTimer() const { return actionTi
 void WKSilverBattleView::setActionTimer(WKBattleTimerLabel* label) { actionTimer_ = label; }
 WKBattleTimerLabel* WKSilverBattleView::getMiningTimer() const { return miningTimer_; }
 void WKSilverBattleView::setMiningTimer(WKBattleTimerLabel* label) { miningTimer_ = label; }
+engine::ControlButton* WKSilverBattleView::backButton() const { return backBtn_; }
+void WKSilverBattleView::setBackBtn(engine::ControlButton* button) { backBtn_ = button; }
+WKBattleTimerLabel* WKSilverBattleView::getInspireTimer() const { return inspireTimer_; }
+void WKSilverBattleView::setInspireTimer(WKBattleTimerLabel* label) { inspireTimer_ = label; }
 engine::LabelTTF* WKSilverBattleView::getAttackLv() const { return attackLv_; }
 void WKSilverBattleView::setAttackLv(engine::LabelTTF* label) { attackLv_ = label; }
 engine::LabelTTF* WKSilverBattleView::getDefendLv() const { return defendLv_; }

@@ -71,15 +71,18 @@ public:
     void updateDetectRound();
 
     // --- Status panel ---
-    // The status panel (countdowns, levels, defence count, ability buttons) and the side
-    // controls: the mine, detect and decoy buttons, the three hints, the nation bonus, the
-    // alliance pictures and the mining line.
+    // The status panel (background, title, troops, ability buttons, defence count, levels,
+    // countdowns) and the controls at the window's edges: the inspiration countdown and
+    // buttons, conscription, back, the mine, decoy and detect buttons, the three hints, the
+    // nation bonus, the mining line and the alliance pictures.
     void loadUI();
     // Countdowns in whole seconds of the state's milliseconds, restarted.
     void updateActionCD();
     // Also the mine button: disabled with its other picture while mining cools down.
     void updateMiningCD();
     void updateMiningInfo();
+    // `InspireTimer` from the inspiration's cooldown, restarted.
+    void updateInspireCD();
     // `SoldierNum`: the player's troops over their maximum.
     void updateForces();
     // The own nation's bonus level (last record wins) and the alliance picture.
@@ -202,6 +205,11 @@ public:
     virtual void setAttackTip(engine::LabelTTF* label);
     virtual engine::LabelTTF* getMoveTip() const;
     virtual void setMoveTip(engine::LabelTTF* label);
+    virtual WKBattleTimerLabel* getInspireTimer() const;
+    virtual void setInspireTimer(WKBattleTimerLabel* label);
+
+    // The back button at the top-right corner (its tap asks to leave); null before the first fill.
+    engine::ControlButton* backButton() const;
 
 
     // True once a "silver_init" reply has filled the view.
@@ -223,7 +231,10 @@ private:
     // Spends gold through `accept` after the player confirms (unless the player's switch for
     // `id` says not to ask).
     void confirmGold(int id, const char* format, int cost, engine::ControlSelector accept);
-    engine::ControlButton* sideButton(const char* frame, float right, engine::ControlSelector action);
+    engine::ControlButton* sideButton(const char* frame, engine::Size size, engine::Point anchor, engine::Point at,
+                                      engine::ControlSelector action);
+    void setBackBtn(engine::ControlButton* button);
+    void cmdQuitTapped(engine::Object* sender, unsigned event);
     void pollErrorAlertClosed(engine::Object* sender, unsigned event);
     void endAlertConfirmed(engine::Object* sender, unsigned event);
     void quitConfirmed(engine::Object* sender, unsigned event);
@@ -256,6 +267,8 @@ private:
     engine::Ref<WKDraughtView> draughtView_;
     engine::Ref<WKBattleTimerLabel> actionTimer_;
     engine::Ref<WKBattleTimerLabel> miningTimer_;
+    engine::Ref<WKBattleTimerLabel> inspireTimer_;
+    engine::Ref<engine::ControlButton> backBtn_;
     engine::Ref<engine::LabelTTF> attackLv_;
     engine::Ref<engine::LabelTTF> defendLv_;
     engine::Ref<engine::LabelTTF> defNum_;

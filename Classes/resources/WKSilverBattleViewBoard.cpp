@@ -18,6 +18,7 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 #include "resources/WKSilverBattleViewInternal.h"
+#include "resources/silverBattleReading.h"
 
 #include <cmath>
 #include <cstdio>
@@ -28,12 +29,12 @@ using namespace silverBattleView;
 
 int WKSilverBattleView::getPosX(int column)
 {
-    return 79 * column + 349;
+    return silverCoordinate(79LL * column + 349);
 }
 
 int WKSilverBattleView::getPosY(int row, int column)
 {
-    return 40 * (2 * row - column) + 158;
+    return silverCoordinate(40 * (2LL * row - column) + 158);
 }
 
 int WKSilverBattleView::mapHeight() const
@@ -43,7 +44,8 @@ int WKSilverBattleView::mapHeight() const
 
 engine::Point WKSilverBattleView::markPoint(int row, int column, float dx, float dy) const
 {
-    return engine::Point(getPosX(column) + dx, mapHeight() - getPosY(row, column) - dy);
+    return engine::Point(static_cast<float>(getPosX(column)) + dx,
+                         static_cast<float>(mapHeight()) - static_cast<float>(getPosY(row, column)) - dy);
 }
 
 engine::Sprite* WKSilverBattleView::addMark(const char* frame, int row, int column, float dx, float dy)
@@ -77,7 +79,7 @@ void WKSilverBattleView::addSilverUnits()
         cell->setDesc(engine::String::create(record->getDesc()->getString()));
         cell->setDelegate(this);
         cell->setPos();
-        cell->setPosition(engine::Point(static_cast<float>(cell->getIx()), static_cast<float>(mapHeight() - cell->getIy())));
+        cell->setPosition(engine::Point(static_cast<float>(cell->getIx()), static_cast<float>(mapHeight()) - static_cast<float>(cell->getIy())));
         contentView_->addChild(cell);
         silverUnits_->addObject(cell);
     }

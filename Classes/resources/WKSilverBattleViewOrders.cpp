@@ -208,6 +208,7 @@ void WKSilverBattleView::inspirationReply(const std::string& tag, engine::Dictio
     if (label) {
         label->runAction(engine::Sequence::create(engine::FadeOut::create(4.0f), engine::RemoveSelf::create(), nullptr));
     }
+    updateInspireCD();
     updateAbility();
 }
 

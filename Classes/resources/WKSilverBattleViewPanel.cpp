@@ -26,16 +26,15 @@ using namespace silverBattleView;
 
 // --- Status panel ---
 
-engine::ControlButton* WKSilverBattleView::sideButton(const char* frame, float right, engine::ControlSelector action)
+engine::ControlButton* WKSilverBattleView::sideButton(const char* frame, engine::Size size, engine::Point anchor,
+                                                     engine::Point at, engine::ControlSelector action)
 {
     engine::Scale9Sprite* picture = WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(frame);
-    engine::ControlButton* button = picture ? createButton(picture, engine::Size(96, 78)) : nullptr;
+    engine::ControlButton* button = picture ? createButton(picture, size) : nullptr;
     if (!button) return nullptr;
-    const float s = getMinWinScaleSize();
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    button->setAnchorPoint(engine::Point(1, 0));
-    button->setScale(s);
-    button->setPosition(engine::Point(window.width - right * s, 10 * s));
+    button->setAnchorPoint(anchor);
+    button->setScale(getMinWinScaleSize());
+    button->setPosition(at);
     button->addTargetWithActionForControlEvents(this, action, engine::kControlEventTouchUpInside);
     addChild(button, 2);
     return button;
@@ -43,51 +42,30 @@ engine::ControlButton* WKSilverBattleView::sideButton(const char* frame, float r
 
 void WKSilverBattleView::loadUI()
 {
-    setMineBtn(sideButton("silverbattle_mine.png", 10,
-                          engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMine)));
-    setDetectBtn(sideButton("silverbattle_detect.png", 110,
-                            engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdDetect)));
-    WKSilverBattleSelfInfo* own = ownState();
-    if (own && own->getCancreateshadow() == 1) {
-        setShadowBtn(sideButton("silverbattle_shadow.png", 210,
-                                engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdShadow)));
-    }
-    const char* hints[] = {"增加敌人挖矿CD(再点取消)", "偷袭敌国矿区(再点取消)", "直接到达本国矿区(再点取消)"};
-    engine::LabelTTF* labels[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        labels[i] = createLabel(engine::Size(250, 30), 15, engine::TextAlignment::Left);
-        if (!labels[i]) continue;
-        labels[i]->setString(hints[i]);
-        labels[i]->setAnchorPoint(engine::Point(0, 1));
-        labels[i]->setVisible(false);
-        addChild(labels[i], 2);
-    }
-    setMolestTip(labels[0]);
-    setAttackTip(labels[1]);
-    setMoveTip(labels[2]);
-
     const float s = getMinWinScaleSize();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
+    const float W = window.width;
+    const float H = window.height;
+    WKSilverBattleXmlInfo* battle = battleState();
+    WKSilverBattleSelfInfo* own = battle ? battle->getSelfInfo() : nullptr;
+
+    // The panel at the top-left corner, in its own units.
     engine::LayerColor* hud = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 240, 240);
     setHudView(hud);
     hud->ignoreAnchorPointForPosition(false);
     hud->setAnchorPoint(engine::Point(0, 1));
     hud->setScale(s);
-    hud->setPosition(engine::Point(-4 * getWinScaleX(), window.height + 4 * getWinScaleY()));
+    hud->setPosition(engine::Point(-4 * getWinScaleX(), H + 4 * getWinScaleY()));
     addChild(hud, 2);
-    const float w = 240;
-    const float h = 240;
-    auto timer = [&](const char* type, float y) {
-        WKBattleTimerLabel* label = WKBattleTimerLabel::create(engine::Size(160, 30), 0, type);
-        if (!label) return label;
-        label->setAnchorPoint(engine::Point(0.5f, 1));
-        label->setPosition(engine::Point(w / 2 + 10, y));
-        hud->addChild(label);
-        label->beginTime();
-        return label;
-    };
-    setActionTimer(timer("actionLabel", h - 70));
-    setMiningTimer(timer("miningLabel", h - 98));
+    int w = 0;
+    int h = 0;
+    if (engine::Sprite* background = engine::Sprite::create("battle/legiobattle/campaign_lefttop_bg.png")) {
+        background->setAnchorPoint(engine::Point(0, 1));
+        background->setPosition(engine::Point(8, 232));
+        hud->addChild(background);
+        w = static_cast<int>(background->getContentSize().width);
+        h = static_cast<int>(background->getContentSize().height);
+    }
     auto label = [&](engine::Node* parent, engine::Size box, int size, engine::TextAlignment align, engine::Point anchor,
                      engine::Point at) {
         engine::LabelTTF* made = createLabel(box, size, align);
@@ -97,6 +75,16 @@ void WKSilverBattleView::loadUI()
         parent->addChild(made, parent == this ? 2 : 0);
         return made;
     };
+    if (engine::LabelTTF* title = label(hud, engine::Size(205, 36), 24, engine::TextAlignment::Center,
+                                        engine::Point(0.5f, 0.5f), engine::Point(w / 2 + 10, h - 39))) {
+        title->setFontName("Helvetica-Bold");
+        title->setColor(engine::Color3B(202, 207, 156));
+        title->setString("银矿战");
+    }
+    setSoldierNum(label(hud, engine::Size(150, 30), 20, engine::TextAlignment::Center, engine::Point(0.5f, 0.5f),
+                        engine::Point(w / 2 + 26, h - 219)));
+    updateForces();
+    const float abilityX[] = {55, 104, 154, 204};
     for (int k = 1; k <= 4; ++k) {
         const std::string picture = "battle/legiobattle/battle_buff" + std::to_string(k) + ".png";
         engine::ControlButton* ability = createButton(picture.c_str(), engine::Size(25, 25));
@@ -106,14 +94,10 @@ void WKSilverBattleView::loadUI()
             this, engine::selector<engine::ControlSelector>(&WKSilverBattleView::showAbilityTip),
             engine::kControlEventTouchUpInside);
         ability->setAnchorPoint(engine::Point(0, 1));
-        const float xs[] = {55, 104, 154, 204};
-        ability->setPosition(engine::Point(xs[k - 1], h - 163));
+        ability->setPosition(engine::Point(abilityX[k - 1], h - 163));
         hud->addChild(ability);
         abilitys_->addObject(ability);
     }
-    setSoldierNum(label(hud, engine::Size(150, 30), 20, engine::TextAlignment::Center, engine::Point(0.5f, 0.5f),
-                        engine::Point(w / 2 + 26, h - 219)));
-    updateForces();
     setDefNum(label(hud, engine::Size(240, 30), 21, engine::TextAlignment::Center, engine::Point(0, 0.5f),
                     engine::Point(2, h - 258)));
     setAttackLv(label(hud, engine::Size(40, 30), 22, engine::TextAlignment::Left, engine::Point(0.5f, 0.5f),
@@ -122,39 +106,41 @@ void WKSilverBattleView::loadUI()
     setDefendLv(label(hud, engine::Size(40, 30), 22, engine::TextAlignment::Left, engine::Point(0.5f, 0.5f),
                       engine::Point(3 * w / 4 + 15, h - 145)));
     if (defendLv_) defendLv_->setColor(engine::Color3B(0, 0, 255));
-    if (WKSilverBattleXmlInfo* battle = battleState()) {
+    if (battle) {
         if (attackLv_) attackLv_->setString(std::to_string(battle->getInspireInfo()->getAttlv()));
         if (defendLv_) defendLv_->setString(std::to_string(battle->getInspireInfo()->getDeflv()));
     }
+    auto timer = [&](const char* type, float y) {
+        WKBattleTimerLabel* made = WKBattleTimerLabel::create(engine::Size(160, 30), 0, type);
+        if (!made) return made;
+        made->setFontSize(20);
+        made->setAnchorPoint(engine::Point(0.5f, 1));
+        made->setPosition(engine::Point(w / 2 + 10, y));
+        hud->addChild(made);
+        made->beginTime();
+        return made;
+    };
+    setActionTimer(timer("actionLabel", h - 70));
+    setMiningTimer(timer("miningLabel", h - 98));
 
-    setNationBuffDesc(label(this, engine::Size(140, 90), 20, engine::TextAlignment::Left, engine::Point(0, 0.5f),
-                            engine::Point(126 * s, window.height - 310 * s)));
-    if (nationBuffDesc_) nationBuffDesc_->setVisible(false);
-    engine::Sprite* buffPic = engine::Sprite::create();
-    buffPic->setAnchorPoint(engine::Point(0, 0.5f));
-    buffPic->setPosition(engine::Point(86 * s, window.height - 315 * s));
-    buffPic->setVisible(false);
-    addChild(buffPic, 2);
-    setNationBuffPic(buffPic);
-    setMiningInfo(label(this, engine::Size(360, 30), 20, engine::TextAlignment::Right, engine::Point(1, 0.5f),
-                        engine::Point(window.width - 20 * s, 110 * s)));
-    engine::Sprite* allies[3] = {};
-    for (int i = 0; i < 3; ++i) {
-        const std::string frame = "newWorld_pic_sanguoshili" + std::to_string(i + 1) + ".png";
-        allies[i] = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames(frame.c_str());
-        if (!allies[i]) allies[i] = engine::Sprite::create();
-        allies[i]->setAnchorPoint(engine::Point(0, 0.5f));
-        allies[i]->setScale(s);
-        allies[i]->setPosition(engine::Point(48 * s, window.height - 375 * s));
-        allies[i]->setVisible(false);
-        addChild(allies[i], 2);
+    // The controls at the window's edges.
+    const int inspireSeconds = battle ? static_cast<int>(battle->getInspireInfo()->getInspirecd() / 1000) : 0;
+    if (WKBattleTimerLabel* inspire = WKBattleTimerLabel::create(engine::Size(100, 30), inspireSeconds, "inspireLabel")) {
+        inspire->setFontSize(20);
+        inspire->setHorizontalAlignment(engine::TextAlignment::Left);
+        inspire->setAnchorPoint(engine::Point(0, 1));
+        inspire->setScale(s);
+        inspire->setPosition(engine::Point(273 * s, H - 184 * s));
+        addChild(inspire, 2);
+        inspire->beginTime();
+        setInspireTimer(inspire);
     }
     auto inspireButton = [&](const char* picture, float y, engine::ControlSelector action) {
         engine::ControlButton* button = createButton(picture, engine::Size(98, 60));
         if (!button) return button;
         button->setAnchorPoint(engine::Point(0, 1));
         button->setScale(s);
-        button->setPosition(engine::Point(273 * s, window.height - y * s));
+        button->setPosition(engine::Point(273 * s, H - y * s));
         button->addTargetWithActionForControlEvents(this, action, engine::kControlEventTouchUpInside);
         addChild(button, 2);
         return button;
@@ -171,12 +157,66 @@ void WKSilverBattleView::loadUI()
         }
         recruit->setAnchorPoint(engine::Point(0, 1));
         recruit->setScale(s);
-        recruit->setPosition(engine::Point(273 * s, window.height - 14 * s));
+        recruit->setPosition(engine::Point(273 * s, H - 14 * s));
         recruit->addTargetWithActionForControlEvents(
             this, engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdDraught),
             engine::kControlEventTouchUpInside);
         addChild(recruit, 2);
         setPopulation(recruit);
+    }
+    setBackBtn(sideButton("silverbattle_back.png", engine::Size(196, 78), engine::Point(0, 1), engine::Point(W - 200 * s, H),
+                          engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdQuitTapped)));
+    setMineBtn(sideButton("silverbattle_mine.png", engine::Size(96, 78), engine::Point(1, 0),
+                          engine::Point(W - 10 * s, 10 * s),
+                          engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMine)));
+    if (own && own->getCancreateshadow() == 1) {
+        setShadowBtn(sideButton("silverbattle_shadow.png", engine::Size(96, 78), engine::Point(1, 0),
+                                engine::Point(W - 210 * s, 10 * s),
+                                engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdShadow)));
+    }
+    setDetectBtn(sideButton("silverbattle_detect.png", engine::Size(96, 78), engine::Point(1, 0),
+                            engine::Point(W - 110 * s, 10 * s),
+                            engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdDetect)));
+    const char* hints[] = {"增加敌人挖矿CD(再点取消)", "偷袭敌国矿区(再点取消)", "直接到达本国矿区(再点取消)"};
+    engine::LabelTTF* tips[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        tips[i] = createLabel(engine::Size(250, 30), 15, engine::TextAlignment::Left);
+        if (!tips[i]) continue;
+        tips[i]->setString(hints[i]);
+        tips[i]->setAnchorPoint(engine::Point(0, 1));
+        tips[i]->setScale(s);
+        tips[i]->setVisible(false);
+        addChild(tips[i], 2);
+    }
+    setMolestTip(tips[0]);
+    setAttackTip(tips[1]);
+    setMoveTip(tips[2]);
+    setNationBuffDesc(label(this, engine::Size(140, 90), 20, engine::TextAlignment::Left, engine::Point(0, 0.5f),
+                            engine::Point(126 * s, H - 310 * s)));
+    if (nationBuffDesc_) {
+        nationBuffDesc_->setScale(s);
+        nationBuffDesc_->setVisible(false);
+    }
+    engine::Sprite* buffPic = engine::Sprite::create();
+    buffPic->setAnchorPoint(engine::Point(0, 0.5f));
+    buffPic->setScale(s);
+    buffPic->setPosition(engine::Point(86 * s, H - 315 * s));
+    buffPic->setVisible(false);
+    addChild(buffPic, 2);
+    setNationBuffPic(buffPic);
+    setMiningInfo(label(this, engine::Size(360, 30), 20, engine::TextAlignment::Right, engine::Point(1, 0.5f),
+                        engine::Point(W - 20 * s, 110 * s)));
+    if (miningInfo_) miningInfo_->setScale(s);
+    engine::Sprite* allies[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        const std::string frame = "newWorld_pic_sanguoshili" + std::to_string(i + 1) + ".png";
+        allies[i] = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames(frame.c_str());
+        if (!allies[i]) allies[i] = engine::Sprite::create();
+        allies[i]->setAnchorPoint(engine::Point(0, 0.5f));
+        allies[i]->setScale(s);
+        allies[i]->setPosition(engine::Point(48 * s, H - 375 * s));
+        allies[i]->setVisible(false);
+        addChild(allies[i], 2);
     }
     setWeiShuAlly(allies[0]);
     setWeiWuAlly(allies[1]);
@@ -207,6 +247,14 @@ void WKSilverBattleView::updateMiningCD()
         mineBtn_->setBackgroundSpriteForState(picture, engine::kControlStateNormal);
     }
     mineBtn_->setEnabled(!cooling);
+}
+
+void WKSilverBattleView::updateInspireCD()
+{
+    WKSilverBattleXmlInfo* battle = battleState();
+    if (!battle || !inspireTimer_) return;
+    inspireTimer_->setNumberOfTime(static_cast<int>(battle->getInspireInfo()->getInspirecd() / 1000));
+    inspireTimer_->beginTime();
 }
 
 void WKSilverBattleView::updateForces()

@@ -9,6 +9,7 @@
 #include "core/WKResourceManager.h"
 #include "prompts/WKAnimationManager.h"
 #include "resources/WKSilverBattleSelfInfo.h"
+#include "resources/silverBattleReading.h"
 #include "resources/WKSilverBattleView.h"
 #include "resources/WKSilverBattleXmlInfo.h"
 
@@ -38,7 +39,8 @@ WKSilverUnit* WKSilverUnit::create()
 
 engine::Point WKSilverUnit::calPos(int row, int column)
 {
-    return engine::Point(static_cast<float>(column * 79 + 371), static_cast<float>(row * 80 - column * 40 + 183));
+    return engine::Point(static_cast<float>(silverCoordinate(column * 79LL + 371)),
+                         static_cast<float>(silverCoordinate(row * 80LL - column * 40LL + 183)));
 }
 
 WKSilverUnit::WKSilverUnit() = default;
@@ -91,8 +93,8 @@ void WKSilverUnit::setBoot(engine::Sprite* boot)
 
 void WKSilverUnit::setPos()
 {
-    ix_ = y_ * 79 + 371;
-    iy_ = x_ * 80 - y_ * 40 + 183;
+    ix_ = silverCoordinate(y_ * 79LL + 371);
+    iy_ = silverCoordinate(x_ * 80LL - y_ * 40LL + 183);
 }
 
 void WKSilverUnit::addBootAni()

@@ -1,6 +1,7 @@
 // Reading the silver-mine battle's replies: repeated elements, and values taken only when present.
 #pragma once
 
+#include <climits>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -22,3 +23,10 @@ SilverElements silverElements(engine::Object* value);
 void setIntIfPresent(engine::Dictionary* reply, std::string_view key, const std::function<void(int)>& set);
 // The integer at `key`, 0 when it is missing or not a number.
 int silverInt(engine::Dictionary* reply, std::string_view key);
+
+// A map coordinate worked out in 64 bits, held to the range of int: a cell the server places far
+// off the board lands at the edge of the number range instead of overflowing.
+inline int silverCoordinate(long long value)
+{
+    return value > INT_MAX ? INT_MAX : value < INT_MIN ? INT_MIN : static_cast<int>(value);
+}

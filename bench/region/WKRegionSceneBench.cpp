@@ -1,17 +1,22 @@
-// The region map with every fixture slot shown (tests/fixtures/region), laid over a map whose
-// content scrolls by a point each frame, with a paging reply applied every 30 frames; and a
-// paging reply alone. Targets: the frame step within 5 % of a 60th of a second (0.83 ms), a
-// paging reply within 0.5 ms; "share_of_a_60th" and "reply_ms" report against them. "drawn"
-// is the nodes drawn per frame and "nodes_made" the nodes made since the scene was built, which
-// paging must leave at 0.
+// The region map with every fixture slot shown (tests/fixtures/region), laid over the new world
+// map (its fixture area list applied, tests/fixtures/worldmap) whose content scrolls by a point
+// each frame, with a paging reply applied every 30 frames; and a paging reply alone. Targets:
+// the frame step within 5 % of a 60th of a second (0.83 ms), a paging reply within 0.5 ms;
+// "share_of_a_60th" and "reply_ms" report against them, in this thread's CPU time. "drawn" is
+// the nodes drawn in the last frame, "region_drawn" those of the region map, which stay within
+// "region_built", the region map's nodes once built with its "slots" city nodes; "nodes_made" is
+// the region map's nodes made since then, which paging must leave at 0. The maps' own requests
+// stay unanswered: the replies are what the bench applies.
+#include "bench/benchClock.h"
+#include "bench/benchHarness.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
-#include "core/app/WKBaseScene.h"
+#include "core/app/TarvoMainScene.h"
 #include "region/WKRegionScene.h"
+#include "worldmap/WKNewWorldScene.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
-#include "support/mainSceneTestSupport.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -20,23 +25,18 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/ScrollView.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <functional>
 #include <string>
 #include <vector>
 
 namespace {
 
-support::HarnessOptions benchOptions()
-{
-    support::HarnessOptions options;
-    options.checkLeaks = false;
-    return options;
-}
+using Clock = benchsupport::ThreadCpuClock;
 
 // A city list naming every slot 1 to 16 of the fixture slot file.
 engine::Dictionary* everySlot()
@@ -59,33 +59,60 @@ engine::Dictionary* everySlot()
     return reply;
 }
 
-unsigned long nodesAlive()
+// The nodes of the region map's tree, the map itself included.
+unsigned long nodesBelow(const engine::Node* node)
 {
-    unsigned long count = 0;
-    std::function<void(engine::Node*)> walk = [&](engine::Node* node) {
-        ++count;
-        for (engine::Node* child : node->getChildren()) walk(child);
-    };
-    if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) walk(scene);
+    unsigned long count = 1;
+    for (const engine::Node* child : node->getChildren()) count += nodesBelow(child);
     return count;
 }
 
-// The main scene showing a scrolling map with the region map over it, every slot shown.
+// The nodes of the last frame drawn that belong to the region map.
+unsigned long drawnBelow(const engine::HeadlessRenderer& renderer, const engine::Node* root)
+{
+    unsigned long count = 0;
+    for (const engine::Node* node : renderer.drawnNodes()) {
+        for (const engine::Node* up = node; up; up = up->getParent()) {
+            if (up == root) {
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+// The main scene showing the new world map with the region map over it, every slot shown.
 class RegionOverMap {
 public:
-    RegionOverMap() : harness_(benchOptions())
+    RegionOverMap() : harness_(benchsupport::untrackedOptions())
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath("region");
-        main_ = coretest::enterMainScene(harness_);
+        harness_.http().queueReply("version.php", support::ScriptedReply::ok(""));
+        engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
+        harness_.http().waitForAnswers(1);
+        harness_.stepFrame();
+        harness_.http().setHolding(true);
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        std::vector<std::string> paths = files->getSearchPaths();
+        paths.insert(paths.begin(), "worldmap");
+        paths.insert(paths.begin(), "region");
+        files->setSearchPaths(paths);
+        main_ = TarvoMainScene::currentMainScene();
         WKPlayerInfo* player = WKPlayerInfo::create();
         player->setPlayerid(7);
+        player->setNation(1);
+        player->setAreaid(1);
+        player->setInnewarea(1);
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player);
-        map_ = new WKBaseScene();
-        map_->init(engine::Director::getInstance()->getWinSize(), engine::Size(2000, 1200));
-        map_->autorelease();
-        main_->showScene(map_);
-        region_ = WKRegionScene::create();
-        map_->addChild(region_, 98, 98);
+        main_->showNewWorld();
+        world_ = dynamic_cast<WKNewWorldScene*>(main_->getCurrentScene());
+        if (!world_) return;
+        XmlParser parser;
+        const std::string areas = support::readFile(support::Harness::fixtureRoot() + "worldmap/replies/getNewArea.xml");
+        if (parser.parse(areas)) world_->requestDidFinish("getNewArea", parser.getDictionary(), nullptr);
+        main_->showRegion(1, 1, 0, 0);
+        region_ = dynamic_cast<WKRegionScene*>(world_->getChildByTag(98));
+        if (!region_) return;
         region_->setScopeId(2);
         reply_ = everySlot();
         region_->requestDidFinish("getAllCity", reply_, nullptr);
@@ -93,35 +120,38 @@ public:
         harness_.clearLog();
     }
 
+    ~RegionOverMap() { harness_.http().setHolding(false); }
+
     support::Harness& harness() { return harness_; }
-    WKBaseScene* map() const { return map_; }
+    WKNewWorldScene* map() const { return world_; }
     WKRegionScene* region() const { return region_; }
     engine::Dictionary* reply() const { return reply_; }
 
 private:
     support::Harness harness_;
     TarvoMainScene* main_ = nullptr;
-    WKBaseScene* map_ = nullptr;
+    WKNewWorldScene* world_ = nullptr;
     WKRegionScene* region_ = nullptr;
     engine::Ref<engine::Dictionary> reply_;
 };
 
-void BM_RegionFrameStepOverAScrollingMap(benchmark::State& state)
+void BM_RegionFrameStepOverTheNewWorldMap(benchmark::State& state)
 {
     RegionOverMap scene;
-    engine::ScrollView* view = scene.map()->getScaledContentView();
+    engine::ScrollView* view = scene.map() ? scene.map()->getScaledContentView() : nullptr;
     auto* renderer = dynamic_cast<engine::HeadlessRenderer*>(engine::Director::getInstance()->getRenderer());
     if (!scene.region() || scene.region()->getCityDict()->count() < 16 || !renderer) {
         state.SkipWithError("the region map did not come up");
         return;
     }
-    const unsigned long built = nodesAlive();
+    const unsigned long built = nodesBelow(scene.region());
     float step = -1;
     double seconds = 0;
     unsigned long frames = 0;
     size_t drawn = 0;
+    unsigned long regionDrawn = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         if (view) {
             engine::Point offset = view->getContentOffset();
             if (offset.x + step < view->minContainerOffset().x || offset.x + step > view->maxContainerOffset().x)
@@ -131,16 +161,20 @@ void BM_RegionFrameStepOverAScrollingMap(benchmark::State& state)
         }
         if (++frames % 30 == 0) scene.region()->requestDidFinish("getAllCity", scene.reply(), nullptr);
         scene.harness().stepFrame(1.0f / 60);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        drawn = renderer->drawnNodes().size();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
         scene.harness().clearLog();
     }
+    drawn = renderer->drawnNodes().size();
+    regionDrawn = drawnBelow(*renderer, scene.region());
     const double perFrame = state.iterations() ? seconds / static_cast<double>(state.iterations()) : 0;
     state.counters["share_of_a_60th"] = perFrame * 60;
     state.counters["drawn"] = static_cast<double>(drawn);
-    state.counters["nodes_made"] = static_cast<double>(nodesAlive()) - static_cast<double>(built);
+    state.counters["region_drawn"] = static_cast<double>(regionDrawn);
+    state.counters["region_built"] = static_cast<double>(built);
+    state.counters["slots"] = static_cast<double>(scene.region()->getCityDict()->count());
+    state.counters["nodes_made"] = static_cast<double>(nodesBelow(scene.region())) - static_cast<double>(built);
 }
-BENCHMARK(BM_RegionFrameStepOverAScrollingMap)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RegionFrameStepOverTheNewWorldMap)->Unit(benchmark::kMicrosecond);
 
 void BM_RegionAppliesAPagingReply(benchmark::State& state)
 {
@@ -151,9 +185,9 @@ void BM_RegionAppliesAPagingReply(benchmark::State& state)
     }
     double seconds = 0;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = Clock::now();
         scene.region()->requestDidFinish("getAllCity", scene.reply(), nullptr);
-        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        seconds += std::chrono::duration<double>(Clock::now() - start).count();
     }
     state.counters["reply_ms"] = state.iterations() ? seconds * 1000 / static_cast<double>(state.iterations()) : 0;
 }

@@ -287,6 +287,21 @@ TEST_F(CampaignStandInTest, GoldIsChargedByTheStandInsPricesAndRefusedWhenShort)
     EXPECT_EQ(server_.getGold(), 557);
 }
 
+TEST_F(CampaignStandInTest, ARouteAnswersTheFileOfTheLastOfItsRoutesAnswered)
+{
+    // The silver-mine battle's refresh follows the move, the raid and the detection.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/silver/routes.json"));
+    const std::string cookie = openSession();
+    EXPECT_EQ(reply("miner!refresh.action?1", cookie), fixture("resources/silverbattle/replies/refresh.xml"));
+    reply("miner!move.action?x=2&y=3&useToken=0&1", cookie);
+    EXPECT_EQ(reply("miner!refresh.action?2", cookie), fixture("road/silver/refreshMoved.xml"));
+    reply("miner!detect.action?1", cookie);
+    EXPECT_EQ(reply("miner!refresh.action?3", cookie), fixture("resources/silverbattle/replies/refreshEnded.xml"));
+    // A route answered later but listed earlier does not take its place back.
+    reply("miner!move.action?x=1&y=5&useToken=0&2", cookie);
+    EXPECT_EQ(reply("miner!refresh.action?4", cookie), fixture("resources/silverbattle/replies/refreshEnded.xml"));
+}
+
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
 {
     host::StandInServer second;
@@ -392,6 +407,116 @@ TEST_P(StandInServerWorldRuleTest, WorldCommandsGoAheadOnlyWithinWhatThePlayerMa
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, StandInServerWorldRuleTest, testing::ValuesIn(kWorldRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The region map's routes on the world road: what the stand-in allows of its attacks, payments,
+// investments, histories and replays. Its player: 10086, 2057 gold, 1054 attack orders.
+class StandInServerRegionTest : public StandInServerWorldTest {
+protected:
+    void SetUp() override
+    {
+        StandInServerWorldTest::SetUp();
+        cookie_ = openSession();
+    }
+
+    std::string region(const std::string& target)
+    {
+        httplib::Result result = post("/tarvo/root/" + target, cookie_);
+        return result && result->status == 200 ? inflate(result->body) : "";
+    }
+
+    static bool refused(const std::string& reply, const std::string& why)
+    {
+        return reply.find("<state>0</state><message>" + why + "</message>") != std::string::npos;
+    }
+
+    void cooldownPaid()
+    {
+        host::StandInServer::RegionPlayer player = server_.getRegionPlayer();
+        player.orderCooldown = false;
+        server_.setRegionPlayer(player);
+    }
+
+    std::string cookie_;
+};
+
+TEST_F(StandInServerRegionTest, TheQuotedCooldownPriceIsChargedOnceAndTheAttackThenGoes)
+{
+    const char attack[] = "world!attackOtherAreaCity.action?cityId=16&scopeId=3&areaId=7&1400000000123";
+    EXPECT_TRUE(refused(region(attack), "军令还没有冷却"));
+    EXPECT_NE(region("battle!cdRecover.action?1400000000123").find("<cost>30</cost>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 2057);
+    EXPECT_FALSE(refused(region("battle!cdRecoverConfirm.action?1400000000123"), "金币不足"));
+    EXPECT_EQ(server_.getGold(), 2027);
+    EXPECT_FALSE(server_.getRegionPlayer().orderCooldown);
+    EXPECT_NE(region(attack).find("<battlereport>"), std::string::npos);
+    // The quote is spent: a second confirmation charges nothing more.
+    EXPECT_TRUE(refused(region("battle!cdRecoverConfirm.action?1400000000123"), "请先确认花费"));
+    EXPECT_EQ(server_.getGold(), 2027);
+}
+
+TEST_F(StandInServerRegionTest, AConfirmationWithoutAQuoteIsRefused)
+{
+    EXPECT_TRUE(refused(region("battle!cdRecoverConfirm.action?1400000000123"), "请先确认花费"));
+    EXPECT_TRUE(server_.getRegionPlayer().orderCooldown);
+    EXPECT_EQ(server_.getGold(), 2057);
+}
+
+TEST_F(StandInServerRegionTest, APriceThePlayerCannotPayIsRefusedAndTheCooldownStays)
+{
+    server_.setGold(29);
+    region("battle!cdRecover.action?1400000000123");
+    EXPECT_TRUE(refused(region("battle!cdRecoverConfirm.action?1400000000123"), "金币不足"));
+    EXPECT_EQ(server_.getGold(), 29);
+    EXPECT_TRUE(server_.getRegionPlayer().orderCooldown);
+    EXPECT_TRUE(refused(region("world!attackOtherAreaCity.action?cityId=16&scopeId=3&areaId=7&1400000000123"),
+                        "军令还没有冷却"));
+}
+
+struct RegionRuleCase {
+    const char* name;
+    const char* target;
+    const char* refusal;  // null: allowed
+};
+
+const RegionRuleCase kRegionRuleCases[] = {
+    {"OneAutomaticAttack", "world!startAutoAttack.action?cityId=16&scopeId=3&areaId=7&times=1&1400000000123", nullptr},
+    {"EveryOrder", "world!startAutoAttack.action?cityId=16&scopeId=3&areaId=7&times=1054&1400000000123", nullptr},
+    {"MoreTimesThanOrders", "world!startAutoAttack.action?cityId=16&scopeId=3&areaId=7&times=1055&1400000000123",
+     "扫讨次数不对"},
+    {"NoTimes", "world!startAutoAttack.action?cityId=16&scopeId=3&areaId=7&times=0&1400000000123", "扫讨次数不对"},
+    {"TimesNotANumber", "world!startAutoAttack.action?cityId=16&scopeId=3&areaId=7&times=-3&1400000000123",
+     "扫讨次数不对"},
+    {"TimesMissing", "world!startAutoAttack.action?cityId=16&scopeId=3&areaId=7&1400000000123", "扫讨次数不对"},
+    {"FirstInvestment", "world!investArea.action?areaId=7&investType=1&1400000000123", nullptr},
+    {"LastInvestment", "world!investArea.action?areaId=7&investType=3&1400000000123", nullptr},
+    {"FourthInvestment", "world!investArea.action?areaId=7&investType=4&1400000000123", "投资类型不对"},
+    {"InvestmentWithoutAType", "world!investArea.action?areaId=7&1400000000123", "投资类型不对"},
+    {"OwnHistory", "world!getAttackHistory.action?playerId=10086&1400000000123", nullptr},
+    {"HistoryOfACityAttackedAutomatically", "world!getAttackHistory.action?playerId=601&1400000000123", nullptr},
+    {"HistoryOfAnotherPlayer", "world!getAttackHistory.action?playerId=602&1400000000123", "只能查看自己的记录"},
+    {"HistoryWithoutAPlayer", "world!getAttackHistory.action?1400000000123", "只能查看自己的记录"},
+    {"OwnAutomaticAttackReport", "fight.action?id=a17&1400000000123", nullptr},
+    {"OwnChallengeReport", "fight.action?id=r2&1400000000123", nullptr},
+    {"ReportOfOthers", "fight.action?id=r9&1400000000123", "只能查看自己的战报"},
+    {"ReportWithoutAnId", "fight.action?1400000000123", "只能查看自己的战报"},
+};
+
+class StandInServerRegionRuleTest : public StandInServerRegionTest, public testing::WithParamInterface<RegionRuleCase> {};
+
+TEST_P(StandInServerRegionRuleTest, RegionCommandsGoAheadOnlyWithinWhatThePlayerMay)
+{
+    cooldownPaid();
+    const std::string reply = region(GetParam().target);
+    ASSERT_FALSE(reply.empty());
+    if (GetParam().refusal) {
+        EXPECT_TRUE(refused(reply, GetParam().refusal)) << reply;
+    } else {
+        EXPECT_EQ(reply.find("<state>0</state>"), std::string::npos) << reply;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rules, StandInServerRegionRuleTest, testing::ValuesIn(kRegionRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -5,6 +5,11 @@
 
 #include "regionTestSupport.h"
 
+#include "battle/WKSingleBattleResultView.h"
+#include "battle/WKSingleBattleView.h"
+#include "battle/WKSingleBattleXmlInfo.h"
+#include "framework/WKTabPanel.h"
+#include "region/WKRecommandBattleCell.h"
 #include "region/WKRegionCityAttLogPanel.h"
 #include "region/WKRegionFlagPanel.h"
 #include "region/regionRequests.h"
@@ -172,6 +177,131 @@ TEST_F(WKRegionCityPanelTest, OtherRefusalIsShownAndThePanelStays)
     deliver(++answered_);
     EXPECT_THAT(alertTexts(), ElementsAre("对方处于保护期"));
     EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(WKRegionCityPanelTest, NoOrdersRefusalIsShownAsTheServerWordsIt)
+{
+    // The battle player's tutorial question answers no for every text, so even the refusal its
+    // tutorial knows goes to an alert, worded as the server sent it.
+    ASSERT_NE(openPanel(), nullptr);
+    refuseWith("attackOtherAreaCity", "你没有可用的军令");
+    press("gongji");
+    deliver(++answered_);
+    EXPECT_THAT(alertTexts(), ElementsAre("你没有可用的军令"));
+    EXPECT_TRUE(panelOpen());
+}
+
+TEST_F(WKRegionCityPanelTest, FoughtAttackIsReplayedOnTheTopLayerAndThePanelCloses)
+{
+    ASSERT_NE(openPanel("5"), nullptr);
+    deliver(++answered_);
+    markOpened();
+    answer("attackOtherAreaCity", "attackOtherAreaCityFight.xml");
+    press("gongji");
+    deliver(++answered_);
+    EXPECT_THAT(panelQueries(1), ElementsAre(StartsWith("world!attackOtherAreaCity.action?cityId=5&scopeId=2&areaId=7&")));
+    WKSingleBattleView* battle = nullptr;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        if (auto* view = dynamic_cast<WKSingleBattleView*>(child)) battle = view;
+    ASSERT_NE(battle, nullptr);
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    EXPECT_EQ(region::textAt(store->getTempInfo(), "battleType"), "singleBattle_a");
+    ASSERT_NE(store->getSingleBattleXmlInfo(), nullptr);
+    EXPECT_EQ(store->getSingleBattleXmlInfo()->getDefender()->getPlayerName(), "夏侯惇");
+    EXPECT_FALSE(panelOpen());
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+// The region map over the new world map, as the shell reloads it only there.
+class WKRegionFightTest : public WKRegionCityPanelTest {
+protected:
+    WKRegionFightTest()
+    {
+        answer("getNewArea", "ok.xml");
+        answer("getNewAreaTreasureInfo", "ok.xml");
+        main_->showNewWorld();
+        deliver(++answered_);
+        deliver(++answered_);
+        base_ = main_->getCurrentScene();
+    }
+
+    WKSingleBattleView* battleOnTop() const
+    {
+        for (engine::Node* child : main_->getTopLayer()->getChildren())
+            if (auto* view = dynamic_cast<WKSingleBattleView*>(child)) return view;
+        return nullptr;
+    }
+
+    // The fight's result screen, once it has come to rest.
+    WKSingleBattleResultView* resultOf(WKSingleBattleView* battle)
+    {
+        battle->end(nullptr);
+        for (int frame = 0; frame < 120; ++frame) {
+            for (engine::Node* child : battle->getChildren()) {
+                auto* result = dynamic_cast<WKSingleBattleResultView*>(child);
+                if (result && result->getNumberOfRunningActions() == 0) return result;
+            }
+            harness_.stepFrame();
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(WKRegionFightTest, LeavingTheResultReloadsTheRegionMapAndEveryOpenChallengePage)
+{
+    ASSERT_STREQ(main_->getCurrentScene()->getClassName(), "WKNewWorldScene");
+    ASSERT_NE(openPanel("5"), nullptr);
+    deliver(++answered_);
+    answer("attackOtherAreaCity", "attackOtherAreaCityFight.xml");
+    press("gongji");
+    deliver(++answered_);
+    engine::Ref<WKSingleBattleView> battle(battleOnTop());
+    ASSERT_NE(battle.get(), nullptr);
+    // A challenge page open in its tab panel, and a tab panel showing another page.
+    answer("getComboList", "getComboList.xml");
+    WKTabPanel* tabs = WKTabPanel::create();
+    WKRecommandBattlePage* page = WKRecommandBattlePage::create();
+    ASSERT_NE(page, nullptr);
+    tabs->addChild(page);
+    tabs->setContentView(page);
+    tabs->show();
+    deliver(++answered_);
+    WKTabPanel* other = WKTabPanel::create();
+    other->show();
+    harness_.stepFrames(8);
+    markOpened();
+
+    WKSingleBattleResultView* result = resultOf(battle.get());
+    ASSERT_NE(result, nullptr);
+    answer("getAllCity", "getAllCity.xml");
+    answer("getComboList", "getComboList.xml");
+    ASSERT_TRUE(support::tapNode(harness_, result->getChildByTag(WKSingleBattleResultView::kBackTag)));
+    EXPECT_EQ(battleOnTop(), nullptr);
+    EXPECT_THAT(panelQueries(2), ElementsAre(StartsWith("area!getAllCity.action?areaId=7&scopeId=2&"),
+                                             StartsWith("battle!getComboList.action?")));
+    deliver(++answered_);
+    deliver(++answered_);
+    EXPECT_TRUE(noRequestBeyond(opened_ + 2));
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+TEST_F(WKRegionFightTest, LeavingAnotherKindOfFightReloadsNothing)
+{
+    ASSERT_NE(openPanel("5"), nullptr);
+    deliver(++answered_);
+    answer("attackOtherAreaCity", "attackOtherAreaCityFight.xml");
+    press("gongji");
+    deliver(++answered_);
+    engine::Ref<WKSingleBattleView> battle(battleOnTop());
+    ASSERT_NE(battle.get(), nullptr);
+    WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle_n"),
+                                                                    "battleType");
+    markOpened();
+    WKSingleBattleResultView* result = resultOf(battle.get());
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(support::tapNode(harness_, result->getChildByTag(WKSingleBattleResultView::kBackTag)));
+    EXPECT_EQ(battleOnTop(), nullptr);
+    EXPECT_TRUE(noRequestBeyond(opened_));
 }
 
 TEST_F(WKRegionCityPanelTest, AutomaticAttackSendsTheChosenTimesAndCloses)

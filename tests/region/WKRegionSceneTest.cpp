@@ -117,6 +117,31 @@ TEST_F(WKRegionSceneTest, FillsThePlateFromTheNewWorldsAreaList)
     EXPECT_EQ(region_->getNationTaskLabel()->getString(), "防御令");
 }
 
+struct AreaNameCase {
+    const char* name;
+    int worldType;
+    bool listed;  // the local-name table holds "襄阳"
+    const char* shown;
+};
+
+class WKRegionSceneAreaNameTest : public WKRegionSceneTest, public testing::WithParamInterface<AreaNameCase> {};
+
+TEST_P(WKRegionSceneAreaNameTest, NewWorldNamesTheAreaLocallyWhenTheTableListsIt)
+{
+    engine::Dictionary* names = engine::Dictionary::create();
+    names->setObject(engine::String::create("樊城"), GetParam().listed ? "襄阳" : "宛");
+    WKPlayerDataManager::sharedInstance()->setLocalNameInfo(names);
+    openShown(GetParam().worldType);
+    EXPECT_EQ(region_->getNameLabel()->getString(), GetParam().shown);
+    WKPlayerDataManager::sharedInstance()->setLocalNameInfo(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Worlds, WKRegionSceneAreaNameTest,
+                         testing::Values(AreaNameCase{"NewWorldListed", 1, true, "樊城    区"},
+                                         AreaNameCase{"NewWorldNotListedShowsTheNameSent", 1, false, "襄阳    区"},
+                                         AreaNameCase{"OldWorldNeverTranslates", 0, true, "襄阳    区"}),
+                         [](const testing::TestParamInfo<AreaNameCase>& info) { return std::string(info.param.name); });
+
 TEST_F(WKRegionSceneTest, NameTablesFallBackToTheirDefaults)
 {
     EXPECT_EQ(WKRegionScene::getAreaType(6), "普通");

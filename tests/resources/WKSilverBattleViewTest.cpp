@@ -6,16 +6,19 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/screenScale.h"
 #include "core/app/loaderRegistration.h"
 #include "generals/WKDraughtView.h"
 #include "core/app/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
+#include "prompts/WKGoldConfirmManager.h"
 #include "widgets/WKBattleTimerLabel.h"
 #include "resources/WKSilverBattleInspireInfo.h"
 #include "resources/WKSilverBattleSelfInfo.h"
@@ -44,6 +47,15 @@ using Cell = std::pair<int, int>;
 engine::Dictionary* silverReply(const std::string& body)
 {
     return silvertest::reply(body);
+}
+
+bool showsLabel(engine::Node* parent, const std::string& text)
+{
+    for (engine::Node* child : parent->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == text) return true;
+    }
+    return false;
 }
 
 // The view opened as its openers open it, on the main scene's top layer.
@@ -235,6 +247,31 @@ TEST_F(WKSilverBattleViewTest, FightOfARefreshPlaysOnceOverTheView)
               "singleBattle_s");
 }
 
+TEST_F(WKSilverBattleViewTest, RefusedFirstFillShowsOneAlertUntilItIsClosed)
+{
+    refuseWith("miner!refresh.action", "服务器忙");
+    refuseWith("miner!refresh.action", "服务器忙");
+    refuseWith("miner!refresh.action", "服务器还忙");
+    ASSERT_NE(open(), nullptr);
+    deliver(1);
+    EXPECT_THAT(alertTexts(), ElementsAre("服务器忙"));
+    engine::Ref<WKAlertPanel> first(lastAlert());
+    // The poll asks for the first fill again and is refused again: the alert the player has not
+    // closed yet stays, no other takes its place.
+    harness_.stepFrames(6, 1.0f);
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre("服务器忙"));
+    EXPECT_EQ(lastAlert(), first.get());
+    EXPECT_FALSE(view_->isFilled());
+
+    lastAlert()->acceptButtonTapped(nullptr);
+    harness_.stepFrames(6, 1.0f);
+    deliver(3);
+    EXPECT_THAT(alertTexts(), ElementsAre("服务器还忙"));
+    EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!refresh?#silver_init",
+                                    "miner!refresh?#silver_init"));
+}
+
 TEST_F(WKSilverBattleViewTest, ErrorShowsItsTextAndChangesNothing)
 {
     ASSERT_NE(openWith("refresh.xml"), nullptr);
@@ -245,6 +282,90 @@ TEST_F(WKSilverBattleViewTest, ErrorShowsItsTextAndChangesNothing)
 }
 
 // --- Orders ---
+
+TEST_F(WKSilverBattleViewTest, MoveReplyRedrawsTheMarksAndRestartsTheActionCountdown)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    tap(static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(0)));  // move-token mode
+    ASSERT_TRUE(view_->getDidMoveToken());
+    engine::Array* tokensBefore = view_->getTokenArray();
+    const unsigned tokenCount = tokensBefore->count();
+    // The army went to (2, 3), a cell now Wei's, and must wait 30 s; the decoy and the
+    // double-mining mark moved with it.
+    answerWith("miner!move.action",
+               "<results><state>1</state>"
+               "<silver><x>3</x><y>3</y><nation>1</nation><desc>矿33</desc></silver>"
+               "<silver><x>2</x><y>3</y><nation>1</nation><desc>矿23</desc></silver>"
+               "<silver><x>1</x><y>3</y><nation>2</nation><desc>矿13</desc></silver>"
+               "<self><x>2</x><y>3</y><actioncd>30000</actioncd><miningcd>0</miningcd><mnation>3</mnation>"
+               "<nation>1</nation><token1>1</token1><token2>1</token2><token3>1</token3><token4>3</token4></self>"
+               "<shadow><x>3</x><y>3</y></shadow><buf><x>2</x><y>3</y></buf></results>");
+    view_->moveSilver(2, 3, 1);
+    deliver(2);
+    EXPECT_EQ(sent().back(), "miner!move?x=2&y=3&useToken=1&#silver_move");
+
+    WKSilverUnit* target = cellAt(2, 3);
+    ASSERT_NE(target, nullptr);
+    EXPECT_EQ(target->getNation(), 1);
+    EXPECT_EQ(view_->getActionTimer()->getNumberOfTime(), 30);
+    // Flags of the three cells the reply lists; (1, 3) lies next to (2, 3) and is Shu's: a sword.
+    EXPECT_EQ(view_->getFlagArray()->count(), 3u);
+    EXPECT_EQ(cellsOf(view_->getSwordArray(), 43, 43), (std::set<Cell>{{1, 3}}));
+    EXPECT_EQ(cellsOf(view_->getShadowArray(), 36, 36), (std::set<Cell>{{3, 3}}));
+    engine::Array* mark = engine::Array::create();
+    mark->addObject(view_->getDoubleBuffView());
+    EXPECT_EQ(cellsOf(mark, 38, 7), (std::set<Cell>{{2, 3}}));
+    ASSERT_NE(view_->getArmyView()->getActionByTag(WKSilverBattleView::kArmyMoveTag), nullptr);
+    harness_.stepFrames(16, 1.0f / 30);
+    EXPECT_EQ(view_->getArmyView()->getPosition(), engine::Point(586 + 34, 636 - 198 - 3));
+    // The mode and the token buttons stay as they were until the next refresh.
+    EXPECT_TRUE(view_->getDidMoveToken());
+    EXPECT_EQ(view_->getTokenArray(), tokensBefore);
+    EXPECT_EQ(view_->getTokenArray()->count(), tokenCount);
+}
+
+struct RaidCase {
+    const char* name;
+    const char* winside;  // null: the reply holds no fight
+    bool played;
+    Cell army;
+};
+
+const RaidCase kRaidCases[] = {
+    {"WonFightMovesTheArmyToTheCell", "1", true, {1, 5}},
+    {"LostFightLeavesTheArmy", "2", true, {3, 3}},
+    {"NoFightPlaysAndMovesNothing", nullptr, false, {3, 3}},
+};
+
+class WKSilverBattleViewRaidTest : public WKSilverBattleViewTest, public testing::WithParamInterface<RaidCase> {};
+
+TEST_P(WKSilverBattleViewRaidTest, RaidReplyReplaysItsFightAndRestartsTheActionCountdown)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKSilverBattleSelfInfo* own = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo();
+    own->setActioncd(45000);
+    view_->getActionTimer()->setNumberOfTime(3);
+    std::string xml = "<results><state>1</state></results>";
+    if (GetParam().winside) {
+        xml = support::readFile(support::Harness::fixtureRoot() + "campaign/replies/attack-replay.xml");
+        const std::string won = "<winside>1</winside>";
+        xml.replace(xml.find(won), won.size(), std::string("<winside>") + GetParam().winside + "</winside>");
+    }
+    answerWith("miner!attack.action", xml);
+    view_->attackSilver(1, 5, 1);
+    deliver(2);
+    EXPECT_EQ(sent().back(), "miner!attack?x=1&y=5&useToken=1&#silver_attack,1,5");
+    EXPECT_EQ(battlePlayerShows(), GetParam().played);
+    EXPECT_EQ(Cell(own->getX(), own->getY()), GetParam().army);
+    harness_.stepFrames(16, 1.0f / 30);
+    const int px = WKSilverBattleView::getPosX(GetParam().army.second);
+    const int py = WKSilverBattleView::getPosY(GetParam().army.first, GetParam().army.second);
+    EXPECT_EQ(view_->getArmyView()->getPosition(), engine::Point(px + 34, 636 - py - 3));
+    EXPECT_EQ(view_->getActionTimer()->getNumberOfTime(), 45);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fights, WKSilverBattleViewRaidTest, testing::ValuesIn(kRaidCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WKSilverBattleViewTest, TokenButtonsStandFiftyEightApart)
 {
@@ -383,6 +504,42 @@ TEST_F(WKSilverBattleViewTest, GoldInspirationAsksWithItsPriceFirst)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(WKSilverBattleViewTest, MeritInspirationGoesAtOnceAndQuotesThePriceKnownBefore)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("inspire!silver.action", "<results><state>1</state><succ>1</succ><attlv>3</attlv><deflv>2</deflv>"
+                                        "<ability>1,2,3</ability><jungong>150</jungong></results>");
+    tap(view_->getNormalInspire());
+    deliver(2);
+    EXPECT_EQ(sent().back(), "inspire!silver?inspireType=1&#normalInspire");
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_TRUE(showsLabel(view_.get(), "您已花费100军功，鼓舞成功。"));
+    EXPECT_EQ(view_->getDefendLv()->getString(), "2");
+    EXPECT_TRUE(view_->isHaveAbility(2));
+}
+
+TEST_F(WKSilverBattleViewTest, DetectionWithItsConfirmationSwitchedOffGoesAtOnce)
+{
+    WKGoldConfirmManager* confirms = WKGoldConfirmManager::sharedInstance();
+    confirms->loadData(silverReply("<state>1</state><goldconfirmshow><gc><id>96</id><state>0</state></gc>"
+                                   "<gc><id>92</id><state>0</state></gc></goldconfirmshow>"));
+    confirms->setNeedsConfirm(96, false);
+    ASSERT_FALSE(confirms->needsConfirm(96));
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!getDetectInfo.action", "<results><state>1</state><cost>96</cost></results>");
+    answerWith("miner!detect.action", "<results><state>1</state><cost>120</cost>"
+                                      "<silver><x>2</x><y>3</y><count>4</count></silver></results>");
+    tap(view_->getDetectBtn());
+    deliver(2);
+    deliver(3);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("silver_init"), "miner!getDetectInfo?#getDetectInfo",
+                                    "miner!detect?#silver_detect"));
+    // The price as the view knew it before the detection's own reply.
+    EXPECT_TRUE(showsLabel(view_.get(), "花费96金币，侦查周围银矿人数成功"));
+    EXPECT_TRUE(showsLabel(view_->getContentView(), "4人"));
+}
+
 TEST_F(WKSilverBattleViewTest, RefusedInspirationShowsTheMessageAndKeepsTheLevels)
 {
     ASSERT_NE(openWith("refresh.xml"), nullptr);
@@ -391,15 +548,108 @@ TEST_F(WKSilverBattleViewTest, RefusedInspirationShowsTheMessageAndKeepsTheLevel
     EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getInspireInfo()->getAttlv(), 2);
 }
 
-TEST_F(WKSilverBattleViewTest, GoldInspirationHiddenUpToVipFour)
+struct VipCase {
+    const char* name;
+    int vip;
+    bool goldShown;
+};
+
+const VipCase kVipCases[] = {{"LevelZero", 0, false}, {"LevelFour", 4, false}, {"LevelFive", 5, true}};
+
+class WKSilverBattleViewVipTest : public WKSilverBattleViewTest, public testing::WithParamInterface<VipCase> {};
+
+TEST_P(WKSilverBattleViewVipTest, GoldInspirationFromVipFive)
 {
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setVip(GetParam().vip);
     ASSERT_NE(openWith("refresh.xml"), nullptr);
-    // The entered player is of VIP level 0.
-    EXPECT_FALSE(view_->getGoldInspire()->isVisible());
+    EXPECT_EQ(view_->getGoldInspire()->isVisible(), GetParam().goldShown);
     EXPECT_TRUE(view_->getNormalInspire()->isVisible());
 }
 
+INSTANTIATE_TEST_SUITE_P(Levels, WKSilverBattleViewVipTest, testing::ValuesIn(kVipCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- Status panel ---
+
+TEST_F(WKSilverBattleViewTest, PanelStandsOnItsBackgroundWithItsTitle)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::LayerColor* hud = view_->getHudView();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_FALSE(hud->getChildren().empty());
+    // The background picture is 270 x 246: w / 2 = 135, h = 246.
+    auto* background = dynamic_cast<engine::Sprite*>(hud->getChildren().front());
+    ASSERT_NE(background, nullptr);
+    EXPECT_TRUE(shows(background, "battle/legiobattle/campaign_lefttop_bg.png"));
+    EXPECT_EQ(background->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(background->getPosition(), engine::Point(8, 232));
+    engine::LabelTTF* title = nullptr;
+    for (engine::Node* child : hud->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "银矿战") title = label;
+    }
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getPosition(), engine::Point(145, 207));
+    EXPECT_EQ(title->getFontName(), "Helvetica-Bold");
+    EXPECT_EQ(title->getColor(), engine::Color3B(202, 207, 156));
+    // The rest of the panel from the same w and h.
+    EXPECT_EQ(view_->getSoldierNum()->getPosition(), engine::Point(161, 27));
+    EXPECT_EQ(static_cast<engine::Node*>(view_->getAbilitys()->objectAtIndex(3))->getPosition(), engine::Point(204, 83));
+    EXPECT_EQ(view_->getDefNum()->getPosition(), engine::Point(2, -12));
+    EXPECT_EQ(view_->getAttackLv()->getPosition(), engine::Point(67 + 45, 101));
+    EXPECT_EQ(view_->getDefendLv()->getPosition(), engine::Point(202 + 15, 101));
+    EXPECT_EQ(view_->getActionTimer()->getPosition(), engine::Point(145, 176));
+    EXPECT_EQ(view_->getMiningTimer()->getPosition(), engine::Point(145, 148));
+}
+
+TEST_F(WKSilverBattleViewTest, BackButtonAsksBeforeLeaving)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    engine::ControlButton* back = view_->backButton();
+    ASSERT_NE(back, nullptr);
+    const float s = getMinWinScaleSize();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    EXPECT_EQ(back->getAnchorPoint(), engine::Point(0, 1));
+    EXPECT_EQ(back->getPosition(), engine::Point(window.width - 200 * s, window.height));
+
+    tap(back);
+    EXPECT_THAT(alertTexts(), ElementsAre("您正在银矿战中，返回主城后，再次进入银矿战会返回大本营。"));
+    lastAlert()->cancelButtonTapped(nullptr);
+    EXPECT_TRUE(noRequestBeyond(1));
+
+    tap(back);
+    ASSERT_NE(lastAlert(), nullptr);
+    lastAlert()->acceptButtonTapped(nullptr);
+    EXPECT_EQ(queriesAfter(2).size(), 2u);
+    EXPECT_EQ(sent().back(), "miner!quit?#quit");
+}
+
+TEST_F(WKSilverBattleViewTest, InspirationCountdownStartsFromItsCooldownAndRestartsAfterAnInspiration)
+{
+    std::string fixture = fixtureText("replies/refresh.xml");
+    const std::string zero = "<inspirecd>0</inspirecd>";
+    fixture.replace(fixture.find(zero), zero.size(), "<inspirecd>90500</inspirecd>");
+    answerWith("miner!refresh.action", fixture);
+    ASSERT_NE(open(), nullptr);
+    deliver(1);
+    WKBattleTimerLabel* countdown = view_->getInspireTimer();
+    ASSERT_NE(countdown, nullptr);
+    EXPECT_EQ(countdown->getParent(), view_.get());
+    EXPECT_EQ(countdown->getNumberOfTime(), 90);
+    EXPECT_TRUE(countdown->getIsRunTimer());
+    const float s = getMinWinScaleSize();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    EXPECT_EQ(countdown->getPosition(), engine::Point(273 * s, window.height - 184 * s));
+
+    harness_.stepFrames(3, 1.0f);
+    EXPECT_LT(countdown->getNumberOfTime(), 90);
+    view_->requestDidFinish("normalInspire", silverReply("<succ>1</succ><attlv>3</attlv><inspirecd>120000</inspirecd>"),
+                            nullptr);
+    EXPECT_EQ(countdown->getNumberOfTime(), 120);
+    // A refused inspiration restarts it from the cooldown as it was.
+    view_->requestDidFinish("goldInspire", silverReply("<succ>0</succ><message>金币不足</message>"), nullptr);
+    EXPECT_EQ(countdown->getNumberOfTime(), 120);
+}
 
 TEST_F(WKSilverBattleViewTest, OwnNationBonusShowsItsLevel)
 {
@@ -433,6 +683,16 @@ TEST_F(WKSilverBattleViewTest, MineButtonOffWhileMiningCoolsDown)
     EXPECT_EQ(view_->getMiningTimer()->getNumberOfTime(), 61);
 }
 
+TEST_F(WKSilverBattleViewTest, HalfASecondOfMiningCooldownCountsAsNoneButKeepsTheButtonOff)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo()->getSelfInfo()->setMiningcd(500);
+    view_->updateMiningCD();
+    harness_.stepFrames(2, 1.0f);
+    EXPECT_EQ(view_->getMiningTimer()->getString(), "当前可以挖矿");
+    EXPECT_FALSE(view_->getMineBtn()->isEnabled());
+}
+
 TEST_F(WKSilverBattleViewTest, AbilitiesHeldAreTheListedNumbers)
 {
     ASSERT_NE(openWith("refresh.xml"), nullptr);
@@ -452,8 +712,10 @@ TEST_F(WKSilverBattleViewTest, TutorialFramesTheHomeCellsAndTheCountdown)
     const unsigned before = drawn->count();
     view_->markSilverBattle("home");
     ASSERT_EQ(drawn->count(), before + 3);
-    // (3, 6) at calPos: 79 * 6 + 371 = 845, 80 * 3 - 40 * 6 + 183 = 183.
+    // calPos of (0, 0), (3, 6) and (6, 3): (371, 183), (79 * 6 + 371, 80 * 3 - 40 * 6 + 183), (608, 543).
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before))->getPosition(), engine::Point(371, 183));
     EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before + 1))->getPosition(), engine::Point(845, 183));
+    EXPECT_EQ(static_cast<engine::Node*>(drawn->objectAtIndex(before + 2))->getPosition(), engine::Point(608, 543));
     view_->markSilverBattle("cd");
     ASSERT_EQ(drawn->count(), before + 4);
     EXPECT_EQ(static_cast<engine::Node*>(drawn->lastObject())->getParent(), view_->getHudView());

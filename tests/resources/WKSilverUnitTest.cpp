@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 #include <vector>
 
@@ -32,6 +34,9 @@ const PlaceCase kPlaceCases[] = {
     {"ThreeColumnsRight", 0, 3, 608, 63},
     {"FarCapital", 6, 6, 845, 423},
     {"SixDownThreeRight", 6, 3, 608, 543},
+    // A cell the server places far off the board stops at the edge of the number range.
+    {"FarBelow", 2000000000, 0, 371, INT_MAX},
+    {"FarRight", 0, 2000000000, INT_MAX, INT_MIN},
 };
 
 class WKSilverUnitPlaceTest : public testing::TestWithParam<PlaceCase> {

@@ -1,0 +1,74 @@
+// Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
+// reply router: as the first fill of a fresh view, and as every tag the router knows on a view
+// filled from the test fixture's full board, with a few frames between so that the marks'
+// actions, the countdowns and a replayed fight run too.
+#include "screens/screenRun.h"
+
+#include "resources/WKSilverBattleView.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+#include "engine/runtime/Director.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+const char* const kTags[] = {"silver_update", "silver_move", "silver_attack,2,3", "silver_attack,x", "silver_molest",
+                             "normalInspire", "goldInspire", "token_repopulation", "mining", "getDetectInfo",
+                             "silver_detect", "getShadowInfo", "silver_shadow", "silver_init", "unknown"};
+
+engine::Ref<WKSilverBattleView> openView(fuzzing::ScreenRun& run)
+{
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    engine::Ref<WKSilverBattleView> view(WKSilverBattleView::create(
+        window, engine::Size(WKSilverBattleView::kDesignWidth, WKSilverBattleView::kDesignHeight)));
+    if (view) run.main()->getTopLayer()->addChild(view);
+    return view;
+}
+
+void firstFill(const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenRun run;
+    engine::Ref<WKSilverBattleView> view = openView(run);
+    if (!view) return;
+    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+    view->requestDidFinish("silver_init", reply, nullptr);
+    run.settle(2);
+    view->requestDidFinish("silver_update", reply, nullptr);
+    run.settle(2);
+    view->removeFromParent();
+}
+
+void everyTag(const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenRun run;
+    engine::Ref<WKSilverBattleView> view = openView(run);
+    if (!view) return;
+    const std::string board =
+        support::readFile(support::Harness::fixtureRoot() + "resources/silverbattle/replies/refresh.xml");
+    engine::Ref<engine::Dictionary> filled(
+        fuzzing::ScreenRun::reply(reinterpret_cast<const uint8_t*>(board.data()), board.size()));
+    view->requestDidFinish("silver_init", filled, nullptr);
+    for (const char* tag : kTags) {
+        engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+        view->requestDidFinish(tag, reply, nullptr);
+        run.settle(1);
+    }
+    view->requestDidFinish("silver_update", nullptr, "error");
+    run.settle(2);
+    // Leaving last: the view removes itself.
+    view->requestDidFinish("quit", fuzzing::ScreenRun::reply(data, size), nullptr);
+    run.settle(1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    firstFill(data, size);
+    everyTag(data, size);
+    return 0;
+}
