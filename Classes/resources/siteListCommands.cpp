@@ -1,0 +1,35 @@
+// Asking, sending and failing the commands of the resource list pages.
+#include "resources/siteListCommands.h"
+
+#include "core/WKWebServiceClient.h"
+#include "prompts/WKAlertPanel.h"
+
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+
+bool isSiteTag(const char* tag, const char* name)
+{
+    return tag && std::string(tag) == name;
+}
+
+void setSiteParameter(engine::Dictionary* parameters, const char* key, const std::string& value)
+{
+    parameters->setObject(engine::String::create(value), key);
+}
+
+void askSiteQuestion(const std::string& question, engine::Object* target, engine::ControlSelector accept)
+{
+    if (WKAlertPanel* panel = WKAlertPanel::create(question, true, target, accept, false)) panel->show();
+}
+
+void sendSiteCommand(ClientProtocol* requester, const char* command, engine::Dictionary* parameters)
+{
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(requester, "area", command, parameters, command, true);
+}
+
+bool alertSiteError(const char* error)
+{
+    if (!error || !*error) return false;
+    if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+    return true;
+}
