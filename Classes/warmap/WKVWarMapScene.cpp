@@ -21,6 +21,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapReplies.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
@@ -78,26 +79,6 @@ void sway(engine::Node* node, float dx)
 {
     node->runAction(engine::RepeatForever::create(engine::Sequence::createWithTwoActions(
         engine::MoveBy::create(kTurnTime, engine::Point(dx, 0)), engine::MoveBy::create(kTurnTime, engine::Point(-dx, 0)))));
-}
-
-int armyOrder(int powerId, engine::Object* army)
-{
-    int armyId = 0;
-    if (auto* record = dynamic_cast<WkWarMapArmyInfo*>(army)) armyId = record->getArmyId();
-    else if (auto* dictionary = dynamic_cast<engine::Dictionary*>(army)) armyId = integerForKey(dictionary, "armyid");
-    return WKStaticDataManager::sharedInstance()->getArmyOrder(powerId, armyId);
-}
-
-// Sorts the array in place by army order, keeping the reply order of equal orders.
-void sortByArmyOrder(engine::Array* armies, int powerId)
-{
-    if (!armies || armies->count() < 2) return;
-    std::vector<std::pair<int, engine::Ref<engine::Object>>> keyed;
-    for (engine::Object* army : *armies) keyed.emplace_back(armyOrder(powerId, army), army);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& left, const auto& right) { return left.first < right.first; });
-    armies->removeAllObjects();
-    for (auto& entry : keyed) armies->addObject(entry.second.get());
 }
 
 float pageWidth(engine::Object* page)
@@ -367,7 +348,7 @@ void WKVWarMapScene::loadArmys()
     const int id = powerId();
     WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
     engine::Array* records = map ? map->getArmyInfos() : nullptr;
-    if (records) sortByArmyOrder(records, id);
+    if (records) sortWarMapArmies(records, id);
     if (legionBtn_) legionBtn_->removeFromParent();
 
     WKStaticDataManager* data = WKStaticDataManager::sharedInstance();

@@ -25,6 +25,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapReplies.h"
 #include "warmap/warMapSideShows.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
@@ -56,9 +57,6 @@ WKWarMapScene* current = nullptr;  // not retained: the scene clears it when it 
 constexpr const char* kSpriteSheet = "ui/ccbResources/zhandouui/zhandouuiPak0.plist";
 constexpr const char* kButtonSound = "music/anniu.mp3";
 constexpr const char* kOrdersCoolingDown = "军令还没有冷却";
-constexpr const char* kCannotEnter = "不能征战该副本";
-constexpr const char* kNotInCampaign = "不在战役中";
-constexpr const char* kRecoverQuestion = "战斗时间还未冷却，您是否要花费&金币继续？";
 constexpr int kButtonZ = 2;
 constexpr int kPanelZ = 3;
 constexpr int kGlowZ = 100;
@@ -90,26 +88,6 @@ engine::ControlButton* frameButton(const char* frame, const engine::Size& size)
     engine::Scale9Sprite* background =
         picture ? engine::Scale9Sprite::createWithSpriteFrame(picture) : engine::Scale9Sprite::create();
     return background ? createButton(background, size) : nullptr;
-}
-
-int armyIdOf(engine::Object* army)
-{
-    if (auto* record = dynamic_cast<WkWarMapArmyInfo*>(army)) return record->getArmyId();
-    if (auto* dictionary = dynamic_cast<engine::Dictionary*>(army)) return integerForKey(dictionary, "armyid");
-    return 0;
-}
-
-// Sorts the array in place by army order, equal orders kept in reply order.
-void sortByArmyOrder(engine::Array* armies, int powerId)
-{
-    if (!armies || armies->count() < 2) return;
-    WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
-    std::vector<std::pair<int, engine::Ref<engine::Object>>> keyed;
-    for (engine::Object* army : *armies) keyed.emplace_back(data->getArmyOrder(powerId, armyIdOf(army)), army);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& left, const auto& right) { return left.first < right.first; });
-    armies->removeAllObjects();
-    for (auto& entry : keyed) armies->addObject(entry.second.get());
 }
 
 // One axis of the camera: the marker in the middle, the picture's edges kept at the screen's.
@@ -277,7 +255,7 @@ void WKWarMapScene::loadMapData(engine::Dictionary* reply)
         for (engine::Object* element : *listed)
             if (dynamic_cast<engine::Dictionary*>(element)) armies->addObject(element);
     }
-    sortByArmyOrder(armies, powerId());
+    sortWarMapArmies(armies, powerId());
     setArmyInfos(armies);
 }
 
@@ -311,7 +289,7 @@ void WKWarMapScene::loadArmys()
     const int id = powerId();
     WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
     engine::Array* records = map ? map->getArmyInfos() : nullptr;
-    sortByArmyOrder(records, id);
+    sortWarMapArmies(records, id);
     WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
     engine::Sprite* background = getBgSprite();
     const float height = background ? background->getContentSize().height : 0;
@@ -628,15 +606,9 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
         const std::string error = errorText;
         // The walk showed the busy sign once more than its requests did; only that is hidden.
         if (tag == "powerList") stageWalk_.failed();
-        if (error.find(kCannotEnter) != std::string::npos) {
-            if (WKAlertPanel* alert = WKAlertPanel::create(WKAlertPanelStyleDefault, error, false, this,
-                                                           action(&WKWarMapScene::canotEnter)))
-                alert->show();
-        } else if (tag == "getCampaignNewInfo" && error == kNotInCampaign) {
+        if (showWarMapReplyError(tag, error, this, action(&WKWarMapScene::canotEnter))) {
             setNewCampaignInfo(nullptr);
             sendWarMapCampaignListRequest(this);
-        } else if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) {
-            alert->show();
         }
         return;
     }
@@ -656,13 +628,7 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
     } else if (tag == "powerList") {
         loadPowerListData(reply);
     } else if (tag == "cdRecover") {
-        const int cost = integerForKey(reply, "cost");
-        if (cost < 1) return;
-        std::string text = kRecoverQuestion;
-        replaceNextFormat(text, std::to_string(cost));
-        if (WKAlertPanel* question = WKAlertPanel::create(WKAlertPanelStyleOther, text, true, this,
-                                                          action(&WKWarMapScene::clearTokenCD)))
-            question->show();
+        askWarMapRecover(reply, this, action(&WKWarMapScene::clearTokenCD));
     } else if (tag == "cdRecoverConfirm") {
         if (armyPanel_) armyPanel_->attackProcess();
     } else if (tag == "getRewards") {
