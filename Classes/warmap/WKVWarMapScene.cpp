@@ -21,7 +21,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
-#include "warmap/warMapReplies.h"
+#include "warmap/warMapScenes.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
@@ -133,25 +133,14 @@ WKVWarMapScene* WKVWarMapScene::getCurInstance()
 
 WKVWarMapScene* WKVWarMapScene::create()
 {
-    auto* scene = new WKVWarMapScene();
-    if (!scene->init(windowSize(), engine::Size(960, 640))) {
-        scene->release();
-        return nullptr;
-    }
-    current = scene;
-    scene->autorelease();
+    WKVWarMapScene* scene = create(windowSize(), engine::Size(960, 640));
+    if (scene) current = scene;
     return scene;
 }
 
 WKVWarMapScene* WKVWarMapScene::create(const engine::Size& window, const engine::Size& design)
 {
-    auto* scene = new WKVWarMapScene();
-    if (!scene->init(window, design)) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createAutoreleased<WKVWarMapScene>(window, design);
 }
 
 WKVWarMapScene::WKVWarMapScene()
@@ -499,12 +488,7 @@ void WKVWarMapScene::strategyBtnPress(engine::Object*, unsigned)
 
 void WKVWarMapScene::forceBtnPress(engine::Object*, unsigned)
 {
-    if (forceAttackBtn_) {
-        const char* picture = isForceAttack_ ? "zhengzhan_btn_kaiqianggong.png" : "zhengzhan_btn_guanqianggong.png";
-        if (engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture))
-            forceAttackBtn_->setBackgroundSpriteForState(background, engine::kControlStateNormal);
-    }
-    isForceAttack_ = !isForceAttack_;
+    isForceAttack_ = toggleWarMapForceAttack(forceAttackBtn_, isForceAttack_);
 }
 
 void WKVWarMapScene::moveBtnPress(engine::Object*, unsigned) {}
@@ -573,7 +557,7 @@ void WKVWarMapScene::resourceManagerDidFinishDownloadingWithSavedPath(int mapId,
 
 void WKVWarMapScene::resourceManagerDownloadFailed(int mapId)
 {
-    setBackgroud("battle/warMap/zhengzhanbg" + std::to_string(mapId) + ".jpg");
+    setBackgroud(warMapBackgroundPath(mapId));
 }
 
 // --- Properties ---

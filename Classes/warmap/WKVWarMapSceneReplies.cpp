@@ -20,7 +20,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
-#include "warmap/warMapReplies.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 
 #include "engine/audio/AudioEngine.h"

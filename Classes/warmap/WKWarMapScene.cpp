@@ -25,7 +25,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
-#include "warmap/warMapReplies.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
@@ -109,25 +109,14 @@ WKWarMapScene* WKWarMapScene::getCurInstance()
 
 WKWarMapScene* WKWarMapScene::create()
 {
-    auto* scene = new WKWarMapScene();
-    if (!scene->init(windowSize(), engine::Size(1000, 600))) {
-        scene->release();
-        return nullptr;
-    }
-    current = scene;
-    scene->autorelease();
+    WKWarMapScene* scene = create(windowSize(), engine::Size(1000, 600));
+    if (scene) current = scene;
     return scene;
 }
 
 WKWarMapScene* WKWarMapScene::create(const engine::Size& window, const engine::Size& design)
 {
-    auto* scene = new WKWarMapScene();
-    if (!scene->init(window, design)) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createAutoreleased<WKWarMapScene>(window, design);
 }
 
 WKWarMapScene::WKWarMapScene()
@@ -263,7 +252,7 @@ void WKWarMapScene::loadBg()
 {
     if (!WKPlayerDataManager::sharedInstance()->getWarMapInfo()) return;
     const int id = powerId();
-    setBackgroud("battle/warMap/zhengzhanbg" + std::to_string(id) + ".jpg");
+    setBackgroud(warMapBackgroundPath(id));
     // The picture is the map the camera pans over: its bottom-left corner at the content's
     // origin, the content as large as the picture.
     if (engine::Sprite* picture = getBgSprite()) {
@@ -535,12 +524,7 @@ void WKWarMapScene::clearTokenCD(engine::Object*, unsigned)
 
 void WKWarMapScene::forceBtnPress(engine::Object*, unsigned)
 {
-    if (forceAttackBtn_) {
-        const char* picture = isForceAttack_ ? "zhengzhan_btn_kaiqianggong.png" : "zhengzhan_btn_guanqianggong.png";
-        if (engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture))
-            forceAttackBtn_->setBackgroundSpriteForState(background, engine::kControlStateNormal);
-    }
-    isForceAttack_ = !isForceAttack_;
+    isForceAttack_ = toggleWarMapForceAttack(forceAttackBtn_, isForceAttack_);
 }
 
 void WKWarMapScene::strategyBtnPress(engine::Object*, unsigned)
@@ -574,7 +558,7 @@ void WKWarMapScene::resourceManagerDidFinishDownloadingWithSavedPath(int mapId, 
 
 void WKWarMapScene::resourceManagerDownloadFailed(int mapId)
 {
-    setBackgroud("battle/warMap/zhengzhanbg" + std::to_string(mapId) + ".jpg");
+    setBackgroud(warMapBackgroundPath(mapId));
 }
 
 void WKWarMapScene::loadTokenCD() {}

@@ -1,5 +1,5 @@
-// What both war-map scenes do alike with their armies and replies: the army order, a failed
-// reply and the question before paying for the cooldown.
+// What both war-map scenes do alike: the army order, a failed reply, the question before paying
+// for the cooldown, the forced-attack switch and the packaged background.
 #pragma once
 
 #include "engine/base/Selectors.h"
@@ -8,6 +8,7 @@
 
 namespace engine {
 class Array;
+class ControlButton;
 class Dictionary;
 class Object;
 }  // namespace engine
@@ -23,3 +24,9 @@ bool showWarMapReplyError(const std::string& tag, const std::string& error, engi
 // The "cdRecover" reply: for a "cost" of 1 or more, the question of what going on costs;
 // accepting it calls `clearTokenCD` on `scene`.
 void askWarMapRecover(engine::Dictionary* reply, engine::Object* scene, engine::ControlSelector clearTokenCD);
+// The forced-attack switch flipped from `isForceAttack`: the button (when there is one) shows the
+// picture of the state it left. The new state.
+bool toggleWarMapForceAttack(engine::ControlButton* button, bool isForceAttack);
+// The packaged background picture of power `powerId`: the older scene's map, and either
+// scene's when a download fails.
+std::string warMapBackgroundPath(int powerId);

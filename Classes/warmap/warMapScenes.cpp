@@ -1,5 +1,6 @@
-// The army order, failed replies and cooldown question of the war-map scenes.
-#include "warmap/warMapReplies.h"
+// The army order, failed replies, cooldown question, forced-attack switch and packaged
+// background of the war-map scenes.
+#include "warmap/warMapScenes.h"
 
 #include "core/WKStaticDataManager.h"
 #include "core/keyPaths.h"
@@ -10,6 +11,8 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
 
 #include <algorithm>
 #include <utility>
@@ -64,4 +67,19 @@ void askWarMapRecover(engine::Dictionary* reply, engine::Object* scene, engine::
     replaceNextFormat(text, std::to_string(cost));
     if (WKAlertPanel* question = WKAlertPanel::create(WKAlertPanelStyleOther, text, true, scene, clearTokenCD))
         question->show();
+}
+
+bool toggleWarMapForceAttack(engine::ControlButton* button, bool isForceAttack)
+{
+    if (button) {
+        const char* picture = isForceAttack ? "zhengzhan_btn_kaiqianggong.png" : "zhengzhan_btn_guanqianggong.png";
+        if (engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture))
+            button->setBackgroundSpriteForState(background, engine::kControlStateNormal);
+    }
+    return !isForceAttack;
+}
+
+std::string warMapBackgroundPath(int powerId)
+{
+    return "battle/warMap/zhengzhanbg" + std::to_string(powerId) + ".jpg";
 }
