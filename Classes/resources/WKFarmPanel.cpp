@@ -24,6 +24,7 @@ constexpr const char* kAbandonQuestion = "您确定要放弃该农田吗？";
 constexpr const char* kAttack = "attackResource";
 constexpr const char* kRush = "rushResource";
 constexpr const char* kAbandon = "abandonResource";
+constexpr SiteCommands kCommands = {kAttack, kRush, kAbandon, "singleBattle_f"};
 
 }  // namespace
 
@@ -141,10 +142,7 @@ void WKFarmPanel::__requestDidFinish(const char* tag, engine::Dictionary* data, 
         setWebDict(data);
         prepareSiteRows(data, "resource", "resourceid", "农田 ", engine::Clock::current()->now().seconds);
         reloadControls(data);
-    } else if (isSiteTag(tag, kAttack)) {
-        playSiteBattle(data, "singleBattle_f");
-        close();
-    } else if (isSiteTag(tag, kRush) || isSiteTag(tag, kAbandon)) {
-        close();
+    } else {
+        finishSiteCommand(this, tag, data, kCommands);
     }
 }

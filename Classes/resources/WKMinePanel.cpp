@@ -23,6 +23,7 @@ constexpr const char* kAbandonQuestion = "您确定要放弃该银矿吗？";
 constexpr const char* kAttack = "attackCity";
 constexpr const char* kRush = "rushCity";
 constexpr const char* kAbandon = "abandonResource";
+constexpr SiteCommands kCommands = {kAttack, kRush, kAbandon, "singleBattle_m"};
 
 }  // namespace
 
@@ -158,10 +159,7 @@ void WKMinePanel::__requestDidFinish(const char* tag, engine::Dictionary* data, 
         prepareSiteRows(data, "city", "cityid", "田矿 ", engine::Clock::current()->now().seconds);
         updateUpDown();
         reloadControls(data);
-    } else if (isSiteTag(tag, kAttack)) {
-        playSiteBattle(data, "singleBattle_m");
-        close();
-    } else if (isSiteTag(tag, kRush) || isSiteTag(tag, kAbandon)) {
-        close();
+    } else {
+        finishSiteCommand(this, tag, data, kCommands);
     }
 }

@@ -1,8 +1,10 @@
-// Asking, sending and failing the commands of the resource list pages.
+// Asking, sending and answering the commands of the resource list pages.
 #include "resources/siteListCommands.h"
 
 #include "core/WKWebServiceClient.h"
+#include "framework/WKPanelPage.h"
 #include "prompts/WKAlertPanel.h"
+#include "resources/siteHistory.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -31,5 +33,16 @@ bool alertSiteError(const char* error)
 {
     if (!error || !*error) return false;
     if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+    return true;
+}
+
+bool finishSiteCommand(WKPanelPage* page, const char* tag, engine::Dictionary* data, const SiteCommands& commands)
+{
+    if (isSiteTag(tag, commands.attack)) {
+        playSiteBattle(data, commands.battleType);
+    } else if (!isSiteTag(tag, commands.rush) && !isSiteTag(tag, commands.abandon)) {
+        return false;
+    }
+    page->close();
     return true;
 }

@@ -1,5 +1,5 @@
-// The commands of the resource list pages: the question before one, the request itself and the
-// error of its reply.
+// The commands of the resource list pages: the question before one, the request itself and its
+// reply.
 #pragma once
 
 #include "engine/base/Selectors.h"
@@ -7,6 +7,7 @@
 #include <string>
 
 class ClientProtocol;
+class WKPanelPage;
 
 namespace engine {
 class Dictionary;
@@ -27,3 +28,15 @@ void askSiteQuestion(const std::string& question, engine::Object* target, engine
 void sendSiteCommand(ClientProtocol* requester, const char* command, engine::Dictionary* parameters);
 // A non-empty `error` shows in an alert: true then, and the reply goes no further.
 bool alertSiteError(const char* error);
+
+// A page's occupy, rush-harvest and abandon commands (their names are their reply tags) and the
+// battle type an occupation plays.
+struct SiteCommands {
+    const char* attack;
+    const char* rush;
+    const char* abandon;
+    const char* battleType;
+};
+// The reply without error to one of `commands`: an occupation's battle plays, then `page`
+// closes. False, nothing done, for another tag.
+bool finishSiteCommand(WKPanelPage* page, const char* tag, engine::Dictionary* data, const SiteCommands& commands);
