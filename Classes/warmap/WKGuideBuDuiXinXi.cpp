@@ -16,7 +16,7 @@
 #include "engine/math/PointArray.h"
 #include "engine/scene/Scale9Sprite.h"
 
-#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -83,9 +83,7 @@ bool WKGuideBuDuiXinXi::showPanel()
     popup->setInfo(teamData(popup->getDaBuDuiInfoArray()));
     WKInfoPanelPage* page = popup->getContentView();
     for (unsigned k = 1; k <= kGridPlaces; ++k) {
-        char name[16];
-        std::snprintf(name, sizeof name, "budui%u", k);
-        if (engine::Node* place = page ? page->controlByName(name, -1) : nullptr) {
+        if (engine::Node* place = page ? page->controlByName("budui" + std::to_string(k), -1) : nullptr) {
             popup->getPosArray()->addControlPoint(place->getPosition());
         }
     }

@@ -15,7 +15,6 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
-#include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"

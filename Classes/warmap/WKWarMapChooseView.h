@@ -54,7 +54,8 @@ public:
     int getOpenColumnLimit() const { return openColumnLimit_; }
 
 private:
-    // One stage of column `column` at x; the stage's button, or null.
+    // The button of one shown stage of a column, open or locked, among the scalable children;
+    // `centreX` takes the current power's centre when its button is open.
     void addStage(int stageId, int column, float x, float baseY, float up, float down, int* centreX);
 
     engine::Ref<engine::Array> stageList_;

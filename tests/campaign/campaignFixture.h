@@ -45,8 +45,8 @@ protected:
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         harness_.http().waitForRequests(1);
         harness_.http().waitForAnswers(1);
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        // Every start-up request is in before the test counts its own.
+        startRequests_ = harness_.settleRequests();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
         namedPlayer(3);
     }

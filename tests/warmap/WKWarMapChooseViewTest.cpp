@@ -4,6 +4,8 @@
 
 #include "support/nodeTaps.h"
 
+#include "tutorial/WKGuideManager.h"
+
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
@@ -391,6 +393,18 @@ TEST_F(WKWarMapChooseViewTest, TheWalkOpensTheBuiltChooserOnTheTopLayer)
     EXPECT_EQ(chooser->getStageLineCount(), 4);
     EXPECT_THAT(stages(chooser), ElementsAre("c0:1:below", "c0:2:above", "c1:3:below", "c1:locked:above",
                                              "c2:locked:below", "c2:locked:above"));
+}
+
+TEST_F(WKWarMapChooseViewTest, TheTutorialMarksAnOpenStageByItsIdButNoLockedOne)
+{
+    WKWarMapChooseView* chooser = open(6);
+    ASSERT_NE(chooser, nullptr);
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->markChooseMap(8, "", -1);  // locked: no button carries its id
+    EXPECT_EQ(guide->getCurGuideNodes()->count(), 0u);
+    guide->markChooseMap(6, "", -1);
+    ASSERT_EQ(guide->getCurGuideNodes()->count(), 1u);
+    EXPECT_EQ(guide->getCurGuideNodes()->objectAtIndex(0), stageButton(chooser, 6));
 }
 
 }  // namespace

@@ -73,8 +73,8 @@ protected:
         engine::Director::getInstance()->replaceScene(scene_.get());
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         EXPECT_TRUE(harness_.http().waitForAnswers(1));
-        harness_.stepFrame();
-        startRequests_ = harness_.http().requests().size();
+        // Every start-up request is in before the test counts its own.
+        startRequests_ = harness_.settleRequests();
         engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
         std::vector<std::string> paths = files->getSearchPaths();
         paths.insert(paths.begin(), "worldmap");
