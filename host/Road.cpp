@@ -130,6 +130,8 @@ std::vector<Road::Step> Road::steps()
     } else if (worldRoad_) {
         for (Step& step : worldSteps()) road.push_back(std::move(step));
         for (Step& step : regionSteps()) road.push_back(std::move(step));
+    } else if (sitesRoad_) {
+        for (Step& step : sitesSteps()) road.push_back(std::move(step));
     } else if (silverRoad_) {
         for (Step& step : silverSteps()) road.push_back(std::move(step));
     } else {

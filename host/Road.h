@@ -75,6 +75,10 @@ public:
     // map, the old world map, an area chosen there, the new world again, an area selected, its
     // region map.
     void playWorldRoad() { worldRoad_ = true; }
+    // After the city the road goes to the jade quarries: the HUD's quarry button, the next area,
+    // a player's quarry and its plunder, refused while the orders cool, paid for, the fight and
+    // back to the reloaded map.
+    void playSitesRoad() { sitesRoad_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
     // After the city the road plays the campaign instead of the battle report: the team room of
@@ -113,6 +117,7 @@ private:
     std::vector<Step> worldSteps();
     // The world road's steps past the region map.
     std::vector<Step> regionSteps();
+    std::vector<Step> sitesSteps();
     // One line per tutorial script line when it starts to run.
     void printGuideLine();
     std::vector<Step> campaignSteps();
@@ -179,6 +184,7 @@ private:
     int framesSinceMenuTap_ = 0;
     bool newPlayer_ = false;
     bool worldRoad_ = false;
+    bool sitesRoad_ = false;
     // The old-world area node the road chose.
     engine::WeakRef<engine::Node> chosenArea_;
     size_t reloadsBefore_ = 0;  // the region map's reloads sent before the fight's back

@@ -39,6 +39,21 @@ std::vector<Road::Step> Road::worldSteps()
              if (buttons && buttons->count()) tapMiddleOf(dynamic_cast<engine::Node*>(buttons->objectAtIndex(0)));
          },
          [settled] { return newWorldDrawn() && settled(); }},
+        // The player waits on the map: a cloud drifts in from the left and over it.
+        {"clouds over the map", 60, none, [] {},
+         [] {
+             auto* world = currentScene<WKNewWorldScene>();
+             WKFloatCloudsView* clouds = world ? world->getCloudsView() : nullptr;
+             if (!clouds) return false;
+             const engine::Size window = engine::Director::getInstance()->getWinSize();
+             for (engine::Node* cloud : clouds->getChildren()) {
+                 const engine::Size size = cloud->getContentSize();
+                 const engine::Point low = cloud->convertToWorldSpace(engine::Point(0, 0));
+                 const engine::Point high = cloud->convertToWorldSpace(engine::Point(size.width, size.height));
+                 if (low.x >= 0 && low.y >= 0 && high.x <= window.width && high.y <= window.height) return true;
+             }
+             return false;
+         }},
         {"old world map", 20, none,
          [] {
              if (auto* world = currentScene<WKNewWorldScene>()) tapMiddleOf(world->getQujiushijieButton());
@@ -82,7 +97,8 @@ std::vector<Road::Step> Road::worldSteps()
              WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
              return hud && hud->getMilitaryViewMark() == 0 && (!menu || menu->getNumberOfRunningActions() == 0);
          }},
-        // A tapped area blinks and the city panel shows it with its name picture.
+        // A tapped area blinks, the city panel shows it with its name picture and the strip
+        // beside the map its figures.
         {"area selected", 5, none,
          [] {
              auto* world = currentScene<WKNewWorldScene>();
@@ -92,7 +108,8 @@ std::vector<Road::Step> Road::worldSteps()
              auto* world = currentScene<WKNewWorldScene>();
              WKNewWorldArea* area = world ? world->getCurrentSelectedArea() : nullptr;
              return area && area->getNumberOfRunningActions() > 0 && world->getWorldCityPanel()->isVisible() &&
-                    world->getWorldCityPanel()->getChildByTag(WKNewWorldScene::kBignameTag);
+                    world->getWorldCityPanel()->getChildByTag(WKNewWorldScene::kBignameTag) &&
+                    world->getWorldCityView()->isVisible();
          }},
         {"region map", 20, none,
          [] {

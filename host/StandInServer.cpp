@@ -120,6 +120,12 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         const cJSON* once = cJSON_GetObjectItemCaseSensitive(item, "once");
         const cJSON* then = cJSON_GetObjectItemCaseSensitive(item, "then");
         if (cJSON_IsString(once)) route.once = once->valuestring;
+        for (auto [key, field] : {std::pair<const char*, std::string*>{"holders", &route.holders},
+                                  {"siteRecord", &route.siteRecord}, {"siteParam", &route.siteParam},
+                                  {"siteKey", &route.siteKey}}) {
+            const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, key);
+            if (cJSON_IsString(value)) *field = value->valuestring;
+        }
         if (cJSON_IsString(then)) route.then = then->valuestring;
         const cJSON* pair = nullptr;
         cJSON_ArrayForEach(pair, cJSON_GetObjectItemCaseSensitive(item, "after"))
@@ -148,6 +154,7 @@ void StandInServer::readPlayer()
 {
     playerId_ = 0;
     gold_ = 0;
+    carriageGold_ = 0;
     auto player = routes_.find("root/server!getPlayerInfoByUserId.action");
     std::string xml;
     if (player == routes_.end() || player->second.files.empty() ||
@@ -155,6 +162,7 @@ void StandInServer::readPlayer()
         return;
     playerId_ = numberOf(xml, "playerid");
     gold_ = numberOf(xml, "sys_gold") + numberOf(xml, "user_gold");
+    carriageGold_ = numberOf(xml, "tranfercdcost");
     regionPlayer_ = RegionPlayer();
     regionPlayer_.orders = numberOf(xml, "innewarea") != 0 ? numberOf(xml, "atttoken") : numberOf(xml, "token");
 }
@@ -293,6 +301,20 @@ std::string StandInServer::worldRefusal(const std::string& name, const QueryPara
     } else if (name == "root/world!passNewAreaApply.action" || name == "root/world!useNewAreaNationToken.action") {
         if (!worldPlayer_.hasOffice) return "您没有权限";
     }
+    return std::string();
+}
+
+std::string StandInServer::chargeWorldPurchase(const std::string& name)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    const bool slot = name == "root/world!buyMaxNewAreaTokenNum.action";
+    int price = 0;
+    if (slot) price = 50 * (worldPlayer_.tokenSlotsBought + 1);
+    else if (name == "root/world!buyMaxTransferCD.action") price = carriageGold_;
+    if (price <= 0) return std::string();
+    if (gold_ < price) return "金币不足";
+    gold_ -= price;
+    if (slot) ++worldPlayer_.tokenSlotsBought;
     return std::string();
 }
 
@@ -476,6 +498,13 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         refuseCommand(response, seen, "只有队长才能进行此操作");
         return;
     }
+    if (route.kind == "game" && !route.holders.empty()) {
+        const std::string refusal = siteRefusal(route, params);
+        if (!refusal.empty()) {
+            refuseCommand(response, seen, refusal);
+            return;
+        }
+    }
     if (route.kind == "game") {
         int price = 0;
         for (const Price& entry : route.prices) {
@@ -503,7 +532,8 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         return;
     }
     if (route.kind == "world") {
-        const std::string refusal = worldRefusal(name, params);
+        std::string refusal = worldRefusal(name, params);
+        if (refusal.empty()) refusal = chargeWorldPurchase(name);
         if (!refusal.empty()) {
             // Refused as the game server refuses: a reply whose message the game shows.
             const std::string body = gzip(std::string(kReplyPrefix) + "<?xml version=\"1.0\" encoding=\"UTF-8\"?><results><state>1</state><flag>2</flag><msg>" +
@@ -586,6 +616,25 @@ std::string StandInServer::clearing(const Route& route, const std::string& name,
         return "<results><state>1</state><cost>" + std::to_string(price) + "</cost></results>";
     }
     return refusal + "没有这个建筑队列" + end;
+}
+
+std::string StandInServer::siteRefusal(const Route& route, const QueryParams& params) const
+{
+    const std::string* holder = findParam(params, "id");
+    if (!holder || *holder != "-1") return std::string();
+    const std::string* site = findParam(params, route.siteParam);
+    // Read as text: the server's thread makes no engine objects.
+    std::string list;
+    if (!site || !readWholeFile(replyDir_ + "/" + route.holders, list)) return "没有这个资源";
+    const std::string open = "<" + route.siteRecord + ">";
+    for (size_t at = list.find(open); at != std::string::npos; at = list.find(open, at + 1)) {
+        const size_t close = list.find("</" + route.siteRecord + ">", at);
+        const std::string entry = list.substr(at, close == std::string::npos ? std::string::npos : close - at);
+        if (elementText(entry, route.siteKey) != *site) continue;
+        // Only the local power is attacked as "-1"; a player's site names its holder.
+        return elementText(entry, "playername") == "地方势力" ? std::string() : "该资源已被玩家占领";
+    }
+    return "没有这个资源";
 }
 
 std::string StandInServer::strengthen(const Route& route, const QueryParams& params)

@@ -71,11 +71,15 @@ public:
     // The world maps' commands that are the server's to allow ("kind": "world" routes): a
     // clearing of the migration cooldown may take no more attack tokens than the hours still
     // to run, the application goes as one "appInfo" value, and approvals and nation tokens
-    // need the player's office. The stand-in's player, as it judges these.
+    // need the player's office. The purchases are priced here, whatever the client showed: a
+    // personal-token slot costs 50 gold times the slots bought so far plus one, the carriage
+    // upgrade the "tranfercdcost" of the player reply; one the player cannot pay is refused.
+    // The stand-in's player, as it judges these.
     struct WorldPlayer {
         long long transferCdMs = 3 * 3600000LL;
         int attackTokens = 5;
         bool hasOffice = true;  // may approve applications and place nation tokens
+        int tokenSlotsBought = 0;
     };
     void setWorldPlayer(const WorldPlayer& player);
 
@@ -121,6 +125,13 @@ private:
         // pair whose route has been answered decides.
         std::vector<std::pair<std::string, std::string>> after;
         int creator = 0;  // the party creator's player id: only that player may use it (0: anyone)
+        // A site attack: the list reply `holders` names each site's holder in its `siteRecord`
+        // elements; the site is the one whose `siteKey` equals the request's `siteParam`. "-1"
+        // (the local power) as the holder "id" of a site a player holds is refused.
+        std::string holders;
+        std::string siteRecord;
+        std::string siteParam;
+        std::string siteKey;
         std::vector<Price> prices;
     };
 
@@ -142,8 +153,13 @@ private:
     // "gold" other than 0 must be the server's own price, 100 minus the luck "magic".
     std::string strengthen(const Route& route, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
+    // Empty when the site attack may go ahead, else the text the game shows.
+    std::string siteRefusal(const Route& route, const QueryParams& params) const;
     // Empty when the world command may go ahead, else the text the game shows.
     std::string worldRefusal(const std::string& name, const QueryParams& params) const;
+    // Charges a world purchase by the stand-in's own price; the text the game shows when the
+    // player's gold does not reach it (nothing is charged then), else empty.
+    std::string chargeWorldPurchase(const std::string& name);
     // What the region routes allow, read from their reply files: the players whose history the
     // player may see and the reports he may replay.
     void readRegionRights();
@@ -163,6 +179,7 @@ private:
     int nextSession_ = 1;
     int playerId_ = 0;
     int gold_ = 0;
+    int carriageGold_ = 0;  // the carriage upgrade's price, from the player reply
     std::vector<SeenRequest> seen_;
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once

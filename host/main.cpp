@@ -6,7 +6,7 @@
 // assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
 // pictures instead of drawing them as labelled outlines.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|silver] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -15,6 +15,9 @@
 // its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
 // The road "world" is that of a player living in the new world, from the city onto both world
 // maps and into a region.
+// The road "sites" is that of a new-world player at the jade quarries: the quarry map, a
+// plunder paid past the order cooldown, its fight and the reloaded map
+// (tests/fixtures/road/sites/routes.json).
 // The road "silver" enters the silver-mine battle from the city and plays it to its end, with
 // its own replies (tests/fixtures/road/silver/routes.json).
 #include "host/HostPlatform.h"
@@ -72,6 +75,7 @@ int main(int argc, char** argv)
     const bool newPlayer = options.road == "new-player";
     const bool campaign = options.road == "campaign";
     const bool world = options.road == "world";
+    const bool sites = options.road == "sites";
     const bool silver = options.road == "silver";
     host::StandInServer standIn;
     std::string target = options.server;
@@ -80,6 +84,7 @@ int main(int argc, char** argv)
         const std::string overlay = newPlayer  ? "road/newPlayer/routes.json"
                                     : campaign ? "road/campaign/routes.json"
                                     : world    ? "road/routesWorld.json"
+                                    : sites    ? "road/sites/routes.json"
                                     : silver   ? "road/silver/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
@@ -128,6 +133,7 @@ int main(int argc, char** argv)
     if (newPlayer) road.takeNewPlayerRoad();
     if (campaign) road.playCampaign();
     if (world) road.playWorldRoad();
+    if (sites) road.playSitesRoad();
     if (silver) road.playSilverRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
@@ -137,6 +143,7 @@ int main(int argc, char** argv)
             newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
             : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
             : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
+            : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;

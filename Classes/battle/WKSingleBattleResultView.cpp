@@ -541,6 +541,9 @@ void WKSingleBattleResultView::backProcess()
         }
     }
     if (type == "singleBattle_a") refreshRegionFight();
+    if (type == "singleBattle_b") {
+        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateBowlder();
+    }
     if (type != "singleBattle") return;
     engine::Dictionary* temp = WKPlayerDataManager::sharedInstance()->getTempInfo();
     auto* army = temp ? dynamic_cast<engine::Dictionary*>(temp->objectForKey("armyInfo")) : nullptr;

@@ -109,6 +109,10 @@ bool switchHudScene(const std::string& entry)
         main->showNewWorld();
         return true;
     }
+    if (entry == "showBowlder") {
+        main->showBowlder();
+        return true;
+    }
     if (entry == "showRegion") {
         // The player's own area, in the world the player lives in.
         WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();

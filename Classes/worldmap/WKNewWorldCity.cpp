@@ -127,8 +127,8 @@ bool WKNewWorldCity::init()
     addChild(tokenPic_.get(), 1);
     setArrowImage(filePart("bg/newworld/newWorld_pic_fujin.png", engine::Point(34, 20)));
     addChild(arrowImage_.get(), 0);
-    // Kept off the map: where a siege direction would show is still open.
     setBaoweiPic(framePart("newWorld_pic_jingongfangxiang1.png", engine::Point(20, -5)));
+    addChild(baoweiPic_.get(), 1);
     return true;
 }
 

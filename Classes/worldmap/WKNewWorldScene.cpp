@@ -392,18 +392,50 @@ void WKNewWorldScene::loadData()
         setWorldCityPanel(panel);
     }
 
-    // Made for the map but not placed on it.
+    // The strip shows the selected area beside the map; a selection fills it.
     if (WKNewWorldCityInfoView* strip = WKNewWorldCityInfoView::create()) {
         const engine::Size size = strip->getContentSize();
         strip->setPosition(engine::Point(window.width - (size.width + 10) * sx, window.height / 2 - size.height / 2 * sy));
         strip->setScale(m);
         strip->setVisible(false);
+        addChild(strip, 3);
         setWorldCityView(strip);
     }
-    setQianyiButton(frameButton("world_btn_qianxi.png", "world_btn_dianjiqianxi.png", engine::Size(74, 86), 2));
-    setQingbaoButton(frameButton("newWorld_btn_qingbao.png", "newWorld_btn_qingbao1.png", engine::Size(70, 84), 5));
-    setWorldRoadMap(fileSprite("bg/xinshijie/icon/newWorld_pic_chengshiluxian.png"));
+    // The migrate and scout modes (tags 2 and 5) go through the map's own tap handler.
+    const struct {
+        const char* normal;
+        const char* highlighted;
+        engine::Size size;
+        int tag;
+        float x;
+    } kModeButtons[] = {
+        {"world_btn_qianxi.png", "world_btn_dianjiqianxi.png", engine::Size(74, 86), 2, 190},
+        {"newWorld_btn_qingbao.png", "newWorld_btn_qingbao1.png", engine::Size(70, 84), 5, 274},
+    };
+    for (const auto& mode : kModeButtons) {
+        WKButton* button = frameButton(mode.normal, mode.highlighted, mode.size, mode.tag);
+        if (!button) continue;
+        button->setPosition(engine::Point(mode.x * sx, 50 * sy));
+        button->setScale(m);
+        button->addTargetWithActionForControlEvents(
+            this, engine::selector<engine::ControlSelector>(&WKNewWorldScene::btnAction), engine::kControlEventTouchUpInside);
+        addChild(button, 3);
+        if (mode.tag == 2) setQianyiButton(button);
+        else setQingbaoButton(button);
+    }
+    // The route picture lies over the areas and under the city nodes; the display setting
+    // decides on every area list whether it shows.
+    engine::Sprite* routes = fileSprite("bg/xinshijie/icon/newWorld_pic_chengshiluxian.png");
+    routes->setPosition(engine::Point(400, 320));
+    routes->setVisible(false);
+    addScalableChild(routes, 2);
+    setWorldRoadMap(routes);
+    // The clouds drift over everything on the map; they take no touch.
     cloudsView_ = WKFloatCloudsView::create(engine::Size(kDesignWidth, kDesignHeight));
+    if (cloudsView_) {
+        cloudsView_->setPosition(engine::Point(0, 0));
+        addScalableChild(cloudsView_.get(), 4);
+    }
 
     send("getNewArea", "getNewArea");
     send("getNewAreaTreasureInfo", "getNewAreaTreasureInfo1");
@@ -584,6 +616,10 @@ void WKNewWorldScene::selectCity(int areaId)
             setBigname(picture);
             worldCityPanel_->addChild(picture, 2, kBignameTag);
         }
+    }
+    if (worldCityView_) {
+        worldCityView_->setVisible(true);
+        worldCityView_->updateInfo(entry);
     }
     const std::string coordinate = mapText(entry, "coordinate");
     for (const auto& item : *cityDict_) {

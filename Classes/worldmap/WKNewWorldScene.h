@@ -127,7 +127,7 @@ public:
     void gongjianzhanBtnFc(engine::Object* sender, unsigned controlEvents = 0);
     void transferCDBtnFc(engine::Object* sender, unsigned controlEvents = 0);
 
-    // The drifting clouds made for the map (not placed on it).
+    // The drifting clouds over the map.
     WKFloatCloudsView* getCloudsView() const;
 
 private:

@@ -4,13 +4,15 @@
 // nodes; and the apply of one full reply alone. Targets: a frame step at most 5 % of 1/60 s, a
 // full reply in at most 1 ms. The nodes drawn per frame are reported at the first and the last
 // frame and must not grow. They are the map scene's own: the busy indicator and the timeout
-// panel of the requests the bench leaves unanswered belong to the main scene's layers.
+// panel of the requests the bench leaves unanswered belong to the main scene's layers, and the
+// new world's drifting clouds come and go on their own clock, so they are left out of the count.
 #include "core/XmlParser.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "worldmap/WKFloatCloudsView.h"
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKWorldScene.h"
 
@@ -72,11 +74,12 @@ private:
     support::Harness harness_{support::HarnessOptions{960, 640, 160, false}};
 };
 
-long visibleNodes(const engine::Node* node)
+// The visible nodes under `node`, `skipped` and its subtree left out.
+long visibleNodes(const engine::Node* node, const engine::Node* skipped = nullptr)
 {
-    if (!node->isVisible()) return 0;
+    if (!node->isVisible() || node == skipped) return 0;
     long seen = 1;
-    for (const engine::Node* child : node->getChildren()) seen += visibleNodes(child);
+    for (const engine::Node* child : node->getChildren()) seen += visibleNodes(child, skipped);
     return seen;
 }
 
@@ -175,7 +178,7 @@ void BM_NewWorldFrameStep(benchmark::State& state)
     long first = -1;
     long frame = 0;
     for (auto _ : state) {
-        if (frame == kReloadEvery) first = visibleNodes(world);
+        if (frame == kReloadEvery) first = visibleNodes(world, world->getCloudsView());
         if (frame % kReloadEvery == 0) {
             world->requestDidFinish("getNewArea", reply.get(), nullptr);
             // A new selection each reload: its blinking and its name picture replace the last.
@@ -184,7 +187,7 @@ void BM_NewWorldFrameStep(benchmark::State& state)
         scroll(world->getScaledContentView(), frame++);
         director->stepFrame(kDt);
     }
-    report(state, first, visibleNodes(world));
+    report(state, first, visibleNodes(world, world->getCloudsView()));
 }
 BENCHMARK(BM_NewWorldFrameStep)->Unit(benchmark::kMicrosecond);
 

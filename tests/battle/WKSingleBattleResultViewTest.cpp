@@ -4,6 +4,7 @@
 #include "battleViewFixture.h"
 #include "core/app/TarvoMainScene.h"
 #include "hud/WKMainUIView.h"
+#include "resources/WKBowlderScene.h"
 #include "widgets/WKValueLabel.h"
 #include "core/WKPlayerInfo.h"
 #include "support/ReplyBuilder.h"
@@ -371,6 +372,22 @@ TEST_F(WKSingleBattleResultViewTest, BackCopiesTheBattleValuesForFeaturesThatAsk
         EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getPrestige(), row.prestige);
         view_ = nullptr;
     }
+}
+
+TEST_F(WKSingleBattleResultViewTest, BackFromAQuarryBattleReloadsTheQuarryMap)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    main->showBowlder();
+    ASSERT_NE(dynamic_cast<WKBowlderScene*>(main->getCurrentScene()), nullptr);
+    WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("singleBattle_b"), "battleType");
+    WKSingleBattleResultView* screen = finish(battletest::battleReply(""));
+    ASSERT_NE(screen, nullptr);
+    engine::Ref<WKSingleBattleResultView> keep(screen);
+    const size_t before = harness_.sentRequests();
+    screen->back(nullptr);
+    ASSERT_EQ(harness_.sentRequests(), before + 1);
+    EXPECT_THAT(harness_.http().requests()[before].url, testing::HasSubstr("bowlderRes!getBowlderResInfo.action?scopeId=0&"));
+    view_ = nullptr;
 }
 
 TEST_F(WKSingleBattleResultViewTest, BackRefreshesTheHudAfterCopyingTheValues)

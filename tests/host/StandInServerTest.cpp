@@ -302,6 +302,23 @@ TEST_F(CampaignStandInTest, ARouteAnswersTheFileOfTheLastOfItsRoutesAnswered)
     EXPECT_EQ(reply("miner!refresh.action?4", cookie), fixture("resources/silverbattle/replies/refreshEnded.xml"));
 }
 
+// --- The sites' stand-in -------------------------------------------------------------------
+
+using SitesStandInTest = CampaignStandInTest;
+
+TEST_F(SitesStandInTest, TheLocalPowersIdIsRefusedForAPlayersSite)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/sites/routes.json"));
+    const std::string cookie = openSession();
+    const std::string taken = fixture("resources/sites/replies/attackCity.xml");
+    // Mine 1 is the local power's, mine 3 a player's ("地方势力军" is a player's name).
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=1&id=-1&1", cookie), taken);
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=3&id=-1&1", cookie),
+              refusal("该资源已被玩家占领"));
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=3&id=600&1", cookie), taken);
+    EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=42&id=-1&1", cookie), refusal("没有这个资源"));
+}
+
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
 {
     host::StandInServer second;
@@ -408,6 +425,20 @@ TEST_P(StandInServerWorldRuleTest, WorldCommandsGoAheadOnlyWithinWhatThePlayerMa
 
 INSTANTIATE_TEST_SUITE_P(Rules, StandInServerWorldRuleTest, testing::ValuesIn(kWorldRuleCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StandInServerWorldTest, PurchasesAreChargedByTheStandInsOwnPricesAndRefusedWhenShort)
+{
+    // worldPlayer.xml's player holds 1028 + 1029 gold; its carriage upgrade costs 1084.
+    ASSERT_EQ(server_.getGold(), 2057);
+    EXPECT_EQ(command("world!buyMaxNewAreaTokenNum.action?1400000000123").find("<msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 2007) << "the first slot: 50";
+    EXPECT_EQ(command("world!buyMaxNewAreaTokenNum.action?1400000000124").find("<msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 1907) << "the second: 100";
+    EXPECT_EQ(command("world!buyMaxTransferCD.action?1400000000125").find("<msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 823);
+    EXPECT_NE(command("world!buyMaxTransferCD.action?1400000000126").find("<msg>金币不足</msg>"), std::string::npos);
+    EXPECT_EQ(server_.getGold(), 823) << "a refused purchase costs nothing";
+}
 
 // The region map's routes on the world road: what the stand-in allows of its attacks, payments,
 // investments, histories and replays. Its player: 10086, 2057 gold, 1054 attack orders.

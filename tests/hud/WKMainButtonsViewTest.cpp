@@ -2,8 +2,12 @@
 
 #include "hudTestSupport.h"
 #include "support/Harness.h"
+#include "support/mainSceneTestSupport.h"
+
+#include "resources/WKBowlderScene.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Ref.h"
 
 #include <gtest/gtest.h>
 
@@ -43,7 +47,8 @@ protected:
     }
 
     support::Harness harness_;
-    WKMainButtonsView* menu_ = nullptr;
+    // Held: a frame step of the main scene drains the pool the menu was made in.
+    engine::Ref<WKMainButtonsView> menu_;
 };
 
 TEST_F(WKMainButtonsViewTest, AnEmptyMenuChangesNothingAndFindsNothing)
@@ -146,6 +151,16 @@ TEST_F(WKMainButtonsViewTest, TheWorldButtonInTheNewWorldAreaHidesItsTapFromTheT
     menu_->worldButtonAction(button(0));
     EXPECT_EQ(support::buttonSounds(), 2);
     EXPECT_TRUE(hudtest::tutorialSawTap());
+}
+
+TEST_F(WKMainButtonsViewTest, TheQuarryButtonShowsTheQuarryMap)
+{
+    TarvoMainScene* main = coretest::showMainScene(harness_);
+    fill({4});
+    menu_->bowlderButtonAction(button(0));
+    EXPECT_NE(dynamic_cast<WKBowlderScene*>(main->getCurrentScene()), nullptr);
+    EXPECT_FALSE(harness_.logged("hud: no scene switch"));
+    TarvoMainScene::killInstance();
 }
 
 }  // namespace

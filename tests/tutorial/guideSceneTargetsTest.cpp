@@ -17,7 +17,9 @@
 #include "city/WKCityScene.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
+#include "resources/WKFarm.h"
 #include "resources/WKFarmScene.h"
+#include "resources/WKMine.h"
 #include "resources/WKMineScene.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapArmyView.h"
@@ -191,14 +193,27 @@ TEST_F(WKGuideSceneTargetsTest, FarmPlotWaitsForTheMapsDataWhenAllAreHeld)
 {
     WKFarmScene* farm = WKFarmScene::create();
     main_->showScene(farm);
-    engine::Node* held = box(50, 50);
-    farm->addFarmArea(held, true);
+    WKFarm* held = WKFarm::create();
+    WKFarm* free = WKFarm::create();
+    for (auto [id, plot] : {std::pair<const char*, WKFarm*>{"1", held}, {"2", free}}) {
+        farm->getFarmDict()->setObject(plot, id);
+        farm->addScalableChild(plot, 1);
+    }
+    engine::Dictionary* heldRecord = engine::Dictionary::create();
+    heldRecord->setObject(engine::String::create("1"), "isholded");
+    held->updateInfo(heldRecord);
     ASSERT_TRUE(guide()->runScriptFile("run_farm"));
     EXPECT_TRUE(guide()->isGuideRun()) << "no free plot: the step waits";
     EXPECT_EQ(guide()->getGuideView(), nullptr) << "and the line ends";
-    engine::Node* free = box(50, 50);
-    farm->addFarmArea(free, false);
-    guide()->runCurGuide();
+    // The map's list gives the second plot a record nobody holds: the marking goes on.
+    engine::Dictionary* freeRecord = engine::Dictionary::create();
+    freeRecord->setObject(engine::String::create("2"), "resourceid");
+    freeRecord->setObject(engine::String::create("0"), "isholded");
+    engine::Array* plots = engine::Array::create();
+    plots->addObject(freeRecord);
+    engine::Dictionary* reply = engine::Dictionary::create();
+    reply->setObject(plots, "resource");
+    farm->requestDidFinish("getAllResource", reply, nullptr);
     EXPECT_TRUE(guide()->isHitGuideNode(free));
 }
 
@@ -206,8 +221,9 @@ TEST_F(WKGuideSceneTargetsTest, MinePlotByItsId)
 {
     WKMineScene* mine = WKMineScene::create();
     main_->showScene(mine);
-    engine::Node* plot = box(40, 40);
-    mine->addMineArea("12", plot);
+    WKMine* plot = WKMine::create();
+    mine->addChild(plot);
+    mine->getMineDict()->setObject(plot, "12");
     guide()->markMineArea("11", "tutorial/pictures/glow.png", 1, true);
     EXPECT_FALSE(guide()->isGuideRun());
     guide()->markMineArea("12", "tutorial/pictures/glow.png", 1, false);

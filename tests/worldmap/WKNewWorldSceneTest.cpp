@@ -6,8 +6,10 @@
 #include "core/sysInfo.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabel.h"
+#include "worldmap/WKFloatCloudsView.h"
 #include "worldmap/WKNewWorldArea.h"
 #include "worldmap/WKNewWorldCity.h"
+#include "worldmap/WKNewWorldCityInfoView.h"
 #include "worldmap/WKNewWorldCityPanel.h"
 #include "worldmap/WKNewWorldNationTaskPanel.h"
 #include "worldmap/WKNewWorldTokenPanelA.h"
@@ -52,6 +54,28 @@ protected:
     static WKNewWorldArea* area(WKNewWorldScene* world, int id)
     {
         return dynamic_cast<WKNewWorldArea*>(world->getAreaDict()->objectForKey(std::to_string(id)));
+    }
+
+    // A real tap on the middle of the node, wherever it stands on the screen. The start-up's
+    // login screens leave the top layer first, as a login would take them away.
+    void tap(engine::Node* node)
+    {
+        main_->getTopLayer()->removeAllChildren();
+        const engine::Size size = node->getContentSize();
+        const engine::Point centre = node->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+        harness_.touchBegan(1, centre.x, centre.y);
+        harness_.touchEnded(1, centre.x, centre.y);
+        harness_.stepFrame();
+    }
+
+    static void switchSetting(const char* id, const char* state)
+    {
+        engine::Array* settings = initSysInfoForLocal(1);
+        for (engine::Object* object : *settings) {
+            auto* setting = dynamic_cast<engine::Dictionary*>(object);
+            if (text(setting, "id") == id) setting->setObject(engine::String::create(state), "state");
+        }
+        saveSysInfoToLocal(settings);
     }
 };
 
@@ -121,12 +145,7 @@ TEST_F(WKNewWorldSceneTest, EntriesTakeTheirLocalNamesAndTheNodesTheirEntries)
 
 TEST_F(WKNewWorldSceneTest, WithCityNamesSwitchedOffNoNamePictureShows)
 {
-    engine::Array* settings = initSysInfoForLocal(1);
-    for (engine::Object* object : *settings) {
-        auto* setting = dynamic_cast<engine::Dictionary*>(object);
-        if (text(setting, "id") == "3") setting->setObject(engine::String::create("0"), "state");
-    }
-    saveSysInfoToLocal(settings);
+    switchSetting("3", "0");
     ASSERT_FALSE(getSysInfoFromLocalWithId(kSysInfoNewWorldCityNames));
     WKNewWorldScene* world = show();
     ASSERT_NE(world, nullptr);
@@ -284,6 +303,106 @@ TEST_F(WKNewWorldSceneTest, WithoutAReadableAreaFileTheMapHasNoNodes)
     EXPECT_EQ(world->getCityDict()->count(), 0u);
     world->selectCity(1);
     EXPECT_EQ(world->getCurrentSelectedArea(), nullptr);
+}
+
+// --- What stands on the screen around and over the map ---
+
+struct ModeButtonCase {
+    const char* name;
+    WKButton* (WKNewWorldScene::*button)() const;
+    engine::Point position;  // in the 960 x 640 window, where sx and sy are 1
+    int mode;
+    int markedArea;    // an area the mode takes
+    int unmarkedArea;  // one it does not take (-1: it takes all)
+    const char* question;
+};
+
+const ModeButtonCase kModeButtonCases[] = {
+    {"Migrate", &WKNewWorldScene::getQianyiButton, {190, 50}, 2, 3, 2, "您确定要迁移到该地区吗？"},
+    {"Scout", &WKNewWorldScene::getQingbaoButton, {274, 50}, 5, 2, -1, "您确定要花费5金币获取该地区的情报吗？"},
+};
+
+class WKNewWorldSceneModeButtonTest : public WKNewWorldSceneTest, public testing::WithParamInterface<ModeButtonCase> {};
+
+TEST_P(WKNewWorldSceneModeButtonTest, AModeButtonAtTheFootOfTheMapMarksItsAreasAndZoomsOutToTheFit)
+{
+    WKNewWorldScene* world = show();
+    ASSERT_NE(world, nullptr);
+    WKButton* button = (world->*GetParam().button)();
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getParent(), world);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->getPosition(), GetParam().position);
+    world->getScaledContentView()->setZoomScale(world->getFullScale() * 1.5f);
+    tap(button);
+    EXPECT_EQ(world->getScaledContentView()->getZoomScale(), world->getFullScale());
+    EXPECT_EQ(city(world, GetParam().markedArea)->getActionTag(), GetParam().mode);
+    if (GetParam().unmarkedArea > 0) {
+        EXPECT_EQ(city(world, GetParam().unmarkedArea)->getActionTag(), 0);
+    }
+    harness_.stepFrames(10);
+    tap(city(world, GetParam().markedArea));
+    EXPECT_THAT(alertTexts(), ElementsAre(GetParam().question));
+}
+
+INSTANTIATE_TEST_SUITE_P(Buttons, WKNewWorldSceneModeButtonTest, testing::ValuesIn(kModeButtonCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKNewWorldSceneTest, TheStripBesideTheMapShowsTheSelectedAreaUntilTheMapIsTapped)
+{
+    WKNewWorldScene* world = show();
+    ASSERT_NE(world, nullptr);
+    WKNewWorldCityInfoView* strip = world->getWorldCityView();
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->getParent(), world);
+    EXPECT_FALSE(strip->isVisible());
+    tap(city(world, 3));
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(strip->getCityDict(), city(world, 3)->getInfoDict());
+    EXPECT_EQ(strip->getLeixingLabel()->getString(), "类型:贸易区");
+    EXPECT_EQ(strip->getFanrongLabel()->getString(), "繁荣:1003");
+    world->getBgButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    EXPECT_FALSE(strip->isVisible());
+}
+
+TEST_F(WKNewWorldSceneTest, TheRoutePictureLiesOnTheMapWhileTheRouteSettingIsOn)
+{
+    WKNewWorldScene* world = show();
+    ASSERT_NE(world, nullptr);
+    engine::Sprite* routes = world->getWorldRoadMap();
+    EXPECT_EQ(routes->getParent(), world->getScaledContentView()->getContainer());
+    EXPECT_EQ(routes->getPosition(), engine::Point(400, 320));
+    EXPECT_TRUE(routes->isVisible()) << "every setting is on while none is saved";
+    switchSetting("4", "0");
+    answer("getNewArea", "getNewArea.xml");
+    world->reloadData();
+    deliver(3);
+    EXPECT_FALSE(routes->isVisible());
+}
+
+TEST_F(WKNewWorldSceneTest, CloudsDriftOverTheNodesAndLetTheirTapsThrough)
+{
+    WKNewWorldScene* world = show();
+    ASSERT_NE(world, nullptr);
+    WKFloatCloudsView* clouds = world->getCloudsView();
+    ASSERT_NE(clouds, nullptr);
+    EXPECT_EQ(clouds->getParent(), world->getScaledContentView()->getContainer());
+    EXPECT_GT(clouds->getZOrder(), city(world, 6)->getZOrder());
+    EXPECT_EQ(clouds->getContentSize(), engine::Size(960, 640));
+    EXPECT_EQ(clouds->getChildren().size(), 1u) << "the first cloud comes with the map";
+    tap(city(world, 6));
+    EXPECT_EQ(world->getCurrentSelectedCity(), city(world, 6));
+}
+
+TEST_F(WKNewWorldSceneTest, AnAreaUnderSiegeShowsItsDirectionOnItsNode)
+{
+    WKNewWorldScene* world = show();
+    ASSERT_NE(world, nullptr);
+    engine::Sprite* siege = city(world, 4)->getBaoweiPic();
+    EXPECT_EQ(siege->getParent(), city(world, 4));
+    EXPECT_TRUE(siege->isVisible());
+    EXPECT_EQ(siege->getPosition(), engine::Point(20, -5));
+    EXPECT_FALSE(city(world, 3)->getBaoweiPic()->isVisible());
 }
 
 }  // namespace

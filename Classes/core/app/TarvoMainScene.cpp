@@ -44,6 +44,9 @@
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
 #include "region/WKRegionScene.h"
+#include "resources/WKBowlderScene.h"
+#include "resources/WKFarmScene.h"
+#include "resources/WKMineScene.h"
 #include "hud/WKMilitaryView.h"
 #include "login/WKLoginView.h"
 #include "login/WKSplashView.h"
@@ -76,6 +79,8 @@ const char kPlaceholderBackground[] = "battle/Vwar/bg/place_holder.png";
 const char kOutCityBackground[] = "bg/outCity_bg.jpg";
 const char kWorldBackground[] = "bg/jiushijie/world_bg.jpg";
 const char kNewWorldBackground[] = "bg/newworld/newworld_pic_map.png";
+const char kMineBackground[] = "bg/mine_bg.jpg";
+const char kBowlderBackground[] = "bg/bowlder_bg.jpg";
 // The carriage's frame delay of both world maps' migration animation.
 constexpr float kTransferFrameDelay = 0.2f;
 // The region map's depth and tag over the current scene.
@@ -555,6 +560,51 @@ void TarvoMainScene::showNewWorld()
         hud->showSomeViews(7);
         hud->updataMainButtonsInfo(6);
     }
+}
+
+// A site map shown at the offset (x z, y z) of its zoom z, with the HUD in `mode`.
+void TarvoMainScene::showSiteMap(WKBaseScene* map, const std::string& background, float x, float y, int mode)
+{
+    map->setBackgroud(background);
+    map->setSwallowsTouches(false);
+    showScene(map);
+    if (engine::ScrollView* view = map->getScaledContentView()) {
+        const float zoom = view->getZoomScale();
+        view->setContentOffset(engine::Point(x * zoom, y * zoom), false);
+    }
+    if (WKMainUIView* hud = getMainUIView()) {
+        hud->showSomeViews(mode);
+        hud->updataMainButtonsInfo(mode);
+        hud->closeBtnView();
+    }
+}
+
+void TarvoMainScene::showMine()
+{
+    if (dynamic_cast<WKMineScene*>(getCurrentScene())) return;
+    if (WKMineScene* mine = WKMineScene::create()) showSiteMap(mine, kMineBackground, -150, -150, 2);
+}
+
+void TarvoMainScene::showBowlder()
+{
+    if (dynamic_cast<WKBowlderScene*>(getCurrentScene())) return;
+    WKBowlderScene* quarry = WKBowlderScene::create();
+    if (quarry) showSiteMap(quarry, WKResourceManager::sharedInstance()->getRefreshPath(kBowlderBackground), -170, -75, 4);
+}
+
+void TarvoMainScene::updateMine()
+{
+    if (auto* mine = dynamic_cast<WKMineScene*>(getCurrentScene())) mine->reloadData();
+}
+
+void TarvoMainScene::updateBowlder()
+{
+    if (auto* quarry = dynamic_cast<WKBowlderScene*>(getCurrentScene())) quarry->reloadData();
+}
+
+void TarvoMainScene::updateFarmland()
+{
+    if (auto* farm = dynamic_cast<WKFarmScene*>(getCurrentScene())) farm->reloadData();
 }
 
 void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int tokenId)

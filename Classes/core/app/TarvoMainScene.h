@@ -102,6 +102,10 @@ public:
     void showWorld();
     // The new world map, unless it is already the current scene; the HUD's new-world mode.
     void showNewWorld();
+    // The silver-mine and jade-quarry maps, unless already the current scene: the map on its
+    // background, scrolled to its start, and the HUD's mine (2) or quarry (4) mode.
+    void showMine();
+    void showBowlder();
     // The region map of an area laid over the current scene at z 98, tag 98 (the current scene
     // stays). World type 0 old, 1 new; token kind and id 0, 0 for none; area −1 the player's.
     void showRegion(int areaId, int worldType, int tokenType, int tokenId);
@@ -119,6 +123,11 @@ public:
     void updateCity();
     void updateOutCity();
     void updateNewWorld(bool transfer);
+    // The silver-mine or jade-quarry map shown asks for its area again.
+    void updateMine();
+    void updateBowlder();
+    // The farm map's list again, when it is the current scene.
+    void updateFarmland();
     // The stage campaign's map for the campaign dictionary, on the panel layer over the current
     // scene (which stays); null does nothing.
     void showNewWarMap(engine::Dictionary* campaign);
@@ -197,6 +206,7 @@ private:
     void makeLayers();
     // A scene larger than the window shown with its middle in the middle of the window.
     void centreScene(WKBaseScene* scene);
+    void showSiteMap(WKBaseScene* map, const std::string& background, float x, float y, int mode);
     void makeAlertBackdrop();
     void pushUpBanners();
     // The pending batch drawn half a second after it began waiting, however many joined it.

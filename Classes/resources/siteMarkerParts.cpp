@@ -1,0 +1,140 @@
+// Labels, pictures, animations and the holder display of the site markers.
+#include "resources/siteMarkerParts.h"
+
+#include "widgets/WKLabel.h"
+
+#include "engine/actions/Animate.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/base/Array.h"
+#include "engine/scene/Animation.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+
+namespace sites {
+
+const char kSitePack[] = "bg/tiankuang/tiankuangPak.plist";
+const char kMarkerSound[] = "music/anniu.mp3";
+
+namespace {
+
+const char kFont[] = "Helvetica-Bold";
+const char kFlagPicture[] = "del/qita/h1image34.png";
+const char kFlagPicture2[] = "del/qita/h1image35.png";
+const char kArrowPicture[] = "del/qita/arrow3.png";
+constexpr float kFrameDelay = 0.2f;
+
+engine::Animation* pictureAnimation(const char* const* files, size_t count, const engine::Rect& rect)
+{
+    engine::Array* frames = engine::Array::create();
+    for (size_t i = 0; i < count; ++i) {
+        engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(files[i]);
+        if (texture) frames->addObject(engine::SpriteFrame::createWithTexture(texture, rect));
+    }
+    return engine::Animation::create(frames, kFrameDelay);
+}
+
+void setShown(engine::Node* node, bool shown)
+{
+    if (node) node->setVisible(shown);
+}
+
+void stop(engine::Node* node)
+{
+    if (node) node->stopAllActions();
+}
+
+void runForever(engine::Node* node, engine::Animation* animation)
+{
+    if (node && animation) node->runAction(engine::RepeatForever::create(engine::Animate::create(animation)));
+}
+
+}  // namespace
+
+WKLabel* markerLabel(const char* text, float size, const engine::Point& position, bool shadow, bool shown)
+{
+    WKLabel* label = WKLabel::create(text, kFont, size);
+    if (!label) return nullptr;
+    label->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    label->setPosition(position);
+    if (shadow) label->setColor(engine::Color3B(0, 0, 0));
+    label->setVisible(shown);
+    return label;
+}
+
+engine::Sprite* pictureSprite(const char* file)
+{
+    engine::Sprite* sprite = engine::Sprite::create(file);
+    return sprite ? sprite : engine::Sprite::create();
+}
+
+engine::Sprite* markerFlag(const engine::Point& position, WKLabel** text)
+{
+    engine::Sprite* flag = pictureSprite(kFlagPicture);
+    flag->setAnchorPoint(engine::Point(1, 0));
+    flag->setPosition(position);
+    flag->setVisible(false);
+    WKLabel* label = WKLabel::create();
+    if (label) {
+        label->setString("旗");
+        label->setColor(engine::Color3B(0, 0, 0));
+        const engine::Size size = flag->getContentSize();
+        label->setPosition(engine::Point(size.width / 2 - 4, size.height / 2 + 2));
+        flag->addChild(label);
+    }
+    if (text) *text = label;
+    return flag;
+}
+
+engine::Sprite* markerArrow(const engine::Point& position)
+{
+    engine::Sprite* arrow = pictureSprite(kArrowPicture);
+    arrow->setAnchorPoint(engine::Point(0.5f, 1));
+    arrow->setPosition(position);
+    arrow->setVisible(false);
+    return arrow;
+}
+
+engine::Animation* flagAnimation()
+{
+    const char* const files[] = {kFlagPicture, kFlagPicture2};
+    return pictureAnimation(files, 2, engine::Rect(0, 0, 37, 38));
+}
+
+engine::Animation* arrowAnimation()
+{
+    const char* const files[] = {"del/qita/arrow1.png", "del/qita/arrow2.png", "del/qita/arrow3.png",
+                                 "del/qita/arrow2.png"};
+    return pictureAnimation(files, 4, engine::Rect(0, 0, 24, 32));
+}
+
+void hideHolder(const HolderDisplay& display)
+{
+    stop(display.flag);
+    stop(display.arrow);
+    for (engine::Node* node : {static_cast<engine::Node*>(display.flag), static_cast<engine::Node*>(display.arrow),
+                               static_cast<engine::Node*>(display.nation), static_cast<engine::Node*>(display.name),
+                               static_cast<engine::Node*>(display.nameShadow), static_cast<engine::Node*>(display.mode),
+                               static_cast<engine::Node*>(display.modeShadow)})
+        setShown(node, false);
+}
+
+void showHolder(const HolderDisplay& display, bool own, bool rush)
+{
+    setShown(display.flag, true);
+    if (own) {
+        setShown(display.arrow, true);
+        runForever(display.flag, display.flagAnimate);
+        runForever(display.arrow, display.arrowAnimate);
+    }
+    if (!rush) return;
+    stop(display.flag);
+    setShown(display.flag, false);
+    for (engine::Node* node : {static_cast<engine::Node*>(display.name), static_cast<engine::Node*>(display.nation),
+                               static_cast<engine::Node*>(display.nameShadow), static_cast<engine::Node*>(display.mode),
+                               static_cast<engine::Node*>(display.modeShadow)})
+        setShown(node, true);
+}
+
+}  // namespace sites
