@@ -352,8 +352,27 @@ void WKPlayerInfo::setDict(engine::Dictionary* reply)
     if (!player) return;
     playerDict_ = player;
 
+    // The reply lists its keys in the order of the table: each row first reads the entries
+    // after the last one it matched (one key the table does not read may lie between), and looks
+    // its key up only when neither holds it.
+    auto next = player->begin();
+    const auto end = player->end();
+    const auto takeNext = [&](const std::string& key, engine::String*& value) {
+        for (int skipped = 0; skipped < 2 && next != end; ++skipped) {
+            auto at = next;
+            if (skipped == 1 && ++at == end) return false;
+            if (at->getStrKey() != key) continue;
+            value = engine::objectAs<engine::String>(at->getObject());
+            next = ++at;
+            return true;
+        }
+        return false;
+    };
     for (const LoginRow& row : kLoginRows) {
-        engine::String* value = stringForKey(player, row.key);
+        engine::String* value = nullptr;
+        if (!takeNext(row.key, value)) value = stringForKey(player, row.key);
+        // The values lie apart in memory: the next one is asked for while this one is applied.
+        if (next != end) __builtin_prefetch(next->getObject());
         if (!value || value->length() == 0) continue;
         if (row.setText) {
             (this->*row.setText)(value);

@@ -25,6 +25,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -113,13 +114,15 @@ std::string originOf(const std::string& url)
 }
 
 // The XML of an inflated reply: after the server's UTF-8 byte-order mark, and past anything
-// else before the first element, but never into the XML itself.
-std::string replyXml(const std::string& inflated)
+// else before the first element, but never into the XML itself. Cut in place: a large reply is
+// held once here, not twice.
+std::string replyXml(std::string inflated)
 {
     size_t start = inflated.compare(0, 3, kUtf8Mark) == 0 ? 3 : 0;
     const size_t firstTag = inflated.find('<', start);
     if (firstTag != std::string::npos) start = firstTag;
-    return inflated.substr(start);
+    inflated.erase(0, start);
+    return inflated;
 }
 
 void showAlert(const char* text)
@@ -416,7 +419,7 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
         if (inflated.size() <= 3) {
             error = kInflateFailed;
         } else {
-            const std::string xml = replyXml(inflated);
+            const std::string xml = replyXml(std::move(inflated));
             if (mayLogReplyBody(tag.c_str())) engine::log("xml = %s", xml.c_str());
             XmlParser parser;
             if (!parser.parse(xml)) {

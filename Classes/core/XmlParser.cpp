@@ -38,6 +38,13 @@ void adopt(Dictionary* dictionary, Object* value, std::string_view key)
     value->release();
 }
 
+// For a key just looked up and found absent: stored without a second lookup.
+void adoptNew(Dictionary* dictionary, Object* value, std::string_view key)
+{
+    dictionary->setNewObject(value, key);
+    value->release();
+}
+
 void adopt(Array* array, Object* value)
 {
     array->addObject(value);
@@ -54,7 +61,7 @@ bool inRange(const char* text, const char* begin, const char* end)
 Dictionary* newDictionaryWith(Object* value, std::string_view key)
 {
     auto* dictionary = new Dictionary();
-    adopt(dictionary, value, key);
+    adoptNew(dictionary, value, key);
     return dictionary;
 }
 
@@ -233,8 +240,9 @@ struct XmlParser::Tree {
 
     // A leaf, or an element holding only text, stores its text under its name (nothing for a
     // nameless one) in both conversions; false for any other node, which is left to the caller.
-    bool convertLeaf(Dictionary* target, uint32_t node) const;
-    void convertOld(Dictionary* target, uint32_t node) const;
+    // `nameIsNew`: the caller has found the node's name absent from the target.
+    bool convertLeaf(Dictionary* target, uint32_t node, bool nameIsNew = false) const;
+    void convertOld(Dictionary* target, uint32_t node, bool nameIsNew = false) const;
     // A new dictionary (the caller owns it) holding the old conversion of `node`.
     Dictionary* newConvertedOld(uint32_t node) const;
     // `parentWide`: whether the node's parent counts as wide (see `topParentIsWide`).
@@ -376,26 +384,38 @@ void XmlParser::Tree::readSubtree(const xml_node& node)
     }
 }
 
-bool XmlParser::Tree::convertLeaf(Dictionary* target, uint32_t node) const
+bool XmlParser::Tree::convertLeaf(Dictionary* target, uint32_t node, bool nameIsNew) const
 {
     const uint32_t first = firstChild(node);
     if (first != kNone && (nextSibling(first) != kNone || isElement(first))) return false;
     const std::string_view nodeName = name(node);
-    if (!nodeName.empty()) adopt(target, newTextOf(node), nodeName);
+    if (nodeName.empty()) return true;
+    if (nameIsNew) {
+        adoptNew(target, newTextOf(node), nodeName);
+    } else {
+        adopt(target, newTextOf(node), nodeName);
+    }
     return true;
 }
 
 Dictionary* XmlParser::Tree::newConvertedOld(uint32_t node) const
 {
     Dictionary* inner = newDictionaryFor(node);
-    convertOld(inner, node);
+    convertOld(inner, node, true);  // a new dictionary holds no name yet
     return inner;
 }
 
-void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
+void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node, bool nameIsNew) const
 {
-    if (convertLeaf(target, node)) return;
+    if (convertLeaf(target, node, nameIsNew)) return;
     const uint32_t first = firstChild(node);
+    const auto store = [&](Object* value) {
+        if (nameIsNew) {
+            adoptNew(target, value, name(node));
+        } else {
+            adopt(target, value, name(node));
+        }
+    };
 
     // One element child E.
     if (nextSibling(first) == kNone) {
@@ -405,17 +425,17 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
         if (isElement(g)) {
             Dictionary* inner = newConvertedOld(e);
             if (isElement(firstChild(g)) && inner->objectForKey(eName)) {
-                adopt(target, inner, name(node));
+                store(inner);
             } else {
-                adopt(target, newDictionaryWith(inner, eName), name(node));
+                store(newDictionaryWith(inner, eName));
             }
             return;
         }
         // E is a leaf: lifted into the target, unless that would overwrite a key.
         if (target->objectForKey(eName)) {
-            adopt(target, newDictionaryWith(newTextOf(e), eName), name(node));
+            store(newDictionaryWith(newTextOf(e), eName));
         } else {
-            adopt(target, newTextOf(e), eName);
+            adoptNew(target, newTextOf(e), eName);
         }
         return;
     }
@@ -436,15 +456,15 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node) const
                 if (isElement(grandchild) && !isElement(firstChild(grandchild)) && repeated.contains(childName)) {
                     const std::string_view leafName = text(grandchild);
                     if (!target->objectForKey(leafName)) {
-                        adopt(target, newDictionaryWith(newTextOf(grandchild), leafName), childName);
+                        adoptNew(target, newDictionaryWith(newTextOf(grandchild), leafName), childName);
                         continue;
                     }
                 }
-                convertOld(target, child);
+                convertOld(target, child, true);
             } else if (isText(grandchild)) {
-                adopt(target, newJoinedTextOf(child), childName);
+                adoptNew(target, newJoinedTextOf(child), childName);
             } else {
-                adopt(target, newConvertedOld(child), childName);
+                adoptNew(target, newConvertedOld(child), childName);
             }
             continue;
         }

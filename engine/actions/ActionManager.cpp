@@ -210,6 +210,17 @@ void ActionManager::update(float dt)
     inUpdate_ = true;
     // Indices, not iterators: callbacks may append targets and actions while we walk.
     for (size_t e = 0; e < elements_.size(); ++e) {
+        // Elements, their slots, actions and targets lie apart in memory: each is asked for a
+        // few elements ahead of its turn (elements stay allocated until the purge after the walk).
+        if (e + 4 < elements_.size()) __builtin_prefetch(elements_[e + 4].get());
+        if (e + 2 < elements_.size()) {
+            const Element* ahead = elements_[e + 2].get();
+            __builtin_prefetch(ahead->slots.data());
+            __builtin_prefetch(ahead->target);
+        }
+        if (e + 1 < elements_.size() && !elements_[e + 1]->slots.empty()) {
+            __builtin_prefetch(elements_[e + 1]->slots.front().action.get());
+        }
         Element* element = elements_[e].get();
         if (element->dead) continue;
         if (!element->alive.get()) {

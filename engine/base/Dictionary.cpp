@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
+#include <cassert>
 #include <cstring>
 #include <type_traits>
 
@@ -147,6 +148,12 @@ void Dictionary::store(Object* object, const Key& key)
         old->release();
         return;
     }
+    append(object, key);
+}
+
+template <class Key>
+void Dictionary::append(Object* object, const Key& key)
+{
     // Four entries at once: a reply dictionary rarely stops at one or two.
     if (entries_.capacity() == 0) entries_.reserve(4);
     DictElement& element = entries_.emplace_back();
@@ -215,6 +222,18 @@ void Dictionary::setObject(Object* object, int key)
     }
     if (!acceptKind(KeyKind::Integer)) return;
     store(object, key);
+}
+
+void Dictionary::setNewObject(Object* object, std::string_view key)
+{
+    if (!object) {
+        log("dictionary: setObject refused a null object (key \"%.*s\")", static_cast<int>(key.size()), key.data());
+        return;
+    }
+    if (!acceptKind(KeyKind::String)) return;
+    assert(find(key) == kNoEntry && "setNewObject of a key already present");
+    object->retain();
+    append(object, key);
 }
 
 Object* Dictionary::objectForKey(std::string_view key) const

@@ -48,6 +48,9 @@ public:
     // Replacing keeps the key's original place. A key of the other kind is refused (logged).
     void setObject(Object* object, std::string_view key);
     void setObject(Object* object, int key);
+    // A key the caller has just looked up and found absent: stored at the end without a second
+    // lookup. Storing a present key this way is a fault (checked in debug builds).
+    void setNewObject(Object* object, std::string_view key);
     Object* objectForKey(std::string_view key) const;
     Object* objectForKey(int key) const;
     // The value when it is a string object; "" when missing or anything else.
@@ -103,6 +106,9 @@ private:
     uint32_t find(const Key& key, uint32_t* slot = nullptr) const;
     template <class Key>
     void store(Object* object, const Key& key);
+    // Adds an entry for a key known to be absent; `object` already retained.
+    template <class Key>
+    void append(Object* object, const Key& key);
     template <class Key>
     void remove(const Key& key);
     // Adds an entry to the index, or builds the index once the scan limit is passed.

@@ -257,6 +257,17 @@ void Scheduler::update(float dt)
     if (actionManager_) actionManager_->update(static_cast<float>(scaled));
 
     for (size_t e = 0; e < entries_.size(); ++e) {
+        // Entries, their timers and their targets lie apart in memory: each is asked for a few
+        // entries ahead of its turn (entries stay allocated until the purge after the walk).
+        if (e + 4 < entries_.size()) __builtin_prefetch(entries_[e + 4].get());
+        if (e + 2 < entries_.size()) {
+            const Entry* ahead = entries_[e + 2].get();
+            __builtin_prefetch(ahead->timers.data());
+            __builtin_prefetch(ahead->target);
+        }
+        if (e + 1 < entries_.size() && !entries_[e + 1]->timers.empty()) {
+            __builtin_prefetch(entries_[e + 1]->timers.front().get());
+        }
         Entry* entry = entries_[e].get();
         if (entry->dead || entry->paused || dropIfTargetDied(entry)) continue;
         // A timer's call may release the target's last reference: its later timers then die with it.

@@ -393,6 +393,50 @@ void PrintTo(const LoginRowCase& row, std::ostream* out)
 INSTANTIATE_TEST_SUITE_P(Keys, WKPlayerInfoLoginFillTest, testing::ValuesIn(kLoginRows),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The fill reads the reply's keys in the order it expects them, but any order fills the same.
+TEST_F(WKPlayerInfoTest, FillIsTheSameWhateverTheOrderOfTheKeysAndWithKeysItDoesNotRead)
+{
+    engine::Dictionary* reply = replyOfFixture("login.xml");
+    ASSERT_NE(reply, nullptr);
+    auto* player = static_cast<engine::Dictionary*>(reply->objectForKey("player"));
+    ASSERT_NE(player, nullptr);
+    std::vector<const engine::DictElement*> entries;
+    for (const engine::DictElement& element : *player) entries.push_back(&element);
+
+    // Reversed; and in order with one unread key after each, then two after each.
+    auto* reversed = engine::Dictionary::create();
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) reversed->setObject((*it)->getObject(), (*it)->getStrKey());
+    std::vector<engine::Dictionary*> shapes{reversed};
+    for (int extra = 1; extra <= 2; ++extra) {
+        auto* padded = engine::Dictionary::create();
+        for (const engine::DictElement* element : entries) {
+            padded->setObject(element->getObject(), element->getStrKey());
+            for (int k = 0; k < extra; ++k) {
+                padded->setObject(engine::String::create("9"), "unread" + std::to_string(k) + element->getStrKey());
+            }
+        }
+        shapes.push_back(padded);
+    }
+
+    WKPlayerInfo* expected = WKPlayerInfo::create();
+    expected->setDict(reply);
+    for (engine::Dictionary* shape : shapes) {
+        auto* shaped = engine::Dictionary::create();
+        shaped->setObject(shape, "player");
+        shaped->setObject(reply->objectForKey("limitvalue"), "limitvalue");
+        WKPlayerInfo* record = WKPlayerInfo::create();
+        record->setDict(shaped);
+        for (const LoginRowCase& row : kLoginRows) {
+            if (row.readText) {
+                EXPECT_EQ(row.readText(record), row.readText(expected)) << row.name;
+            } else {
+                EXPECT_EQ(row.readInteger(record), row.readInteger(expected)) << row.name;
+            }
+        }
+        EXPECT_EQ(record->getMaxCopper(), expected->getMaxCopper());
+    }
+}
+
 TEST_F(WKPlayerInfoTest, FillSetsTheCapsFromLimitValue)
 {
     record_->setDict(replyOfFixture("login.xml"));

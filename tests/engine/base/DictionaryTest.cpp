@@ -168,6 +168,30 @@ TEST_P(DictionarySizeTest, IntegerKeysAreFoundAfterRemovals)
     }
 }
 
+TEST_P(DictionarySizeTest, NewKeysStoredWithoutALookupAreFoundInOrder)
+{
+    const int n = GetParam().keys;
+    auto* d = engine::Dictionary::create();
+    for (int i = 0; i < n; ++i) {
+        const std::string key = "k" + std::to_string(i);
+        if (i % 2) {
+            d->setNewObject(engine::String::create("v" + std::to_string(i)), key);
+        } else {
+            d->setObject(engine::String::create("v" + std::to_string(i)), key);
+        }
+    }
+    d->setObject(engine::String::create("replaced"), "k" + std::to_string(n - 1));
+    std::vector<std::string> seen;
+    for (const engine::DictElement& e : *d) seen.push_back(e.getStrKey());
+    ASSERT_EQ(seen.size(), static_cast<size_t>(n));
+    EXPECT_EQ(d->count(), static_cast<unsigned>(n));
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(seen[static_cast<size_t>(i)], "k" + std::to_string(i));
+        const std::string expectedValue = i == n - 1 ? "replaced" : "v" + std::to_string(i);
+        EXPECT_EQ(d->valueForKey("k" + std::to_string(i))->getString(), expectedValue);
+    }
+}
+
 // Rows print as their names in test output.
 void PrintTo(const SizeCase& row, std::ostream* out)
 {
