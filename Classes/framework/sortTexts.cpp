@@ -15,16 +15,24 @@ bool looksNumeric(const std::string& value)
 
 }  // namespace
 
+SortTextKey sortTextKey(const std::string& text)
+{
+    SortTextKey key;
+    key.text = &text;
+    key.numeric = looksNumeric(text);
+    if (key.numeric) key.number = std::trunc(leadingNumber(text) * 1000);
+    return key;
+}
+
+int compareSortTextKeys(const SortTextKey& left, const SortTextKey& right)
+{
+    if (left.numeric != right.numeric) return left.numeric ? -1 : 1;
+    if (left.numeric) return left.number < right.number ? -1 : (right.number < left.number ? 1 : 0);
+    const int order = std::strcmp(left.text->c_str(), right.text->c_str());
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
 int compareSortTexts(const std::string& left, const std::string& right)
 {
-    const bool leftNumber = looksNumeric(left);
-    const bool rightNumber = looksNumeric(right);
-    if (leftNumber != rightNumber) return leftNumber ? -1 : 1;
-    if (leftNumber) {
-        const double a = std::trunc(leadingNumber(left) * 1000);
-        const double b = std::trunc(leadingNumber(right) * 1000);
-        return a < b ? -1 : (b < a ? 1 : 0);
-    }
-    const int order = std::strcmp(left.c_str(), right.c_str());
-    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+    return compareSortTextKeys(sortTextKey(left), sortTextKey(right));
 }

@@ -13,6 +13,8 @@
 #include "engine/runtime/Touch.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/SpriteFrame.h"
+#include "engine/scene/Texture2D.h"
 
 #include <string>
 
@@ -27,10 +29,12 @@ constexpr const char* kTrainingPicture = "ui/ccbResources/kongjian/wujiang_pic_x
 constexpr int kPlateZ = 2;
 constexpr float kFrameSide = 102;
 
-std::string textOf(engine::Dictionary* info, const char* key)
+// The text at `key`; empty when missing. Valid while the entry stays.
+const std::string& textOf(engine::Dictionary* info, const char* key)
 {
+    static const std::string none;
     engine::String* text = info ? info->valueForKey(key) : nullptr;
-    return text ? text->getString() : std::string();
+    return text ? text->getString() : none;
 }
 
 // A picture that may be missing from the assets: an empty sprite keeps the tile's layout.
@@ -41,10 +45,48 @@ engine::Sprite* pictureOrEmpty(const std::string& path)
     return engine::Sprite::create();
 }
 
+// One of the fixed pictures: from the strip's set when an earlier tile found it, else by name
+// (the set keeps what was found).
+engine::Sprite* sharedPicture(const char* path, engine::Ref<engine::Texture2D>* known)
+{
+    if (known && *known) {
+        if (engine::Sprite* sprite = engine::Sprite::createWithTexture(known->get())) return sprite;
+    }
+    engine::Sprite* sprite = pictureOrEmpty(path);
+    if (known && sprite->getTexture()) *known = sprite->getTexture();
+    return sprite;
+}
+
+// The portrait frame, with or without the strip's set; null only when even an empty one fails.
+engine::Scale9Sprite* framePicture(WKGroupItemPictures* pictures)
+{
+    if (pictures && pictures->frame) {
+        if (engine::Scale9Sprite* frame = engine::Scale9Sprite::createWithSpriteFrame(pictures->frame)) return frame;
+    }
+    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(kFramePicture);
+    if (!frame) {
+        engine::log("general tile: picture missing (%s)", kFramePicture);
+        return engine::Scale9Sprite::create();
+    }
+    if (engine::Texture2D* texture = pictures ? frame->getTexture() : nullptr) {
+        pictures->frame = engine::SpriteFrame::createWithTexture(texture, engine::Rect(engine::Point(), texture->getContentSize()));
+    }
+    return frame;
+}
+
 }  // namespace
+
+WKGroupItemPictures::WKGroupItemPictures() = default;
+WKGroupItemPictures::~WKGroupItemPictures() = default;
 
 WKGroupItem* WKGroupItem::_groupItem(engine::Dictionary* info, int index, engine::Object* target,
                                      engine::CallFuncSelector selector)
+{
+    return _groupItem(info, index, target, selector, nullptr);
+}
+
+WKGroupItem* WKGroupItem::_groupItem(engine::Dictionary* info, int index, engine::Object* target,
+                                     engine::CallFuncSelector selector, WKGroupItemPictures* pictures)
 {
     auto* item = new WKGroupItem();
     if (!item->init()) {
@@ -57,7 +99,7 @@ WKGroupItem* WKGroupItem::_groupItem(engine::Dictionary* info, int index, engine
     item->setSelector(selector);
     item->setTarget(target);
     item->setSwallowsTouches(true);
-    item->initUI();
+    item->layOut(pictures);
     return item;
 }
 
@@ -78,10 +120,17 @@ void WKGroupItem::setSelectPic(engine::Sprite* marker) { selectPic_ = marker; }
 
 void WKGroupItem::initUI()
 {
+    layOut(nullptr);
+}
+
+void WKGroupItem::layOut(WKGroupItemPictures* pictures)
+{
     setContentSize(engine::Size(kWidth, kHeight));
 
     const bool inFormation = textOf(itemInfo_, "in_formation") == "1";
-    engine::Sprite* plate = pictureOrEmpty(inFormation ? kFormationPlatePicture : kPlatePicture);
+    engine::Sprite* plate =
+        inFormation ? sharedPicture(kFormationPlatePicture, pictures ? &pictures->formationPlate : nullptr)
+                    : sharedPicture(kPlatePicture, pictures ? &pictures->plate : nullptr);
     plate->setAnchorPoint(engine::Point(0, 0.5f));
     plate->setPosition(inFormation ? engine::Point(-3, 55) : engine::Point(0, 55));
     addChild(plate, kPlateZ);
@@ -90,7 +139,7 @@ void WKGroupItem::initUI()
     std::string name = textOf(itemInfo_, "generalname");
     if (engine::String* shown = WKPlayerInfo::chgInitializeGeneralName(name.c_str())) {
         name = shown->getString();
-        if (itemInfo_) itemInfo_->setObject(engine::String::create(name), "generalname");
+        if (itemInfo_) itemInfo_->setObject(shown, "generalname");
     }
     // One character a line: the name reads top to bottom.
     if (engine::LabelTTF* label =
@@ -102,11 +151,7 @@ void WKGroupItem::initUI()
         plate->addChild(label);
     }
 
-    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(kFramePicture);
-    if (!frame) {
-        engine::log("general tile: picture missing (%s)", kFramePicture);
-        frame = engine::Scale9Sprite::create();
-    }
+    engine::Scale9Sprite* frame = framePicture(pictures);
     if (!frame) return;
     frame->setContentSize(engine::Size(kFrameSide, kFrameSide));
     frame->setAnchorPoint(engine::Point(0, 0.5f));
@@ -117,7 +162,7 @@ void WKGroupItem::initUI()
     std::string pic = textOf(itemInfo_, "pic");
     if (engine::String* shown = WKPlayerInfo::chgInitializeGeneralPic(pic.c_str())) {
         pic = shown->getString();
-        if (itemInfo_) itemInfo_->setObject(engine::String::create(pic), "pic");
+        if (itemInfo_) itemInfo_->setObject(shown, "pic");
     }
     // The name comes from the reply: only a plain name is looked up; any other leaves the
     // portrait empty.
@@ -132,7 +177,7 @@ void WKGroupItem::initUI()
     portrait->setPosition(engine::Point(frameSize.width / 2, frameSize.height / 2 + 2));
     frame->addChild(portrait);
 
-    engine::Sprite* marker = pictureOrEmpty(kMarkerPicture);
+    engine::Sprite* marker = sharedPicture(kMarkerPicture, pictures ? &pictures->marker : nullptr);
     marker->setAnchorPoint(engine::Point(0.5f, 0.5f));
     marker->setPosition(engine::Point(frameSize.width / 2, frameSize.height / 2));
     marker->setVisible(false);
@@ -140,7 +185,7 @@ void WKGroupItem::initUI()
     selectPic_ = marker;
 
     if (textOf(itemInfo_, "trainflag") == "1") {
-        engine::Sprite* training = pictureOrEmpty(kTrainingPicture);
+        engine::Sprite* training = sharedPicture(kTrainingPicture, pictures ? &pictures->training : nullptr);
         training->setAnchorPoint(engine::Point(0.8f, 1));
         training->setPosition(engine::Point(frameSize.width, frameSize.height));
         frame->addChild(training);

@@ -9,7 +9,22 @@
 
 namespace engine {
 class Dictionary;
+class SpriteFrame;
+class Texture2D;
 }  // namespace engine
+
+// The pictures every tile of a strip shows, taken from the first tile that found each and shared
+// by the tiles after it; one still null is asked for by name (and its absence logged) by the
+// next tile, as a tile made alone does.
+struct WKGroupItemPictures {
+    WKGroupItemPictures();
+    ~WKGroupItemPictures();
+    engine::Ref<engine::Texture2D> plate;
+    engine::Ref<engine::Texture2D> formationPlate;
+    engine::Ref<engine::SpriteFrame> frame;
+    engine::Ref<engine::Texture2D> marker;
+    engine::Ref<engine::Texture2D> training;
+};
 
 class WKGroupItem : public engine::Sprite, public engine::TargetedTouchDelegate {
 public:
@@ -21,6 +36,9 @@ public:
     // touch ends; swallows touches. Null when the sprite does not initialise.
     static WKGroupItem* _groupItem(engine::Dictionary* info, int index, engine::Object* target,
                                    engine::CallFuncSelector selector);
+    // The same tile, its fixed pictures taken from and kept in `pictures` (one set per strip).
+    static WKGroupItem* _groupItem(engine::Dictionary* info, int index, engine::Object* target,
+                                   engine::CallFuncSelector selector, WKGroupItemPictures* pictures);
 
     WKGroupItem();
     ~WKGroupItem() override;
@@ -50,6 +68,8 @@ public:
     void selectItem(bool flag);
 
 private:
+    void layOut(WKGroupItemPictures* pictures);
+
     engine::WeakRef<engine::Object> target_;
     engine::CallFuncSelector selector_ = nullptr;
     int index_ = 0;

@@ -23,9 +23,12 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
+#include <vector>
 
 engine::String* _currentListSortKey1 = nullptr;
 
@@ -38,10 +41,12 @@ constexpr float kSelectDelay = 0.01f;
 // An attribute this far above the general's level cannot grow any more.
 constexpr int kFullMargin = 20;
 
-std::string textOf(engine::Dictionary* dict, const char* key)
+// The text at `key`; empty when missing. Valid while the entry stays.
+const std::string& textOf(engine::Dictionary* dict, const char* key)
 {
+    static const std::string none;
     engine::String* text = dict ? dict->valueForKey(key) : nullptr;
-    return text ? text->getString() : std::string();
+    return text ? text->getString() : none;
 }
 
 int integerOf(const std::string& text)
@@ -151,10 +156,10 @@ void WKGroupItemList::initUI()
     }
 }
 
-WKGroupItem* WKGroupItemList::addTile(engine::Dictionary* row, int index)
+WKGroupItem* WKGroupItemList::addTile(engine::Dictionary* row, int index, WKGroupItemPictures* pictures)
 {
     WKGroupItem* tile = WKGroupItem::_groupItem(
-        row, index, this, engine::selector<engine::CallFuncSelector>(&WKGroupItemList::test));
+        row, index, this, engine::selector<engine::CallFuncSelector>(&WKGroupItemList::test), pictures);
     if (!tile || !ScrollBg_) return nullptr;
     tile->setAnchorPoint(engine::Point(0, 0));
     tile->setPosition(engine::Point(index * WKGroupItem::kWidth, 0));
@@ -206,6 +211,11 @@ void WKGroupItemList::reloadData(engine::Dictionary* data)
     removeAllChildren();
     initUI();
 
+    WKGroupItemPictures pictures;
+    if (ScrollBg_) {
+        engine::Node* holder = ScrollBg_->getContainer() ? ScrollBg_->getContainer() : ScrollBg_.get();
+        holder->reserveChildren(holder->getChildrenCount() + static_cast<unsigned>(count));
+    }
     const bool trainGroundForm = dynamic_cast<engine::String*>(data->objectForKey("message")) || trainers;
     if (trainGroundForm) {
         ItemCount_ = count;
@@ -215,7 +225,7 @@ void WKGroupItemList::reloadData(engine::Dictionary* data)
             if (!row) continue;
             if (guide) row->setObject(guide, "goldguide");
             if (textOf(row, "generalname").empty()) continue;
-            WKGroupItem* tile = addTile(row, i);
+            WKGroupItem* tile = addTile(row, i, &pictures);
             if (!tile) continue;
             if (AutoSelect_ && MarkIndex_ == i)
                 scheduleOnce(engine::selector<engine::ScheduleSelector>(&WKGroupItemList::delaySelectOnce),
@@ -231,7 +241,7 @@ void WKGroupItemList::reloadData(engine::Dictionary* data)
         for (int i = 0; i < count; ++i) {
             auto* row = dynamic_cast<engine::Dictionary*>(rows->objectAtIndex(static_cast<unsigned>(i)));
             if (!row || textOf(row, "generalname").empty()) continue;
-            WKGroupItem* tile = addTile(row, number);
+            WKGroupItem* tile = addTile(row, number, &pictures);
             if (!tile) continue;
             if (AutoSelect_ && MarkIndex_ == number) {
                 tile->selectItem(true);
@@ -329,12 +339,21 @@ void WKGroupItemList::cancelSelection()
     sendActionsForControlEvents(engine::kControlEventValueChanged);
 }
 
+// The order of the list comparators, each row's value read once: a stable merge, as the C
+// library's sort of a short array is, so rows of equal value keep their order.
 void WKGroupItemList::sortUsingKey(engine::Object** items, unsigned count, engine::String* key, bool largestFirst)
 {
     if (!items || count < 2) return;
     engine::Ref<engine::String> keep(key);
     _currentListSortKey1 = key;
-    std::qsort(items, count, sizeof(engine::Object*), largestFirst ? WKListCompBig2Small1 : WKListCompSmall2Big1);
+    std::vector<std::pair<SortTextKey, engine::Object*>> keyed;
+    keyed.reserve(count);
+    for (unsigned i = 0; i < count; ++i) keyed.emplace_back(sortTextKey(sortValue(&items[i])), items[i]);
+    std::stable_sort(keyed.begin(), keyed.end(), [largestFirst](const auto& left, const auto& right) {
+        const int order = compareSortTextKeys(left.first, right.first);
+        return largestFirst ? order > 0 : order < 0;
+    });
+    for (unsigned i = 0; i < count; ++i) items[i] = keyed[i].second;
     _currentListSortKey1 = nullptr;
 }
 

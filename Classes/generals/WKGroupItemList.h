@@ -19,6 +19,7 @@ class String;
 }  // namespace engine
 
 class WKGroupItem;
+struct WKGroupItemPictures;
 class WKSprite;
 
 enum class WKGroupItemListScheme { General = 0, TrainGround = 1 };
@@ -113,8 +114,9 @@ public:
     int getScrollContentWidth() const { return scrollContentWidth_; }
 
 private:
-    // Adds a tile for `row` at place `index` to the scroll view; null when none was made.
-    WKGroupItem* addTile(engine::Dictionary* row, int index);
+    // Adds a tile for `row` at place `index` to the scroll view, its fixed pictures shared
+    // through `pictures`; null when none was made.
+    WKGroupItem* addTile(engine::Dictionary* row, int index, WKGroupItemPictures* pictures);
     // The view and content sizes after the tile at the right edge.
     void fitContentTo(WKGroupItem* tile);
     void delaySelectOnce(float dt);

@@ -5,6 +5,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "items/WKJunxiekuPage.h"
+#include "items/goldCommands.h"
 #include "items/itemRecords.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
@@ -188,6 +189,21 @@ void WKHuanJunxiePanel::checkBoxValueChanged(engine::Object* sender, unsigned)
     WKInfoPanelPage* page = getContentView();
     for (int tag : {11, 12}) {
         if (WKControlConfig* control = boundChild(page, tag)) control->reloadData(row);
+    }
+    askForGoldWhileTicked(page, row, gold);
+}
+
+// Every command of the content page that posts "gold_shengji" spends gold while the option is
+// ticked: it asks first, with its layout's gold confirmation or else a text of ours.
+void WKHuanJunxiePanel::askForGoldWhileTicked(WKInfoPanelPage* page, engine::Dictionary* row, bool ticked)
+{
+    engine::Dictionary* controls = page ? page->getControls() : nullptr;
+    if (!controls) return;
+    char question[160];
+    std::snprintf(question, sizeof question, "您确定要花费%d金币升级，玉石消耗减半吗？", integerForKey(row, "goldcost"));
+    for (const engine::DictElement& entry : *controls) {
+        WKControlConfig* control = configOf(entry.getObject());
+        if (postsFromKey(control, "gold_shengji")) setGoldConfirmationWhile(control, question, ticked);
     }
 }
 

@@ -16,6 +16,7 @@ class Dictionary;
 }
 
 class WKCheckBox;
+class WKInfoPanelPage;
 
 class WKJunxieItemView : public WKSubView {
 public:
@@ -44,12 +45,17 @@ public:
     virtual void show();
     using WKDetailPanel::show;
     void __requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
+    // The gold option; while it is ticked, the content page's commands that post
+    // "gold_shengji" ask for the gold ("您确定要花费%d金币升级，玉石消耗减半吗？" with "goldcost"
+    // when their layout gives no confirmation).
     void checkBoxValueChanged(engine::Object* sender, unsigned controlEvents);
     int getFullJade() const { return fullJade_; }
     // The gold option on the content page, or null.
     WKCheckBox* goldOption() const;
 
 private:
+    void askForGoldWhileTicked(WKInfoPanelPage* page, engine::Dictionary* row, bool ticked);
+
     int fullJade_ = 0;
 };
 

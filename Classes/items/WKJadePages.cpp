@@ -5,6 +5,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
+#include "items/goldCommands.h"
 #include "items/itemRecords.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKDetailPanel.h"
@@ -20,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -38,6 +40,26 @@ void alert(const char* text)
 
 engine::String* text(const std::string& value) { return engine::String::create(value); }
 
+// A jade page's command that posts "yushi_gold" spends gold while the page's option 1234 is
+// ticked: it asks first, with its layout's gold confirmation or else the option's gold cost.
+void jadeAction(WKPanelPage* page, engine::Object* sender, const std::function<void()>& standard)
+{
+    WKControlConfig* control = configOf(sender);
+    auto* half = dynamic_cast<WKCheckBox*>(page->getChildByTag(WKYushiOptionControl::kPageGoldOptionTag));
+    std::string question;
+    if (half && half->isChecked() && postsFromKey(control, "yushi_gold")) {
+        int gold = 0;
+        for (engine::Node* child : page->getChildren()) {
+            if (auto* options = dynamic_cast<WKYushiOptionControl*>(child)) gold = integerForKey(options->getDictValue(), "yushi_gold");
+        }
+        char filled[160];
+        std::snprintf(filled, sizeof filled, "您确定要花费%d金币，玉石消耗减半吗？", gold);
+        question = filled;
+    }
+    GoldConfirmationForced asked(question.empty() ? nullptr : control, question);
+    standard();
+}
+
 std::string percent(const std::string& fraction)
 {
     char buffer[32];
@@ -52,6 +74,11 @@ std::string percent(const std::string& fraction)
 WKDushiPage* WKDushiPage::create() { return engine::createAutoreleased<WKDushiPage>(); }
 
 const char* WKDushiPage::getClassName() const { return "WKDushiPage"; }
+
+void WKDushiPage::controlAction(engine::Object* sender)
+{
+    jadeAction(this, sender, [&] { WKPanelPage::controlAction(sender); });
+}
 
 void WKDushiPage::__requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
@@ -131,6 +158,11 @@ void WKDushiView::reloadControls(engine::Dictionary* data)
 WKJinglianPage* WKJinglianPage::create() { return engine::createAutoreleased<WKJinglianPage>(); }
 
 const char* WKJinglianPage::getClassName() const { return "WKJinglianPage"; }
+
+void WKJinglianPage::controlAction(engine::Object* sender)
+{
+    jadeAction(this, sender, [&] { WKPanelPage::controlAction(sender); });
+}
 
 engine::Dictionary* WKJinglianPage::getCdDict() const { return cdDict_; }
 void WKJinglianPage::setCdDict(engine::Dictionary* data) { cdDict_ = data; }

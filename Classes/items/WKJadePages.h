@@ -17,6 +17,10 @@ class WKDushiPage : public WKPanelPage {
 public:
     static WKDushiPage* create();
     const char* getClassName() const override;
+    // The standard action; while the page's option 1234 is ticked a command that posts
+    // "yushi_gold" asks for the gold (its layout's gold confirmation, else
+    // "您确定要花费%d金币，玉石消耗减半吗？" with the options' "yushi_gold").
+    void controlAction(engine::Object* sender) override;
     // "yushi_num" counts the raw stones; without any the cut button of the first sub-view is off.
     void __requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 };
@@ -42,6 +46,8 @@ public:
 
     static WKJinglianPage* create();
     const char* getClassName() const override;
+    // As the cutting page's.
+    void controlAction(engine::Object* sender) override;
 
     void __requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
     virtual engine::Dictionary* getCdDict() const;

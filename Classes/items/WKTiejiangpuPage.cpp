@@ -5,6 +5,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "items/WKWupinList.h"
+#include "items/goldCommands.h"
 #include "items/itemRecords.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
@@ -29,6 +30,7 @@ namespace {
 
 constexpr const char* kClickSound = "music/anniu.mp3";
 constexpr const char* kFolder = "ui/ccbResources/tiejiangpu/";
+constexpr const char* kEnchantGoldQuestion = "您确定要花费金币魔化吗？";
 
 struct Furnace {
     int tag;
@@ -269,8 +271,10 @@ void WKMohuaView::checkBoxValueChanged(engine::Object* sender, unsigned)
         if (gold) {
             gold->setVisible(true);
             setShown(plain, false);
-            // Gold is never spent without asking: the confirmation comes back with the option.
+            // Gold is never spent without asking: the confirmation comes back with the option,
+            // or, when the layout gave none, a question of our own.
             if (goldAlertKept_) gold->setGoldAlertText(goldAlertText_);
+            setGoldConfirmationWhile(gold, kEnchantGoldQuestion, true);
         }
     } else if (gold) {
         gold->setVisible(false);

@@ -6,6 +6,7 @@
 #include "core/app/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "items/WKGoldEnchantSwitchButton.h"
+#include "items/goldCommands.h"
 #include "items/itemRecords.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKListControl.h"
@@ -15,7 +16,9 @@
 #include "engine/base/String.h"
 #include "engine/ui/Control.h"
 
+#include <cstdio>
 #include <cstring>
+#include <functional>
 #include <string>
 
 namespace {
@@ -26,6 +29,34 @@ constexpr const char* kSword = "赤霞剑";
 bool named(const char* text, const char* expected) { return text && std::strcmp(text, expected) == 0; }
 
 engine::String* text(const std::string& value) { return engine::String::create(value); }
+
+// The gold switch anywhere below `root` (the page or its right-hand view); null when none.
+WKGoldEnchantSwitchButton* goldSwitchBelow(engine::Node* root)
+{
+    if (!root) return nullptr;
+    for (engine::Node* child : root->getChildren()) {
+        auto* found = dynamic_cast<WKGoldEnchantSwitchButton*>(child);
+        if (found && found->getTag() == WKUpgradeEquipYouView::kSwitchTag) return found;
+        if ((found = goldSwitchBelow(child))) return found;
+    }
+    return nullptr;
+}
+
+// The strengthen button's action below `root`: asked for with the switch's price while the
+// switch is on.
+void strengthenAction(engine::Node* root, engine::Object* sender, const std::function<void()>& standard)
+{
+    WKControlConfig* control = configOf(sender);
+    WKGoldEnchantSwitchButton* goldSwitch = goldSwitchBelow(root);
+    std::string question;
+    if (control && control->getName() == "qianghua" && goldSwitch && goldSwitch->isSelected()) {
+        char filled[128];
+        std::snprintf(filled, sizeof filled, "您确定要花费%d金币强化吗？", integerForKey(goldSwitch->getDictValue(), "gold"));
+        question = filled;
+    }
+    GoldConfirmationForced asked(question.empty() ? nullptr : control, question);
+    standard();
+}
 
 }  // namespace
 
@@ -148,6 +179,11 @@ void WKUpgradeEquipPage::__requestDidFinish(const char* tag, engine::Dictionary*
     setCurrentControlEnabled(true);
 }
 
+void WKUpgradeEquipPage::controlAction(engine::Object* sender)
+{
+    strengthenAction(this, sender, [&] { WKPanelPage::controlAction(sender); });
+}
+
 // --- The right-hand view ---
 
 WKUpgradeEquipYouView* WKUpgradeEquipYouView::create() { return engine::createAutoreleased<WKUpgradeEquipYouView>(); }
@@ -173,4 +209,9 @@ void WKUpgradeEquipYouView::reloadControls(engine::Dictionary* source)
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     row->setObject(text(std::to_string(player ? player->getVip() : 0)), "vip");
     WKSubView::reloadControls(row);
+}
+
+void WKUpgradeEquipYouView::controlAction(engine::Object* sender)
+{
+    strengthenAction(this, sender, [&] { WKSubView::controlAction(sender); });
 }

@@ -25,6 +25,10 @@ public:
     void __requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
     // Reasons, the achievement and the luck into every item, then the controls.
     void reloadControls(engine::Dictionary* data) override;
+    // The standard action; the strengthen button ("qianghua") asks for the gold while the gold
+    // switch is on, with its layout's gold confirmation or else "您确定要花费%d金币强化吗？"
+    // filled with the switch's "gold".
+    void controlAction(engine::Object* sender) override;
 
 private:
     // "isautoass" is acted on once per page load.
@@ -38,4 +42,6 @@ public:
     static WKUpgradeEquipYouView* create();
     const char* getClassName() const override;
     void reloadControls(engine::Dictionary* row) override;
+    // As the page's, for a strengthen button placed inside this view.
+    void controlAction(engine::Object* sender) override;
 };

@@ -16,7 +16,6 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
 #include "engine/runtime/Director.h"

@@ -3,40 +3,28 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
-#include "prompts/WKAlertPanel.h"
 #include "resources/WKFarmHistoryPanel.h"
 #include "resources/siteHistory.h"
+#include "resources/siteListCommands.h"
 #include "resources/siteListRows.h"
 #include "widgets/WKListControl.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Selectors.h"
-#include "engine/base/String.h"
 #include "engine/runtime/Clock.h"
 
 #include <string>
 
 namespace {
 
-constexpr const char* kRushQuestion = "抢收将使产量翻倍，但是会隐藏旗号，可能会受到更多玩家的攻击，您确定要抢收吗？";
 constexpr const char* kAbandonQuestion = "您确定要放弃该农田吗？";
 constexpr const char* kAttack = "attackResource";
 constexpr const char* kRush = "rushResource";
 constexpr const char* kAbandon = "abandonResource";
-
-bool named(const char* tag, const char* name)
-{
-    return tag && std::string(tag) == name;
-}
-
-void setText(engine::Dictionary* parameters, const char* key, const std::string& value)
-{
-    parameters->setObject(engine::String::create(value), key);
-}
+constexpr SiteCommands kCommands = {kAttack, kRush, kAbandon, "singleBattle_f"};
 
 }  // namespace
 
@@ -80,15 +68,9 @@ void WKFarmPanel::controlAction(engine::Object* control)
     if (name == "zhanling") {
         attack();
     } else if (name == "qiangshou") {
-        if (WKAlertPanel* question = WKAlertPanel::create(
-                kRushQuestion, true, this, engine::selector<engine::ControlSelector>(&WKFarmPanel::qiangshouConfirmed),
-                false))
-            question->show();
+        askSiteQuestion(kSiteRushQuestion, this, engine::selector<engine::ControlSelector>(&WKFarmPanel::qiangshouConfirmed));
     } else if (name == "fangqi") {
-        if (WKAlertPanel* question = WKAlertPanel::create(
-                kAbandonQuestion, true, this, engine::selector<engine::ControlSelector>(&WKFarmPanel::fangqiConfirmed),
-                false))
-            question->show();
+        askSiteQuestion(kAbandonQuestion, this, engine::selector<engine::ControlSelector>(&WKFarmPanel::fangqiConfirmed));
     } else if (name == "xiangqing") {
         historyBtnAction();
     }
@@ -111,10 +93,10 @@ void WKFarmPanel::attack()
     engine::Dictionary* farm = selectedFarm();
     if (!farm) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "id", holderIdOf(farm));
+    setSiteParameter(parameters, "id", holderIdOf(farm));
     // The server's id text is read as a number too: nothing else of it reaches the request.
-    setText(parameters, "resourceId", plainIntegerOf(farm, "resourceid"));
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "area", kAttack, parameters, kAttack, true);
+    setSiteParameter(parameters, "resourceId", plainIntegerOf(farm, "resourceid"));
+    sendSiteCommand(this, kAttack, parameters);
 }
 
 void WKFarmPanel::qiangshouCallBack()
@@ -122,8 +104,8 @@ void WKFarmPanel::qiangshouCallBack()
     engine::Dictionary* farm = selectedFarm();
     if (!farm) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "resourceId", plainIntegerOf(farm, "resourceid"));
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "area", kRush, parameters, kRush, true);
+    setSiteParameter(parameters, "resourceId", plainIntegerOf(farm, "resourceid"));
+    sendSiteCommand(this, kRush, parameters);
 }
 
 void WKFarmPanel::fangqiCallBack()
@@ -131,9 +113,9 @@ void WKFarmPanel::fangqiCallBack()
     engine::Dictionary* farm = selectedFarm();
     if (!farm) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "resourceId", plainIntegerOf(farm, "resourceid"));
-    setText(parameters, "resourceType", "1");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "area", kAbandon, parameters, kAbandon, true);
+    setSiteParameter(parameters, "resourceId", plainIntegerOf(farm, "resourceid"));
+    setSiteParameter(parameters, "resourceType", "1");
+    sendSiteCommand(this, kAbandon, parameters);
 }
 
 void WKFarmPanel::historyBtnAction()
@@ -154,19 +136,13 @@ void WKFarmPanel::__requestDidFinish(const char* tag, engine::Dictionary* data, 
 {
     // Closing the tab panel lets go of this page: it stays alive until the reply is through.
     engine::Ref<WKFarmPanel> keep(this);
-    if (error && *error) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
-        return;
-    }
-    if (named(tag, kPageDataTag)) {
+    if (alertSiteError(error)) return;
+    if (isSiteTag(tag, kPageDataTag)) {
         if (!data) return;
         setWebDict(data);
         prepareSiteRows(data, "resource", "resourceid", "农田 ", engine::Clock::current()->now().seconds);
         reloadControls(data);
-    } else if (named(tag, kAttack)) {
-        playSiteBattle(data, "singleBattle_f");
-        close();
-    } else if (named(tag, kRush) || named(tag, kAbandon)) {
-        close();
+    } else {
+        finishSiteCommand(this, tag, data, kCommands);
     }
 }

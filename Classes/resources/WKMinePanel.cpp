@@ -1,12 +1,11 @@
 // The silver-mine list page: scopes, the mine commands and their replies.
 #include "resources/WKMinePanel.h"
 
-#include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
-#include "prompts/WKAlertPanel.h"
 #include "resources/WKMineHistoryPanel.h"
 #include "resources/siteHistory.h"
+#include "resources/siteListCommands.h"
 #include "resources/siteListRows.h"
 #include "widgets/WKListControl.h"
 
@@ -14,28 +13,17 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
-#include "engine/base/String.h"
 #include "engine/runtime/Clock.h"
 
 #include <string>
 
 namespace {
 
-constexpr const char* kRushQuestion = "抢收将使产量翻倍，但是会隐藏旗号，可能会受到更多玩家的攻击，您确定要抢收吗？";
 constexpr const char* kAbandonQuestion = "您确定要放弃该银矿吗？";
 constexpr const char* kAttack = "attackCity";
 constexpr const char* kRush = "rushCity";
 constexpr const char* kAbandon = "abandonResource";
-
-bool named(const char* tag, const char* name)
-{
-    return tag && std::string(tag) == name;
-}
-
-void setText(engine::Dictionary* parameters, const char* key, const std::string& value)
-{
-    parameters->setObject(engine::String::create(value), key);
-}
+constexpr SiteCommands kCommands = {kAttack, kRush, kAbandon, "singleBattle_m"};
 
 }  // namespace
 
@@ -79,15 +67,9 @@ void WKMinePanel::controlAction(engine::Object* control)
     } else if (name == "zhanling") {
         zhanling();
     } else if (name == "qiangshou") {
-        if (WKAlertPanel* question = WKAlertPanel::create(
-                kRushQuestion, true, this, engine::selector<engine::ControlSelector>(&WKMinePanel::qiangshouConfirmed),
-                false))
-            question->show();
+        askSiteQuestion(kSiteRushQuestion, this, engine::selector<engine::ControlSelector>(&WKMinePanel::qiangshouConfirmed));
     } else if (name == "fangqi") {
-        if (WKAlertPanel* question = WKAlertPanel::create(
-                kAbandonQuestion, true, this, engine::selector<engine::ControlSelector>(&WKMinePanel::fangqiConfirmed),
-                false))
-            question->show();
+        askSiteQuestion(kAbandonQuestion, this, engine::selector<engine::ControlSelector>(&WKMinePanel::fangqiConfirmed));
     } else if (name == "xiangqing") {
         history();
     }
@@ -107,7 +89,7 @@ void WKMinePanel::loadPageData()
 {
     if (scopeIndex_ >= 1 && scopeIndex_ <= scopeCount_) {
         engine::Dictionary* posts = engine::Dictionary::create();
-        setText(posts, "scopeId", std::to_string(scopeIndex_));
+        setSiteParameter(posts, "scopeId", std::to_string(scopeIndex_));
         setOtherPosts(posts);
     }
     WKPanelPage::loadPageData();
@@ -126,11 +108,11 @@ void WKMinePanel::zhanling()
     engine::Dictionary* mine = selectedMine();
     if (!mine) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "areaId", plainIntegerOf(mine, "areaid"));
-    setText(parameters, "scopeId", plainIntegerOf(mine, "scopeid"));
-    setText(parameters, "toCityId", plainIntegerOf(mine, "cityid"));
-    setText(parameters, "id", holderIdOf(mine));
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "area", kAttack, parameters, kAttack, true);
+    setSiteParameter(parameters, "areaId", plainIntegerOf(mine, "areaid"));
+    setSiteParameter(parameters, "scopeId", plainIntegerOf(mine, "scopeid"));
+    setSiteParameter(parameters, "toCityId", plainIntegerOf(mine, "cityid"));
+    setSiteParameter(parameters, "id", holderIdOf(mine));
+    sendSiteCommand(this, kAttack, parameters);
 }
 
 void WKMinePanel::qiangshou()
@@ -138,10 +120,10 @@ void WKMinePanel::qiangshou()
     engine::Dictionary* mine = selectedMine();
     if (!mine) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "areaId", plainIntegerOf(mine, "areaid"));
-    setText(parameters, "scopeId", plainIntegerOf(mine, "scopeid"));
-    setText(parameters, "cityId", plainIntegerOf(mine, "cityid"));
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "area", kRush, parameters, kRush, true);
+    setSiteParameter(parameters, "areaId", plainIntegerOf(mine, "areaid"));
+    setSiteParameter(parameters, "scopeId", plainIntegerOf(mine, "scopeid"));
+    setSiteParameter(parameters, "cityId", plainIntegerOf(mine, "cityid"));
+    sendSiteCommand(this, kRush, parameters);
 }
 
 void WKMinePanel::fangqi()
@@ -149,11 +131,11 @@ void WKMinePanel::fangqi()
     engine::Dictionary* mine = selectedMine();
     if (!mine) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "areaId", plainIntegerOf(mine, "areaid"));
-    setText(parameters, "scopeId", plainIntegerOf(mine, "scopeid"));
-    setText(parameters, "resourceId", plainIntegerOf(mine, "cityid"));
-    setText(parameters, "resourceType", "2");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "area", kAbandon, parameters, kAbandon, true);
+    setSiteParameter(parameters, "areaId", plainIntegerOf(mine, "areaid"));
+    setSiteParameter(parameters, "scopeId", plainIntegerOf(mine, "scopeid"));
+    setSiteParameter(parameters, "resourceId", plainIntegerOf(mine, "cityid"));
+    setSiteParameter(parameters, "resourceType", "2");
+    sendSiteCommand(this, kAbandon, parameters);
 }
 
 void WKMinePanel::history()
@@ -170,20 +152,14 @@ void WKMinePanel::__requestDidFinish(const char* tag, engine::Dictionary* data, 
 {
     // Closing the tab panel lets go of this page: it stays alive until the reply is through.
     engine::Ref<WKMinePanel> keep(this);
-    if (error && *error) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
-        return;
-    }
-    if (named(tag, kPageDataTag)) {
+    if (alertSiteError(error)) return;
+    if (isSiteTag(tag, kPageDataTag)) {
         if (!data) return;
         scopeCount_ = integerForKey(data, "scopecount");
         prepareSiteRows(data, "city", "cityid", "田矿 ", engine::Clock::current()->now().seconds);
         updateUpDown();
         reloadControls(data);
-    } else if (named(tag, kAttack)) {
-        playSiteBattle(data, "singleBattle_m");
-        close();
-    } else if (named(tag, kRush) || named(tag, kAbandon)) {
-        close();
+    } else {
+        finishSiteCommand(this, tag, data, kCommands);
     }
 }

@@ -21,6 +21,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapScenes.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
@@ -80,26 +81,6 @@ void sway(engine::Node* node, float dx)
         engine::MoveBy::create(kTurnTime, engine::Point(dx, 0)), engine::MoveBy::create(kTurnTime, engine::Point(-dx, 0)))));
 }
 
-int armyOrder(int powerId, engine::Object* army)
-{
-    int armyId = 0;
-    if (auto* record = dynamic_cast<WkWarMapArmyInfo*>(army)) armyId = record->getArmyId();
-    else if (auto* dictionary = dynamic_cast<engine::Dictionary*>(army)) armyId = integerForKey(dictionary, "armyid");
-    return WKStaticDataManager::sharedInstance()->getArmyOrder(powerId, armyId);
-}
-
-// Sorts the array in place by army order, keeping the reply order of equal orders.
-void sortByArmyOrder(engine::Array* armies, int powerId)
-{
-    if (!armies || armies->count() < 2) return;
-    std::vector<std::pair<int, engine::Ref<engine::Object>>> keyed;
-    for (engine::Object* army : *armies) keyed.emplace_back(armyOrder(powerId, army), army);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& left, const auto& right) { return left.first < right.first; });
-    armies->removeAllObjects();
-    for (auto& entry : keyed) armies->addObject(entry.second.get());
-}
-
 float pageWidth(engine::Object* page)
 {
     auto* sprite = static_cast<engine::Sprite*>(page);
@@ -152,25 +133,14 @@ WKVWarMapScene* WKVWarMapScene::getCurInstance()
 
 WKVWarMapScene* WKVWarMapScene::create()
 {
-    auto* scene = new WKVWarMapScene();
-    if (!scene->init(windowSize(), engine::Size(960, 640))) {
-        scene->release();
-        return nullptr;
-    }
-    current = scene;
-    scene->autorelease();
+    WKVWarMapScene* scene = create(windowSize(), engine::Size(960, 640));
+    if (scene) current = scene;
     return scene;
 }
 
 WKVWarMapScene* WKVWarMapScene::create(const engine::Size& window, const engine::Size& design)
 {
-    auto* scene = new WKVWarMapScene();
-    if (!scene->init(window, design)) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createAutoreleased<WKVWarMapScene>(window, design);
 }
 
 WKVWarMapScene::WKVWarMapScene()
@@ -367,7 +337,7 @@ void WKVWarMapScene::loadArmys()
     const int id = powerId();
     WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
     engine::Array* records = map ? map->getArmyInfos() : nullptr;
-    if (records) sortByArmyOrder(records, id);
+    if (records) sortWarMapArmies(records, id);
     if (legionBtn_) legionBtn_->removeFromParent();
 
     WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
@@ -518,12 +488,7 @@ void WKVWarMapScene::strategyBtnPress(engine::Object*, unsigned)
 
 void WKVWarMapScene::forceBtnPress(engine::Object*, unsigned)
 {
-    if (forceAttackBtn_) {
-        const char* picture = isForceAttack_ ? "zhengzhan_btn_kaiqianggong.png" : "zhengzhan_btn_guanqianggong.png";
-        if (engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture))
-            forceAttackBtn_->setBackgroundSpriteForState(background, engine::kControlStateNormal);
-    }
-    isForceAttack_ = !isForceAttack_;
+    isForceAttack_ = toggleWarMapForceAttack(forceAttackBtn_, isForceAttack_);
 }
 
 void WKVWarMapScene::moveBtnPress(engine::Object*, unsigned) {}
@@ -592,7 +557,7 @@ void WKVWarMapScene::resourceManagerDidFinishDownloadingWithSavedPath(int mapId,
 
 void WKVWarMapScene::resourceManagerDownloadFailed(int mapId)
 {
-    setBackgroud("battle/warMap/zhengzhanbg" + std::to_string(mapId) + ".jpg");
+    setBackgroud(warMapBackgroundPath(mapId));
 }
 
 // --- Properties ---

@@ -20,6 +20,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -38,9 +39,6 @@
 
 namespace {
 
-constexpr const char* kCannotEnter = "不能征战该副本";
-constexpr const char* kNotInCampaign = "不在战役中";
-constexpr const char* kRecoverQuestion = "战斗时间还未冷却，您是否要花费&金币继续？";
 constexpr const char* kButtonSound = "music/anniu.mp3";
 
 constexpr WarMapHelpTab kHelpTabs[] = {
@@ -99,15 +97,9 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
         const std::string error = errorText;
         // The walk showed the busy sign once more than its requests did.
         if (tag == "powerList") stageWalk_.failed();
-        if (error.find(kCannotEnter) != std::string::npos) {
-            if (WKAlertPanel* alert = WKAlertPanel::create(WKAlertPanelStyleDefault, error, false, this,
-                                                           action(&WKVWarMapScene::canotEnter)))
-                alert->show();
-        } else if (tag == "getCampaignNewInfo" && error == kNotInCampaign) {
+        if (showWarMapReplyError(tag, error, this, action(&WKVWarMapScene::canotEnter))) {
             setNewCampaignInfo(nullptr);
             sendWarMapCampaignListRequest(this);
-        } else if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) {
-            alert->show();
         }
         return;
     }
@@ -121,13 +113,7 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
     } else if (tag == "powerList") {
         loadPowerListData(reply);
     } else if (tag == "cdRecover") {
-        const int cost = integerForKey(reply, "cost");
-        if (cost < 1) return;
-        std::string text = kRecoverQuestion;
-        replaceNextFormat(text, std::to_string(cost));
-        if (WKAlertPanel* question = WKAlertPanel::create(WKAlertPanelStyleOther, text, true, this,
-                                                          action(&WKVWarMapScene::clearTokenCD)))
-            question->show();
+        askWarMapRecover(reply, this, action(&WKVWarMapScene::clearTokenCD));
     } else if (tag == "cdRecoverConfirm") {
         // Only the older design's army panel attacks again; this scene never fills its slot.
         if (armyPanel_) armyPanel_->attackProcess();
@@ -151,16 +137,7 @@ void WKVWarMapScene::loadMapData(engine::Dictionary* reply)
             if (dynamic_cast<engine::Dictionary*>(element)) armies->addObject(element);
         }
     }
-    const int id = currentPowerId();
-    std::vector<std::pair<int, engine::Ref<engine::Object>>> keyed;
-    for (engine::Object* army : *armies)
-        keyed.emplace_back(WKStaticDataManager::sharedInstance()->getArmyOrder(
-                               id, integerForKey(static_cast<engine::Dictionary*>(army), "armyid")),
-                           army);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& left, const auto& right) { return left.first < right.first; });
-    armies->removeAllObjects();
-    for (auto& entry : keyed) armies->addObject(entry.second.get());
+    sortWarMapArmies(armies, currentPowerId());
     setArmyInfos(armies);
 }
 

@@ -4,7 +4,6 @@
 #include "battle/WKBattleReportPanel.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/WKWebServiceClient.h"
 #include "core/app/TarvoMainScene.h"
 #include "core/itemColors.h"
 #include "core/keyPaths.h"
@@ -159,16 +158,13 @@ void WKWarMapArmyPanel::createSingleBattle(engine::Object*, unsigned)
 {
     WKWarMapScene* scene = WKWarMapScene::getCurInstance();
     const char* command = scene && scene->getIsForceAttack() ? "forceBattleArmy" : "battleArmy";
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    setText(parameters, "armyId", std::to_string(armyID_));
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "battle", command, parameters, command, true);
-    keepWarMapCamera();
+    sendWarMapBattle(this, command, armyID_);
 }
 
 void WKWarMapArmyPanel::requestDidFinish(const char*, engine::Dictionary* data, const char* error)
 {
     if (error) {
-        if (WKWarMapScene* scene = WKWarMapScene::getCurInstance()) scene->canotBattleProcess(error);
+        refuseWarMapBattle(error);
         return;
     }
     playWarMapBattle(data, getInfo(), junGong_, armyID_, pic_ ? pic_->getString() : "", complete_ != 0);

@@ -246,17 +246,13 @@ void WKWarMapArmySpecialPanel::forceAttackProcess(engine::Object*, unsigned)
 
 void WKWarMapArmySpecialPanel::createSingleBattle(engine::Object*, unsigned)
 {
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(std::to_string(integerForKey(getInfo(), "armyid"))), "armyId");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "battle", "forceBattleArmy", parameters,
-                                                                 "forceBattleArmy", true);
-    keepWarMapCamera();
+    sendWarMapBattle(this, "forceBattleArmy", integerForKey(getInfo(), "armyid"));
 }
 
 void WKWarMapArmySpecialPanel::requestDidFinish(const char* tagText, engine::Dictionary* data, const char* error)
 {
     if (error) {
-        if (WKWarMapScene* scene = WKWarMapScene::getCurInstance()) scene->canotBattleProcess(error);
+        refuseWarMapBattle(error);
         return;
     }
     const std::string tag = tagText ? tagText : "";

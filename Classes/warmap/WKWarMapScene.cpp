@@ -25,6 +25,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
@@ -56,9 +57,6 @@ WKWarMapScene* current = nullptr;  // not retained: the scene clears it when it 
 constexpr const char* kSpriteSheet = "ui/ccbResources/zhandouui/zhandouuiPak0.plist";
 constexpr const char* kButtonSound = "music/anniu.mp3";
 constexpr const char* kOrdersCoolingDown = "军令还没有冷却";
-constexpr const char* kCannotEnter = "不能征战该副本";
-constexpr const char* kNotInCampaign = "不在战役中";
-constexpr const char* kRecoverQuestion = "战斗时间还未冷却，您是否要花费&金币继续？";
 constexpr int kButtonZ = 2;
 constexpr int kPanelZ = 3;
 constexpr int kGlowZ = 100;
@@ -92,26 +90,6 @@ engine::ControlButton* frameButton(const char* frame, const engine::Size& size)
     return background ? createButton(background, size) : nullptr;
 }
 
-int armyIdOf(engine::Object* army)
-{
-    if (auto* record = dynamic_cast<WkWarMapArmyInfo*>(army)) return record->getArmyId();
-    if (auto* dictionary = dynamic_cast<engine::Dictionary*>(army)) return integerForKey(dictionary, "armyid");
-    return 0;
-}
-
-// Sorts the array in place by army order, equal orders kept in reply order.
-void sortByArmyOrder(engine::Array* armies, int powerId)
-{
-    if (!armies || armies->count() < 2) return;
-    WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
-    std::vector<std::pair<int, engine::Ref<engine::Object>>> keyed;
-    for (engine::Object* army : *armies) keyed.emplace_back(data->getArmyOrder(powerId, armyIdOf(army)), army);
-    std::stable_sort(keyed.begin(), keyed.end(),
-                     [](const auto& left, const auto& right) { return left.first < right.first; });
-    armies->removeAllObjects();
-    for (auto& entry : keyed) armies->addObject(entry.second.get());
-}
-
 // One axis of the camera: the marker in the middle, the picture's edges kept at the screen's.
 float cameraAxis(float p, float zoom, float view, float picture)
 {
@@ -131,25 +109,14 @@ WKWarMapScene* WKWarMapScene::getCurInstance()
 
 WKWarMapScene* WKWarMapScene::create()
 {
-    auto* scene = new WKWarMapScene();
-    if (!scene->init(windowSize(), engine::Size(1000, 600))) {
-        scene->release();
-        return nullptr;
-    }
-    current = scene;
-    scene->autorelease();
+    WKWarMapScene* scene = create(windowSize(), engine::Size(1000, 600));
+    if (scene) current = scene;
     return scene;
 }
 
 WKWarMapScene* WKWarMapScene::create(const engine::Size& window, const engine::Size& design)
 {
-    auto* scene = new WKWarMapScene();
-    if (!scene->init(window, design)) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createAutoreleased<WKWarMapScene>(window, design);
 }
 
 WKWarMapScene::WKWarMapScene()
@@ -277,7 +244,7 @@ void WKWarMapScene::loadMapData(engine::Dictionary* reply)
         for (engine::Object* element : *listed)
             if (dynamic_cast<engine::Dictionary*>(element)) armies->addObject(element);
     }
-    sortByArmyOrder(armies, powerId());
+    sortWarMapArmies(armies, powerId());
     setArmyInfos(armies);
 }
 
@@ -285,7 +252,7 @@ void WKWarMapScene::loadBg()
 {
     if (!WKPlayerDataManager::sharedInstance()->getWarMapInfo()) return;
     const int id = powerId();
-    setBackgroud("battle/warMap/zhengzhanbg" + std::to_string(id) + ".jpg");
+    setBackgroud(warMapBackgroundPath(id));
     // The picture is the map the camera pans over: its bottom-left corner at the content's
     // origin, the content as large as the picture.
     if (engine::Sprite* picture = getBgSprite()) {
@@ -311,7 +278,7 @@ void WKWarMapScene::loadArmys()
     const int id = powerId();
     WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
     engine::Array* records = map ? map->getArmyInfos() : nullptr;
-    sortByArmyOrder(records, id);
+    sortWarMapArmies(records, id);
     WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
     engine::Sprite* background = getBgSprite();
     const float height = background ? background->getContentSize().height : 0;
@@ -557,12 +524,7 @@ void WKWarMapScene::clearTokenCD(engine::Object*, unsigned)
 
 void WKWarMapScene::forceBtnPress(engine::Object*, unsigned)
 {
-    if (forceAttackBtn_) {
-        const char* picture = isForceAttack_ ? "zhengzhan_btn_kaiqianggong.png" : "zhengzhan_btn_guanqianggong.png";
-        if (engine::Scale9Sprite* background = engine::Scale9Sprite::create(picture))
-            forceAttackBtn_->setBackgroundSpriteForState(background, engine::kControlStateNormal);
-    }
-    isForceAttack_ = !isForceAttack_;
+    isForceAttack_ = toggleWarMapForceAttack(forceAttackBtn_, isForceAttack_);
 }
 
 void WKWarMapScene::strategyBtnPress(engine::Object*, unsigned)
@@ -596,7 +558,7 @@ void WKWarMapScene::resourceManagerDidFinishDownloadingWithSavedPath(int mapId, 
 
 void WKWarMapScene::resourceManagerDownloadFailed(int mapId)
 {
-    setBackgroud("battle/warMap/zhengzhanbg" + std::to_string(mapId) + ".jpg");
+    setBackgroud(warMapBackgroundPath(mapId));
 }
 
 void WKWarMapScene::loadTokenCD() {}
@@ -628,15 +590,9 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
         const std::string error = errorText;
         // The walk showed the busy sign once more than its requests did; only that is hidden.
         if (tag == "powerList") stageWalk_.failed();
-        if (error.find(kCannotEnter) != std::string::npos) {
-            if (WKAlertPanel* alert = WKAlertPanel::create(WKAlertPanelStyleDefault, error, false, this,
-                                                           action(&WKWarMapScene::canotEnter)))
-                alert->show();
-        } else if (tag == "getCampaignNewInfo" && error == kNotInCampaign) {
+        if (showWarMapReplyError(tag, error, this, action(&WKWarMapScene::canotEnter))) {
             setNewCampaignInfo(nullptr);
             sendWarMapCampaignListRequest(this);
-        } else if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) {
-            alert->show();
         }
         return;
     }
@@ -656,13 +612,7 @@ void WKWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* re
     } else if (tag == "powerList") {
         loadPowerListData(reply);
     } else if (tag == "cdRecover") {
-        const int cost = integerForKey(reply, "cost");
-        if (cost < 1) return;
-        std::string text = kRecoverQuestion;
-        replaceNextFormat(text, std::to_string(cost));
-        if (WKAlertPanel* question = WKAlertPanel::create(WKAlertPanelStyleOther, text, true, this,
-                                                          action(&WKWarMapScene::clearTokenCD)))
-            question->show();
+        askWarMapRecover(reply, this, action(&WKWarMapScene::clearTokenCD));
     } else if (tag == "cdRecoverConfirm") {
         if (armyPanel_) armyPanel_->attackProcess();
     } else if (tag == "getRewards") {

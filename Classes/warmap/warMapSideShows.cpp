@@ -254,6 +254,19 @@ void keepWarMapCamera()
     if (content) scene->setCameraOffset(content->getContentOffset());
 }
 
+void sendWarMapBattle(ClientProtocol* requester, const char* command, int armyId)
+{
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(std::to_string(armyId)), "armyId");
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(requester, "battle", command, parameters, command, true);
+    keepWarMapCamera();
+}
+
+void refuseWarMapBattle(const char* error)
+{
+    if (WKWarMapScene* scene = WKWarMapScene::getCurInstance()) scene->canotBattleProcess(error);
+}
+
 // --- Failure help, reward box, campaign entries ---
 
 namespace {

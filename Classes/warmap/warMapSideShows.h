@@ -27,6 +27,11 @@ bool playWarMapBattle(engine::Dictionary* reply, engine::Dictionary* army, int j
                       const std::string& pic, bool hideResultButton);
 // The older scene (when there is one) keeps its scroll offset for the return from a battle.
 void keepWarMapCamera();
+// The battle request `command` ("battleArmy", "forceBattleArmy") for army `armyId` from
+// `requester`, then the older scene's scroll offset kept.
+void sendWarMapBattle(ClientProtocol* requester, const char* command, int armyId);
+// A refused battle request: the older scene (when there is one) answers the error.
+void refuseWarMapBattle(const char* error);
 
 // The scene's nodes that the capture show hides while it plays; absent ones are skipped. The
 // speech bubble and the army panel are hidden only when both exist.

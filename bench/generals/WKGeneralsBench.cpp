@@ -1,6 +1,8 @@
 // The general strip's reload with 300 generals (the sort by id and the tiles) and the formation
 // page's reload with eight formations, the arrangement and its generals, each on its page of the
-// running main scene. Target for each: at most 2 ms; the counter "reload_ms" reports against it.
+// running main scene. Target for each: at most 2 ms; the counter "reload_ms" (this thread's CPU
+// time of the reload alone) reports against it.
+#include "bench/benchClock.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
@@ -9,6 +11,8 @@
 #include "framework/WKPanelPage.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
+#include "support/ReplyBuilder.h"
+#include "support/ScriptedHttp.h"
 #include "support/mainSceneTestSupport.h"
 
 #include "engine/base/Dictionary.h"
@@ -63,8 +67,16 @@ public:
 
     WKPanelPage* page() const { return page_.get(); }
 
-    // Reloads the page with fresh copies of `reply` until the state ends; reports the mean time of
-    // the reload alone.
+    // Each request whose URL holds `urlPart` is answered with `xml`, as the server would; a
+    // request left unanswered would put an alert and the trouble panel up in every frame.
+    void answerEach(const std::string& urlPart, const std::string& xml)
+    {
+        answerPart_ = urlPart;
+        answerBody_ = support::gzipReply(xml);
+    }
+
+    // Reloads the page with fresh copies of `reply` until the state ends; reports the mean CPU
+    // time of the reload alone.
     void measure(benchmark::State& state, const std::string& reply)
     {
         if (!page_) {
@@ -77,10 +89,11 @@ public:
             XmlParser parser;
             parser.parse(reply);
             engine::Ref<engine::Dictionary> data(parser.getDictionary());
+            if (!answerPart_.empty()) harness_.http().queueReply(answerPart_, support::ScriptedReply::ok(answerBody_));
             state.ResumeTiming();
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = benchsupport::ThreadCpuClock::now();
             page_->reloadControls(data);
-            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            seconds += std::chrono::duration<double>(benchsupport::ThreadCpuClock::now() - start).count();
             state.PauseTiming();
             harness_.stepFrame(1.0f / 60);  // the strip's delayed selection and the drain
             harness_.clearLog();
@@ -94,11 +107,15 @@ private:
     support::LayoutFixture layouts_;
     TarvoMainScene* main_ = nullptr;
     engine::Ref<WKPanelPage> page_;
+    std::string answerPart_;
+    std::string answerBody_;
 };
 
 void BM_GeneralStripReloadsThreeHundredGenerals(benchmark::State& state)
 {
     PageRun run("generals/strip", "wujiangstrip");
+    run.answerEach("getGeneralDetail",
+                   support::readFile(support::Harness::fixtureRoot() + "generals/strip/replies/detail.xml"));
     run.measure(state, threeHundredGenerals());
 }
 BENCHMARK(BM_GeneralStripReloadsThreeHundredGenerals)->Unit(benchmark::kMicrosecond);

@@ -21,6 +21,13 @@ void AutoreleasePool::clear()
     std::vector<Object*> draining;
     draining.swap(objects_);
     for (Object* object : draining) object->release();
+    // The next frame fills the same storage instead of growing a new list from nothing; an
+    // unusually large one is let go.
+    constexpr size_t kKeptCapacity = 1 << 16;
+    if (objects_.empty() && draining.capacity() <= kKeptCapacity) {
+        draining.clear();
+        objects_.swap(draining);
+    }
 }
 
 }  // namespace engine

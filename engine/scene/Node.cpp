@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace engine {
 
@@ -20,6 +21,39 @@ float radians(float degrees)
 {
     return degrees * kPi / 180.0f;
 }
+
+// The children at the start of a walk, each held for the walk: a child's callback may remove its
+// siblings. A few are held in place, without a list of their own.
+class HeldChildren {
+public:
+    explicit HeldChildren(const std::vector<Node*>& children) : count_(children.size())
+    {
+        if (count_ > kInPlace) {
+            spilled_.reset(new Node*[count_]);
+            held_ = spilled_.get();
+        }
+        for (size_t i = 0; i < count_; ++i) {
+            held_[i] = children[i];
+            held_[i]->retain();
+        }
+    }
+    ~HeldChildren()
+    {
+        for (size_t i = 0; i < count_; ++i) held_[i]->release();
+    }
+    HeldChildren(const HeldChildren&) = delete;
+    HeldChildren& operator=(const HeldChildren&) = delete;
+
+    Node* const* begin() const { return held_; }
+    Node* const* end() const { return held_ + count_; }
+
+private:
+    static constexpr size_t kInPlace = 8;
+    size_t count_;
+    Node* inPlace_[kInPlace];
+    std::unique_ptr<Node*[]> spilled_;
+    Node** held_ = inPlace_;
+};
 }  // namespace
 
 Node* Node::create()
@@ -104,19 +138,29 @@ void Node::addChild(Node* child, int zOrder, int tag)
     if (running_ && !child->running_) child->onEnter();
 }
 
-// After every child of the same or lower z: the end of its z group.
+// After every child of the same or lower z: the end of its z group. Room for a few is made at
+// the first, so that a node's first children do not move its list one by one.
 void Node::insertChild(Node* child)
 {
+    constexpr size_t kFirstRoom = 4;
+    if (children_.capacity() == 0) children_.reserve(kFirstRoom);
     auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
                                [](int z, const Node* other) { return z < other->zOrder_; });
     children_.insert(at, child);
+}
+
+// The last child first: removals mostly take the newest or walk from the back.
+std::vector<Node*>::iterator Node::findChild(Node* child)
+{
+    if (!children_.empty() && children_.back() == child) return children_.end() - 1;
+    return std::find(children_.begin(), children_.end(), child);
 }
 
 void Node::detachChild(Node* child, bool cleanup)
 {
     if (child->running_) child->onExit();
     if (cleanup) child->cleanup();
-    auto it = std::find(children_.begin(), children_.end(), child);
+    auto it = findChild(child);
     if (it == children_.end()) return;  // removed from inside its own onExit
     children_.erase(it);
     child->parent_ = nullptr;
@@ -157,7 +201,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         Node* child = children_.back();
         if (child->running_) child->onExit();
         if (cleanup) child->cleanup();
-        auto it = std::find(children_.begin(), children_.end(), child);
+        auto it = findChild(child);
         if (it == children_.end()) continue;
         children_.erase(it);
         child->parent_ = nullptr;
@@ -327,7 +371,7 @@ void Node::onEnter()
     running_ = true;
     resumeSchedulerAndActions();
     // Held for the walk: an entering child may remove its siblings.
-    std::vector<Ref<Node>> children(children_.begin(), children_.end());
+    const HeldChildren children(children_);
     for (Node* child : children) {
         if (child->parent_ == this && !child->running_) child->onEnter();
     }
@@ -337,7 +381,7 @@ void Node::onExit()
 {
     pauseSchedulerAndActions();
     running_ = false;
-    std::vector<Ref<Node>> children(children_.begin(), children_.end());
+    const HeldChildren children(children_);
     for (Node* child : children) {
         if (child->parent_ == this && child->running_) child->onExit();
     }
@@ -347,7 +391,7 @@ void Node::cleanup()
 {
     stopAllActions();
     unscheduleAllSelectors();
-    std::vector<Ref<Node>> children(children_.begin(), children_.end());
+    const HeldChildren children(children_);
     for (Node* child : children) child->cleanup();
 }
 

@@ -71,6 +71,8 @@ public:
     Node* getChildByTag(int tag) const;
     const std::vector<Node*>& getChildren() const { return children_; }
     unsigned getChildrenCount() const { return static_cast<unsigned>(children_.size()); }
+    // Makes room for `count` children at once, ahead of adding many one by one.
+    void reserveChildren(unsigned count) { children_.reserve(count); }
     Node* getParent() const { return parent_; }
 
     void setTag(int tag) { tag_ = tag; }
@@ -227,6 +229,7 @@ public:
 private:
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
+    std::vector<Node*>::iterator findChild(Node* child);
     float parentHeight() const;
 
     // What every visit reads comes first, so that a visit touches as little of a node as it can.

@@ -129,12 +129,15 @@ bool isValidUtf8(const std::string& text)
 
 Size measureText(const std::string& text, float fontSize, const Size& dimensions)
 {
-    std::vector<char32_t> codePoints;
-    if (text.empty() || !decode(text, &codePoints)) return Size();
-    const double size = fontSize > 0 ? fontSize : 0;
+    if (text.empty()) return Size();
     const double fixedWidth = dimensions.width > 0 ? dimensions.width : 0;
     const double fixedHeight = dimensions.height > 0 ? dimensions.height : 0;
-    if (fixedWidth > 0 && fixedHeight > 0) return dimensions;
+    // A fixed box needs no measuring, only a text that decodes.
+    if (fixedWidth > 0 && fixedHeight > 0) return isValidUtf8(text) ? dimensions : Size();
+    std::vector<char32_t> codePoints;
+    codePoints.reserve(text.size());
+    if (!decode(text, &codePoints)) return Size();
+    const double size = fontSize > 0 ? fontSize : 0;
 
     const double wrapWidth = fixedWidth > 0 && size > 0 ? fixedWidth / size : 0;
     LineCount count;

@@ -334,8 +334,7 @@ TEST_F(WKNewCampaignMapViewTest, GoingBackAndReopeningResumesTheSameArmy)
     ASSERT_EQ(map(), nullptr);
     // The city the player goes back to asks for its own replies first: they are handed over
     // before the map opens again, so the map's reply is never taken for one of them.
-    answered_ += static_cast<int>(pending());
-    deliver(answered_);
+    answered_ = static_cast<int>(harness_.settleRequests() - startRequests_);
     WKNewCampaignMapView* again = openMap("info-second.xml", "1", "1");
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(block(again, WKNewCampaignMapView::kEnemyBlockTag)->getPosition(), engine::Point(332, 275));

@@ -307,6 +307,50 @@ TEST_F(WKJinglianPageTest, ACooldownCostingGoldIsClearedOnlyAfterAsking)
     EXPECT_EQ(sent().back(), "refine!clearRefinerGroupCD?refinerGroupId=2&#clearRefinerGroupCD");
 }
 
+// A command posting the options' gold cost, beside the options and the page's option 1234.
+class WKJinglianPageGoldTest : public WKJinglianPageTest {
+protected:
+    WKJinglianPageGoldTest()
+    {
+        if (!page_) return;
+        half_ = WKCheckBox::create("", false);
+        page_->addChild(half_, 1, WKYushiOptionControl::kPageGoldOptionTag);
+        WKYushiOptionControl* options = WKYushiOptionControl::create();
+        engine::Dictionary* costs = engine::Dictionary::create();
+        costs->setObject(engine::String::create("6"), "yushi_gold");
+        options->setDictValue(costs);
+        page_->addChild(options);
+        command_ = WKButton::create();
+        command_->setCommandModule("refine");
+        command_->setCommandSubmodule("halfJade");
+        engine::Dictionary* posts = engine::Dictionary::create();
+        posts->setObject(engine::String::create("yushi_gold"), "gold");
+        command_->setPostKeysValues(posts);
+        page_->addChild(command_);
+    }
+    WKCheckBox* half_ = nullptr;
+    WKButton* command_ = nullptr;
+};
+
+TEST_F(WKJinglianPageGoldTest, WithOption1234TickedACommandPostingTheGoldAsksFirst)
+{
+    ASSERT_NE(page_, nullptr);
+    half_->setChecked(true);
+    page_->controlAction(command_);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"您确定要花费6金币，玉石消耗减半吗？"});
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_EQ(command_->getGoldAlertText(), "");
+}
+
+TEST_F(WKJinglianPageGoldTest, WithOption1234UntickedTheCommandIsSentAtOnce)
+{
+    ASSERT_NE(page_, nullptr);
+    page_->controlAction(command_);
+    EXPECT_TRUE(alertTexts().empty());
+    ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 2));
+    EXPECT_EQ(sent().back().rfind("refine!halfJade?", 0), 0u) << sent().back();
+}
+
 TEST_F(WKJinglianPageTest, ACooldownWithoutItsGroupSendsNoClearing)
 {
     ASSERT_NE(page_, nullptr);

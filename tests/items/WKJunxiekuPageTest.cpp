@@ -8,6 +8,7 @@
 #include "framework/WKSubView.h"
 #include "items/WKHuanJunxiePanel.h"
 #include "items/WKJunxiekuPage.h"
+#include "prompts/WKAlertPanel.h"
 #include "widgets/WKCheckBox.h"
 
 #include "engine/base/Array.h"
@@ -239,6 +240,59 @@ TEST_F(WKJunxiekuPageTest, AnActionInThePopupClosesItAndReloadsTheArmoury)
     EXPECT_EQ(requests[2], "troopEquip!upgradeTroopEquip?storeId=301&#upgradeTroopEquip");
     EXPECT_EQ(requests[3], "troopEquip!getTroopEquip?#page data");
     EXPECT_EQ(popup(), nullptr);
+}
+
+TEST_F(WKJunxiekuPageTest, WithTheGoldOptionTickedTheUpgradeAsksForTheGoldFirst)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage();
+    answer("troopEquip!getAvailableEquipByType", "fitting.xml");
+    tap(slotView(2)->getChildByTag(WKJunxieItemView::kButtonTag));
+    deliver(2);
+    WKHuanJunxiePanel* panel = popup();
+    ASSERT_NE(panel, nullptr);
+    harness_.stepFrames(30);
+    WKCheckBox* option = panel->goldOption();
+    ASSERT_NE(option, nullptr);
+    option->setChecked(true);
+    panel->checkBoxValueChanged(option, engine::kControlEventValueChanged);
+    auto* upgrade = dynamic_cast<WKButton*>(panel->getContentView()->controlByName("upgrade", -1));
+    ASSERT_NE(upgrade, nullptr);
+    tap(upgrade);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"您确定要花费20金币升级，玉石消耗减半吗？"});
+    EXPECT_TRUE(noRequestBeyond(2));
+    answer("upgradeTroopEquip", "upgraded.xml");
+    answer("getTroopEquip", "page.xml");
+    lastAlert()->acceptButtonTapped(nullptr);
+    deliver(3);
+    EXPECT_EQ(sent()[2], "troopEquip!upgradeTroopEquip?storeId=301&useGold=1&#upgradeTroopEquip");
+}
+
+TEST_F(WKJunxiekuPageTest, UntickingTheGoldOptionTakesBackOnlyItsOwnQuestion)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage();
+    answer("troopEquip!getAvailableEquipByType", "fitting.xml");
+    tap(slotView(2)->getChildByTag(WKJunxieItemView::kButtonTag));
+    deliver(2);
+    WKHuanJunxiePanel* panel = popup();
+    ASSERT_NE(panel, nullptr);
+    WKCheckBox* option = panel->goldOption();
+    ASSERT_NE(option, nullptr);
+    auto* upgrade = dynamic_cast<WKButton*>(panel->getContentView()->controlByName("upgrade", -1));
+    ASSERT_NE(upgrade, nullptr);
+    option->setChecked(true);
+    panel->checkBoxValueChanged(option, engine::kControlEventValueChanged);
+    option->setChecked(false);
+    panel->checkBoxValueChanged(option, engine::kControlEventValueChanged);
+    EXPECT_EQ(upgrade->getGoldAlertText(), "");
+    // A layout's own confirmation stays through both.
+    upgrade->setGoldAlertText("花费金币升级？");
+    option->setChecked(true);
+    panel->checkBoxValueChanged(option, engine::kControlEventValueChanged);
+    option->setChecked(false);
+    panel->checkBoxValueChanged(option, engine::kControlEventValueChanged);
+    EXPECT_EQ(upgrade->getGoldAlertText(), "花费金币升级？");
 }
 
 }  // namespace

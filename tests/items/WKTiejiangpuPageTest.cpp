@@ -209,6 +209,32 @@ TEST_F(WKTiejiangpuPageTest, TheEnchantGoldOptionHalvesTheJadeAndKeepsItsConfirm
     EXPECT_EQ(gold->getGoldAlertText(), "确定花费金币魔化吗？");
 }
 
+TEST_F(WKTiejiangpuPageTest, AnEnchantGoldButtonWithoutAConfirmationAsksWithOurQuestion)
+{
+    ASSERT_NE(page_, nullptr);
+    std::string json = fixtureText("tiejiangpu_mohua.json");
+    const std::string own = "确定花费金币魔化吗？";
+    ASSERT_NE(json.find(own), std::string::npos);
+    json.replace(json.find(own), own.size(), "");
+    ASSERT_TRUE(layouts_.write("ui/tiejiangpu_mohua", json));
+    open();
+    auto* option = dynamic_cast<WKControlConfig*>(view()->controlByName("yushi_option", -1));
+    ASSERT_NE(option, nullptr);
+    engine::Dictionary* jade = engine::Dictionary::create();
+    jade->setObject(engine::String::create("9"), "yushi_org");
+    option->setDictValue(jade);
+    WKCheckBox* box = goldOption();
+    auto* mohua = dynamic_cast<WKMohuaView*>(view());
+    WKButton* gold = viewButton("jinbi_mohua");
+    ASSERT_EQ(gold->getGoldAlertText(), "");
+    box->setChecked(true);
+    mohua->checkBoxValueChanged(box, 0);
+    EXPECT_EQ(gold->getGoldAlertText(), "您确定要花费金币魔化吗？");
+    box->setChecked(false);
+    mohua->checkBoxValueChanged(box, 0);
+    EXPECT_EQ(gold->getGoldAlertText(), "");
+}
+
 TEST_F(WKTiejiangpuPageTest, TheMeltFlagFollowsTypeAndEnchant)
 {
     ASSERT_NE(page_, nullptr);

@@ -7,6 +7,7 @@
 #include "framework/WKButton.h"
 #include "items/WKGoldEnchantSwitchButton.h"
 #include "items/WKUpgradeEquipPage.h"
+#include "prompts/WKAlertPanel.h"
 #include "prompts/WKPromptMessage.h"
 
 #include "engine/base/Array.h"
@@ -210,6 +211,28 @@ TEST_F(WKUpgradeEquipPageTest, WithTheGoldSwitchOnTheLuckInEffectIs100)
     gold->setSelected(true);
     you()->reloadControls(converted("<results><magic>60</magic><enchanting>1</enchanting></results>"));
     EXPECT_EQ(youLabel("luck"), "100");
+}
+
+TEST_F(WKUpgradeEquipPageTest, WithTheGoldSwitchOnStrengtheningAsksForTheGoldFirst)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage();
+    auto* gold = dynamic_cast<WKGoldEnchantSwitchButton*>(you()->getChildByTag(WKUpgradeEquipYouView::kSwitchTag));
+    ASSERT_NE(gold, nullptr);
+    gold->reloadData(converted("<results><magic>60</magic></results>"));
+    gold->buttonAction(gold, 0);
+    ASSERT_TRUE(gold->isSelected());
+    auto* button = dynamic_cast<WKButton*>(page_->controlByName("qianghua", -1));
+    ASSERT_NE(button, nullptr);
+    tap(button);
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{"您确定要花费40金币强化吗？"});
+    EXPECT_TRUE(noRequestBeyond(1));
+    // The question is the page's for this tap only: the layout gave the button none.
+    EXPECT_EQ(button->getGoldAlertText(), "");
+    answer("upgradeMyEquip", "failed-refund.xml");
+    lastAlert()->acceptButtonTapped(nullptr);
+    deliver(2);
+    EXPECT_EQ(sent().back(), "equip!upgradeMyEquip?storeId=501&#upgradeMyEquip");
 }
 
 }  // namespace

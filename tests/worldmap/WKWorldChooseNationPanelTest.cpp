@@ -2,10 +2,15 @@
 // or refusal does to the record, the map and the tutorial.
 #include "worldmap/WKWorldChooseNationPanel.h"
 
+#include "core/WKPlayerDataManager.h"
 #include "tutorial/WKGuideManager.h"
 #include "worldmap/worldMapTestSupport.h"
 
+#include "engine/base/String.h"
+
 #include <gmock/gmock.h>
+
+#include <string>
 
 namespace {
 
@@ -22,6 +27,14 @@ protected:
     }
 
     void choose(WKButton* nation) { nation->sendActionsForControlEvents(engine::kControlEventTouchUpInside); }
+
+    // The fixture scripts "2002" and "1299_a" each write their own name here when they run.
+    static std::string scriptRun()
+    {
+        auto* value = dynamic_cast<engine::String*>(
+            WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey("nationScript"));
+        return value ? value->getString() : std::string();
+    }
 
     engine::Ref<WKWorldChooseNationPanel> panel_;
 };
@@ -121,6 +134,7 @@ TEST_F(WKWorldChooseNationPanelTest, ARefusalIsShownAndThePanelStaysWithTheRecor
     EXPECT_THAT(alertTexts(), ElementsAre("操作失败"));
     EXPECT_EQ(record()->getAreaid(), 1);
     EXPECT_NE(panel_->getParent(), nullptr);
+    EXPECT_EQ(scriptRun(), "2002");
 }
 
 TEST_F(WKWorldChooseNationPanelTest, CancellingTheQuestionLeavesThePanelOpenAndSendsNothing)
@@ -130,6 +144,7 @@ TEST_F(WKWorldChooseNationPanelTest, CancellingTheQuestionLeavesThePanelOpenAndS
     answerAlert("0");
     EXPECT_EQ(sentCount(), 0u);
     EXPECT_NE(panel_->getParent(), nullptr);
+    EXPECT_EQ(scriptRun(), "1299_a");
 }
 
 }  // namespace

@@ -48,6 +48,18 @@
 #include "generals/WKGroupItemList.h"
 #include "generals/WKHuntingView.h"
 #include "generals/WKZhaomuPage.h"
+#include "items/WKCangkuPage.h"
+#include "items/WKGemPools.h"
+#include "items/WKGeneralEquipDetail.h"
+#include "items/WKGeneralEquipPage.h"
+#include "items/WKGeneralEquipPanel.h"
+#include "items/WKGoldEnchantSwitchButton.h"
+#include "items/WKHuanJunxiePanel.h"
+#include "items/WKJadePages.h"
+#include "items/WKJunxiekuPage.h"
+#include "items/WKTiejiangpuPage.h"
+#include "items/WKUpgradeEquipPage.h"
+#include "items/WKWupinList.h"
 #include "prompts/WKAnimationBlock.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKGoldPromptPage.h"
@@ -146,7 +158,7 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     ASSERT_NE(root, nullptr) << testing::PrintToString(harness_.logLines());
     EXPECT_NE(dynamic_cast<WKView*>(root), nullptr);
     const std::vector<engine::Node*>& nodes = root->getChildren();
-    ASSERT_EQ(nodes.size(), 58u);
+    ASSERT_EQ(nodes.size(), 86u);
     EXPECT_NE(dynamic_cast<WKButton*>(nodes[0]), nullptr);
     EXPECT_NE(dynamic_cast<WKSubView*>(nodes[1]), nullptr);
     EXPECT_NE(dynamic_cast<WKRateControl*>(nodes[2]), nullptr);
@@ -207,6 +219,34 @@ TEST_F(LoaderRegistrationTest, LayoutNamingEveryClassMakesEachNodeOfItsClass)
     EXPECT_NE(dynamic_cast<WKFormationListControl*>(nodes[55]), nullptr);
     EXPECT_NE(dynamic_cast<WKFormationPage*>(nodes[56]), nullptr);
     EXPECT_NE(dynamic_cast<WKFormationCellView*>(nodes[57]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGeneralEquipPage*>(nodes[58]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGeneralEquipPanel*>(nodes[59]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGeneralEquipPosition*>(nodes[60]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGeneralEquipDetail*>(nodes[61]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGoldEnchantSwitchButton*>(nodes[62]), nullptr);
+    EXPECT_NE(dynamic_cast<WKGemPools*>(nodes[63]), nullptr);
+    EXPECT_NE(dynamic_cast<WKUpgradeEquipPage*>(nodes[64]), nullptr);
+    EXPECT_NE(dynamic_cast<WKUpgradeEquipYouView*>(nodes[65]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJunxiekuPage*>(nodes[66]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJunxieItem*>(nodes[67]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJunxieItemView*>(nodes[68]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJunxieDetailControl*>(nodes[69]), nullptr);
+    EXPECT_NE(dynamic_cast<WKTiejiangpuPage*>(nodes[70]), nullptr);
+    EXPECT_NE(dynamic_cast<WKWupinList*>(nodes[71]), nullptr);
+    EXPECT_NE(dynamic_cast<WKMohuaView*>(nodes[72]), nullptr);
+    EXPECT_NE(dynamic_cast<WKRonghuaView*>(nodes[73]), nullptr);
+    EXPECT_NE(dynamic_cast<WKLianhuaView*>(nodes[74]), nullptr);
+    EXPECT_NE(dynamic_cast<WKLianhuaCishuControl*>(nodes[75]), nullptr);
+    EXPECT_NE(dynamic_cast<WKCangkuPage*>(nodes[76]), nullptr);
+    EXPECT_NE(dynamic_cast<WKItemDetailView*>(nodes[77]), nullptr);
+    EXPECT_NE(dynamic_cast<WKCangkuYou1View*>(nodes[78]), nullptr);
+    EXPECT_NE(dynamic_cast<WKCangkuYou2View*>(nodes[79]), nullptr);
+    EXPECT_NE(dynamic_cast<WKCangkuYou3View*>(nodes[80]), nullptr);
+    EXPECT_NE(dynamic_cast<WKBindStatusButton*>(nodes[81]), nullptr);
+    EXPECT_NE(dynamic_cast<WKDushiPage*>(nodes[82]), nullptr);
+    EXPECT_NE(dynamic_cast<WKDushiView*>(nodes[83]), nullptr);
+    EXPECT_NE(dynamic_cast<WKJinglianPage*>(nodes[84]), nullptr);
+    EXPECT_NE(dynamic_cast<WKYushiOptionControl*>(nodes[85]), nullptr);
 }
 
 TEST_F(LoaderRegistrationTest, LayoutNamingAnUnregisteredClassIsNotRead)
