@@ -13,7 +13,7 @@ struct Jvm {
 };
 
 // One JVM per process: a JVM cannot be created again once made. The test's Java classes are on
-// its class path and the game library's folder on its library path.
+// its class path, the folders of the game library and of the probe on its library path.
 inline const Jvm& sharedJvm()
 {
     static const Jvm jvm = [] {
@@ -30,7 +30,7 @@ inline const Jvm& sharedJvm()
             return made;
         }
         std::string classPath = std::string("-Djava.class.path=") + TARVO_JAVA_CLASSES;
-        std::string libraryPath = std::string("-Djava.library.path=") + TARVO_LIBRARY_DIR;
+        std::string libraryPath = std::string("-Djava.library.path=") + TARVO_LIBRARY_PATH;
         JavaVMOption options[] = {
             {const_cast<char*>(classPath.c_str()), nullptr},
             {const_cast<char*>(libraryPath.c_str()), nullptr},
