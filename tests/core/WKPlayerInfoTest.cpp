@@ -60,8 +60,6 @@ TEST_F(WKPlayerInfoTest, NewRecordHoldsTheDefaults)
 }
 
 // Every integer field but the three with their own defaults, and every text and array field.
-#define INTEGER_FIELD(getter) {#getter, &WKPlayerInfo::getter}
-#define OBJECT_FIELD(getter) {#getter, [](const WKPlayerInfo* p) -> engine::Object* { return p->getter(); }}
 
 const std::pair<const char*, int (WKPlayerInfo::*)() const> kIntegerFields[] = {
     INTEGER_FIELD(getGiftCopperStep1), INTEGER_FIELD(getGiftCopperStep2), INTEGER_FIELD(getOfficerup),

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+// A field of the record by its getter's name, for tables of fields.
+#define INTEGER_FIELD(getter) {#getter, &WKPlayerInfo::getter}
+#define OBJECT_FIELD(getter) {#getter, [](const WKPlayerInfo* p) -> engine::Object* { return p->getter(); }}
+
 namespace playerinfotest {
 
 inline const char kBridgeClass[] = "com/brightmoor/TarvoMS/kx/TarvoKX";
