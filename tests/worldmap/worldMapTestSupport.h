@@ -108,6 +108,9 @@ protected:
     std::vector<std::string> commands(size_t expected)
     {
         harness_.http().waitForRequests(startRequests_ + expected);
+        // Every request the client has sent is in, not only the first `expected` (a picture's
+        // download may come between the commands).
+        harness_.sentRequests();
         std::vector<std::string> sent;
         const std::vector<support::RecordedRequest>& requests = harness_.http().requests();
         for (size_t i = startRequests_; i < requests.size(); ++i) {
