@@ -10,6 +10,27 @@
 
 namespace engine {
 
+namespace layoutinput {
+
+// n for a byte that holds a whole gamma code (at most three zeros), else 0.
+struct ByteCodes {
+    uint8_t n[256] = {};
+    constexpr ByteCodes()
+    {
+        for (unsigned byte = 1; byte < 256; ++byte) {
+            unsigned zeros = 0;
+            while (!(byte >> zeros & 1u)) ++zeros;
+            if (2 * zeros + 1 > 8) continue;
+            unsigned value = 1;
+            for (unsigned i = 0; i < zeros; ++i) value = value * 2 + (byte >> (zeros + 1 + i) & 1u);
+            n[byte] = static_cast<uint8_t>(value);
+        }
+    }
+};
+inline constexpr ByteCodes kByteCodes{};
+
+}  // namespace layoutinput
+
 class LayoutInput {
 public:
     LayoutInput(const unsigned char* data, size_t size) : data_(data), size_(size) {}
@@ -101,7 +122,14 @@ private:
     // anything else (fewer bytes left, a zero run past the word, a failed cursor).
     bool quickGamma(uint64_t* n)
     {
-        if (failed_ || size_ - pos_ < 8) return false;
+        if (failed_ || pos_ >= size_) return false;
+        // Most codes (n below 16: at most three zeros) lie whole in their first byte.
+        if (const uint8_t small = layoutinput::kByteCodes.n[data_[pos_]]) {
+            ++pos_;
+            *n = small;
+            return true;
+        }
+        if (size_ - pos_ < 8) return false;
         uint64_t word = 0;
         std::memcpy(&word, data_ + pos_, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
