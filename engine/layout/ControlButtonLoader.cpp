@@ -1,5 +1,6 @@
 #include "engine/layout/ControlButtonLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/ui/ControlButton.h"
 
 #include <cstring>
@@ -41,7 +42,7 @@ Node* ControlButtonLoader::createCCNode(Node*, LayoutReader*)
 void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,
                                                 LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     if (button && named(propertyName, "zoomOnTouchDown")) {
         button->setZoomOnTouchDown(flag);
     } else {
@@ -52,7 +53,7 @@ void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const 
 void ControlButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const char* propertyName, const char* text,
                                                  LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     ControlState state = button ? stateOf(propertyName, "title") : 0;
     if (state) {
         button->setTitleForState(text, state);
@@ -64,7 +65,7 @@ void ControlButtonLoader::onHandlePropTypeString(Node* node, Node* parent, const
 void ControlButtonLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* propertyName,
                                                   const char* fontTTF, LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     ControlState state = button ? stateOf(propertyName, "titleTTF") : 0;
     if (state) {
         button->setTitleTTFForState(fontTTF, state);
@@ -76,7 +77,7 @@ void ControlButtonLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, cons
 void ControlButtonLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const char* propertyName, float number,
                                                      LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     ControlState state = button ? stateOf(propertyName, "titleTTFSize") : 0;
     if (state) {
         button->setTitleTTFSizeForState(number, state);
@@ -88,7 +89,7 @@ void ControlButtonLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, c
 void ControlButtonLoader::onHandlePropTypePoint(Node* node, Node* parent, const char* propertyName, const Point& point,
                                                 LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     if (button && named(propertyName, "labelAnchorPoint")) {
         button->setLabelAnchorPoint(point);
     } else {
@@ -99,7 +100,7 @@ void ControlButtonLoader::onHandlePropTypePoint(Node* node, Node* parent, const 
 void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const char* propertyName, const Size& size,
                                                LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     if (button && named(propertyName, "preferedSize")) {
         button->setPreferredSize(size);
     } else {
@@ -110,7 +111,7 @@ void ControlButtonLoader::onHandlePropTypeSize(Node* node, Node* parent, const c
 void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* propertyName,
                                                       SpriteFrame* frame, LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     ControlState state = button ? stateOf(propertyName, "backgroundSpriteFrame") : 0;
     if (state) {
         if (frame) button->setBackgroundSpriteFrameForState(frame, state);
@@ -122,7 +123,7 @@ void ControlButtonLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, 
 void ControlButtonLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* propertyName,
                                                  const Color3B& color, LayoutReader* reader)
 {
-    auto* button = dynamic_cast<ControlButton*>(node);
+    auto* button = layoutCast<ControlButton>(node);
     ControlState state = button ? stateOf(propertyName, "titleColor") : 0;
     if (state) {
         button->setTitleColorForState(color, state);

@@ -1,5 +1,6 @@
 #include "engine/layout/ControlLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/ui/Control.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* ControlLoader::createCCNode(Node*, LayoutReader*)
 void ControlLoader::onHandlePropTypeBlockCCControl(Node* node, Node* parent, const char* propertyName,
                                                    BlockControlData* block, LayoutReader* reader)
 {
-    auto* control = dynamic_cast<Control*>(node);
+    auto* control = layoutCast<Control>(node);
     if (control && named(propertyName, "ccControl")) {
         // An unresolved selector was logged by the reader; nothing to register then.
         if (block && block->selector && block->target && block->controlEvents) {
@@ -33,7 +34,7 @@ void ControlLoader::onHandlePropTypeBlockCCControl(Node* node, Node* parent, con
 void ControlLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,
                                           LayoutReader* reader)
 {
-    auto* control = dynamic_cast<Control*>(node);
+    auto* control = layoutCast<Control>(node);
     if (control && named(propertyName, "enabled")) {
         control->setEnabled(flag);
     } else if (control && named(propertyName, "selected")) {

@@ -1,5 +1,6 @@
 #include "engine/layout/FileLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/layout/LayoutFileNode.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* FileLoader::createCCNode(Node*, LayoutReader*)
 void FileLoader::onHandlePropTypeCCBFile(Node* node, Node* parent, const char* propertyName, Node* fileNode,
                                          LayoutReader* reader)
 {
-    auto* placeholder = dynamic_cast<LayoutFileNode*>(node);
+    auto* placeholder = layoutCast<LayoutFileNode>(node);
     if (placeholder && named(propertyName, "ccbFile")) {
         placeholder->setCCBFileNode(fileNode);
     } else {

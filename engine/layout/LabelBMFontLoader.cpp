@@ -1,5 +1,6 @@
 #include "engine/layout/LabelBMFontLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/layout/LabelBMFont.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* LabelBMFontLoader::createCCNode(Node*, LayoutReader*)
 void LabelBMFontLoader::onHandlePropTypeFntFile(Node* node, Node* parent, const char* propertyName, const char* fntFile,
                                                 LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelBMFont*>(node);
+    auto* label = layoutCast<LabelBMFont>(node);
     if (label && named(propertyName, "fntFile")) {
         label->setFntFile(fntFile);
     } else {
@@ -50,7 +51,7 @@ void LabelBMFontLoader::onHandlePropTypeColor3(Node* node, Node* parent, const c
 void LabelBMFontLoader::onHandlePropTypeBlendmode(Node* node, Node* parent, const char* propertyName,
                                                   const BlendFunc& blendFunc, LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelBMFont*>(node);
+    auto* label = layoutCast<LabelBMFont>(node);
     if (label && named(propertyName, "blendFunc")) {
         label->setBlendFunc(blendFunc);
     } else {
@@ -61,7 +62,7 @@ void LabelBMFontLoader::onHandlePropTypeBlendmode(Node* node, Node* parent, cons
 void LabelBMFontLoader::onHandlePropTypeText(Node* node, Node* parent, const char* propertyName, const char* text,
                                              LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelBMFont*>(node);
+    auto* label = layoutCast<LabelBMFont>(node);
     if (label && named(propertyName, "string")) {
         label->setString(text);
     } else {

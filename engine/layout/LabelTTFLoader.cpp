@@ -1,5 +1,6 @@
 #include "engine/layout/LabelTTFLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/scene/LabelTTF.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* LabelTTFLoader::createCCNode(Node*, LayoutReader*)
 void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const char* propertyName, const char* fontTTF,
                                              LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelTTF*>(node);
+    auto* label = layoutCast<LabelTTF>(node);
     if (label && named(propertyName, "fontName")) {
         label->setFontName(fontTTF);
     } else {
@@ -30,7 +31,7 @@ void LabelTTFLoader::onHandlePropTypeFontTTF(Node* node, Node* parent, const cha
 void LabelTTFLoader::onHandlePropTypeFloatScale(Node* node, Node* parent, const char* propertyName, float number,
                                                 LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelTTF*>(node);
+    auto* label = layoutCast<LabelTTF>(node);
     if (label && named(propertyName, "fontSize")) {
         label->setFontSize(number);
     } else {
@@ -61,7 +62,7 @@ void LabelTTFLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char
 void LabelTTFLoader::onHandlePropTypeSize(Node* node, Node* parent, const char* propertyName, const Size& size,
                                           LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelTTF*>(node);
+    auto* label = layoutCast<LabelTTF>(node);
     if (label && named(propertyName, "dimensions")) {
         label->setDimensions(size);
     } else {
@@ -72,7 +73,7 @@ void LabelTTFLoader::onHandlePropTypeSize(Node* node, Node* parent, const char* 
 void LabelTTFLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const char* propertyName, int number,
                                                     LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelTTF*>(node);
+    auto* label = layoutCast<LabelTTF>(node);
     bool known = number >= 0 && number <= 2;
     if (label && known && named(propertyName, "horizontalAlignment")) {
         label->setHorizontalAlignment(static_cast<TextAlignment>(number));
@@ -86,7 +87,7 @@ void LabelTTFLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, co
 void LabelTTFLoader::onHandlePropTypeText(Node* node, Node* parent, const char* propertyName, const char* text,
                                           LayoutReader* reader)
 {
-    auto* label = dynamic_cast<LabelTTF*>(node);
+    auto* label = layoutCast<LabelTTF>(node);
     if (label && named(propertyName, "string")) {
         label->setString(text);
     } else {

@@ -1,5 +1,6 @@
 #include "engine/layout/LayerColorLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/scene/LayerColor.h"
 
 namespace engine {
@@ -39,7 +40,7 @@ void LayerColorLoader::onHandlePropTypeByte(Node* node, Node* parent, const char
 void LayerColorLoader::onHandlePropTypeBlendmode(Node* node, Node* parent, const char* propertyName,
                                                  const BlendFunc& blendFunc, LayoutReader* reader)
 {
-    auto* layer = dynamic_cast<LayerColor*>(node);
+    auto* layer = layoutCast<LayerColor>(node);
     if (layer && named(propertyName, "blendFunc")) {
         layer->setBlendFunc(blendFunc);
     } else {

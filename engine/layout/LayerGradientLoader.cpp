@@ -1,5 +1,6 @@
 #include "engine/layout/LayerGradientLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/layout/LayerGradient.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* LayerGradientLoader::createCCNode(Node*, LayoutReader*)
 void LayerGradientLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* propertyName,
                                                  const Color3B& color, LayoutReader* reader)
 {
-    auto* layer = dynamic_cast<LayerGradient*>(node);
+    auto* layer = layoutCast<LayerGradient>(node);
     if (layer && named(propertyName, "startColor")) {
         layer->setStartColor(color);
     } else if (layer && named(propertyName, "endColor")) {
@@ -32,7 +33,7 @@ void LayerGradientLoader::onHandlePropTypeColor3(Node* node, Node* parent, const
 void LayerGradientLoader::onHandlePropTypeByte(Node* node, Node* parent, const char* propertyName, unsigned char byte,
                                                LayoutReader* reader)
 {
-    auto* layer = dynamic_cast<LayerGradient*>(node);
+    auto* layer = layoutCast<LayerGradient>(node);
     if (layer && named(propertyName, "startOpacity")) {
         layer->setStartOpacity(byte);
     } else if (layer && named(propertyName, "endOpacity")) {
@@ -45,7 +46,7 @@ void LayerGradientLoader::onHandlePropTypeByte(Node* node, Node* parent, const c
 void LayerGradientLoader::onHandlePropTypePoint(Node* node, Node* parent, const char* propertyName, const Point& point,
                                                 LayoutReader* reader)
 {
-    auto* layer = dynamic_cast<LayerGradient*>(node);
+    auto* layer = layoutCast<LayerGradient>(node);
     if (layer && named(propertyName, "vector")) {
         layer->setVector(point);
     } else {
@@ -56,7 +57,7 @@ void LayerGradientLoader::onHandlePropTypePoint(Node* node, Node* parent, const 
 void LayerGradientLoader::onHandlePropTypeBlendmode(Node* node, Node* parent, const char* propertyName,
                                                     const BlendFunc& blendFunc, LayoutReader* reader)
 {
-    auto* layer = dynamic_cast<LayerGradient*>(node);
+    auto* layer = layoutCast<LayerGradient>(node);
     if (layer && named(propertyName, "blendFunc")) {
         layer->setBlendFunc(blendFunc);
     } else {

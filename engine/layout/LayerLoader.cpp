@@ -1,5 +1,6 @@
 #include "engine/layout/LayerLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Layer.h"
 
@@ -20,7 +21,7 @@ Node* LayerLoader::createCCNode(Node*, LayoutReader*)
 void LayerLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,
                                         LayoutReader* reader)
 {
-    auto* layer = dynamic_cast<Layer*>(node);
+    auto* layer = layoutCast<Layer>(node);
     if (layer && (named(propertyName, "touchEnabled") || named(propertyName, "isTouchEnabled"))) {
         layer->setTouchEnabled(flag);
     } else if (layer && (named(propertyName, "accelerometerEnabled") || named(propertyName, "isAccelerometerEnabled") ||

@@ -47,56 +47,6 @@ bool isAnimatablePropertyType(PropertyType type)
     }
 }
 
-ValueKind valueKindOf(PropertyType type)
-{
-    switch (type) {
-    case PropertyType::Position:
-    case PropertyType::Size:
-    case PropertyType::ScaleLock:
-        return ValueKind::PairAndCode;
-    case PropertyType::Point:
-    case PropertyType::PointLock:
-    case PropertyType::FloatVar:
-    case PropertyType::FloatXY:
-        return ValueKind::Pair;
-    case PropertyType::Degrees:
-    case PropertyType::Float:
-        return ValueKind::Number;
-    case PropertyType::FloatScale:
-        return ValueKind::NumberAndCode;
-    case PropertyType::Integer:
-    case PropertyType::IntegerLabeled:
-        return ValueKind::Integer;
-    case PropertyType::Check:
-        return ValueKind::Flag;
-    case PropertyType::Flip:
-        return ValueKind::TwoFlags;
-    case PropertyType::Byte:
-        return ValueKind::Byte;
-    case PropertyType::Color3:
-        return ValueKind::ThreeBytes;
-    case PropertyType::Color4FVar:
-        return ValueKind::EightNumbers;
-    case PropertyType::Blendmode:
-        return ValueKind::TwoCodes;
-    case PropertyType::SpriteFrame:
-    case PropertyType::Animation:
-        return ValueKind::TwoTexts;
-    case PropertyType::Texture:
-    case PropertyType::FntFile:
-    case PropertyType::Text:
-    case PropertyType::FontTTF:
-    case PropertyType::CCBFile:
-    case PropertyType::String:
-        return ValueKind::Text;
-    case PropertyType::Block:
-        return ValueKind::TextAndCode;
-    case PropertyType::BlockCCControl:
-        return ValueKind::TextAndTwoCodes;
-    }
-    return ValueKind::None;
-}
-
 bool easingHasOption(uint32_t easing)
 {
     return easing >= static_cast<uint32_t>(EasingType::CubicIn) && easing <= static_cast<uint32_t>(EasingType::ElasticInOut);

@@ -117,7 +117,56 @@ enum class ValueKind {
     TextAndTwoCodes,  // BlockCCControl: texts[0] selector, code target, code2 events
     None,             // an id outside 0..27: no value
 };
-ValueKind valueKindOf(PropertyType type);
+// Inline: the decoder asks once per value.
+inline ValueKind valueKindOf(PropertyType type)
+{
+    switch (type) {
+    case PropertyType::Position:
+    case PropertyType::Size:
+    case PropertyType::ScaleLock:
+        return ValueKind::PairAndCode;
+    case PropertyType::Point:
+    case PropertyType::PointLock:
+    case PropertyType::FloatVar:
+    case PropertyType::FloatXY:
+        return ValueKind::Pair;
+    case PropertyType::Degrees:
+    case PropertyType::Float:
+        return ValueKind::Number;
+    case PropertyType::FloatScale:
+        return ValueKind::NumberAndCode;
+    case PropertyType::Integer:
+    case PropertyType::IntegerLabeled:
+        return ValueKind::Integer;
+    case PropertyType::Check:
+        return ValueKind::Flag;
+    case PropertyType::Flip:
+        return ValueKind::TwoFlags;
+    case PropertyType::Byte:
+        return ValueKind::Byte;
+    case PropertyType::Color3:
+        return ValueKind::ThreeBytes;
+    case PropertyType::Color4FVar:
+        return ValueKind::EightNumbers;
+    case PropertyType::Blendmode:
+        return ValueKind::TwoCodes;
+    case PropertyType::SpriteFrame:
+    case PropertyType::Animation:
+        return ValueKind::TwoTexts;
+    case PropertyType::Texture:
+    case PropertyType::FntFile:
+    case PropertyType::Text:
+    case PropertyType::FontTTF:
+    case PropertyType::CCBFile:
+    case PropertyType::String:
+        return ValueKind::Text;
+    case PropertyType::Block:
+        return ValueKind::TextAndCode;
+    case PropertyType::BlockCCControl:
+        return ValueKind::TextAndTwoCodes;
+    }
+    return ValueKind::None;
+}
 
 // One decoded value; `ValueKind` says which fields a type uses.
 struct LayoutValue {
@@ -138,11 +187,12 @@ struct LayoutProperty {
     // members' initial values alone instead of being zeroed whole first.
     LayoutProperty() {}  // NOLINT(modernize-use-equals-default)
 
-    PropertyType type = PropertyType::Position;
+    // Largest fields first: a node's usual half-dozen properties then fit one small heap block.
     std::string name;
-    uint8_t platform = kPlatformAll;
     LayoutValue value;
     size_t offset = 0;  // where the record starts in the file (decoded documents only)
+    PropertyType type = PropertyType::Position;
+    uint8_t platform = kPlatformAll;
 };
 
 struct LayoutKeyframe {

@@ -90,7 +90,7 @@ bool LayoutInput::readUIntCarefully(uint32_t* value)
     return true;
 }
 
-bool LayoutInput::readSInt(int32_t* value)
+bool LayoutInput::readSIntCarefully(int32_t* value)
 {
     const size_t start = pos_;
     uint64_t n = 0;

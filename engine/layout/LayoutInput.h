@@ -10,6 +10,27 @@
 
 namespace engine {
 
+namespace layoutinput {
+
+// n for a byte that holds a whole gamma code (at most three zeros), else 0.
+struct ByteCodes {
+    uint8_t n[256] = {};
+    constexpr ByteCodes()
+    {
+        for (unsigned byte = 1; byte < 256; ++byte) {
+            unsigned zeros = 0;
+            while (!(byte >> zeros & 1u)) ++zeros;
+            if (2 * zeros + 1 > 8) continue;
+            unsigned value = 1;
+            for (unsigned i = 0; i < zeros; ++i) value = value * 2 + (byte >> (zeros + 1 + i) & 1u);
+            n[byte] = static_cast<uint8_t>(value);
+        }
+    }
+};
+inline constexpr ByteCodes kByteCodes{};
+
+}  // namespace layoutinput
+
 class LayoutInput {
 public:
     LayoutInput(const unsigned char* data, size_t size) : data_(data), size_(size) {}
@@ -37,7 +58,18 @@ public:
         *value = static_cast<uint32_t>(n - 1);
         return true;
     }
-    bool readSInt(int32_t* value);
+    bool readSInt(int32_t* value)
+    {
+        uint64_t n = 0;
+        const size_t start = pos_;
+        if (!quickGamma(&n) || n > UINT32_MAX) {
+            pos_ = start;
+            return readSIntCarefully(value);
+        }
+        // n below 2^32 always gives a value inside the 32-bit range.
+        *value = (n & 1) ? static_cast<int32_t>((n - 1) / 2) : -static_cast<int32_t>(n / 2);
+        return true;
+    }
     // Tag 0 to 4 as written, 5 a little-endian binary32; other tags fail.
     bool readFloat(float* value)
     {
@@ -47,6 +79,13 @@ public:
         case 1: *value = 1.0f; break;
         case 2: *value = -1.0f; break;
         case 3: *value = 0.5f; break;
+        case 4: {
+            int32_t integral = 0;
+            ++pos_;
+            if (!readSInt(&integral)) return false;
+            *value = static_cast<float>(integral);
+            return true;
+        }
         case 5: {
             uint32_t bits = static_cast<uint32_t>(data_[pos_ + 1]) | static_cast<uint32_t>(data_[pos_ + 2]) << 8 |
                             static_cast<uint32_t>(data_[pos_ + 3]) << 16 | static_cast<uint32_t>(data_[pos_ + 4]) << 24;
@@ -77,12 +116,20 @@ private:
     bool readByteCarefully(uint8_t* value);
     bool readUIntCarefully(uint32_t* value);
     bool readFloatCarefully(float* value);
+    bool readSIntCarefully(int32_t* value);
 
     // A code that lies whole in the next eight bytes; false, with the cursor as it was, for
     // anything else (fewer bytes left, a zero run past the word, a failed cursor).
     bool quickGamma(uint64_t* n)
     {
-        if (failed_ || size_ - pos_ < 8) return false;
+        if (failed_ || pos_ >= size_) return false;
+        // Most codes (n below 16: at most three zeros) lie whole in their first byte.
+        if (const uint8_t small = layoutinput::kByteCodes.n[data_[pos_]]) {
+            ++pos_;
+            *n = small;
+            return true;
+        }
+        if (size_ - pos_ < 8) return false;
         uint64_t word = 0;
         std::memcpy(&word, data_ + pos_, 8);
 #if __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__

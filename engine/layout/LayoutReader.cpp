@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutReader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutAnimationManager.h"
@@ -223,7 +224,7 @@ struct LayoutReader::Reading {
                      Selector (SelectorResolver::*ask)(Object*, const char*))
     {
         Selector selector = nullptr;
-        if (auto* own = dynamic_cast<SelectorResolver*>(target)) selector = (own->*ask)(target, selectorName.c_str());
+        if (auto* own = layoutCast<SelectorResolver>(target)) selector = (own->*ask)(target, selectorName.c_str());
         if (!selector && reader->resolver_) selector = (reader->resolver_->*ask)(target, selectorName.c_str());
         return selector;
     }
@@ -402,7 +403,7 @@ struct LayoutReader::Reading {
         Object* target = objectOfTarget(desc.memberTarget);
         if (!target) return;
         bool taken = false;
-        if (auto* own = dynamic_cast<MemberVariableAssigner*>(target)) {
+        if (auto* own = layoutCast<MemberVariableAssigner>(target)) {
             taken = own->onAssignCCBMemberVariable(target, desc.memberName.c_str(), node);
         }
         if (!taken && reader->assigner_) reader->assigner_->onAssignCCBMemberVariable(target, desc.memberName.c_str(), node);
@@ -414,7 +415,7 @@ struct LayoutReader::Reading {
         for (const DictElement& element : *values) {
             const char* key = element.getStrKey().c_str();
             bool taken = false;
-            if (auto* own = dynamic_cast<MemberVariableAssigner*>(node)) {
+            if (auto* own = layoutCast<MemberVariableAssigner>(node)) {
                 taken = own->onAssignCCBCustomProperty(node, key, element.getObject());
             }
             if (!taken && reader->assigner_) taken = reader->assigner_->onAssignCCBCustomProperty(node, key, element.getObject());
@@ -447,7 +448,7 @@ struct LayoutReader::Reading {
         for (const LayoutProperty& property : desc.properties) {
             if (!applyProperty(node, parent, loader, property, animated)) return nullptr;
         }
-        auto* placeholder = dynamic_cast<LayoutFileNode*>(node.get());
+        auto* placeholder = layoutCast<LayoutFileNode>(node.get());
         if (node == root) {
             for (const LayoutProperty& property : desc.extraProperties) rootExtraNames.push_back(property.name);
         }
@@ -496,7 +497,7 @@ struct LayoutReader::Reading {
 
         // A nested root was told inside its own file's read.
         if (!replaced) {
-            if (auto* listener = dynamic_cast<NodeLoaderListener*>(node.get())) {
+            if (auto* listener = layoutCast<NodeLoaderListener>(node.get())) {
                 listener->onNodeLoaded(node, loader);
             } else if (reader->listener_) {
                 reader->listener_->onNodeLoaded(node, loader);

@@ -1,5 +1,6 @@
 #include "engine/layout/MenuItemImageLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/ui/MenuItemImage.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* MenuItemImageLoader::createCCNode(Node*, LayoutReader*)
 void MenuItemImageLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* propertyName,
                                                       SpriteFrame* frame, LayoutReader* reader)
 {
-    auto* item = dynamic_cast<MenuItemImage*>(node);
+    auto* item = layoutCast<MenuItemImage>(node);
     if (item && named(propertyName, "normalSpriteFrame")) {
         item->setNormalSpriteFrame(frame);
     } else if (item && named(propertyName, "selectedSpriteFrame")) {

@@ -1,5 +1,6 @@
 #include "engine/layout/MenuItemLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/ui/MenuItem.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* MenuItemLoader::createCCNode(Node*, LayoutReader*)
 void MenuItemLoader::onHandlePropTypeBlock(Node* node, Node* parent, const char* propertyName, BlockData* block,
                                            LayoutReader* reader)
 {
-    auto* item = dynamic_cast<MenuItem*>(node);
+    auto* item = layoutCast<MenuItem>(node);
     if (item && named(propertyName, "block")) {
         if (block && block->selector && block->target) item->setTarget(block->target, block->selector);
     } else {
@@ -30,7 +31,7 @@ void MenuItemLoader::onHandlePropTypeBlock(Node* node, Node* parent, const char*
 void MenuItemLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,
                                            LayoutReader* reader)
 {
-    auto* item = dynamic_cast<MenuItem*>(node);
+    auto* item = layoutCast<MenuItem>(node);
     if (item && named(propertyName, "isEnabled")) {
         item->setEnabled(flag);
     } else {

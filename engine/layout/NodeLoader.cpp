@@ -32,11 +32,6 @@ Node* NodeLoader::createCCNode(Node*, LayoutReader*)
     return Node::create();
 }
 
-bool NodeLoader::named(const char* propertyName, const char* expected)
-{
-    return std::strcmp(propertyName, expected) == 0;
-}
-
 Dictionary* NodeLoader::getCustomProperties() const
 {
     return customProperties_;

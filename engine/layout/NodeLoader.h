@@ -144,7 +144,16 @@ public:
                                          LayoutReader* reader);
 
 protected:
-    static bool named(const char* propertyName, const char* expected);
+    // Property names are short and most differ early: compared here, without a call.
+    static bool named(const char* propertyName, const char* expected)
+    {
+        while (*propertyName == *expected) {
+            if (*propertyName == '\0') return true;
+            ++propertyName;
+            ++expected;
+        }
+        return false;
+    }
     // The one log line for a property no handler took.
     void logUnexpectedProperty(Node* node, const char* propertyName, const char* typeName) const;
     void addCustomProperty(Object* value, const char* propertyName);

@@ -4,8 +4,8 @@
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 
 namespace engine {
 
@@ -34,7 +34,7 @@ public:
     void purge();
 
 private:
-    std::map<std::string, Ref<NodeLoader>> loaders_;
+    std::unordered_map<std::string, Ref<NodeLoader>> loaders_;  // asked once per node read
 };
 
 }  // namespace engine

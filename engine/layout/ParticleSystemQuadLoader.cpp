@@ -1,5 +1,6 @@
 #include "engine/layout/ParticleSystemQuadLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/scene/ParticleSystem.h"
 
 #include <string>
@@ -40,7 +41,7 @@ Node* ParticleSystemQuadLoader::createCCNode(Node*, LayoutReader*)
 void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* parent, const char* propertyName,
                                                           const Color4FVar& color, LayoutReader* reader)
 {
-    auto* system = dynamic_cast<ParticleSystem*>(node);
+    auto* system = layoutCast<ParticleSystem>(node);
     if (system && named(propertyName, "startColor")) {
         system->setStartColor(color.color);
         system->setStartColorVar(color.variance);
@@ -55,7 +56,7 @@ void ParticleSystemQuadLoader::onHandlePropTypeColor4FVar(Node* node, Node* pare
 void ParticleSystemQuadLoader::onHandlePropTypeTexture(Node* node, Node* parent, const char* propertyName,
                                                        Texture2D* texture, LayoutReader* reader)
 {
-    auto* system = dynamic_cast<ParticleSystem*>(node);
+    auto* system = layoutCast<ParticleSystem>(node);
     if (system && named(propertyName, "texture")) {
         if (texture) system->setTexture(texture);
     } else {

@@ -1,5 +1,6 @@
 #include "engine/layout/Scale9SpriteLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/scene/Scale9Sprite.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* Scale9SpriteLoader::createCCNode(Node*, LayoutReader*)
 void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* propertyName,
                                                      SpriteFrame* frame, LayoutReader* reader)
 {
-    auto* sprite = dynamic_cast<Scale9Sprite*>(node);
+    auto* sprite = layoutCast<Scale9Sprite>(node);
     if (sprite && named(propertyName, "spriteFrame")) {
         if (frame) sprite->setSpriteFrame(frame);
     } else {
@@ -30,7 +31,7 @@ void Scale9SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, c
 void Scale9SpriteLoader::onHandlePropTypeSize(Node* node, Node* parent, const char* propertyName, const Size& size,
                                               LayoutReader* reader)
 {
-    auto* sprite = dynamic_cast<Scale9Sprite*>(node);
+    auto* sprite = layoutCast<Scale9Sprite>(node);
     if (sprite && named(propertyName, "preferedSize")) {
         sprite->setPreferredSize(size);
     } else if (!(sprite && named(propertyName, "contentSize"))) {
@@ -61,7 +62,7 @@ void Scale9SpriteLoader::onHandlePropTypeColor3(Node* node, Node* parent, const 
 void Scale9SpriteLoader::onHandlePropTypeFloat(Node* node, Node* parent, const char* propertyName, float number,
                                                LayoutReader* reader)
 {
-    auto* sprite = dynamic_cast<Scale9Sprite*>(node);
+    auto* sprite = layoutCast<Scale9Sprite>(node);
     if (sprite && named(propertyName, "insetLeft")) {
         sprite->setInsetLeft(number);
     } else if (sprite && named(propertyName, "insetTop")) {

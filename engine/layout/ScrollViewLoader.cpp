@@ -1,5 +1,6 @@
 #include "engine/layout/ScrollViewLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/ui/ScrollView.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* ScrollViewLoader::createCCNode(Node*, LayoutReader*)
 void ScrollViewLoader::onHandlePropTypeCCBFile(Node* node, Node* parent, const char* propertyName, Node* fileNode,
                                                LayoutReader* reader)
 {
-    auto* view = dynamic_cast<ScrollView*>(node);
+    auto* view = layoutCast<ScrollView>(node);
     if (view && named(propertyName, "container")) {
         if (fileNode) view->setContainer(fileNode);
     } else {
@@ -30,7 +31,7 @@ void ScrollViewLoader::onHandlePropTypeCCBFile(Node* node, Node* parent, const c
 void ScrollViewLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, const char* propertyName, int number,
                                                       LayoutReader* reader)
 {
-    auto* view = dynamic_cast<ScrollView*>(node);
+    auto* view = layoutCast<ScrollView>(node);
     if (view && named(propertyName, "direction") && number >= 0 && number <= 3) {
         view->setDirection(static_cast<ScrollViewDirection>(number));
     } else {
@@ -41,7 +42,7 @@ void ScrollViewLoader::onHandlePropTypeIntegerLabeled(Node* node, Node* parent, 
 void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,
                                              LayoutReader* reader)
 {
-    auto* view = dynamic_cast<ScrollView*>(node);
+    auto* view = layoutCast<ScrollView>(node);
     if (view && named(propertyName, "clipsToBounds")) {
         view->setClippingToBounds(flag);
     } else if (view && named(propertyName, "bounces")) {
@@ -54,7 +55,7 @@ void ScrollViewLoader::onHandlePropTypeCheck(Node* node, Node* parent, const cha
 void ScrollViewLoader::onHandlePropTypeSize(Node* node, Node* parent, const char* propertyName, const Size& size,
                                             LayoutReader* reader)
 {
-    auto* view = dynamic_cast<ScrollView*>(node);
+    auto* view = layoutCast<ScrollView>(node);
     if (view && named(propertyName, "contentSize")) {
         view->setViewSize(size);
     } else {

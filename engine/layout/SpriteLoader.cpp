@@ -1,5 +1,6 @@
 #include "engine/layout/SpriteLoader.h"
 
+#include "engine/layout/layoutCast.h"
 #include "engine/scene/Sprite.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ Node* SpriteLoader::createCCNode(Node*, LayoutReader*)
 void SpriteLoader::onHandlePropTypeSpriteFrame(Node* node, Node* parent, const char* propertyName, SpriteFrame* frame,
                                                LayoutReader* reader)
 {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    auto* sprite = layoutCast<Sprite>(node);
     if (sprite && named(propertyName, "displayFrame")) {
         if (frame) sprite->setDisplayFrame(frame);
     } else {
@@ -50,7 +51,7 @@ void SpriteLoader::onHandlePropTypeColor3(Node* node, Node* parent, const char* 
 void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const char* propertyName, const FlipXY& flip,
                                         LayoutReader* reader)
 {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    auto* sprite = layoutCast<Sprite>(node);
     if (sprite && named(propertyName, "flip")) {
         sprite->setFlipX(flip.x);
         sprite->setFlipY(flip.y);
@@ -62,7 +63,7 @@ void SpriteLoader::onHandlePropTypeFlip(Node* node, Node* parent, const char* pr
 void SpriteLoader::onHandlePropTypeBlendmode(Node* node, Node* parent, const char* propertyName,
                                              const BlendFunc& blendFunc, LayoutReader* reader)
 {
-    auto* sprite = dynamic_cast<Sprite*>(node);
+    auto* sprite = layoutCast<Sprite>(node);
     if (sprite && named(propertyName, "blendFunc")) {
         sprite->setBlendFunc(blendFunc);
     } else {
