@@ -45,14 +45,12 @@ WKFarm* WKFarm::create()
 
 WKFarm::WKFarm()
 {
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    resources->addSpriteFramesWithFile(sites::kSitePack, nullptr);
-    resources->retainSpriteFramesWithFile(sites::kSitePack);
+    sites::retainSitePack();
 }
 
 WKFarm::~WKFarm()
 {
-    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(sites::kSitePack);
+    sites::releaseSitePack();
 }
 
 const char* WKFarm::getClassName() const

@@ -46,15 +46,13 @@ WKMine* WKMine::create()
 
 WKMine::WKMine()
 {
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    resources->addSpriteFramesWithFile(sites::kSitePack, nullptr);
-    resources->retainSpriteFramesWithFile(sites::kSitePack);
+    sites::retainSitePack();
 }
 
 WKMine::~WKMine()
 {
     WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
-    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(sites::kSitePack);
+    sites::releaseSitePack();
 }
 
 const char* WKMine::getClassName() const

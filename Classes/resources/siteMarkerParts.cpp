@@ -1,6 +1,7 @@
 // Labels, pictures, animations and the holder display of the site markers.
 #include "resources/siteMarkerParts.h"
 
+#include "core/WKResourceManager.h"
 #include "resources/siteRequests.h"
 
 #include "widgets/WKLabel.h"
@@ -21,6 +22,18 @@ namespace sites {
 
 const char kSitePack[] = "bg/tiankuang/tiankuangPak.plist";
 const char kMarkerSound[] = "music/anniu.mp3";
+
+void retainSitePack()
+{
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    resources->addSpriteFramesWithFile(kSitePack, nullptr);
+    resources->retainSpriteFramesWithFile(kSitePack);
+}
+
+void releaseSitePack()
+{
+    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(kSitePack);
+}
 
 namespace {
 

@@ -25,6 +25,9 @@ namespace sites {
 // The sprite sheet of the mine and farm pictures.
 extern const char kSitePack[];
 extern const char kMarkerSound[];
+// The site pack loaded and held while a marker or map lives; each retain is released once.
+void retainSitePack();
+void releaseSitePack();
 
 // A bold label anchored at its centre; black when `shadow`; hidden unless `shown`.
 WKLabel* markerLabel(const char* text, float size, const engine::Point& position, bool shadow, bool shown);
