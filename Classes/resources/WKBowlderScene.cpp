@@ -51,14 +51,7 @@ WKBowlderScene* WKBowlderScene::create()
 
 WKBowlderScene* WKBowlderScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKBowlderScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    sites::zoomSiteMap(scene->getScaledContentView());
-    scene->autorelease();
-    return scene;
+    return sites::createSiteMap<WKBowlderScene>(windowSize, designSize);
 }
 
 WKBowlderScene::WKBowlderScene()

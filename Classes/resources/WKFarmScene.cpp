@@ -44,14 +44,7 @@ WKFarmScene* WKFarmScene::create()
 
 WKFarmScene* WKFarmScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKFarmScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    sites::zoomSiteMap(scene->getScaledContentView());
-    scene->autorelease();
-    return scene;
+    return sites::createSiteMap<WKFarmScene>(windowSize, designSize);
 }
 
 WKFarmScene::WKFarmScene()
@@ -137,10 +130,7 @@ void WKFarmScene::requestDidFinish(const char* tag, engine::Dictionary* data, co
         if (plot < 1 || plot > 6) continue;
         if (engine::Sprite* crop = farm->getCropImg()) crop->setVisible(true);
         if (plot == 1) {
-            if (WKLabel* label = farm->getCropLabel()) {
-                label->setString("富");
-                label->setColor(engine::Color3B(244, 204, 119));
-            }
+            sites::markRichCrop(farm->getCropLabel());
         }
     }
     // The tutorial's farm marking waits for the records it looks through.

@@ -23,8 +23,6 @@
 
 namespace {
 
-const char kBadgePicture[] = "ui/ccbResources/tongyong/waicheng_pic_leveldi.png";
-
 int playerId()
 {
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
@@ -70,17 +68,11 @@ bool WKMine::init()
     const float w = getContentSize().width;
     const float h = getContentSize().height;
 
-    engine::Sprite* badge = sites::pictureSprite(kBadgePicture);
-    badge->setAnchorPoint(engine::Point(0.5f, 0.5f));
-    badge->setPosition(engine::Point(w / 2 - 15, h / 2 - 20));
-    badge->setScale(0.7f);
-    badge->setVisible(false);
+    WKLabel* crop = nullptr;
+    engine::Sprite* badge = sites::cropBadge(engine::Point(w / 2 - 15, h / 2 - 20), &crop);
     addChild(badge, 1);
     setCropImg(badge);
-    if (WKLabel* crop = sites::markerLabel("沃", 20, engine::Point(15, badge->getContentSize().height / 2), false, true)) {
-        badge->addChild(crop, 1);
-        setCropLabel(crop);
-    }
+    if (crop) setCropLabel(crop);
     addHolderParts("魔都", 14, 13, engine::Point(w / 2 - 8, h / 2 - 20));
     return true;
 }

@@ -45,14 +45,7 @@ WKMineScene* WKMineScene::create()
 
 WKMineScene* WKMineScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKMineScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    sites::zoomSiteMap(scene->getScaledContentView());
-    scene->autorelease();
-    return scene;
+    return sites::createSiteMap<WKMineScene>(windowSize, designSize);
 }
 
 WKMineScene::WKMineScene()
@@ -173,10 +166,7 @@ void WKMineScene::requestDidFinish(const char* tag, engine::Dictionary* data, co
             const bool badge = currentIndex_ == 1 && plot >= 1 && plot <= 6;
             if (engine::Sprite* crop = mine->getCropImg()) crop->setVisible(badge);
             if (badge && plot == 1) {
-                if (WKLabel* label = mine->getCropLabel()) {
-                    label->setString("富");
-                    label->setColor(engine::Color3B(244, 204, 119));
-                }
+                sites::markRichCrop(mine->getCropLabel());
             }
         }
     }

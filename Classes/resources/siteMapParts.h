@@ -48,6 +48,20 @@ engine::Array* plotRecords(const char* file);
 engine::Point markerCentre(engine::Dictionary* record, const engine::Size& size);
 // The zoom a site map's scroll view takes on creation.
 void zoomSiteMap(engine::ScrollView* view);
+// A new site map of the window and design size, zoomed and autoreleased; null when it does not
+// initialise.
+template <typename Map>
+Map* createSiteMap(const engine::Size& windowSize, const engine::Size& designSize)
+{
+    auto* map = new Map();
+    if (!map->init(windowSize, designSize)) {
+        map->release();
+        return nullptr;
+    }
+    zoomSiteMap(map->getScaledContentView());
+    map->autorelease();
+    return map;
+}
 // The history rows of a map's list made ready for its history panel (`prepareHistoryRows`),
 // the "[战报]" label of each report link taken out of the row's text as well, since the panel's
 // button replays the report.

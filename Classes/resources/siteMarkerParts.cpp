@@ -41,6 +41,7 @@ const char kFont[] = "Helvetica-Bold";
 const char kFlagPicture[] = "del/qita/h1image34.png";
 const char kFlagPicture2[] = "del/qita/h1image35.png";
 const char kArrowPicture[] = "del/qita/arrow3.png";
+const char kBadgePicture[] = "ui/ccbResources/tongyong/waicheng_pic_leveldi.png";
 constexpr float kFrameDelay = 0.2f;
 
 engine::Animation* pictureAnimation(const char* const* files, size_t count, const engine::Rect& rect)
@@ -103,6 +104,26 @@ engine::Sprite* markerFlag(const engine::Point& position, WKLabel** text)
     }
     if (text) *text = label;
     return flag;
+}
+
+engine::Sprite* cropBadge(const engine::Point& position, WKLabel** text)
+{
+    engine::Sprite* badge = pictureSprite(kBadgePicture);
+    badge->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    badge->setPosition(position);
+    badge->setScale(0.7f);
+    badge->setVisible(false);
+    WKLabel* crop = markerLabel("沃", 20, engine::Point(15, badge->getContentSize().height / 2), false, true);
+    if (crop) badge->addChild(crop, 1);
+    if (text) *text = crop;
+    return badge;
+}
+
+void markRichCrop(WKLabel* text)
+{
+    if (!text) return;
+    text->setString("富");
+    text->setColor(engine::Color3B(244, 204, 119));
 }
 
 engine::Sprite* markerArrow(const engine::Point& position)

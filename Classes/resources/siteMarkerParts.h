@@ -35,6 +35,11 @@ WKLabel* markerLabel(const char* text, float size, const engine::Point& position
 engine::Sprite* pictureSprite(const char* file);
 // The flag (anchor (1, 0) at `position`), hidden, with its black "旗" text in `text`.
 engine::Sprite* markerFlag(const engine::Point& position, WKLabel** text);
+// The crop badge of a mine or farm plot (centred at `position`, at 0.7 scale), hidden, with its
+// "沃" text in `text`.
+engine::Sprite* cropBadge(const engine::Point& position, WKLabel** text);
+// The badge text of the richest plot: "富" in gold.
+void markRichCrop(WKLabel* text);
 // The arrow (anchor (0.5, 1) at `position`), hidden.
 engine::Sprite* markerArrow(const engine::Point& position);
 // The flag's waving (two frames) and the arrow's bobbing (four frames), 0.2 s a frame.
