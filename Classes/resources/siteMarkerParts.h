@@ -91,6 +91,8 @@ public:
     virtual void setFlagAnimate(engine::Animation* animation);
     virtual engine::Animation* getArrowAnimate() const;
     virtual void setArrowAnimate(engine::Animation* animation);
+    // The plot's record from the last reply, the reply's own dictionary; before the first, what
+    // the marker's `init` and `clearInfo` leave (null, or an empty dictionary for the quarry).
     virtual engine::Dictionary* getInfoDict() const;
     virtual void setInfoDict(engine::Dictionary* record);
 
