@@ -3,7 +3,6 @@
 
 #include "core/app/TarvoMainScene.h"
 #include "framework/WKControlConfig.h"
-#include "framework/WKInfoPanelPage.h"
 #include "resources/sitePanelReplies.h"
 #include "resources/siteRequests.h"
 
@@ -40,11 +39,10 @@ engine::Dictionary* quarryParameters(engine::Dictionary* record)
 WKBowlderInfoPanel* WKBowlderInfoPanel::create(const char* layoutFile, engine::Dictionary* record)
 {
     auto* panel = new WKBowlderInfoPanel();
-    if (!panel->WKInfoPanel::init(layoutFile ? layoutFile : "", record, nullptr) || !panel->getContentView()) {
+    if (!sites::initPanel(panel, layoutFile, record)) {
         panel->release();
         return nullptr;
     }
-    panel->getContentView()->reloadControls(record);
     panel->autorelease();
     return panel;
 }
@@ -69,10 +67,7 @@ engine::Node* WKBowlderInfoPanel::parentToShow()
 
 void WKBowlderInfoPanel::customDict()
 {
-    engine::Dictionary* record = getInfo();
-    if (!record || !record->objectForKey("endremaintime")) return;
-    record->setObject(engine::String::create(sites::remainingText(sites::intAt(record, "endremaintime"))),
-                      "newremaintime");
+    sites::addRemainingText(getInfo(), "endremaintime", "newremaintime");
 }
 
 void WKBowlderInfoPanel::controlAction(engine::Object* control)

@@ -51,27 +51,18 @@ WKBowlderScene* WKBowlderScene::create()
 
 WKBowlderScene* WKBowlderScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKBowlderScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    sites::zoomSiteMap(scene->getScaledContentView());
-    scene->autorelease();
-    return scene;
+    return sites::createSiteMap<WKBowlderScene>(windowSize, designSize);
 }
 
 WKBowlderScene::WKBowlderScene()
 {
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    resources->addSpriteFramesWithFile(sites::kSitePack, nullptr);
-    resources->retainSpriteFramesWithFile(sites::kSitePack);
+    sites::retainSitePack();
 }
 
 WKBowlderScene::~WKBowlderScene()
 {
     WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
-    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(sites::kSitePack);
+    sites::releaseSitePack();
 }
 
 const char* WKBowlderScene::getClassName() const
@@ -84,34 +75,13 @@ bool WKBowlderScene::init(const engine::Size& windowSize, const engine::Size& de
     if (!WKBaseScene::init(windowSize, designSize)) return false;
     setWebDict(engine::Dictionary::create());
     setBowlderDict(engine::Dictionary::create());
-    const float sx = getWinScaleX();
-    const float sy = getWinScaleY();
 
-    if (WKButton* previous = sites::pagingButton(
-            "ui/ccbResources/diqu/diqu_btn_shangyige.png", "ui/ccbResources/diqu/diqu_btn_shangyige1.png",
-            engine::Point(100 * sx, 152 * sy), this,
-            engine::selector<engine::ControlSelector>(&WKBowlderScene::preBtnAction))) {
-        setpreButton(previous);
-        addChild(previous, 2);
-    }
-    if (WKButton* next = sites::pagingButton(
-            "ui/ccbResources/diqu/diqu_btn_xiayige.png", "ui/ccbResources/diqu/diqu_btn_xiayige1.png",
-            engine::Point(windowSize.width - 100 * sx, 152 * sy), this,
-            engine::selector<engine::ControlSelector>(&WKBowlderScene::nextBtnAction))) {
-        setnextButton(next);
-        addChild(next, 2);
-    }
-    engine::Sprite* plate =
-        WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames("tiankuang_pic_shijianheidi.png");
-    if (!plate) plate = engine::Sprite::create();
-    plate->setPosition(engine::Point(designSize.width / 2, 50));
-    addScalableChild(plate, 2);
-    if (WKLabel* name = WKLabel::create(sites::areaName(1), "Helvetica", 20)) {
-        name->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        name->setPosition(engine::Point(plate->getContentSize().width / 2, plate->getContentSize().height / 2));
-        plate->addChild(name);
-        setPageLabel(name);
-    }
+    const sites::MapPaging paging = sites::addPaging(
+        this, windowSize, designSize, engine::selector<engine::ControlSelector>(&WKBowlderScene::preBtnAction),
+        engine::selector<engine::ControlSelector>(&WKBowlderScene::nextBtnAction));
+    setpreButton(paging.previous);
+    setnextButton(paging.next);
+    setPageLabel(paging.name);
     if (WKButton* nation = WKButton::create()) {
         nation->setZoomOnTouchDown(true);
         nation->setPreferredSize(engine::Size(137, 95));

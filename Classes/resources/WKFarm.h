@@ -2,8 +2,7 @@
 // crop badge and cooldown end, and the tap that opens its panel at once.
 #pragma once
 
-#include "core/ClientProtocol.h"
-#include "framework/WKButton.h"
+#include "resources/siteMarkerParts.h"
 
 #include "engine/base/Ref.h"
 
@@ -16,7 +15,7 @@ class String;
 
 class WKLabel;
 
-class WKFarm : public WKButton, public ClientProtocol {
+class WKFarm : public WKSiteMarker {
 public:
     // Null when the button does not initialise.
     static WKFarm* create();
@@ -29,31 +28,8 @@ public:
     virtual void setCropImg(engine::Sprite* sprite);
     virtual WKLabel* getCropLabel() const;
     virtual void setCropLabel(WKLabel* label);
-    virtual WKLabel* getNameLabel() const;
-    virtual void setNameLabel(WKLabel* label);
-    virtual WKLabel* getNameLabel1() const;
-    virtual void setNameLabel1(WKLabel* label);
-    virtual WKLabel* getModeLabel() const;
-    virtual void setModeLabel(WKLabel* label);
-    virtual WKLabel* getModeLabel1() const;
-    virtual void setModeLabel1(WKLabel* label);
-    virtual engine::Sprite* getFlagImage() const;
-    virtual void setFlagImage(engine::Sprite* sprite);
-    virtual WKLabel* getFlagLabel() const;
-    virtual void setFlagLabel(WKLabel* label);
-    virtual engine::Sprite* getArrowImage() const;
-    virtual void setArrowImage(engine::Sprite* sprite);
-    virtual engine::Animation* getFlagAnimate() const;
-    virtual void setFlagAnimate(engine::Animation* animation);
-    virtual engine::Animation* getArrowAnimate() const;
-    virtual void setArrowAnimate(engine::Animation* animation);
     virtual engine::String* getBgImgPic() const;
     virtual void setBgImgPic(engine::String* picture);
-    // The plot's record from the last reply, the reply's own dictionary; null before the first.
-    virtual engine::Dictionary* getInfoDict() const;
-    virtual void setInfoDict(engine::Dictionary* record);
-
-    void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 
     // Takes the record ("endcd" added when it has a cooldown) and sets the display from it.
     void updateInfo(engine::Dictionary* record);
@@ -65,15 +41,5 @@ public:
 private:
     engine::Ref<engine::Sprite> cropImg_;
     engine::Ref<WKLabel> cropLabel_;
-    engine::Ref<WKLabel> nameLabel_;
-    engine::Ref<WKLabel> nameLabel1_;
-    engine::Ref<WKLabel> modeLabel_;
-    engine::Ref<WKLabel> modeLabel1_;
-    engine::Ref<engine::Sprite> flagImage_;
-    engine::Ref<WKLabel> flagLabel_;
-    engine::Ref<engine::Sprite> arrowImage_;
-    engine::Ref<engine::Animation> flagAnimate_;
-    engine::Ref<engine::Animation> arrowAnimate_;
     engine::Ref<engine::String> bgImgPic_;
-    engine::Ref<engine::Dictionary> infoDict_;
 };

@@ -2,7 +2,6 @@
 #include "resources/WKFarmInfoPanel.h"
 
 #include "framework/WKControlConfig.h"
-#include "framework/WKInfoPanelPage.h"
 #include "resources/sitePanelReplies.h"
 #include "resources/siteRequests.h"
 
@@ -27,11 +26,10 @@ const sites::SitePanelKind kFarm = {
 WKFarmInfoPanel* WKFarmInfoPanel::create(const char* layoutFile, engine::Dictionary* record)
 {
     auto* panel = new WKFarmInfoPanel();
-    if (!panel->WKInfoPanel::init(layoutFile ? layoutFile : "", record, nullptr) || !panel->getContentView()) {
+    if (!sites::initPanel(panel, layoutFile, record)) {
         panel->release();
         return nullptr;
     }
-    panel->getContentView()->reloadControls(record);
     panel->autorelease();
     return panel;
 }
@@ -56,9 +54,7 @@ engine::Node* WKFarmInfoPanel::parentToShow()
 
 void WKFarmInfoPanel::customDict()
 {
-    engine::Dictionary* record = getInfo();
-    if (!record || !record->objectForKey("endcd")) return;
-    record->setObject(engine::String::create(sites::remainingText(sites::intAt(record, "endcd"))), "newcd");
+    sites::addRemainingText(getInfo(), "endcd", "newcd");
 }
 
 void WKFarmInfoPanel::controlAction(engine::Object* control)

@@ -44,27 +44,18 @@ WKFarmScene* WKFarmScene::create()
 
 WKFarmScene* WKFarmScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKFarmScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    sites::zoomSiteMap(scene->getScaledContentView());
-    scene->autorelease();
-    return scene;
+    return sites::createSiteMap<WKFarmScene>(windowSize, designSize);
 }
 
 WKFarmScene::WKFarmScene()
 {
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    resources->addSpriteFramesWithFile(sites::kSitePack, nullptr);
-    resources->retainSpriteFramesWithFile(sites::kSitePack);
+    sites::retainSitePack();
 }
 
 WKFarmScene::~WKFarmScene()
 {
     WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
-    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(sites::kSitePack);
+    sites::releaseSitePack();
 }
 
 const char* WKFarmScene::getClassName() const
@@ -79,21 +70,9 @@ bool WKFarmScene::init(const engine::Size& windowSize, const engine::Size& desig
     setFarmDict(engine::Dictionary::create());
     WKResourceManager* resources = WKResourceManager::sharedInstance();
 
-    if (WKButton* history = WKButton::create()) {
-        history->setPreferredSize(engine::Size(110, 78));
-        history->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames("tiankuang_btn_xiangqing.png"),
-                                             engine::kControlStateNormal);
-        history->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames("tiankuang_btn_xiangqing.png"),
-                                             engine::kControlStateHighlighted);
-        history->setPreferredSize(engine::Size(110, 78));
-        history->setPosition(engine::Point(100 * getWinScaleX(), 50 * getWinScaleY()));
-        history->setScale(getMinWinScaleSize());
-        history->setTag(kHistoryButtonTag);
-        history->addTargetWithActionForControlEvents(
-            this, engine::selector<engine::ControlSelector>(&WKFarmScene::historyBtnAction),
-            engine::kControlEventTouchUpInside);
+    if (WKButton* history = sites::historyButton(
+            kHistoryButtonTag, this, engine::selector<engine::ControlSelector>(&WKFarmScene::historyBtnAction)))
         addChild(history, 2);
-    }
 
     if (engine::Array* records = sites::plotRecords(kPlotFile)) {
         for (engine::Object* object : *records) {
@@ -151,10 +130,7 @@ void WKFarmScene::requestDidFinish(const char* tag, engine::Dictionary* data, co
         if (plot < 1 || plot > 6) continue;
         if (engine::Sprite* crop = farm->getCropImg()) crop->setVisible(true);
         if (plot == 1) {
-            if (WKLabel* label = farm->getCropLabel()) {
-                label->setString("富");
-                label->setColor(engine::Color3B(244, 204, 119));
-            }
+            sites::markRichCrop(farm->getCropLabel());
         }
     }
     // The tutorial's farm marking waits for the records it looks through.

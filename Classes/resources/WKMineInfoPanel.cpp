@@ -3,7 +3,6 @@
 
 #include "core/app/TarvoMainScene.h"
 #include "framework/WKControlConfig.h"
-#include "framework/WKInfoPanelPage.h"
 #include "resources/sitePanelReplies.h"
 #include "resources/siteRequests.h"
 
@@ -31,11 +30,10 @@ const sites::SitePanelKind kMine = {
 WKMineInfoPanel* WKMineInfoPanel::create(const char* layoutFile, engine::Dictionary* record)
 {
     auto* panel = new WKMineInfoPanel();
-    if (!panel->WKInfoPanel::init(layoutFile ? layoutFile : "", record, nullptr) || !panel->getContentView()) {
+    if (!sites::initPanel(panel, layoutFile, record)) {
         panel->release();
         return nullptr;
     }
-    panel->getContentView()->reloadControls(record);
     panel->autorelease();
     return panel;
 }

@@ -45,27 +45,18 @@ WKMineScene* WKMineScene::create()
 
 WKMineScene* WKMineScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKMineScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    sites::zoomSiteMap(scene->getScaledContentView());
-    scene->autorelease();
-    return scene;
+    return sites::createSiteMap<WKMineScene>(windowSize, designSize);
 }
 
 WKMineScene::WKMineScene()
 {
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    resources->addSpriteFramesWithFile(sites::kSitePack, nullptr);
-    resources->retainSpriteFramesWithFile(sites::kSitePack);
+    sites::retainSitePack();
 }
 
 WKMineScene::~WKMineScene()
 {
     WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
-    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(sites::kSitePack);
+    sites::releaseSitePack();
 }
 
 const char* WKMineScene::getClassName() const
@@ -79,8 +70,6 @@ bool WKMineScene::init(const engine::Size& windowSize, const engine::Size& desig
     setWebDict(engine::Dictionary::create());
     setMineDict(engine::Dictionary::create());
     WKResourceManager* resources = WKResourceManager::sharedInstance();
-    const float sx = getWinScaleX();
-    const float sy = getWinScaleY();
 
     if (WKButton* farm = WKButton::create()) {
         farm->setPreferredSize(engine::Size(126, 136));
@@ -97,44 +86,15 @@ bool WKMineScene::init(const engine::Size& windowSize, const engine::Size& desig
             engine::kControlEventTouchUpInside);
         addScalableChild(farm, 2);
     }
-    if (WKButton* history = WKButton::create()) {
-        history->setPreferredSize(engine::Size(110, 78));
-        history->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames("tiankuang_btn_xiangqing.png"),
-                                             engine::kControlStateNormal);
-        history->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames("tiankuang_btn_xiangqing.png"),
-                                             engine::kControlStateHighlighted);
-        history->setPreferredSize(engine::Size(110, 78));
-        history->setPosition(engine::Point(100 * sx, 50 * sy));
-        history->setScale(getMinWinScaleSize());
-        history->setTag(1);
-        history->addTargetWithActionForControlEvents(
-            this, engine::selector<engine::ControlSelector>(&WKMineScene::historyBtnAction),
-            engine::kControlEventTouchUpInside);
+    if (WKButton* history = sites::historyButton(
+            1, this, engine::selector<engine::ControlSelector>(&WKMineScene::historyBtnAction)))
         addChild(history, 2);
-    }
-    if (WKButton* previous = sites::pagingButton(
-            "ui/ccbResources/diqu/diqu_btn_shangyige.png", "ui/ccbResources/diqu/diqu_btn_shangyige1.png",
-            engine::Point(100 * sx, 152 * sy), this, engine::selector<engine::ControlSelector>(&WKMineScene::preBtnAction))) {
-        setpreButton(previous);
-        addChild(previous, 2);
-    }
-    if (WKButton* next = sites::pagingButton(
-            "ui/ccbResources/diqu/diqu_btn_xiayige.png", "ui/ccbResources/diqu/diqu_btn_xiayige1.png",
-            engine::Point(windowSize.width - 100 * sx, 152 * sy), this,
-            engine::selector<engine::ControlSelector>(&WKMineScene::nextBtnAction))) {
-        setnextButton(next);
-        addChild(next, 2);
-    }
-    engine::Sprite* plate = resources->getCCSpriteFromSpriteFrames("tiankuang_pic_shijianheidi.png");
-    if (!plate) plate = engine::Sprite::create();
-    plate->setPosition(engine::Point(designSize.width / 2, 50));
-    addScalableChild(plate, 2);
-    if (WKLabel* name = WKLabel::create(sites::areaName(1), "Helvetica", 20)) {
-        name->setAnchorPoint(engine::Point(0.5f, 0.5f));
-        name->setPosition(engine::Point(plate->getContentSize().width / 2, plate->getContentSize().height / 2));
-        plate->addChild(name);
-        setPageLabel(name);
-    }
+    const sites::MapPaging paging = sites::addPaging(
+        this, windowSize, designSize, engine::selector<engine::ControlSelector>(&WKMineScene::preBtnAction),
+        engine::selector<engine::ControlSelector>(&WKMineScene::nextBtnAction));
+    setpreButton(paging.previous);
+    setnextButton(paging.next);
+    setPageLabel(paging.name);
 
     if (engine::Array* records = sites::plotRecords(kPlotFile)) {
         for (engine::Object* object : *records) {
@@ -206,10 +166,7 @@ void WKMineScene::requestDidFinish(const char* tag, engine::Dictionary* data, co
             const bool badge = currentIndex_ == 1 && plot >= 1 && plot <= 6;
             if (engine::Sprite* crop = mine->getCropImg()) crop->setVisible(badge);
             if (badge && plot == 1) {
-                if (WKLabel* label = mine->getCropLabel()) {
-                    label->setString("富");
-                    label->setColor(engine::Color3B(244, 204, 119));
-                }
+                sites::markRichCrop(mine->getCropLabel());
             }
         }
     }

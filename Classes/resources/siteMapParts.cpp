@@ -1,12 +1,15 @@
 // Paging buttons, area names and plots of the site maps.
 #include "resources/siteMapParts.h"
 
+#include "core/WKResourceManager.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
+#include "framework/WKAutoScaleView.h"
 #include "framework/WKButton.h"
 #include "resources/siteHistory.h"
 #include "resources/siteRequests.h"
+#include "widgets/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -14,6 +17,7 @@
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Sprite.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/ScrollView.h"
 
@@ -36,6 +40,56 @@ WKButton* pagingButton(const char* normal, const char* disabled, const engine::P
     button->setTag(1);
     button->addTargetWithActionForControlEvents(target, action, engine::kControlEventTouchUpInside);
     return button;
+}
+
+MapPaging addPaging(WKAutoScaleView* map, const engine::Size& windowSize, const engine::Size& designSize,
+                    engine::ControlSelector previous, engine::ControlSelector next)
+{
+    MapPaging paging;
+    const float sx = getWinScaleX();
+    const float sy = getWinScaleY();
+    if (WKButton* button = pagingButton("ui/ccbResources/diqu/diqu_btn_shangyige.png",
+                                        "ui/ccbResources/diqu/diqu_btn_shangyige1.png",
+                                        engine::Point(100 * sx, 152 * sy), map, previous)) {
+        paging.previous = button;
+        map->addChild(button, 2);
+    }
+    if (WKButton* button = pagingButton("ui/ccbResources/diqu/diqu_btn_xiayige.png",
+                                        "ui/ccbResources/diqu/diqu_btn_xiayige1.png",
+                                        engine::Point(windowSize.width - 100 * sx, 152 * sy), map, next)) {
+        paging.next = button;
+        map->addChild(button, 2);
+    }
+    engine::Sprite* plate =
+        WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames("tiankuang_pic_shijianheidi.png");
+    if (!plate) plate = engine::Sprite::create();
+    plate->setPosition(engine::Point(designSize.width / 2, 50));
+    map->addScalableChild(plate, 2);
+    if (WKLabel* name = WKLabel::create(areaName(1), "Helvetica", 20)) {
+        name->setAnchorPoint(engine::Point(0.5f, 0.5f));
+        name->setPosition(engine::Point(plate->getContentSize().width / 2, plate->getContentSize().height / 2));
+        plate->addChild(name);
+        paging.name = name;
+    }
+    return paging;
+}
+
+WKButton* historyButton(int tag, engine::Object* target, engine::ControlSelector action)
+{
+    WKButton* history = WKButton::create();
+    if (!history) return nullptr;
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    history->setPreferredSize(engine::Size(110, 78));
+    history->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames("tiankuang_btn_xiangqing.png"),
+                                         engine::kControlStateNormal);
+    history->setBackgroundSpriteForState(resources->getCCScale9SpriteFromSpriteFrames("tiankuang_btn_xiangqing.png"),
+                                         engine::kControlStateHighlighted);
+    history->setPreferredSize(engine::Size(110, 78));
+    history->setPosition(engine::Point(100 * getWinScaleX(), 50 * getWinScaleY()));
+    history->setScale(getMinWinScaleSize());
+    history->setTag(tag);
+    history->addTargetWithActionForControlEvents(target, action, engine::kControlEventTouchUpInside);
+    return history;
 }
 
 std::string areaName(int index)

@@ -1,21 +1,39 @@
 // Labels, pictures, animations and the holder display of the site markers.
 #include "resources/siteMarkerParts.h"
 
+#include "core/WKResourceManager.h"
+#include "resources/siteRequests.h"
+
 #include "widgets/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
 #include "engine/scene/Animation.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
+#include "engine/ui/Control.h"
 
 namespace sites {
 
 const char kSitePack[] = "bg/tiankuang/tiankuangPak.plist";
 const char kMarkerSound[] = "music/anniu.mp3";
+
+void retainSitePack()
+{
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    resources->addSpriteFramesWithFile(kSitePack, nullptr);
+    resources->retainSpriteFramesWithFile(kSitePack);
+}
+
+void releaseSitePack()
+{
+    WKResourceManager::sharedInstance()->releaseSpriteFramesWithFile(kSitePack);
+}
 
 namespace {
 
@@ -23,6 +41,7 @@ const char kFont[] = "Helvetica-Bold";
 const char kFlagPicture[] = "del/qita/h1image34.png";
 const char kFlagPicture2[] = "del/qita/h1image35.png";
 const char kArrowPicture[] = "del/qita/arrow3.png";
+const char kBadgePicture[] = "ui/ccbResources/tongyong/waicheng_pic_leveldi.png";
 constexpr float kFrameDelay = 0.2f;
 
 engine::Animation* pictureAnimation(const char* const* files, size_t count, const engine::Rect& rect)
@@ -87,6 +106,26 @@ engine::Sprite* markerFlag(const engine::Point& position, WKLabel** text)
     return flag;
 }
 
+engine::Sprite* cropBadge(const engine::Point& position, WKLabel** text)
+{
+    engine::Sprite* badge = pictureSprite(kBadgePicture);
+    badge->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    badge->setPosition(position);
+    badge->setScale(0.7f);
+    badge->setVisible(false);
+    WKLabel* crop = markerLabel("沃", 20, engine::Point(15, badge->getContentSize().height / 2), false, true);
+    if (crop) badge->addChild(crop, 1);
+    if (text) *text = crop;
+    return badge;
+}
+
+void markRichCrop(WKLabel* text)
+{
+    if (!text) return;
+    text->setString("富");
+    text->setColor(engine::Color3B(244, 204, 119));
+}
+
 engine::Sprite* markerArrow(const engine::Point& position)
 {
     engine::Sprite* arrow = pictureSprite(kArrowPicture);
@@ -138,3 +177,113 @@ void showHolder(const HolderDisplay& display, bool own, bool rush)
 }
 
 }  // namespace sites
+
+WKSiteMarker::WKSiteMarker() = default;
+WKSiteMarker::~WKSiteMarker() = default;
+
+bool WKSiteMarker::initMarker(engine::Scale9Sprite* background, const engine::Size& size)
+{
+    if (!WKButton::init()) return false;
+    setOpacity(0);
+    setAnchorPoint(engine::Point(0.5f, 0.5f));
+    setZoomOnTouchDown(true);
+    setBackgroundSpriteForState(background, engine::kControlStateNormal);
+    setPreferredSize(size);
+    return true;
+}
+
+void WKSiteMarker::addHolderParts(const char* nameText, float nameSize, float modeSize, const engine::Point& name)
+{
+    const float w = getContentSize().width;
+    const float h = getContentSize().height;
+    const struct {
+        const char* text;
+        float size;
+        engine::Point at;
+        bool shadow;
+        void (WKSiteMarker::*set)(WKLabel*);
+    } labels[] = {
+        {nameText, nameSize, {name.x + 1, name.y - 1}, true, &WKSiteMarker::setNameLabel1},
+        {nameText, nameSize, name, false, &WKSiteMarker::setNameLabel},
+        {"(产量加倍)", modeSize, {name.x + 1, name.y - 21}, true, &WKSiteMarker::setModeLabel1},
+        {"(产量加倍)", modeSize, {name.x, name.y - 20}, false, &WKSiteMarker::setModeLabel},
+    };
+    for (const auto& entry : labels) {
+        WKLabel* label = sites::markerLabel(entry.text, entry.size, entry.at, entry.shadow, false);
+        if (!label) continue;
+        addChild(label, 2);
+        (this->*entry.set)(label);
+    }
+    WKLabel* flagText = nullptr;
+    engine::Sprite* flag = sites::markerFlag(engine::Point(w / 2, h / 2), &flagText);
+    addChild(flag, 2);
+    setFlagImage(flag);
+    setFlagLabel(flagText);
+    engine::Sprite* arrow = sites::markerArrow(engine::Point(w / 2, h));
+    addChild(arrow, 2);
+    setArrowImage(arrow);
+    setFlagAnimate(sites::flagAnimation());
+    setArrowAnimate(sites::arrowAnimation());
+}
+
+sites::HolderDisplay WKSiteMarker::holderDisplay() const
+{
+    sites::HolderDisplay display;
+    display.flag = getFlagImage();
+    display.arrow = getArrowImage();
+    display.flagAnimate = getFlagAnimate();
+    display.arrowAnimate = getArrowAnimate();
+    display.name = getNameLabel();
+    display.nameShadow = getNameLabel1();
+    display.mode = getModeLabel();
+    display.modeShadow = getModeLabel1();
+    return display;
+}
+
+std::string WKSiteMarker::resetHolder(engine::Dictionary* record, const char* flagKey)
+{
+    const std::string holder = sites::textAt(record, "playername");
+    if (nameLabel_) nameLabel_->setString(holder);
+    if (nameLabel1_) nameLabel1_->setString(holder);
+    if (flagLabel_) flagLabel_->setString(sites::textAt(record, flagKey));
+    hideHolder();
+    return holder;
+}
+
+void WKSiteMarker::hideHolder() const
+{
+    sites::hideHolder(holderDisplay());
+}
+
+void WKSiteMarker::showHolder(bool own, bool rush) const
+{
+    sites::showHolder(holderDisplay(), own, rush);
+}
+
+void WKSiteMarker::requestDidFinish(const char*, engine::Dictionary*, const char* error)
+{
+    if (error && *error) sites::showAlert(error);
+}
+
+// --- Properties ---
+
+WKLabel* WKSiteMarker::getNameLabel() const { return nameLabel_; }
+void WKSiteMarker::setNameLabel(WKLabel* label) { nameLabel_ = label; }
+WKLabel* WKSiteMarker::getNameLabel1() const { return nameLabel1_; }
+void WKSiteMarker::setNameLabel1(WKLabel* label) { nameLabel1_ = label; }
+WKLabel* WKSiteMarker::getModeLabel() const { return modeLabel_; }
+void WKSiteMarker::setModeLabel(WKLabel* label) { modeLabel_ = label; }
+WKLabel* WKSiteMarker::getModeLabel1() const { return modeLabel1_; }
+void WKSiteMarker::setModeLabel1(WKLabel* label) { modeLabel1_ = label; }
+engine::Sprite* WKSiteMarker::getFlagImage() const { return flagImage_; }
+void WKSiteMarker::setFlagImage(engine::Sprite* sprite) { flagImage_ = sprite; }
+WKLabel* WKSiteMarker::getFlagLabel() const { return flagLabel_; }
+void WKSiteMarker::setFlagLabel(WKLabel* label) { flagLabel_ = label; }
+engine::Sprite* WKSiteMarker::getArrowImage() const { return arrowImage_; }
+void WKSiteMarker::setArrowImage(engine::Sprite* sprite) { arrowImage_ = sprite; }
+engine::Animation* WKSiteMarker::getFlagAnimate() const { return flagAnimate_; }
+void WKSiteMarker::setFlagAnimate(engine::Animation* animation) { flagAnimate_ = animation; }
+engine::Animation* WKSiteMarker::getArrowAnimate() const { return arrowAnimate_; }
+void WKSiteMarker::setArrowAnimate(engine::Animation* animation) { arrowAnimate_ = animation; }
+engine::Dictionary* WKSiteMarker::getInfoDict() const { return infoDict_; }
+void WKSiteMarker::setInfoDict(engine::Dictionary* record) { infoDict_ = record; }

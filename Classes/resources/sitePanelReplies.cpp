@@ -2,6 +2,7 @@
 #include "resources/sitePanelReplies.h"
 
 #include "battle/WKSingleBattleView.h"
+#include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKInfoPanel.h"
 #include "resources/siteHistory.h"
@@ -9,10 +10,25 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 #include <string>
 
 namespace sites {
+
+bool initPanel(WKInfoPanel* panel, const char* layoutFile, engine::Dictionary* record)
+{
+    if (!panel->WKInfoPanel::init(layoutFile ? layoutFile : "", record, nullptr) || !panel->getContentView())
+        return false;
+    panel->getContentView()->reloadControls(record);
+    return true;
+}
+
+void addRemainingText(engine::Dictionary* record, const char* endKey, const char* textKey)
+{
+    if (!record || !record->objectForKey(endKey)) return;
+    record->setObject(engine::String::create(remainingText(intAt(record, endKey))), textKey);
+}
 
 void confirm(WKInfoPanel* panel, const char* text, engine::ControlSelector accept)
 {

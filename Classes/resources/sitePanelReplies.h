@@ -28,6 +28,14 @@ struct SitePanelKind {
 void handlePanelReply(WKInfoPanel* panel, const SitePanelKind& kind, const char* tag, engine::Dictionary* reply,
                       const char* error);
 
+// Initialises the panel from the layout (none: "") with the record, and fills its controls from
+// the record; false when the panel does not initialise or has no content page.
+bool initPanel(WKInfoPanel* panel, const char* layoutFile, engine::Dictionary* record);
+
+// Writes the time left until the record's `endKey` (seconds) under `textKey`; a record without
+// `endKey` is left alone.
+void addRemainingText(engine::Dictionary* record, const char* endKey, const char* textKey);
+
 // A two-button confirmation with the panel as target and `accept` as its accept callback.
 void confirm(WKInfoPanel* panel, const char* text, engine::ControlSelector accept);
 

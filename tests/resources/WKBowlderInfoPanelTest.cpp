@@ -13,28 +13,13 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class WKBowlderInfoPanelTest : public sitestest::SitesTest {
+class WKBowlderInfoPanelTest : public sitestest::SitePanelTest<WKBowlderInfoPanel> {
 protected:
     WKBowlderInfoPanel* open(engine::Dictionary* record = nullptr)
     {
-        record_ = record ? record : sitestest::record({{"resouceid", "4"}, {"scopeid", "1"}, {"playername", "乙"}});
-        panel_ = WKBowlderInfoPanel::create("ui/diqu_yushikuang", record_);
-        if (panel_) panel_->show();
-        harness_.stepFrames(8);
-        opened_ = queries().size();
-        return panel_.get();
+        return openOn("ui/diqu_yushikuang",
+                      record ? record : sitestest::record({{"resouceid", "4"}, {"scopeid", "1"}, {"playername", "乙"}}));
     }
-
-    void press(const char* name)
-    {
-        engine::Node* control = panel_->getChildByName(name, -1);
-        ASSERT_NE(control, nullptr) << name;
-        ASSERT_TRUE(support::tapNode(harness_, control)) << name;
-    }
-
-    engine::Ref<engine::Dictionary> record_;
-    engine::Ref<WKBowlderInfoPanel> panel_;
-    size_t opened_ = 0;
 };
 
 TEST_F(WKBowlderInfoPanelTest, OccupyAttacksAtOnce)

@@ -12,28 +12,13 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
-class WKFarmInfoPanelTest : public sitestest::SitesTest {
+class WKFarmInfoPanelTest : public sitestest::SitePanelTest<WKFarmInfoPanel> {
 protected:
     WKFarmInfoPanel* open(const char* farmId = "007", const char* holder = "地方势力", const char* holderId = "0")
     {
-        record_ = sitestest::record({{"resourceid", farmId}, {"playername", holder}, {"playerid", holderId}});
-        panel_ = WKFarmInfoPanel::create("ui/diqu_nongtian", record_);
-        if (panel_) panel_->show();
-        harness_.stepFrames(8);
-        opened_ = queries().size();
-        return panel_.get();
+        return openOn("ui/diqu_nongtian",
+                      sitestest::record({{"resourceid", farmId}, {"playername", holder}, {"playerid", holderId}}));
     }
-
-    void press(const char* name)
-    {
-        engine::Node* control = panel_->getChildByName(name, -1);
-        ASSERT_NE(control, nullptr) << name;
-        ASSERT_TRUE(support::tapNode(harness_, control)) << name;
-    }
-
-    engine::Ref<engine::Dictionary> record_;
-    engine::Ref<WKFarmInfoPanel> panel_;
-    size_t opened_ = 0;
 };
 
 TEST_F(WKFarmInfoPanelTest, AttackSendsTheFarmIdAsItsRecordWritesIt)

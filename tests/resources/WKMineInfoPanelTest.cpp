@@ -14,30 +14,14 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class WKMineInfoPanelTest : public sitestest::SitesTest {
+class WKMineInfoPanelTest : public sitestest::SitePanelTest<WKMineInfoPanel> {
 protected:
     // The panel of a mine held by `holder` (id `holderId`), shown.
     WKMineInfoPanel* open(const char* holder = "乙", const char* holderId = "600")
     {
-        record_ = sitestest::record({{"areaid", "3"}, {"scopeid", "1"}, {"cityid", "7"}, {"playername", holder},
-                                     {"playerid", holderId}});
-        panel_ = WKMineInfoPanel::create("ui/diqu_yinkuang", record_);
-        if (panel_) panel_->show();
-        harness_.stepFrames(8);
-        opened_ = queries().size();
-        return panel_.get();
+        return openOn("ui/diqu_yinkuang", sitestest::record({{"areaid", "3"}, {"scopeid", "1"}, {"cityid", "7"},
+                                                             {"playername", holder}, {"playerid", holderId}}));
     }
-
-    void press(const char* name)
-    {
-        engine::Node* control = panel_->getChildByName(name, -1);
-        ASSERT_NE(control, nullptr) << name;
-        ASSERT_TRUE(support::tapNode(harness_, control)) << name;
-    }
-
-    engine::Ref<engine::Dictionary> record_;
-    engine::Ref<WKMineInfoPanel> panel_;
-    size_t opened_ = 0;
 };
 
 struct HolderCase {

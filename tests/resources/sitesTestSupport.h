@@ -101,4 +101,31 @@ protected:
     size_t answered_ = 0;
 };
 
+// One site information panel on the main scene, opened on a record of its own.
+template <typename Panel>
+class SitePanelTest : public SitesTest {
+protected:
+    // Shows the panel of `layout` on `record`; the queries sent before it count as `opened_`.
+    Panel* openOn(const char* layout, engine::Dictionary* record)
+    {
+        record_ = record;
+        panel_ = Panel::create(layout, record_);
+        if (panel_) panel_->show();
+        harness_.stepFrames(8);
+        opened_ = queries().size();
+        return panel_.get();
+    }
+
+    void press(const char* name)
+    {
+        engine::Node* control = panel_->getChildByName(name, -1);
+        ASSERT_NE(control, nullptr) << name;
+        ASSERT_TRUE(support::tapNode(harness_, control)) << name;
+    }
+
+    engine::Ref<engine::Dictionary> record_;
+    engine::Ref<Panel> panel_;
+    size_t opened_ = 0;
+};
+
 }  // namespace sitestest
