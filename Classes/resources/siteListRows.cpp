@@ -2,6 +2,7 @@
 #include "resources/siteListRows.h"
 
 #include "core/keyPaths.h"
+#include "resources/siteRequests.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -23,7 +24,7 @@ long long integerOf(engine::Dictionary* row, const char* key)
 
 bool isLocalPowerRow(engine::Dictionary* row)
 {
-    return row && row->valueForKey("playername")->getString() == kLocalPowerName;
+    return row && row->valueForKey("playername")->getString() == sites::kLocalPower;
 }
 
 engine::Array* prepareSiteRows(engine::Dictionary* reply, const char* listKey, const char* idKey,

@@ -9,9 +9,6 @@ class Array;
 class Dictionary;
 }  // namespace engine
 
-// The holder name that stands for the local power, the computer-controlled holder.
-constexpr const char* kLocalPowerName = "地方势力";
-
 // True when the row's "playername" is exactly the local power's.
 bool isLocalPowerRow(engine::Dictionary* row);
 
