@@ -169,13 +169,7 @@ WKNewWorldScene* WKNewWorldScene::create()
 
 WKNewWorldScene* WKNewWorldScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKNewWorldScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createAutoreleased<WKNewWorldScene>(windowSize, designSize);
 }
 
 WKNewWorldScene::WKNewWorldScene()

@@ -133,13 +133,7 @@ WKWorldScene* WKWorldScene::create()
 
 WKWorldScene* WKWorldScene::create(const engine::Size& windowSize, const engine::Size& designSize)
 {
-    auto* scene = new WKWorldScene();
-    if (!scene->init(windowSize, designSize)) {
-        scene->release();
-        return nullptr;
-    }
-    scene->autorelease();
-    return scene;
+    return engine::createAutoreleased<WKWorldScene>(windowSize, designSize);
 }
 
 WKWorldScene::WKWorldScene()
