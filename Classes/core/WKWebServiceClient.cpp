@@ -419,17 +419,18 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
         if (inflated.size() <= 3) {
             error = kInflateFailed;
         } else {
-            const std::string xml = replyXml(std::move(inflated));
+            std::string xml = replyXml(std::move(inflated));
             if (mayLogReplyBody(tag.c_str())) engine::log("xml = %s", xml.c_str());
             XmlParser parser;
-            if (!parser.parse(xml)) {
+            // Handed over: parsed in place, the reply is held once.
+            if (!parser.parse(std::move(xml))) {
                 // The requester must hear of it, or its control waits for good.
                 error = kInflateFailed;
             } else {
                 engine::Dictionary* reply = tag == "getQuestion2" ? parser.getDictionaryNew() : parser.getDictionary();
                 if (tag == "chat") chatRequestErrorTimes_ = 0;
                 if (reply->objectForKey("sceneevent")) passLegionSceneEvent(reply);
-                updatePlayerInfo(reply, xml);
+                updatePlayerInfo(reply, parser);
                 error = readVerdict(request, requester, tag, reply);
             }
         }

@@ -18,6 +18,8 @@ class Node;
 class String;
 }  // namespace engine
 
+class XmlParser;
+
 class WKWebServiceClient : public engine::Object, public ClientProtocol {
 public:
     // The one client, made on first use with no requests.
@@ -90,8 +92,11 @@ public:
     void updatePlayerInfo(engine::Dictionary* reply);
     // The same, given the reply's XML text as well: a "playerupdateinfo" holding a single
     // value, which the conversion lifts out of its element, is read back from the text and
-    // applied too. The game path calls this form.
+    // applied too.
     void updatePlayerInfo(engine::Dictionary* reply, const std::string& xml);
+    // The same, given the parser that read the reply, which holds the text once it has parsed it
+    // in place. The game path calls this form.
+    void updatePlayerInfo(engine::Dictionary* reply, XmlParser& parsed);
 
     // The URL of a game command at the current wall-clock time (see `sendGameCommandRequest`).
     std::string gameCommandURL(const std::string& module, const std::string& command,

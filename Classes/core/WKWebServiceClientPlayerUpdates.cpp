@@ -10,7 +10,7 @@
 #include "core/keyPaths.h"
 #include "core/serviceHooks.h"
 
-#include <pugixml.hpp>
+#include "core/XmlParser.h"
 
 #include <string>
 
@@ -125,19 +125,18 @@ void applyUpdates(WKPlayerInfo* player, engine::Dictionary* update)
 }
 
 // The conversion lifts the one value of a "playerupdateinfo" that holds a single leaf into the
-// reply itself, leaving no "playerupdateinfo" behind; it is read back from the text here.
+// reply itself, leaving no "playerupdateinfo" behind; the parser that read the reply gives it back.
+engine::Dictionary* liftedPlayerUpdate(XmlParser& parsed)
+{
+    return parsed.getOnlyLeafOf("playerupdateinfo");
+}
+
 engine::Dictionary* liftedPlayerUpdate(const std::string& xml)
 {
     if (xml.find("<playerupdateinfo") == std::string::npos) return nullptr;
-    pugi::xml_document document;
-    if (!document.load_buffer(xml.data(), xml.size())) return nullptr;
-    pugi::xml_node update = document.child("results").child("playerupdateinfo");
-    pugi::xml_node value = update.first_child();
-    if (!value || value.next_sibling() || value.type() != pugi::node_element) return nullptr;
-    if (value.first_child().type() == pugi::node_element) return nullptr;
-    engine::Dictionary* lifted = engine::Dictionary::create();
-    lifted->setObject(engine::String::create(value.child_value()), value.name());
-    return lifted;
+    XmlParser parser;
+    if (!parser.parse(xml)) return nullptr;
+    return liftedPlayerUpdate(parser);
 }
 
 // Notices go to the main overlay, one dictionary at a time.
@@ -172,6 +171,20 @@ void applyPlayerUpdate(engine::Dictionary* update)
     store->updatePlayerBattleInfo(update);
 }
 
+// The updates a reply carries; `lifted` gives a lone lifted update back, asked only when the
+// reply holds no "playerupdateinfo".
+template <class Lifted>
+void applyReplyUpdates(engine::Dictionary* reply, const Lifted& lifted)
+{
+    if (!reply) return;
+    if (auto* chats = dynamic_cast<engine::Dictionary*>(reply->objectForKey("chats"))) appendChats(chats);
+
+    engine::Object* entry = reply->objectForKey("playerupdateinfo");
+    auto* update = dynamic_cast<engine::Dictionary*>(entry);
+    if (!entry) update = lifted();
+    if (update) applyPlayerUpdate(update);
+}
+
 }  // namespace
 
 void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply)
@@ -181,11 +194,10 @@ void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply)
 
 void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply, const std::string& xml)
 {
-    if (!reply) return;
-    if (auto* chats = dynamic_cast<engine::Dictionary*>(reply->objectForKey("chats"))) appendChats(chats);
+    applyReplyUpdates(reply, [&xml] { return xml.empty() ? nullptr : liftedPlayerUpdate(xml); });
+}
 
-    engine::Object* entry = reply->objectForKey("playerupdateinfo");
-    auto* update = dynamic_cast<engine::Dictionary*>(entry);
-    if (!entry && !xml.empty()) update = liftedPlayerUpdate(xml);
-    if (update) applyPlayerUpdate(update);
+void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply, XmlParser& parsed)
+{
+    applyReplyUpdates(reply, [&parsed] { return liftedPlayerUpdate(parsed); });
 }

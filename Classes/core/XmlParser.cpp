@@ -575,22 +575,37 @@ bool XmlParser::parse(const char* text)
 
 bool XmlParser::parse(const char* text, size_t length)
 {
-    document_->reset();
-    tree_->clear();
-    text_.clear();
     if (!text) {
+        document_->reset();
+        tree_->clear();
+        text_.clear();
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
     // The tree measures its texts in 32 bits.
     if (length > UINT32_MAX) {
+        document_->reset();
+        tree_->clear();
+        text_.clear();
         engine::log("xml: text too large to read (%zu bytes)", length);
         return false;
     }
-    // The text is parsed in place in a copy of our own, so that the tree's names and values stay
-    // valid after the document's nodes are freed below. An element's only text is kept in the
-    // element itself, which spares the document a node for every leaf.
-    text_.assign(text, length);
+    return parse(std::string(text, length));
+}
+
+bool XmlParser::parse(std::string&& text)
+{
+    document_->reset();
+    tree_->clear();
+    text_.clear();
+    if (text.size() > UINT32_MAX) {
+        engine::log("xml: text too large to read (%zu bytes)", text.size());
+        return false;
+    }
+    // The text is parsed in place and kept, so that the tree's names and values stay valid after
+    // the document's nodes are freed below. An element's only text is kept in the element
+    // itself, which spares the document a node for every leaf.
+    text_ = std::move(text);
     pugi::xml_parse_result result = document_->load_buffer_inplace(
         &text_[0], text_.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
     const char* begin = text_.data();
@@ -599,9 +614,8 @@ bool XmlParser::parse(const char* text, size_t length)
     if (result && !inRange(rootName, begin, end)) {
         // Text in another encoding was converted into a buffer the document owns, where an
         // embedded text cannot be told from none: parsed again without embedding, and the
-        // tree keeps copies of its texts.
+        // tree keeps copies of its texts. Converting left the text as it was.
         document_->reset();
-        text_.assign(text, length);
         result = document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
         begin = end = nullptr;
     }
@@ -660,6 +674,23 @@ Dictionary* XmlParser::getDictionaryNew()
     Dictionary* dictionary = Dictionary::create();
     const uint32_t results = tree_->topLevel("results");
     if (results != kNone) tree_->convertNew(dictionary, results, tree_->topParentIsWide);
+    return dictionary;
+}
+
+Dictionary* XmlParser::getOnlyLeafOf(const char* element)
+{
+    const uint32_t results = tree_->topLevel("results");
+    if (results == kNone || !element) return nullptr;
+    const std::string_view wanted(element);
+    uint32_t holder = tree_->firstChild(results);
+    while (holder != kNone && !(tree_->isElement(holder) && tree_->text(holder) == wanted)) holder = tree_->nextSibling(holder);
+    if (holder == kNone) return nullptr;
+    const uint32_t leaf = tree_->firstChild(holder);
+    if (!tree_->isElement(leaf) || tree_->nextSibling(leaf) != kNone || tree_->isElement(tree_->firstChild(leaf))) {
+        return nullptr;
+    }
+    Dictionary* dictionary = Dictionary::create();
+    adoptNew(dictionary, tree_->newTextOf(leaf), tree_->text(leaf));
     return dictionary;
 }
 

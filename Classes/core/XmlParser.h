@@ -33,12 +33,19 @@ public:
     bool parse(const char* text);
     bool parse(const char* text, size_t length);
     bool parse(const std::string& text) { return parse(text.data(), text.size()); }
+    // The same without the copy: the parser keeps the text and parses it in place, so a large
+    // reply is held once.
+    bool parse(std::string&& text);
 
     // A new autoreleased dictionary holding "results" converted by the reply rules; empty
     // (never null) when nothing was parsed or there is no top-level "results".
     engine::Dictionary* getDictionary();
     // The same with the second rule set.
     engine::Dictionary* getDictionaryNew();
+    // The first child `element` of the top-level "results" when it holds nothing but one leaf
+    // element: a new autoreleased dictionary of that leaf's name and text (the value the reply
+    // rules lift out of its element); null otherwise.
+    engine::Dictionary* getOnlyLeafOf(const char* element);
 
     // The reply rules: a repeated element becomes an array from its second occurrence on, and
     // an element whose only child is a leaf is lifted into the parent's dictionary (except
@@ -54,7 +61,7 @@ private:
     struct Tree;
 
     std::unique_ptr<pugi::xml_document> document_;
-    std::string text_;  // the copy parsed in place: the tree's names and values point into it
+    std::string text_;  // the text parsed in place: the tree's names and values point into it
     // The document read once into a flat array: the conversions ask many questions of every
     // node, and each question asked of the document itself costs a library call.
     std::unique_ptr<Tree> tree_;

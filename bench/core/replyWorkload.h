@@ -34,14 +34,17 @@ inline std::string generalsReply(size_t bytes)
     return xml;
 }
 
-// Inflate, drop the three-byte prefix, parse and convert, as one reply goes through the client.
+// Inflate, drop the three-byte prefix, parse in place and convert, as one reply goes through the
+// client.
 // The dictionary waits in the autorelease pool.
 inline void convertReply(const std::string& body, std::string& inflated)
 {
     gzip_decoder decoder(1024);
     decoder.ungzip(body.data(), body.size(), inflated);
+    // As the client does: the mark cut off in place, the text handed to the parser.
+    inflated.erase(0, 3);
     XmlParser parser;
-    parser.parse(inflated.data() + 3, inflated.size() - 3);
+    parser.parse(std::move(inflated));
     benchmark::DoNotOptimize(parser.getDictionary());
 }
 

@@ -25,15 +25,16 @@ std::string playerFixture(const char* name)
     return support::readFile(support::Harness::fixtureRoot() + "player/" + name);
 }
 
-// Converts a reply and applies its updates the way the game path does, with the reply's text.
+// Converts a reply and applies its updates the way the game path does: the text handed to the
+// parser, which then stands in for it.
 class WKWebServiceClientPlayerUpdatesTest : public testing::Test {
 protected:
-    engine::Dictionary* apply(const std::string& xml)
+    engine::Dictionary* apply(std::string xml)
     {
         XmlParser parser;
-        if (!parser.parse(xml)) return nullptr;
+        if (!parser.parse(std::move(xml))) return nullptr;
         engine::Dictionary* reply = parser.getDictionary();
-        WKWebServiceClient::sharedInstance()->updatePlayerInfo(reply, xml);
+        WKWebServiceClient::sharedInstance()->updatePlayerInfo(reply, parser);
         return reply;
     }
 
@@ -206,6 +207,18 @@ TEST_F(WKWebServiceClientPlayerUpdatesTest, SingleValueLiftedOutOfItsElementIsSt
     engine::Dictionary* reply = apply(support::replyFixtureText("playerUpdateSingleLeaf.xml"));
     ASSERT_NE(reply, nullptr);
     ASSERT_EQ(reply->objectForKey("playerupdateinfo"), nullptr) << "the conversion lifts the lone value";
+    EXPECT_EQ(player()->getCopper(), 100);
+}
+
+// Given the reply's text instead of its parser, the lone value is read back from the text.
+TEST_F(WKWebServiceClientPlayerUpdatesTest, SingleValueLiftedOutOfItsElementIsAppliedFromTheText)
+{
+    const std::string xml = support::replyFixtureText("playerUpdateSingleLeaf.xml");
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(xml));
+    engine::Dictionary* reply = parser.getDictionary();
+    ASSERT_EQ(reply->objectForKey("playerupdateinfo"), nullptr);
+    WKWebServiceClient::sharedInstance()->updatePlayerInfo(reply, xml);
     EXPECT_EQ(player()->getCopper(), 100);
 }
 

@@ -80,6 +80,21 @@ TEST_P(XmlParserReplyFixtureTest, CompressedReplyConverts)
     EXPECT_EQ(convertOld(inflated.substr(3)), GetParam().expected);
 }
 
+// The client hands its inflated text over, to be parsed in place: the same dictionary.
+TEST_P(XmlParserReplyFixtureTest, HandedOverReplyConverts)
+{
+    const std::string body = support::gzipReplyFixture(GetParam().file);
+    ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
+    std::string inflated;
+    gzip_decoder decoder(1024);
+    ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
+    ASSERT_GT(inflated.size(), 3u);
+    inflated.erase(0, 3);
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(std::move(inflated)));
+    EXPECT_EQ(support::compactJson(parser.getDictionary()), GetParam().expected);
+}
+
 // Rows print as their names in test output.
 void PrintTo(const FixtureCase& row, std::ostream* out)
 {
@@ -276,6 +291,39 @@ TEST_F(XmlParserTest, Utf16TextWithItsMarkConverts)
     ASSERT_TRUE(parser.parse(utf16));
     EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"state":"1","name":"赤壁"})");
 }
+
+// The lone leaf of an element under "results", which the reply rules lift out of it.
+const ConversionCase kOnlyLeafCases[] = {
+    {"OneLeaf", "<results><state>1</state><update><copper>100</copper></update></results>", R"({"copper":"100"})"},
+    {"OneEmptyLeaf", "<results><update><copper/></update></results>", R"({"copper":""})"},
+    {"OneCdataLeaf", "<results><update><name><![CDATA[<b>x</b>]]></name></update></results>",
+     R"({"name":"<b>x</b>"})"},
+    {"FirstOfTwoHoldersCounts", "<results><update><a>1</a></update><update><b>2</b><c>3</c></update></results>",
+     R"({"a":"1"})"},
+    {"TwoLeaves", "<results><update><copper>100</copper><food>5</food></update></results>", "null"},
+    {"LeafThatHoldsAnElement", "<results><update><copper><v>1</v></copper></update></results>", "null"},
+    {"TextInsteadOfALeaf", "<results><update>100</update></results>", "null"},
+    {"EmptyHolder", "<results><update/></results>", "null"},
+    {"NoHolder", "<results><state>1</state></results>", "null"},
+    {"HolderDeeperThanTheTopLevel", "<results><page><update><copper>1</copper></update></page></results>", "null"},
+    {"NoResults", "<reply><update><copper>100</copper></update></reply>", "null"},
+};
+
+class XmlParserOnlyLeafTest : public testing::TestWithParam<ConversionCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(XmlParserOnlyLeafTest, GivesTheLoneLeafOrNull)
+{
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(std::string(GetParam().xml)));
+    engine::Dictionary* leaf = parser.getOnlyLeafOf("update");
+    EXPECT_EQ(leaf ? support::compactJson(leaf) : std::string("null"), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XmlParserOnlyLeafTest, testing::ValuesIn(kOnlyLeafCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(XmlParserTest, DictionariesOutliveTheParser)
 {
