@@ -9,6 +9,7 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 #include <unordered_map>
@@ -90,7 +91,6 @@ struct XmlParser::Tree {
     enum Flag : uint8_t { kElement = 1, kText = 2, kHasChild = 4 };
 
     class Builder;
-    class Counter;
 
     std::vector<Node> nodes;
     std::vector<uint8_t> flags;
@@ -340,30 +340,6 @@ private:
     std::vector<uint32_t> open_;  // the latest node on each level down to the current one
 };
 
-// Counts the nodes a builder will store, embedded texts included, so that the tree is made once
-// at its size.
-class XmlParser::Tree::Counter : public pugi::xml_tree_walker {
-public:
-    Counter(const char* embeddedBegin, const char* embeddedEnd) : begin_(embeddedBegin), end_(embeddedEnd) {}
-
-    size_t count() const { return count_; }
-
-    bool for_each(xml_node& node) override
-    {
-        ++count_;
-        if (node.type() == pugi::node_element) {
-            const char* value = node.value();
-            if (inRange(value, begin_, end_)) ++count_;
-        }
-        return true;
-    }
-
-private:
-    const char* begin_;
-    const char* end_;
-    size_t count_ = 0;
-};
-
 void XmlParser::Tree::readSubtree(const xml_node& node)
 {
     clear();
@@ -602,6 +578,10 @@ bool XmlParser::parse(std::string&& text)
         engine::log("xml: text too large to read (%zu bytes)", text.size());
         return false;
     }
+    // Every node but a text between elements starts with a '<' (an end tag has one too), so the
+    // count is room for the tree at once in all but mixed content; read before parsing, which
+    // writes over some of them.
+    const size_t nodesExpected = static_cast<size_t>(std::count(text.begin(), text.end(), '<')) + 1;
     // The text is parsed in place and kept, so that the tree's names and values stay valid after
     // the document's nodes are freed below. An element's only text is kept in the element
     // itself, which spares the document a node for every leaf.
@@ -626,10 +606,7 @@ bool XmlParser::parse(std::string&& text)
                     static_cast<long long>(result.offset));
         return false;
     }
-    // Counted first, so that the tree is made once at its size.
-    Tree::Counter counter(begin, end);
-    document_->traverse(counter);
-    tree_->reserve(counter.count());
+    tree_->reserve(nodesExpected);
     tree_->base = begin;
     tree_->baseEnd = end;
     if (!begin) tree_->startCopying();
@@ -638,7 +615,7 @@ bool XmlParser::parse(std::string&& text)
     if (tree_->outside) {
         // A text the parser placed elsewhere than the parsed text: every text copied instead.
         tree_->clear();
-        tree_->reserve(counter.count());
+        tree_->reserve(nodesExpected);
         tree_->startCopying();
         Tree::Builder copier(*tree_, kNone, kMaxDepth, begin, end);
         document_->traverse(copier);
