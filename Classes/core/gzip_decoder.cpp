@@ -77,10 +77,14 @@ bool gzip_decoder::ungzip(const char* data, size_t length, std::string& output)
         const uInt given = static_cast<uInt>(room < kLargestSlice ? room : kLargestSlice);
         stream.next_out = reinterpret_cast<Bytef*>(&output[produced]);
         stream.avail_out = given;
-        status = inflate(&stream, Z_NO_FLUSH);
+        // Finishing once all the input is given: a stream that then ends in the room given
+        // needs no window of its own, which spares its allocation and its copying.
+        status = inflate(&stream, remaining == 0 ? Z_FINISH : Z_NO_FLUSH);
         produced += given - stream.avail_out;
-        // Z_BUF_ERROR means no progress was possible: the input ran out before the stream
-        // ended, so a truncated body is a failure, not a short success.
+        // Finishing with the room full: more room, and on.
+        if (status == Z_BUF_ERROR && stream.avail_out == 0) continue;
+        // Z_BUF_ERROR otherwise means no progress was possible: the input ran out before the
+        // stream ended, so a truncated body is a failure, not a short success.
         if (status != Z_OK) break;
     }
     inflateEnd(&stream);
