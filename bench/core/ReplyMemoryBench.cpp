@@ -1,12 +1,10 @@
 // The peak memory a compressed game reply takes on its way to the finished dictionary, per byte
-// of its XML, counted by this program's own allocation functions and the object pool's count of
-// the blocks in use (the body itself not included).
+// of its XML, counted by this program's own allocation functions (the body itself not included).
 #include "replyWorkload.h"
 #include "support/ReplyBuilder.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/SmallBlockPool.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
@@ -22,19 +20,10 @@ namespace {
 std::atomic<size_t> liveBytes{0};
 std::atomic<size_t> peakBytes{0};
 
-// What the conversion holds: the blocks it takes from the object pool count, and the pool's
-// slabs do not (held idle once freed, as the C library holds freed memory). Read on every
-// allocation counted here: the objects between two of them are a few hundred bytes at most.
-size_t inUse(size_t live)
-{
-    const size_t slabs = engine::SmallBlockPool::slabCount() * engine::SmallBlockPool::kSlabBytes;
-    return live - slabs + static_cast<size_t>(engine::SmallBlockPool::threadBytesInUse());
-}
-
 void* counted(void* block)
 {
     if (!block) return nullptr;
-    const size_t now = inUse(liveBytes += malloc_usable_size(block));
+    const size_t now = liveBytes += malloc_usable_size(block);
     size_t peak = peakBytes.load();
     while (now > peak && !peakBytes.compare_exchange_weak(peak, now)) {
     }
@@ -71,7 +60,7 @@ void BM_ReplyConversionPeakMemory(benchmark::State& state)
     const std::string body = support::gzipReply(xml);
     size_t worstPeak = 0;
     for (auto _ : state) {
-        const size_t before = inUse(liveBytes.load());
+        const size_t before = liveBytes.load();
         peakBytes.store(before);
         {
             std::string inflated;

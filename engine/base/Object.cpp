@@ -1,7 +1,6 @@
 #include "engine/base/Object.h"
 
 #include "engine/base/AutoreleasePool.h"
-#include "engine/base/SmallBlockPool.h"
 
 #include <algorithm>
 #include <cassert>
@@ -11,18 +10,6 @@
 #include <typeinfo>
 #include <unordered_set>
 #include <vector>
-
-// AddressSanitizer watches each allocation on its own: built with it, objects bypass the pool.
-#if defined(__SANITIZE_ADDRESS__)
-#define TARVO_OBJECT_POOL 0
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define TARVO_OBJECT_POOL 0
-#endif
-#endif
-#ifndef TARVO_OBJECT_POOL
-#define TARVO_OBJECT_POOL 1
-#endif
 
 namespace engine {
 
@@ -166,21 +153,6 @@ WeakControl* Object::weakControl()
         weak_->object = this;
     }
     return weak_;
-}
-
-void* Object::operator new(std::size_t size)
-{
-    if (TARVO_OBJECT_POOL && size <= SmallBlockPool::kLargestBlock) return SmallBlockPool::allocate(size);
-    return ::operator new(size);
-}
-
-void Object::operator delete(void* block, std::size_t size) noexcept
-{
-    if (TARVO_OBJECT_POOL && size <= SmallBlockPool::kLargestBlock) {
-        SmallBlockPool::free(block, size);
-        return;
-    }
-    ::operator delete(block);
 }
 
 long Object::liveCount()

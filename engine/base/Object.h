@@ -2,9 +2,7 @@
 #pragma once
 
 #include <atomic>
-#include <cstddef>
 #include <map>
-#include <new>
 #include <string>
 #include <typeinfo>
 
@@ -32,20 +30,6 @@ public:
 
     // Objects alive in the process (tests check it returns to its start).
     static long liveCount();
-
-    // Objects of up to 128 bytes come from free lists of their size class, kept per thread: a
-    // reply makes and frees them by the hundred thousand. An object may be freed on another
-    // thread than the one that made it. Built with AddressSanitizer, every object is allocated
-    // on its own so that the sanitizer sees each one.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* block, std::size_t size) noexcept;
-    static void* operator new(std::size_t size, std::align_val_t alignment) { return ::operator new(size, alignment); }
-    static void operator delete(void* block, std::size_t size, std::align_val_t alignment) noexcept
-    {
-        ::operator delete(block, size, alignment);
-    }
-    static void* operator new(std::size_t, void* place) noexcept { return place; }
-    static void operator delete(void*, void*) noexcept {}
 
     // While tracking is on, every object made is listed until it dies, so a leak check can name
     // what was left alive. Turning it on or off empties the list; off (the default) costs nothing.
