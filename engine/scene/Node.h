@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,13 @@ public:
     void setGuidePosition(const Point& position) { guidePosition_ = position; }
 
 private:
+    friend class Scene;  // keeps a list of its tree's draws, checked against `treeGeneration_`
+
+    // Counts every change that can alter a visit anywhere: children added, removed or reordered,
+    // z orders, visibility.
+    inline static uint64_t treeGeneration_ = 0;
+    static void treeChanged() { ++treeGeneration_; }
+
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     std::vector<Node*>::iterator findChild(Node* child);

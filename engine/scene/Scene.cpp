@@ -1,8 +1,54 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/runtime/Director.h"
+#include "engine/scene/Renderer.h"
 
 namespace engine {
+
+namespace {
+
+// The list needs to know which nodes draw or visit in their own way; the compiler that tells a
+// virtual call's target without calling it keeps one, others visit the tree every frame.
+#if defined(__GNUC__) && !defined(__clang__)
+constexpr bool kKeepsDrawList = true;
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+using NodeCall = void (*)(Node*);
+
+bool ownsVisit(Node* node)
+{
+    return (NodeCall)(node->*(&Node::visit)) != (NodeCall)(&Node::visit);
+}
+
+bool ownsDraw(Node* node)
+{
+    return (NodeCall)(node->*(&Node::draw)) != (NodeCall)(&Node::draw);
+}
+#else
+constexpr bool kKeepsDrawList = false;
+
+bool ownsVisit(Node*)
+{
+    return true;
+}
+
+bool ownsDraw(Node*)
+{
+    return true;
+}
+#endif
+
+class Flag {
+public:
+    explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Flag() { flag_ = false; }
+    Flag(const Flag&) = delete;
+    Flag& operator=(const Flag&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
 
 Scene* Scene::create()
 {
@@ -24,6 +70,104 @@ bool Scene::init()
 const char* Scene::getClassName() const
 {
     return "Scene";
+}
+
+// A tree that changes every frame is only visited: the list is made once a frame begins with the
+// tree as the last one left it. A visit of the scene from inside its own visit walks the tree.
+void Scene::visit()
+{
+    if (!kKeepsDrawList || visiting_) {
+        Node::visit();
+        return;
+    }
+    Flag visiting(visiting_);
+    if (!listIsCurrent() && seenGeneration_ == treeGeneration_) makeList();
+    if (listIsCurrent()) {
+        replayList();
+    } else {
+        Node::visit();
+    }
+    seenGeneration_ = treeGeneration_;
+}
+
+void Scene::makeList()
+{
+    places_.clear();
+    steps_.clear();
+    addToList(this, -1, 0, false);
+    listGeneration_ = treeGeneration_;
+}
+
+// What `Node::visit` does for `node`, written down instead of done.
+void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforeParent)
+{
+    if (!node->visible_) return;
+    const auto at = static_cast<int32_t>(places_.size());
+    places_.push_back(Place{node, parent, index, 0, beforeParent});
+    const std::vector<Node*>& children = node->children_;
+    auto addChild = [&](uint32_t i, bool before) {
+        Node* child = children[i];
+        if (ownsVisit(child)) {
+            places_.push_back(Place{child, at, i, 0, before});
+            steps_.push_back(Step{child, static_cast<uint32_t>(places_.size() - 1), Call::OwnVisit});
+        } else {
+            addToList(child, at, i, before);
+        }
+    };
+    uint32_t i = 0;
+    for (; i < children.size() && children[i]->zOrder_ < 0; ++i) addChild(i, true);
+    places_[at].split = i;
+    steps_.push_back(Step{node, static_cast<uint32_t>(at), ownsDraw(node) ? Call::OwnDraw : Call::BaseDraw});
+    for (; i < children.size(); ++i) addChild(i, false);
+}
+
+// Nodes that draw through the base are handed to the renderer without being read.
+void Scene::replayList()
+{
+    const uint64_t generation = treeGeneration_;
+    const size_t count = steps_.size();
+    for (size_t k = 0; k < count; ++k) {
+        const Step& step = steps_[k];
+        switch (step.call) {
+        case Call::BaseDraw:
+            if (Renderer* renderer = Renderer::current()) renderer->drawNode(step.node);
+            break;
+        case Call::OwnDraw:
+            step.node->draw();
+            break;
+        case Call::OwnVisit:
+            step.node->visit();
+            break;
+        }
+        if (treeGeneration_ != generation) {
+            resumeAfter(k);
+            return;
+        }
+    }
+}
+
+// The rest of each visit the tree was inside of at `steps_[at]`, innermost first, exactly as the
+// nested visits would have gone on: they read the children as they are now.
+void Scene::resumeAfter(size_t at)
+{
+    const Step step = steps_[at];
+    uint32_t place = step.place;
+    if (step.call != Call::OwnVisit) {
+        // Inside the node's own visit, right after its draw.
+        Node* node = places_[place].node;
+        for (size_t i = places_[place].split; i < node->children_.size(); ++i) node->children_[i]->visit();
+    }
+    while (places_[place].parent >= 0) {
+        const Place child = places_[place];
+        Node* parent = places_[static_cast<size_t>(child.parent)].node;
+        size_t i = child.index + 1;
+        if (child.beforeParent) {
+            for (; i < parent->children_.size() && parent->children_[i]->zOrder_ < 0; ++i) parent->children_[i]->visit();
+            parent->draw();
+        }
+        for (; i < parent->children_.size(); ++i) parent->children_[i]->visit();
+        place = static_cast<uint32_t>(child.parent);
+    }
 }
 
 }  // namespace engine

@@ -3,14 +3,51 @@
 
 #include "engine/scene/Node.h"
 
+#include <cstdint>
+#include <vector>
+
 namespace engine {
 
+// A scene visits its tree as any node does, in the same order and with the same calls. Once the
+// tree has held still for a frame, it keeps the draws of that visit in a list and replays the
+// list until anything in any tree changes (children, z orders, visibility); a change made from
+// inside a draw ends the replay and the visit goes on from there over the tree as it now is.
 class Scene : public Node {
 public:
     static Scene* create();
     Scene();
     bool init() override;
     const char* getClassName() const override;
+    void visit() override;
+
+private:
+    // A node of the tree the list was made from, in tree order: what a visit resumed from it needs.
+    struct Place {
+        Node* node;
+        int32_t parent;     // the parent's place, -1 for the scene
+        uint32_t index;     // among the parent's children
+        uint32_t split;     // children drawn before the node itself (negative z)
+        bool beforeParent;  // drawn before its parent
+    };
+    enum class Call : uint8_t { BaseDraw, OwnDraw, OwnVisit };
+    struct Step {
+        Node* node;
+        uint32_t place;
+        Call call;
+    };
+
+    bool listIsCurrent() const { return listGeneration_ == treeGeneration_; }
+    void makeList();
+    void addToList(Node* node, int32_t parent, uint32_t index, bool beforeParent);
+    void replayList();
+    // Goes on over the tree as it now is, from just after `steps_[at]`.
+    void resumeAfter(size_t at);
+
+    std::vector<Place> places_;
+    std::vector<Step> steps_;
+    uint64_t listGeneration_ = UINT64_MAX;  // the tree generation the list was made in
+    uint64_t seenGeneration_ = UINT64_MAX;  // the tree generation at the end of the last visit
+    bool visiting_ = false;
 };
 
 }  // namespace engine
