@@ -201,6 +201,10 @@ public:
     // visit order stays observable.
     virtual void draw();
 
+    // Counts every change anywhere that can alter a visit: children added, removed or reordered,
+    // z orders, visibility. Unchanged means every tree would be visited as before.
+    static uint64_t treeGeneration() { return treeGeneration_; }
+
     // --- Game additions ---
     // The game's hit test: answers the node that takes the touch, or null. Call it as
     // `Node::hitTest` for the node's own test.
@@ -230,8 +234,6 @@ public:
 private:
     friend class Scene;  // keeps a list of its tree's draws, checked against `treeGeneration_`
 
-    // Counts every change that can alter a visit anywhere: children added, removed or reordered,
-    // z orders, visibility.
     inline static uint64_t treeGeneration_ = 0;
     static void treeChanged() { ++treeGeneration_; }
 

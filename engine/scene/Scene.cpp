@@ -3,6 +3,8 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Renderer.h"
 
+#include <algorithm>
+
 namespace engine {
 
 namespace {
@@ -93,9 +95,21 @@ void Scene::visit()
 void Scene::makeList()
 {
     places_.clear();
+    stepNodes_.clear();
     steps_.clear();
     addToList(this, -1, 0, false);
+    uint32_t run = 0;
+    for (size_t k = steps_.size(); k-- > 0;) {
+        run = steps_[k].call == Call::BaseDraw ? run + 1 : 0;
+        steps_[k].run = run;
+    }
     listGeneration_ = treeGeneration_;
+}
+
+void Scene::addStep(Node* node, size_t place, Call call)
+{
+    stepNodes_.push_back(node);
+    steps_.push_back(Step{static_cast<uint32_t>(place), 0, call});
 }
 
 // What `Node::visit` does for `node`, written down instead of done.
@@ -109,7 +123,7 @@ void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforePar
         Node* child = children[i];
         if (ownsVisit(child)) {
             places_.push_back(Place{child, at, i, 0, before});
-            steps_.push_back(Step{child, static_cast<uint32_t>(places_.size() - 1), Call::OwnVisit});
+            addStep(child, places_.size() - 1, Call::OwnVisit);
         } else {
             addToList(child, at, i, before);
         }
@@ -117,30 +131,36 @@ void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforePar
     uint32_t i = 0;
     for (; i < children.size() && children[i]->zOrder_ < 0; ++i) addChild(i, true);
     places_[at].split = i;
-    steps_.push_back(Step{node, static_cast<uint32_t>(at), ownsDraw(node) ? Call::OwnDraw : Call::BaseDraw});
+    addStep(node, static_cast<size_t>(at), ownsDraw(node) ? Call::OwnDraw : Call::BaseDraw);
     for (; i < children.size(); ++i) addChild(i, false);
 }
 
-// Nodes that draw through the base are handed to the renderer without being read.
+// Nodes that draw through the base are handed to the renderer in runs, without being read.
 void Scene::replayList()
 {
     const uint64_t generation = treeGeneration_;
     const size_t count = steps_.size();
-    for (size_t k = 0; k < count; ++k) {
+    size_t k = 0;
+    while (k < count) {
         const Step& step = steps_[k];
+        size_t done = 1;
         switch (step.call) {
         case Call::BaseDraw:
-            if (Renderer* renderer = Renderer::current()) renderer->drawNode(step.node);
+            done = step.run;  // without a renderer a base draw does nothing
+            if (Renderer* renderer = Renderer::current()) {
+                done = std::clamp<size_t>(renderer->drawNodes(&stepNodes_[k], step.run), 1, step.run);
+            }
             break;
         case Call::OwnDraw:
-            step.node->draw();
+            stepNodes_[k]->draw();
             break;
         case Call::OwnVisit:
-            step.node->visit();
+            stepNodes_[k]->visit();
             break;
         }
+        k += done;
         if (treeGeneration_ != generation) {
-            resumeAfter(k);
+            resumeAfter(k - 1);
             return;
         }
     }

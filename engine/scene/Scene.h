@@ -30,20 +30,23 @@ private:
         bool beforeParent;  // drawn before its parent
     };
     enum class Call : uint8_t { BaseDraw, OwnDraw, OwnVisit };
+    // What is done for `stepNodes_[k]`.
     struct Step {
-        Node* node;
         uint32_t place;
+        uint32_t run;  // for a base draw: base draws in a row from this one, handed over together
         Call call;
     };
 
     bool listIsCurrent() const { return listGeneration_ == treeGeneration_; }
     void makeList();
     void addToList(Node* node, int32_t parent, uint32_t index, bool beforeParent);
+    void addStep(Node* node, size_t place, Call call);
     void replayList();
     // Goes on over the tree as it now is, from just after `steps_[at]`.
     void resumeAfter(size_t at);
 
     std::vector<Place> places_;
+    std::vector<Node*> stepNodes_;  // apart, so that a run of base draws is handed over as it lies
     std::vector<Step> steps_;
     uint64_t listGeneration_ = UINT64_MAX;  // the tree generation the list was made in
     uint64_t seenGeneration_ = UINT64_MAX;  // the tree generation at the end of the last visit

@@ -1,3 +1,4 @@
+#include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Renderer.h"
 #include "engine/scene/Scene.h"
@@ -161,6 +162,40 @@ TEST_F(SceneVisitTest, ChangesBetweenFramesShowInTheNextFrame)
                                                         "panel", "over", "front"}));
     scene_->setVisible(false);
     EXPECT_EQ(drawnInAStep(), std::vector<std::string>{});
+}
+
+// Keeps the names of the nodes it is given; runs `onDraw` once, when it is given `trigger`.
+class ChangingRenderer : public engine::Renderer {
+public:
+    void beginFrame() override
+    {
+        engine::Renderer::beginFrame();
+        drawn.clear();
+    }
+    void drawNode(const Node* node) override
+    {
+        drawn.push_back(node->getName().empty() ? "scene" : node->getName());
+        if (drawn.back() == trigger && onDraw) std::exchange(onDraw, nullptr)();
+    }
+    std::string trigger;
+    std::function<void()> onDraw;
+    std::vector<std::string> drawn;
+};
+
+TEST_F(SceneVisitTest, ARendererThatChangesTheTreeInADrawHasTheRestDrawnFromTheChangedTree)
+{
+    engine::Ref<ChangingRenderer> renderer(new ChangingRenderer());
+    renderer->release();
+    engine::Director::getInstance()->setRenderer(renderer.get());
+    harness_.stepFrames(2);
+    ASSERT_EQ(renderer->drawn, kWholeTree);
+
+    // The scene and the node below the hook come one after the other, both drawn as any node.
+    renderer->trigger = "scene";
+    renderer->onDraw = [this] { named("hookBelow")->setVisible(false); };
+    harness_.stepFrame();
+    EXPECT_EQ(renderer->drawn, (std::vector<std::string>{"back", "scene", "hook", "hookAbove", "under", "panel",
+                                                         "over", "framed", "inFramed", "front"}));
 }
 
 // A change made inside a draw, in the third frame (the tree held still before it): the rest of
