@@ -74,8 +74,9 @@ const char* Scene::getClassName() const
     return "Scene";
 }
 
-// A tree that changes every frame is only visited: the list is made once a frame begins with the
-// tree as the last one left it. A visit of the scene from inside its own visit walks the tree.
+// Making the list costs a few visits: a tree that changes every few frames is only visited; the
+// list is made once the tree has held still for `kStillVisitsBeforeList` visits in a row. A visit
+// of the scene from inside its own visit walks the tree.
 void Scene::visit()
 {
     if (!kKeepsDrawList || visiting_) {
@@ -83,7 +84,8 @@ void Scene::visit()
         return;
     }
     Flag visiting(visiting_);
-    if (!listIsCurrent() && seenGeneration_ == treeGeneration_) makeList();
+    stillVisits_ = seenGeneration_ == treeGeneration_ ? stillVisits_ + 1 : 0;
+    if (!listIsCurrent() && stillVisits_ >= kStillVisitsBeforeList) makeList();
     if (listIsCurrent()) {
         replayList();
     } else {
@@ -106,24 +108,39 @@ void Scene::makeList()
     listGeneration_ = treeGeneration_;
 }
 
+// Fields are written in place: a record made aside and copied in stalls on every node.
 void Scene::addStep(Node* node, size_t place, Call call)
 {
     stepNodes_.push_back(node);
-    steps_.push_back(Step{static_cast<uint32_t>(place), 0, call});
+    Step& step = steps_.emplace_back();
+    step.place = static_cast<uint32_t>(place);
+    step.call = call;
+}
+
+int32_t Scene::addPlace(Node* node, int32_t parent, uint32_t index, bool beforeParent)
+{
+    Place& place = places_.emplace_back();
+    place.node = node;
+    place.parent = parent;
+    place.index = index;
+    place.beforeParent = beforeParent;
+    return static_cast<int32_t>(places_.size() - 1);
 }
 
 // What `Node::visit` does for `node`, written down instead of done.
 void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforeParent)
 {
     if (!node->visible_) return;
-    const auto at = static_cast<int32_t>(places_.size());
-    places_.push_back(Place{node, parent, index, 0, beforeParent});
+    const int32_t at = addPlace(node, parent, index, beforeParent);
     const std::vector<Node*>& children = node->children_;
+    // Each child is asked for ahead of its turn, as in a visit: siblings lie apart in memory.
+    constexpr size_t kAhead = 4;
+    for (size_t k = 0; k < kAhead && k < children.size(); ++k) __builtin_prefetch(children[k]);
     auto addChild = [&](uint32_t i, bool before) {
+        if (i + kAhead < children.size()) __builtin_prefetch(children[i + kAhead]);
         Node* child = children[i];
         if (ownsVisit(child)) {
-            places_.push_back(Place{child, at, i, 0, before});
-            addStep(child, places_.size() - 1, Call::OwnVisit);
+            addStep(child, static_cast<size_t>(addPlace(child, at, i, before)), Call::OwnVisit);
         } else {
             addToList(child, at, i, before);
         }

@@ -102,6 +102,9 @@ public:
         return child;
     }
 
+    // Steps frames enough for the scene to keep the draws of its still tree and replay them.
+    void holdStill() { harness_.stepFrames(8); }
+
     // The names of the nodes drawn by one frame step ("scene" for the scene).
     std::vector<std::string> drawnInAStep()
     {
@@ -137,9 +140,9 @@ const std::vector<std::string> kWholeTree{"back",  "scene", "hookBelow", "hook",
 
 TEST_F(SceneVisitTest, EveryFrameOfAStillTreeDrawsTheSameAndAsksTheNodesThatDrawOrVisitThemselves)
 {
-    for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(drawnInAStep(), kWholeTree) << "frame " << frame;
-    EXPECT_EQ(hook_->draws, 4);
-    EXPECT_EQ(framed_->visits, 4);
+    for (int frame = 0; frame < 12; ++frame) EXPECT_EQ(drawnInAStep(), kWholeTree) << "frame " << frame;
+    EXPECT_EQ(hook_->draws, 12);
+    EXPECT_EQ(framed_->visits, 12);
 
     // Not a change of the tree: the node's own visit decides again in the next frame.
     framed_->drawOnly = true;
@@ -150,16 +153,17 @@ TEST_F(SceneVisitTest, EveryFrameOfAStillTreeDrawsTheSameAndAsksTheNodesThatDraw
 
 TEST_F(SceneVisitTest, ChangesBetweenFramesShowInTheNextFrame)
 {
-    drawnInAStep();
-    drawnInAStep();
+    holdStill();
     panel_->setVisible(false);
     named("hookAbove")->setZOrder(-5);
     EXPECT_EQ(drawnInAStep(), (std::vector<std::string>{"back", "scene", "hookAbove", "hookBelow", "hook", "framed",
                                                         "inFramed", "front"}));
+    holdStill();
     panel_->setVisible(true);
     framed_->removeFromParent();
     EXPECT_EQ(drawnInAStep(), (std::vector<std::string>{"back", "scene", "hookAbove", "hookBelow", "hook", "under",
                                                         "panel", "over", "front"}));
+    holdStill();
     scene_->setVisible(false);
     EXPECT_EQ(drawnInAStep(), std::vector<std::string>{});
 }
@@ -187,7 +191,7 @@ TEST_F(SceneVisitTest, ARendererThatChangesTheTreeInADrawHasTheRestDrawnFromTheC
     engine::Ref<ChangingRenderer> renderer(new ChangingRenderer());
     renderer->release();
     engine::Director::getInstance()->setRenderer(renderer.get());
-    harness_.stepFrames(2);
+    holdStill();
     ASSERT_EQ(renderer->drawn, kWholeTree);
 
     // The scene and the node below the hook come one after the other, both drawn as any node.
@@ -198,8 +202,7 @@ TEST_F(SceneVisitTest, ARendererThatChangesTheTreeInADrawHasTheRestDrawnFromTheC
                                                          "over", "framed", "inFramed", "front"}));
 }
 
-// A change made inside a draw, in the third frame (the tree held still before it): the rest of
-// that frame goes on over the tree as it now is, as nested visits would, and the next frames
+// A change made inside a draw, once the tree has held still: the rest of that frame goes on over the tree as it now is, as nested visits would, and the next frames
 // draw the changed tree.
 struct DrawChangeCase {
     const char* name;
@@ -270,8 +273,7 @@ const DrawChangeCase kDrawChangeCases[] = {
 
 TEST_P(SceneVisitChangeTest, GoesOnOverTheChangedTree)
 {
-    drawnInAStep();
-    drawnInAStep();
+    holdStill();
     hook_->onDraw = [this] { GetParam().change(*this); };
     EXPECT_EQ(drawnInAStep(), GetParam().thatFrame);
     EXPECT_EQ(drawnInAStep(), GetParam().nextFrames);
