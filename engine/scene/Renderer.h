@@ -32,7 +32,7 @@ private:
 
 // Draws nothing; keeps the nodes drawn in the last frame, in visit order. The pointers are only
 // for comparing: they are not retained.
-class HeadlessRenderer : public Renderer {
+class HeadlessRenderer final : public Renderer {
 public:
     static HeadlessRenderer* create();
 

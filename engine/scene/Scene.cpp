@@ -84,7 +84,7 @@ void Scene::visit()
         return;
     }
     Flag visiting(visiting_);
-    stillVisits_ = seenGeneration_ == treeGeneration_ ? stillVisits_ + 1 : 0;
+    stillVisits_ = seenGeneration_ == treeGeneration_ ? std::min(stillVisits_ + 1, kStillVisitsBeforeList) : 0;
     if (!listIsCurrent() && stillVisits_ >= kStillVisitsBeforeList) makeList();
     if (listIsCurrent()) {
         replayList();
