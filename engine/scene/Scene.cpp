@@ -9,11 +9,13 @@ namespace engine {
 
 namespace {
 
-// The list needs to know which nodes draw or visit in their own way; the compiler that tells a
-// virtual call's target without calling it keeps one, others visit the tree every frame.
+// The list needs to know which nodes draw or visit in their own way. GCC tells the function a
+// virtual call would reach without making it (its bound member function extension); built by
+// other compilers, a scene visits its tree every frame.
 #if defined(__GNUC__) && !defined(__clang__)
 constexpr bool kKeepsDrawList = true;
 #pragma GCC diagnostic ignored "-Wpmf-conversions"
+#pragma GCC diagnostic ignored "-Wpedantic"
 using NodeCall = void (*)(Node*);
 
 bool ownsVisit(Node* node)
