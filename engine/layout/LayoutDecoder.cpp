@@ -298,10 +298,10 @@ bool LayoutDecoder::decode(const unsigned char* data, size_t size, const std::st
     errorOffset_ = 0;
     *view = LayoutDocumentView();
     if (!data) size = 0;
-    // A node takes some forty bytes of a file and a property eight or more: room for most files
+    // A node takes thirty bytes of a file or more and a property six to ten: room for most files
     // at once, bounded by the file's size.
-    view->nodes.reserve(size / 64);
-    view->properties.reserve(size / 12);
+    view->nodes.reserve(size / 32);
+    view->properties.reserve(size / 8);
     Decoding decoding(data, size, view);
     bool ok = decoding.readHeader() && decoding.readStringCache() && decoding.readSequences() && decoding.readNode(0);
     if (!ok) {

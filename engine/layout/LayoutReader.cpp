@@ -118,6 +118,8 @@ struct LayoutReader::Reading {
     Node* root = nullptr;
     Ref<LayoutAnimationManager> manager;
     std::vector<std::string> rootExtraNames;
+    std::vector<std::pair<const char*, NodeLoader*>> loaders;  // by class name, see `loaderFor`
+    uint64_t loadersGeneration = 0;
     bool failed = false;
 
     void fail(const std::string& reason, size_t offset)
@@ -438,11 +440,28 @@ struct LayoutReader::Reading {
         }
     }
 
+    // The library's loader for a class name of this document. The names are the view's strings,
+    // so one name is one pointer: the loaders found are remembered by it, until the library changes.
+    NodeLoader* loaderFor(std::string_view className)
+    {
+        NodeLoaderLibrary* library = reader->library_;
+        if (library->generation() != loadersGeneration) {
+            loaders.clear();
+            loadersGeneration = library->generation();
+        }
+        for (const auto& known : loaders) {
+            if (known.first == className.data()) return known.second;
+        }
+        NodeLoader* loader = library->getNodeLoader(std::string(className));
+        loaders.emplace_back(className.data(), loader);
+        return loader;
+    }
+
     Node* readNode(uint32_t index, Node* parent)
     {
         const LayoutNodeView& desc = document->nodes[index];
         // Held for the node's whole read: a loader may change the library meanwhile.
-        Ref<NodeLoader> loader = reader->library_->getNodeLoader(std::string(desc.className));
+        Ref<NodeLoader> loader = loaderFor(desc.className);
         if (!loader) {
             fail("no loader for class \"" + std::string(desc.className) + "\"", desc.offset);
             return nullptr;

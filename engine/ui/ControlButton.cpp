@@ -79,10 +79,16 @@ void ControlButton::setTitleForState(const std::string& title, ControlState stat
 
 std::string ControlButton::getTitleForState(ControlState state) const
 {
+    return titleOf(state);
+}
+
+const std::string& ControlButton::titleOf(ControlState state) const
+{
+    static const std::string kNone;
     auto own = titles_.find(state);
     if (own != titles_.end()) return own->second;
     auto normal = titles_.find(kControlStateNormal);
-    return normal != titles_.end() ? normal->second : std::string();
+    return normal != titles_.end() ? normal->second : kNone;
 }
 
 void ControlButton::setTitleLabelForState(Node* label, ControlState state)
@@ -281,7 +287,7 @@ void ControlButton::needsLayout()
     Node* shownLabel = getTitleLabelForState(state);
     for (const auto& entry : titleLabels_) entry.second->setVisible(false);
     if (shownLabel) {
-        setLabelText(shownLabel, getTitleForState(state));
+        setLabelText(shownLabel, titleOf(state));
         if (titleColors_.count(state) || titleColors_.count(kControlStateNormal)) {
             shownLabel->setColor(getTitleColorForState(state));
         }

@@ -102,6 +102,8 @@ private:
     // Removes `node` from the children unless another state still shows it.
     void dropLook(Node* node);
     bool usesLook(const Node* node) const;
+    // `getTitleForState` without the copy.
+    const std::string& titleOf(ControlState state) const;
 
     std::map<ControlState, std::string> titles_;
     std::map<ControlState, Ref<Node>> titleLabels_;
