@@ -262,9 +262,9 @@ public:
 void copyNode(const LayoutDocumentView& view, const LayoutNodeView& from, LayoutNode* to)
 {
     to->className = from.className;
-    to->jsController = from.jsController;
+    if (!from.jsController.empty()) to->jsController = from.jsController;
     to->memberTarget = from.memberTarget;
-    to->memberName = from.memberName;
+    if (!from.memberName.empty()) to->memberName = from.memberName;
     to->offset = from.offset;
     to->animations.assign(view.animations.begin() + from.firstAnimation,
                           view.animations.begin() + from.firstAnimation + from.animationCount);
@@ -273,7 +273,7 @@ void copyNode(const LayoutDocumentView& view, const LayoutNodeView& from, Layout
         for (uint32_t i = 0; i < count; ++i) {
             LayoutProperty& property = out->emplace_back();
             property.name = first[i].name;
-            property.value = first[i].value.toValue();
+            first[i].value.copyTo(&property.value);
             property.offset = first[i].offset;
             property.type = first[i].type;
             property.platform = first[i].platform;
@@ -342,16 +342,27 @@ void LayoutDocumentView::toDocument(LayoutDocument* document) const
 LayoutValue LayoutValueView::toValue() const
 {
     LayoutValue value;
-    std::memcpy(value.numbers, numbers, sizeof(numbers));
-    value.integer = integer;
-    value.code = code;
-    value.code2 = code2;
-    value.flags[0] = flags[0];
-    value.flags[1] = flags[1];
-    std::memcpy(value.bytes, bytes, sizeof(bytes));
-    value.texts[0] = texts[0];
-    value.texts[1] = texts[1];
+    copyTo(&value);
     return value;
+}
+
+void LayoutValueView::copyTo(LayoutValue* value) const
+{
+    std::memcpy(value->numbers, numbers, sizeof(numbers));
+    value->integer = integer;
+    value->code = code;
+    value->code2 = code2;
+    value->flags[0] = flags[0];
+    value->flags[1] = flags[1];
+    std::memcpy(value->bytes, bytes, sizeof(bytes));
+    // Most values carry no text: clearing is cheaper than assigning nothing.
+    for (int i = 0; i < 2; ++i) {
+        if (texts[i].empty()) {
+            value->texts[i].clear();
+        } else {
+            value->texts[i].assign(texts[i].data(), texts[i].size());
+        }
+    }
 }
 
 }  // namespace engine

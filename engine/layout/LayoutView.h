@@ -28,6 +28,7 @@ struct LayoutValueView {
     std::string_view texts[2];
 
     LayoutValue toValue() const;
+    void copyTo(LayoutValue* value) const;
 };
 
 struct LayoutPropertyView {
