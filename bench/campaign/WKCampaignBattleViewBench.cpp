@@ -3,6 +3,7 @@
 // event with buffs in each poll reply, applied every 4 s as the poll's answer would be. Reports
 // the CPU time of the frame steps and replies together as a share of the game time (target: at
 // most 1 %) and the slowest reply, parsed and applied (target: at most 2 ms).
+#include "bench/benchClock.h"
 #include "campaign/WKCampaignBattleView.h"
 #include "campaign/campaignTestSupport.h"
 #include "core/XmlParser.h"
@@ -87,7 +88,7 @@ void BM_CampaignMinuteOnTheManualClock(benchmark::State& state)
     std::vector<std::string> replies;
     for (int poll = 0; poll <= polls; ++poll) replies.push_back(pollReply(poll));
 
-    using Clock = std::chrono::steady_clock;
+    using Clock = benchsupport::ThreadCpuClock;
     double busySeconds = 0;
     double slowestReply = 0;
     double slowestParse = 0;

@@ -1,4 +1,5 @@
 // Dictionary insert and lookup next to std::unordered_map on the same keys.
+#include "bench/benchClock.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -83,5 +84,51 @@ void BM_UnorderedMapLookup(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_UnorderedMapLookup)->Arg(16)->Arg(256)->Arg(4096);
+
+// Both containers on the same keys in one loop, in CPU time, so that the two are compared under
+// the same load: the counters "insert_ratio" and "lookup_ratio" are the dictionary's time over the
+// map's (the goals are in bench/goals.txt).
+void BM_DictionaryOverUnorderedMap(benchmark::State& state)
+{
+    using Clock = benchsupport::ThreadCpuClock;
+    auto keys = makeKeys(static_cast<int>(state.range(0)));
+    engine::String* value = new engine::String("v");
+    Clock::duration dictInsert{}, mapInsert{}, dictLookup{}, mapLookup{};
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        auto* dict = new engine::Dictionary();
+        for (const std::string& key : keys) dict->setObject(value, key);
+        Clock::time_point inserted = Clock::now();
+        for (const std::string& key : keys) benchmark::DoNotOptimize(dict->objectForKey(key));
+        Clock::time_point looked = Clock::now();
+        dict->release();
+
+        Clock::time_point mapStart = Clock::now();
+        std::unordered_map<std::string, engine::Object*> map;
+        for (const std::string& key : keys) {
+            value->retain();
+            map.emplace(key, value);
+        }
+        Clock::time_point mapInserted = Clock::now();
+        for (const std::string& key : keys) {
+            auto it = map.find(key);
+            benchmark::DoNotOptimize(it == map.end() ? nullptr : it->second);
+        }
+        Clock::time_point mapLooked = Clock::now();
+        for (auto& entry : map) entry.second->release();
+
+        dictInsert += inserted - start;
+        dictLookup += looked - inserted;
+        mapInsert += mapInserted - mapStart;
+        mapLookup += mapLooked - mapInserted;
+    }
+    value->release();
+    const auto ratio = [](Clock::duration a, Clock::duration b) {
+        return b.count() > 0 ? static_cast<double>(a.count()) / static_cast<double>(b.count()) : 0;
+    };
+    state.counters["insert_ratio"] = ratio(dictInsert, mapInsert);
+    state.counters["lookup_ratio"] = ratio(dictLookup, mapLookup);
+}
+BENCHMARK(BM_DictionaryOverUnorderedMap)->Arg(16)->Arg(256)->Arg(4096);
 
 }  // namespace
