@@ -73,12 +73,16 @@ public:
         case ValueKind::TwoCodes:
             return in.readUInt(&v->code) && in.readUInt(&v->code2);
         case ValueKind::TwoTexts:
+            v->texts[0] = v->texts[1] = std::string_view();  // the texts take the numbers' place
             return readString(&v->texts[0]) && readString(&v->texts[1]);
         case ValueKind::Text:
+            v->texts[0] = v->texts[1] = std::string_view();
             return readString(&v->texts[0]);
         case ValueKind::TextAndCode:
+            v->texts[0] = v->texts[1] = std::string_view();
             return readString(&v->texts[0]) && in.readUInt(&v->code);
         case ValueKind::TextAndTwoCodes:
+            v->texts[0] = v->texts[1] = std::string_view();
             return readString(&v->texts[0]) && in.readUInt(&v->code) && in.readUInt(&v->code2);
         case ValueKind::None:
             break;
@@ -186,7 +190,7 @@ public:
                     if (!in.readFloat(&keyframe.time) || !in.readUInt(&keyframe.easing)) return false;
                     if (easingHasOption(keyframe.easing) && !in.readFloat(&keyframe.easingOption)) return false;
                     if (!readValue(animated.type, true, &value)) return false;
-                    keyframe.value = value.toValue();
+                    keyframe.value = value.toValue(animated.type);
                     animated.keyframes.push_back(std::move(keyframe));
                 }
                 entry.properties.push_back(std::move(animated));
@@ -273,7 +277,7 @@ void copyNode(const LayoutDocumentView& view, const LayoutNodeView& from, Layout
         for (uint32_t i = 0; i < count; ++i) {
             LayoutProperty& property = out->emplace_back();
             property.name = first[i].name;
-            first[i].value.copyTo(&property.value);
+            first[i].value.copyTo(first[i].type, &property.value);
             property.offset = first[i].offset;
             property.type = first[i].type;
             property.platform = first[i].platform;
@@ -339,29 +343,41 @@ void LayoutDocumentView::toDocument(LayoutDocument* document) const
     if (!nodes.empty()) copyNode(*this, root(), &document->root);
 }
 
-LayoutValue LayoutValueView::toValue() const
+LayoutValue LayoutValueView::toValue(PropertyType type) const
 {
     LayoutValue value;
-    copyTo(&value);
+    copyTo(type, &value);
     return value;
 }
 
-void LayoutValueView::copyTo(LayoutValue* value) const
+void LayoutValueView::copyTo(PropertyType type, LayoutValue* value) const
 {
-    std::memcpy(value->numbers, numbers, sizeof(numbers));
     value->integer = integer;
     value->code = code;
     value->code2 = code2;
     value->flags[0] = flags[0];
     value->flags[1] = flags[1];
     std::memcpy(value->bytes, bytes, sizeof(bytes));
-    // Most values carry no text: clearing is cheaper than assigning nothing.
-    for (int i = 0; i < 2; ++i) {
-        if (texts[i].empty()) {
-            value->texts[i].clear();
-        } else {
-            value->texts[i].assign(texts[i].data(), texts[i].size());
+    switch (valueKindOf(type)) {
+    case ValueKind::TwoTexts:
+    case ValueKind::Text:
+    case ValueKind::TextAndCode:
+    case ValueKind::TextAndTwoCodes:
+        std::memset(value->numbers, 0, sizeof(value->numbers));
+        // Most texts are short: assigning in place is cheaper than making new strings.
+        for (int i = 0; i < 2; ++i) {
+            if (texts[i].empty()) {
+                value->texts[i].clear();
+            } else {
+                value->texts[i].assign(texts[i].data(), texts[i].size());
+            }
         }
+        break;
+    default:
+        std::memcpy(value->numbers, numbers, sizeof(numbers));
+        value->texts[0].clear();
+        value->texts[1].clear();
+        break;
     }
 }
 

@@ -252,7 +252,7 @@ struct LayoutReader::Reading {
         if (p.platform == kPlatformDesktop) return true;
         const LayoutValueView& v = p.value;
         if (desc.animationCount != 0 && hasBaseValue(p.type) && isAnimated(desc, p.name))
-            manager->setBaseValue(node, std::string(p.name), v.toValue());
+            manager->setBaseValue(node, std::string(p.name), v.toValue(p.type));
         const char* propertyName = p.name.data();  // a NUL follows every string of the view
         const Size container = parent ? parent->getContentSize() : rootSize;
         switch (p.type) {

@@ -9,27 +9,34 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace engine {
 
-// A LayoutValue whose texts are views into the view's string block.
+// A LayoutValue whose texts are views into the view's string block. No type has both numbers and
+// texts (`ValueKind`), so they share their place: only the fields of the value's type are read.
 struct LayoutValueView {
     // Written out, as for LayoutProperty: a new property starts from its members' initial values
     // alone, set field by field, instead of being zeroed whole first.
     LayoutValueView() {}  // NOLINT(modernize-use-equals-default)
 
-    float numbers[8] = {};
+    union {
+        float numbers[8] = {};
+        std::string_view texts[2];
+    };
     int32_t integer = 0;
     uint32_t code = 0;
     uint32_t code2 = 0;
     bool flags[2] = {};
     uint8_t bytes[3] = {};
-    std::string_view texts[2];
 
-    LayoutValue toValue() const;
-    void copyTo(LayoutValue* value) const;
+    // The full value of a property or keyframe of this type: the fields the type does not use
+    // are as a new LayoutValue has them.
+    LayoutValue toValue(PropertyType type) const;
+    void copyTo(PropertyType type, LayoutValue* value) const;
 };
+static_assert(std::is_trivially_copyable_v<std::string_view>, "texts share their place with the numbers");
 
 struct LayoutPropertyView {
     LayoutPropertyView() {}  // NOLINT(modernize-use-equals-default): as for LayoutValueView
