@@ -77,9 +77,15 @@ void Scheduler::killEntry(Entry* entry)
     if (!inUpdate_) purge();
 }
 
-bool Scheduler::dropIfTargetDied(Entry* entry)
+inline bool Scheduler::dropIfTargetDied(Entry* entry)
 {
     if (entry->dead || entry->alive.get()) return false;
+    return dropDeadTarget(entry);
+}
+
+// Out of line: taken once in a target's life at most.
+__attribute__((noinline, cold)) bool Scheduler::dropDeadTarget(Entry* entry)
+{
     log("scheduler: a target died with timers scheduled (%p)", static_cast<void*>(entry->target));
     killEntry(entry);
     return true;
@@ -271,8 +277,9 @@ void Scheduler::update(float dt)
         Entry* entry = entries_[e].get();
         if (entry->dead || entry->paused || dropIfTargetDied(entry)) continue;
         // A timer's call may release the target's last reference: its later timers then die with it.
-        for (size_t t = 0; t < entry->timers.size() && !entry->dead && !entry->paused && !dropIfTargetDied(entry);
-             ++t) {
+        // The first timer follows the check above with nothing called in between.
+        for (size_t t = 0;
+             t < entry->timers.size() && !entry->dead && !entry->paused && (t == 0 || !dropIfTargetDied(entry)); ++t) {
             Timer* timer = entry->timers[t].get();
             if (timer->removed || timer->scheduledInStep == stepCount_) continue;
             runTimer(entry, timer, scaled);

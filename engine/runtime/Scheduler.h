@@ -73,6 +73,7 @@ private:
     void killEntry(Entry* entry);
     // Drops the entry, with one log line, once its target has died; true when it did.
     bool dropIfTargetDied(Entry* entry);
+    bool dropDeadTarget(Entry* entry);
     void runTimer(Entry* entry, Timer* timer, double dt);
     void purge();
 

@@ -73,6 +73,7 @@ Node::~Node()
     // Timers and actions name this node; they must not outlive it.
     scheduler_->unscheduleAllForTarget(this);
     actionManager_->removeAllActionsFromTarget(this);
+    if (!children_.empty()) treeChanged();
     for (Node* child : children_) {
         child->parent_ = nullptr;
         child->release();
@@ -147,6 +148,7 @@ void Node::insertChild(Node* child)
     auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
                                [](int z, const Node* other) { return z < other->zOrder_; });
     children_.insert(at, child);
+    treeChanged();
 }
 
 // The last child first: removals mostly take the newest or walk from the back.
@@ -163,6 +165,7 @@ void Node::detachChild(Node* child, bool cleanup)
     auto it = findChild(child);
     if (it == children_.end()) return;  // removed from inside its own onExit
     children_.erase(it);
+    treeChanged();
     child->parent_ = nullptr;
     // Out of the tree nothing above it cascades any more.
     child->updateDisplayedOpacity();
@@ -204,6 +207,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         auto it = findChild(child);
         if (it == children_.end()) continue;
         children_.erase(it);
+        treeChanged();
         child->parent_ = nullptr;
         child->release();
     }
@@ -223,6 +227,7 @@ void Node::setZOrder(int zOrder)
         parent_->reorderChild(this, zOrder);
     } else {
         zOrder_ = zOrder;
+        treeChanged();
     }
 }
 
@@ -231,7 +236,7 @@ void Node::reorderChild(Node* child, int zOrder)
     if (!child || child->parent_ != this) return;
     children_.erase(std::find(children_.begin(), children_.end(), child));
     child->zOrder_ = zOrder;
-    insertChild(child);
+    insertChild(child);  // counts as a tree change
 }
 
 // --- Placement ---
@@ -303,7 +308,9 @@ void Node::setSkewY(float degrees)
 
 void Node::setVisible(bool visible)
 {
+    if (visible_ == visible) return;
     visible_ = visible;
+    treeChanged();
 }
 
 // --- Opacity and colour ---

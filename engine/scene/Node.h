@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,10 @@ public:
     // visit order stays observable.
     virtual void draw();
 
+    // Counts every change anywhere that can alter a visit: children added, removed or reordered,
+    // z orders, visibility. Unchanged means every tree would be visited as before.
+    static uint64_t treeGeneration() { return treeGeneration_; }
+
     // --- Game additions ---
     // The game's hit test: answers the node that takes the touch, or null. Call it as
     // `Node::hitTest` for the node's own test.
@@ -227,6 +232,11 @@ public:
     void setGuidePosition(const Point& position) { guidePosition_ = position; }
 
 private:
+    friend class Scene;  // keeps a list of its tree's draws, checked against `treeGeneration_`
+
+    inline static uint64_t treeGeneration_ = 0;
+    static void treeChanged() { ++treeGeneration_; }
+
     void insertChild(Node* child);
     void detachChild(Node* child, bool cleanup);
     std::vector<Node*>::iterator findChild(Node* child);

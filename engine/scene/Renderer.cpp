@@ -1,5 +1,7 @@
 #include "engine/scene/Renderer.h"
 
+#include "engine/scene/Node.h"
+
 namespace engine {
 
 void Renderer::beginFrame()
@@ -10,6 +12,16 @@ void Renderer::beginFrame()
 void Renderer::endFrame()
 {
     if (current_ == this) current_ = nullptr;
+}
+
+size_t Renderer::drawNodes(const Node* const* nodes, size_t count)
+{
+    const uint64_t generation = Node::treeGeneration();
+    for (size_t i = 0; i < count; ++i) {
+        drawNode(nodes[i]);
+        if (Node::treeGeneration() != generation || current_ != this) return i + 1;
+    }
+    return count;
 }
 
 HeadlessRenderer* HeadlessRenderer::create()
@@ -29,6 +41,13 @@ void HeadlessRenderer::beginFrame()
 void HeadlessRenderer::drawNode(const Node* node)
 {
     drawn_.push_back(node);
+}
+
+// Keeping a node changes nothing: all are kept at once.
+size_t HeadlessRenderer::drawNodes(const Node* const* nodes, size_t count)
+{
+    drawn_.insert(drawn_.end(), nodes, nodes + count);
+    return count;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/base/Object.h"
 
+#include <cstddef>
 #include <vector>
 
 namespace engine {
@@ -20,6 +21,10 @@ public:
     virtual void endFrame();
     // Called by `Node::draw` for each visible node, in visit order.
     virtual void drawNode(const Node* node) = 0;
+    // What `count` calls of `drawNode` in turn do, for nodes a scene hands over in one go; stops
+    // after a node whose draw changed the tree or made another renderer current. Answers the
+    // number of nodes drawn.
+    virtual size_t drawNodes(const Node* const* nodes, size_t count);
 
 private:
     inline static Renderer* current_ = nullptr;
@@ -27,12 +32,13 @@ private:
 
 // Draws nothing; keeps the nodes drawn in the last frame, in visit order. The pointers are only
 // for comparing: they are not retained.
-class HeadlessRenderer : public Renderer {
+class HeadlessRenderer final : public Renderer {
 public:
     static HeadlessRenderer* create();
 
     void beginFrame() override;
     void drawNode(const Node* node) override;
+    size_t drawNodes(const Node* const* nodes, size_t count) override;
 
     const std::vector<const Node*>& drawnNodes() const { return drawn_; }
     unsigned long frameCount() const { return frames_; }

@@ -87,15 +87,19 @@ void BM_BareWalkWideTree(benchmark::State& state)
 BENCHMARK(BM_BareWalkWideTree)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // Both on the same tree in one run, reported as the counter "ratio" (step time / walk time).
-void BM_FrameStepOverBareWalk(benchmark::State& state)
+// With `changing`, one node is shown or hidden ahead of every step (untimed), so that no frame
+// finds the tree as the last one left it.
+void frameStepOverBareWalk(benchmark::State& state, bool changing)
 {
     using Clock = benchsupport::ThreadCpuClock;
     support::Harness harness(benchsupport::untrackedOptions());
     buildTree(harness.scene(), static_cast<int>(state.range(0)));
     harness.drain();
     engine::Director* director = engine::Director::getInstance();
+    engine::Node* toggled = harness.scene()->getChildren().back()->getChildren().back();
     Clock::duration stepping{}, walking{};
     for (auto _ : state) {
+        if (changing) toggled->setVisible(!toggled->isVisible());
         Clock::time_point start = Clock::now();
         director->stepFrame(kDt);
         Clock::time_point middle = Clock::now();
@@ -108,6 +112,17 @@ void BM_FrameStepOverBareWalk(benchmark::State& state)
     state.counters["step_us"] =
         std::chrono::duration<double, std::micro>(stepping).count() / static_cast<double>(state.iterations());
 }
+
+void BM_FrameStepOverBareWalk(benchmark::State& state)
+{
+    frameStepOverBareWalk(state, false);
+}
 BENCHMARK(BM_FrameStepOverBareWalk)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+void BM_FrameStepOverBareWalkTreeChangingEveryFrame(benchmark::State& state)
+{
+    frameStepOverBareWalk(state, true);
+}
+BENCHMARK(BM_FrameStepOverBareWalkTreeChangingEveryFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
