@@ -96,11 +96,11 @@ void LayoutAnimationManager::setRootNode(Node* root)
     root_ = root;
 }
 
-void LayoutAnimationManager::addNodeSequences(Node* node, const std::vector<LayoutNodeSequence>& sequences)
+void LayoutAnimationManager::addNodeSequences(Node* node, const LayoutNodeSequence* sequences, size_t count)
 {
-    if (sequences.empty()) return;
+    if (count == 0) return;
     NodeEntry* entry = entryFor(node, true);
-    entry->sequences.insert(entry->sequences.end(), sequences.begin(), sequences.end());
+    entry->sequences.insert(entry->sequences.end(), sequences, sequences + count);
 }
 
 void LayoutAnimationManager::setBaseValue(Node* node, const std::string& propertyName, const LayoutValue& value)

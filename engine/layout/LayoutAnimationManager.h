@@ -51,7 +51,7 @@ public:
     // --- Filled by the reader ---
     void setSequences(const std::vector<LayoutSequence>& sequences, int autoPlaySequenceId);
     void setRootNode(Node* root);
-    void addNodeSequences(Node* node, const std::vector<LayoutNodeSequence>& sequences);
+    void addNodeSequences(Node* node, const LayoutNodeSequence* sequences, size_t count);
     void setBaseValue(Node* node, const std::string& propertyName, const LayoutValue& value);
     // A nested file's root takes over what was read for its placeholder.
     void moveAnimations(Node* from, Node* to);

@@ -3,36 +3,47 @@
 #include "engine/base/Log.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutInput.h"
+#include "engine/layout/LayoutView.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace engine {
 
 namespace {
 
-// One file's decoding state: the cursor and the string cache read so far.
+// One file's decoding state: the cursor, and the compact form filled so far.
 class Decoding {
 public:
-    Decoding(const unsigned char* data, size_t size) : in(data, size) {}
+    Decoding(const unsigned char* data, size_t size, LayoutDocumentView* view) : in(data, size), view(view) {}
 
-    bool readString(std::string* value)
+    bool readString(std::string_view* value)
     {
         const size_t at = in.offset();
         uint32_t index = 0;
         if (!in.readUInt(&index)) return false;
-        if (index >= strings.size()) {
-            in.fail("string index " + std::to_string(index) + " out of range (" + std::to_string(strings.size()) +
+        if (index >= view->strings.size()) {
+            in.fail("string index " + std::to_string(index) + " out of range (" + std::to_string(view->strings.size()) +
                         " strings)",
                     at);
             return false;
         }
-        *value = strings[index];
+        *value = view->strings[index];
+        return true;
+    }
+
+    bool readString(std::string* value)
+    {
+        std::string_view text;
+        if (!readString(&text)) return false;
+        value->assign(text.data(), text.size());
         return true;
     }
 
     // A property value or a keyframe value; keyframes of Position and ScaleLock carry no type code.
-    bool readValue(PropertyType type, bool keyframe, LayoutValue* v)
+    template <class Value>
+    bool readValue(PropertyType type, bool keyframe, Value* v)
     {
         switch (valueKindOf(type)) {
         case ValueKind::PairAndCode:
@@ -62,12 +73,16 @@ public:
         case ValueKind::TwoCodes:
             return in.readUInt(&v->code) && in.readUInt(&v->code2);
         case ValueKind::TwoTexts:
+            v->texts[0] = v->texts[1] = std::string_view();  // the texts take the numbers' place
             return readString(&v->texts[0]) && readString(&v->texts[1]);
         case ValueKind::Text:
+            v->texts[0] = v->texts[1] = std::string_view();
             return readString(&v->texts[0]);
         case ValueKind::TextAndCode:
+            v->texts[0] = v->texts[1] = std::string_view();
             return readString(&v->texts[0]) && in.readUInt(&v->code);
         case ValueKind::TextAndTwoCodes:
+            v->texts[0] = v->texts[1] = std::string_view();
             return readString(&v->texts[0]) && in.readUInt(&v->code) && in.readUInt(&v->code2);
         case ValueKind::None:
             break;
@@ -75,7 +90,7 @@ public:
         return false;
     }
 
-    bool readHeader(LayoutDocument* document)
+    bool readHeader()
     {
         static const unsigned char kMagic[4] = {'i', 'b', 'c', 'c'};
         for (unsigned char expected : kMagic) {
@@ -87,28 +102,39 @@ public:
             }
         }
         const size_t at = in.offset();
-        if (!in.readUInt(&document->version)) return false;
-        if (document->version != 5) {
-            in.fail("unsupported version " + std::to_string(document->version), at);
+        if (!in.readUInt(&view->version)) return false;
+        if (view->version != 5) {
+            in.fail("unsupported version " + std::to_string(view->version), at);
             return false;
         }
-        return in.readBool(&document->jsControlled);
+        return in.readBool(&view->jsControlled);
     }
 
+    // The cache's strings are copied once into one block, each with a NUL after it.
     bool readStringCache()
     {
         uint32_t count = 0;
         if (!in.readUInt(&count)) return false;
         // No reserve from the count: a corrupt count must not allocate, the end stops the loop.
+        size_t total = 0;
         for (uint32_t i = 0; i < count; ++i) {
-            std::string text;
+            std::string_view text;
             if (!in.readUtf8(&text)) return false;
-            strings.push_back(std::move(text));
+            view->strings.push_back(text);
+            total += text.size() + 1;
+        }
+        view->text.resize(total);
+        char* out = view->text.data();
+        for (std::string_view& text : view->strings) {
+            if (!text.empty()) std::memcpy(out, text.data(), text.size());
+            out[text.size()] = '\0';
+            text = std::string_view(out, text.size());
+            out += text.size() + 1;
         }
         return true;
     }
 
-    bool readSequences(LayoutDocument* document)
+    bool readSequences()
     {
         uint32_t count = 0;
         if (!in.readUInt(&count)) return false;
@@ -132,12 +158,13 @@ public:
                     return false;
                 sequence.sounds.push_back(std::move(sound));
             }
-            document->sequences.push_back(std::move(sequence));
+            view->sequences.push_back(std::move(sequence));
         }
-        return in.readSInt(&document->autoPlaySequenceId);
+        return in.readSInt(&view->autoPlaySequenceId);
     }
 
-    bool readAnimations(LayoutNode* node)
+    // A node's animations, kept in the full form: the animation manager keeps them.
+    bool readAnimations(uint32_t* count)
     {
         uint32_t sequences = 0;
         if (!in.readUInt(&sequences)) return false;
@@ -159,99 +186,199 @@ public:
                 if (!in.readUInt(&keyframes)) return false;
                 for (uint32_t k = 0; k < keyframes; ++k) {
                     LayoutKeyframe keyframe;
+                    LayoutValueView value;
                     if (!in.readFloat(&keyframe.time) || !in.readUInt(&keyframe.easing)) return false;
                     if (easingHasOption(keyframe.easing) && !in.readFloat(&keyframe.easingOption)) return false;
-                    if (!readValue(animated.type, true, &keyframe.value)) return false;
+                    if (!readValue(animated.type, true, &value)) return false;
+                    keyframe.value = value.toValue(animated.type);
                     animated.keyframes.push_back(std::move(keyframe));
                 }
                 entry.properties.push_back(std::move(animated));
             }
-            node->animations.push_back(std::move(entry));
+            view->animations.push_back(std::move(entry));
+            ++*count;
         }
         return true;
     }
 
-    bool readProperty(LayoutProperty* property)
+    bool readProperty()
     {
-        property->offset = in.offset();
+        LayoutPropertyView& property = view->properties.emplace_back();
+        property.offset = in.offset();
         uint32_t typeId = 0;
         if (!in.readUInt(&typeId)) return false;
         if (typeId >= kPropertyTypeCount) {
             // The value's length is unknown, so nothing after it can be read.
-            in.fail("unknown property type " + std::to_string(typeId), property->offset);
+            in.fail("unknown property type " + std::to_string(typeId), property.offset);
             return false;
         }
-        property->type = static_cast<PropertyType>(typeId);
-        return readString(&property->name) && in.readByte(&property->platform) &&
-               readValue(property->type, false, &property->value);
+        property.type = static_cast<PropertyType>(typeId);
+        return readString(&property.name) && in.readByte(&property.platform) &&
+               readValue(property.type, false, &property.value);
     }
 
-    bool readNode(bool jsControlled, unsigned depth, LayoutNode* node)
+    bool readNode(unsigned depth)
     {
+        // By index: the array grows while the children are read.
+        const size_t index = view->nodes.size();
+        view->nodes.emplace_back();
+        LayoutNodeView* node = &view->nodes.back();
         node->offset = in.offset();
         if (depth > LayoutDecoder::kMaxDepth) {
             in.fail("nodes nested deeper than " + std::to_string(LayoutDecoder::kMaxDepth) + " levels", node->offset);
             return false;
         }
         if (!readString(&node->className)) return false;
-        if (jsControlled && !readString(&node->jsController)) return false;
+        if (view->jsControlled && !readString(&node->jsController)) return false;
         if (!in.readUInt(&node->memberTarget)) return false;
         if (node->memberTarget != 0 && !readString(&node->memberName)) return false;
-        if (!readAnimations(node)) return false;
+        node->firstAnimation = static_cast<uint32_t>(view->animations.size());
+        if (!readAnimations(&node->animationCount)) return false;
         uint32_t regular = 0, extra = 0;
         if (!in.readUInt(&regular) || !in.readUInt(&extra)) return false;
+        node->firstProperty = static_cast<uint32_t>(view->properties.size());
+        node->propertyCount = regular;
+        node->extraPropertyCount = extra;
         // Every property takes at least four bytes, so the rest of the file bounds the reserve.
-        node->properties.reserve(std::min<size_t>(regular, remaining() / 4));
-        node->extraProperties.reserve(std::min<size_t>(extra, remaining() / 4));
+        const size_t properties = std::min<size_t>(size_t(regular) + extra, remaining() / 4);
+        if (view->properties.capacity() - view->properties.size() < properties)
+            view->properties.reserve(std::max(view->properties.size() + properties, 2 * view->properties.capacity()));
         // Read in place: a failure drops the whole document, half-read property included.
-        for (uint32_t i = 0; i < regular; ++i) {
-            if (!readProperty(&node->properties.emplace_back())) return false;
-        }
-        for (uint32_t i = 0; i < extra; ++i) {
-            if (!readProperty(&node->extraProperties.emplace_back())) return false;
+        for (uint64_t i = 0; i < uint64_t(regular) + extra; ++i) {
+            if (!readProperty()) return false;
         }
         uint32_t children = 0;
         if (!in.readUInt(&children)) return false;
-        node->children.reserve(std::min<size_t>(children, remaining() / 6));  // six bytes or more each
+        view->nodes[index].childCount = children;
         for (uint32_t i = 0; i < children; ++i) {
-            node->children.emplace_back();
-            if (!readNode(jsControlled, depth + 1, &node->children.back())) return false;
+            if (!readNode(depth + 1)) return false;
         }
+        view->nodes[index].end = static_cast<uint32_t>(view->nodes.size());
         return true;
     }
 
     size_t remaining() const { return in.size() - in.offset(); }
 
     LayoutInput in;
-    std::vector<std::string> strings;
+    LayoutDocumentView* view;
 };
+
+void copyNode(const LayoutDocumentView& view, const LayoutNodeView& from, LayoutNode* to)
+{
+    to->className = from.className;
+    if (!from.jsController.empty()) to->jsController = from.jsController;
+    to->memberTarget = from.memberTarget;
+    if (!from.memberName.empty()) to->memberName = from.memberName;
+    to->offset = from.offset;
+    to->animations.assign(view.animations.begin() + from.firstAnimation,
+                          view.animations.begin() + from.firstAnimation + from.animationCount);
+    auto copyProperties = [](const LayoutPropertyView* first, uint32_t count, std::vector<LayoutProperty>* out) {
+        out->reserve(count);
+        for (uint32_t i = 0; i < count; ++i) {
+            LayoutProperty& property = out->emplace_back();
+            property.name = first[i].name;
+            first[i].value.copyTo(first[i].type, &property.value);
+            property.offset = first[i].offset;
+            property.type = first[i].type;
+            property.platform = first[i].platform;
+        }
+    };
+    copyProperties(view.propertiesOf(from), from.propertyCount, &to->properties);
+    copyProperties(view.extraPropertiesOf(from), from.extraPropertyCount, &to->extraProperties);
+    to->children.resize(from.childCount);
+    size_t child = static_cast<size_t>(&from - view.nodes.data()) + 1;
+    for (LayoutNode& out : to->children) {
+        copyNode(view, view.nodes[child], &out);
+        child = view.nodes[child].end;
+    }
+}
 
 }  // namespace
 
-bool LayoutDecoder::decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocument* document)
+bool LayoutDecoder::decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocumentView* view)
 {
     bytesDecoded_ = 0;
     error_.clear();
     errorOffset_ = 0;
-    *document = LayoutDocument();
+    *view = LayoutDocumentView();
     if (!data) size = 0;
-    Decoding decoding(data, size);
-    bool ok = decoding.readHeader(document) && decoding.readStringCache() && decoding.readSequences(document) &&
-              decoding.readNode(document->jsControlled, 0, &document->root);
+    // A node takes thirty bytes of a file or more and a property six to ten: room for most files
+    // at once, bounded by the file's size.
+    view->nodes.reserve(size / 32);
+    view->properties.reserve(size / 8);
+    Decoding decoding(data, size, view);
+    bool ok = decoding.readHeader() && decoding.readStringCache() && decoding.readSequences() && decoding.readNode(0);
     if (!ok) {
         error_ = decoding.in.error();
         errorOffset_ = decoding.in.errorOffset();
         log("layout: %s at offset %zu (%s)", error_.c_str(), errorOffset_, name.c_str());
-        *document = LayoutDocument();
+        *view = LayoutDocumentView();
         return false;
     }
-    document->strings = std::move(decoding.strings);
     bytesDecoded_ = decoding.in.offset();
     if (bytesDecoded_ < size) {
         log("layout: %zu bytes left over after the root node at offset %zu (%s)", size - bytesDecoded_, bytesDecoded_,
             name.c_str());
     }
     return true;
+}
+
+bool LayoutDecoder::decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocument* document)
+{
+    *document = LayoutDocument();
+    LayoutDocumentView view;
+    if (!decode(data, size, name, &view)) return false;
+    view.toDocument(document);
+    return true;
+}
+
+void LayoutDocumentView::toDocument(LayoutDocument* document) const
+{
+    *document = LayoutDocument();
+    document->version = version;
+    document->jsControlled = jsControlled;
+    document->strings.assign(strings.begin(), strings.end());
+    document->sequences = sequences;
+    document->autoPlaySequenceId = autoPlaySequenceId;
+    if (!nodes.empty()) copyNode(*this, root(), &document->root);
+}
+
+LayoutValue LayoutValueView::toValue(PropertyType type) const
+{
+    LayoutValue value;
+    copyTo(type, &value);
+    return value;
+}
+
+void LayoutValueView::copyTo(PropertyType type, LayoutValue* value) const
+{
+    value->integer = integer;
+    value->code = code;
+    value->code2 = code2;
+    value->flags[0] = flags[0];
+    value->flags[1] = flags[1];
+    std::memcpy(value->bytes, bytes, sizeof(bytes));
+    switch (valueKindOf(type)) {
+    case ValueKind::TwoTexts:
+    case ValueKind::Text:
+    case ValueKind::TextAndCode:
+    case ValueKind::TextAndTwoCodes:
+        std::memset(value->numbers, 0, sizeof(value->numbers));
+        // Most texts are short: assigning in place is cheaper than making new strings.
+        for (int i = 0; i < 2; ++i) {
+            if (texts[i].empty()) {
+                value->texts[i].clear();
+            } else {
+                value->texts[i].assign(texts[i].data(), texts[i].size());
+            }
+        }
+        break;
+    default:
+        std::memcpy(value->numbers, numbers, sizeof(numbers));
+        value->texts[0].clear();
+        value->texts[1].clear();
+        break;
+    }
 }
 
 }  // namespace engine

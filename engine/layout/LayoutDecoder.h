@@ -1,5 +1,6 @@
-// Decodes the bytes of a ".ccbi" version-5 layout file into a LayoutDocument, checking every
-// read against the end, every string index against the cache and every type id.
+// Decodes the bytes of a ".ccbi" version-5 layout file into a LayoutDocument or its compact form,
+// LayoutDocumentView, checking every read against the end, every string index against the cache
+// and every type id.
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 namespace engine {
 
 struct LayoutDocument;
+struct LayoutDocumentView;
 
 class LayoutDecoder {
 public:
@@ -18,6 +20,8 @@ public:
     // corrupt file, a wrong magic or version, a string index out of range or an unknown type.
     // Bytes left over after the root node are logged and tolerated.
     bool decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocument* document);
+    // The same into the compact form, which holds copies of the file's strings (not the bytes).
+    bool decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocumentView* view);
 
     // After a successful decode: where the root node ended (the file size for a clean file).
     size_t bytesDecoded() const { return bytesDecoded_; }

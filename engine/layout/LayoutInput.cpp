@@ -139,6 +139,14 @@ bool LayoutInput::readFloatCarefully(float* value)
 
 bool LayoutInput::readUtf8(std::string* value)
 {
+    std::string_view bytes;
+    if (!readUtf8(&bytes)) return false;
+    value->assign(bytes.data(), bytes.size());
+    return true;
+}
+
+bool LayoutInput::readUtf8(std::string_view* value)
+{
     const size_t start = pos_;
     uint8_t high = 0, low = 0;
     if (!readByte(&high) || !readByte(&low)) return false;
@@ -147,7 +155,7 @@ bool LayoutInput::readUtf8(std::string* value)
         fail("string of " + std::to_string(length) + " bytes runs past the end", start);
         return false;
     }
-    value->assign(reinterpret_cast<const char*>(data_ + pos_), length);
+    *value = std::string_view(reinterpret_cast<const char*>(data_ + pos_), length);
     pos_ += length;
     return true;
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -100,6 +101,8 @@ public:
     }
     // A 16-bit big-endian byte count, then the bytes.
     bool readUtf8(std::string* value);
+    // The same, as a view of the input's own bytes.
+    bool readUtf8(std::string_view* value);
 
     size_t offset() const { return pos_; }
     size_t size() const { return size_; }

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutView.h"
 #include "engine/layout/LayoutFileNode.h"
 #include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/missingPictures.h"
@@ -109,6 +110,7 @@ struct LayoutReader::Shared {
 // One document being read: its decoded form, root, manager and failure.
 struct LayoutReader::Reading {
     LayoutReader* reader = nullptr;
+    const LayoutDocumentView* document = nullptr;
     Shared* shared = nullptr;
     std::string name;
     bool jsControlled = false;
@@ -116,6 +118,8 @@ struct LayoutReader::Reading {
     Node* root = nullptr;
     Ref<LayoutAnimationManager> manager;
     std::vector<std::string> rootExtraNames;
+    std::vector<std::pair<const char*, NodeLoader*>> loaders;  // by class name, see `loaderFor`
+    uint64_t loadersGeneration = 0;
     bool failed = false;
 
     void fail(const std::string& reason, size_t offset)
@@ -127,7 +131,7 @@ struct LayoutReader::Reading {
 
     // --- Values ---
 
-    Point absolutePosition(const LayoutValue& v, const Size& container, const LayoutProperty& p) const
+    Point absolutePosition(const LayoutValueView& v, const Size& container, const LayoutPropertyView& p) const
     {
         const float x = v.numbers[0], y = v.numbers[1];
         const float w = container.width, h = container.height;
@@ -140,11 +144,11 @@ struct LayoutReader::Reading {
         case PositionType::MultiplyResolution:
             return Point(x * reader->getResolutionScale(), y * reader->getResolutionScale());
         }
-        log("layout: unknown position type %u for \"%s\" at offset %zu (%s)", v.code, p.name.c_str(), p.offset, name.c_str());
+        log("layout: unknown position type %u for \"%s\" at offset %zu (%s)", v.code, p.name.data(), p.offset, name.c_str());
         return Point(0, 0);
     }
 
-    Size absoluteSize(const LayoutValue& v, const Size& container, const LayoutProperty& p) const
+    Size absoluteSize(const LayoutValueView& v, const Size& container, const LayoutPropertyView& p) const
     {
         const float sw = v.numbers[0], sh = v.numbers[1];
         const float w = container.width, h = container.height;
@@ -157,7 +161,7 @@ struct LayoutReader::Reading {
         case SizeType::MultiplyResolution:
             return Size(sw * reader->getResolutionScale(), sh * reader->getResolutionScale());
         }
-        log("layout: unknown size type %u for \"%s\" at offset %zu (%s)", v.code, p.name.c_str(), p.offset, name.c_str());
+        log("layout: unknown size type %u for \"%s\" at offset %zu (%s)", v.code, p.name.data(), p.offset, name.c_str());
         return Size(sw, sh);
     }
 
@@ -167,10 +171,10 @@ struct LayoutReader::Reading {
                                                                                    : value;
     }
 
-    SpriteFrame* spriteFrame(const LayoutValue& v, const LayoutProperty& p)
+    SpriteFrame* spriteFrame(const LayoutValueView& v, const LayoutPropertyView& p)
     {
-        const std::string& sheet = v.texts[0];
-        const std::string& frameName = v.texts[1];
+        const std::string sheet(v.texts[0]);
+        const std::string frameName(v.texts[1]);
         if (frameName.empty()) return nullptr;
         if (sheet.empty()) {
             Texture2D* texture = TextureCache::sharedTextureCache()->addImage(frameName);  // logs when missing
@@ -182,7 +186,7 @@ struct LayoutReader::Reading {
         SpriteFrame* frame = frames->spriteFrameByName(frameName);
         if (!frame) {
             log("layout: no sprite frame \"%s\" in \"%s\" for \"%s\" at offset %zu (%s)", frameName.c_str(), sheet.c_str(),
-                p.name.c_str(), p.offset, name.c_str());
+                p.name.data(), p.offset, name.c_str());
         }
         return frame;
     }
@@ -196,7 +200,7 @@ struct LayoutReader::Reading {
     }
 
     // The object a selector of this target code goes to; null (logged unless the code is 0).
-    Object* selectorTarget(uint32_t code, const std::string& selectorName, const char* kind, size_t offset)
+    Object* selectorTarget(uint32_t code, std::string_view selectorName, const char* kind, size_t offset)
     {
         if (code == static_cast<uint32_t>(LayoutTarget::None)) return nullptr;
         Object* target = objectOfTarget(code);
@@ -205,39 +209,51 @@ struct LayoutReader::Reading {
             return nullptr;
         }
         if (!target) {
-            log("layout: %s selector \"%s\" has no target (%s) at offset %zu (%s)", kind, selectorName.c_str(),
+            log("layout: %s selector \"%s\" has no target (%s) at offset %zu (%s)", kind, selectorName.data(),
                 code == static_cast<uint32_t>(LayoutTarget::Owner) ? "no owner" : "unknown target type", offset,
                 name.c_str());
         }
         return target;
     }
 
-    void logUnresolved(const char* kind, const std::string& selectorName, size_t offset) const
+    // The names come from the view's string block, where a NUL follows each.
+    void logUnresolved(const char* kind, std::string_view selectorName, size_t offset) const
     {
-        log("layout: %s selector \"%s\" was not resolved at offset %zu (%s)", kind, selectorName.c_str(), offset,
+        log("layout: %s selector \"%s\" was not resolved at offset %zu (%s)", kind, selectorName.data(), offset,
             name.c_str());
     }
 
     // Resolves through the target, then the global resolver.
     template <class Selector>
-    Selector resolve(Object* target, const std::string& selectorName,
-                     Selector (SelectorResolver::*ask)(Object*, const char*))
+    Selector resolve(Object* target, const char* selectorName, Selector (SelectorResolver::*ask)(Object*, const char*))
     {
         Selector selector = nullptr;
-        if (auto* own = layoutCast<SelectorResolver>(target)) selector = (own->*ask)(target, selectorName.c_str());
-        if (!selector && reader->resolver_) selector = (reader->resolver_->*ask)(target, selectorName.c_str());
+        if (auto* own = layoutCast<SelectorResolver>(target)) selector = (own->*ask)(target, selectorName);
+        if (!selector && reader->resolver_) selector = (reader->resolver_->*ask)(target, selectorName);
         return selector;
     }
 
     // --- Properties ---
 
-    bool applyProperty(Node* node, Node* parent, NodeLoader* loader, const LayoutProperty& p,
-                       const std::set<std::string>& animated)
+    // Whether a property of this name is animated in one of the node's sequences.
+    bool isAnimated(const LayoutNodeView& desc, std::string_view propertyName) const
+    {
+        for (uint32_t i = 0; i < desc.animationCount; ++i) {
+            for (const LayoutAnimatedProperty& property : document->animations[desc.firstAnimation + i].properties) {
+                if (property.name == propertyName) return true;
+            }
+        }
+        return false;
+    }
+
+    bool applyProperty(Node* node, Node* parent, NodeLoader* loader, const LayoutPropertyView& p,
+                       const LayoutNodeView& desc)
     {
         if (p.platform == kPlatformDesktop) return true;
-        const LayoutValue& v = p.value;
-        if (hasBaseValue(p.type) && animated.count(p.name)) manager->setBaseValue(node, p.name, v);
-        const char* propertyName = p.name.c_str();
+        const LayoutValueView& v = p.value;
+        if (desc.animationCount != 0 && hasBaseValue(p.type) && isAnimated(desc, p.name))
+            manager->setBaseValue(node, std::string(p.name), v.toValue(p.type));
+        const char* propertyName = p.name.data();  // a NUL follows every string of the view
         const Size container = parent ? parent->getContentSize() : rootSize;
         switch (p.type) {
         case PropertyType::Position:
@@ -273,13 +289,14 @@ struct LayoutReader::Reading {
             break;
         case PropertyType::SpriteFrame: {
             SpriteFrame* frame = spriteFrame(v, p);
-            if (!frame) noteMissing(node, propertyName, v.texts[1]);
+            if (!frame) noteMissing(node, propertyName, std::string(v.texts[1]));
             loader->onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
             break;
         }
         case PropertyType::Texture: {
-            Texture2D* texture = v.texts[0].empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(v.texts[0]);
-            if (!texture) noteMissing(node, propertyName, v.texts[0]);
+            const std::string file(v.texts[0]);
+            Texture2D* texture = file.empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(file);
+            if (!texture) noteMissing(node, propertyName, file);
             loader->onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
             break;
         }
@@ -308,13 +325,13 @@ struct LayoutReader::Reading {
             break;
         }
         case PropertyType::FntFile:
-            loader->onHandlePropTypeFntFile(node, parent, propertyName, v.texts[0].c_str(), reader);
+            loader->onHandlePropTypeFntFile(node, parent, propertyName, v.texts[0].data(), reader);
             break;
         case PropertyType::Text:
-            loader->onHandlePropTypeText(node, parent, propertyName, v.texts[0].c_str(), reader);
+            loader->onHandlePropTypeText(node, parent, propertyName, v.texts[0].data(), reader);
             break;
         case PropertyType::FontTTF:
-            loader->onHandlePropTypeFontTTF(node, parent, propertyName, v.texts[0].c_str(), reader);
+            loader->onHandlePropTypeFontTTF(node, parent, propertyName, v.texts[0].data(), reader);
             break;
         case PropertyType::IntegerLabeled:
             loader->onHandlePropTypeIntegerLabeled(node, parent, propertyName, v.integer, reader);
@@ -324,7 +341,7 @@ struct LayoutReader::Reading {
             if (!jsControlled) {
                 block.target = selectorTarget(v.code, v.texts[0], "menu-item", p.offset);
                 if (block.target) {
-                    block.selector = resolve(block.target, v.texts[0], &SelectorResolver::onResolveCCBCCMenuItemSelector);
+                    block.selector = resolve(block.target, v.texts[0].data(), &SelectorResolver::onResolveCCBCCMenuItemSelector);
                     if (!block.selector) logUnresolved("menu-item", v.texts[0], p.offset);
                 }
             }
@@ -332,19 +349,19 @@ struct LayoutReader::Reading {
             break;
         }
         case PropertyType::Animation:
-            loader->onHandlePropTypeAnimation(node, parent, propertyName, AnimationName{v.texts[0], v.texts[1]}, reader);
+            loader->onHandlePropTypeAnimation(node, parent, propertyName, AnimationName{std::string(v.texts[0]), std::string(v.texts[1])}, reader);
             break;
         case PropertyType::CCBFile: {
             Node* fileNode = nullptr;
             if (!v.texts[0].empty()) {
-                fileNode = readNestedFile(v.texts[0], parent ? parent->getContentSize() : rootSize, p.offset);
+                fileNode = readNestedFile(std::string(v.texts[0]), parent ? parent->getContentSize() : rootSize, p.offset);
                 if (!fileNode) return false;
             }
             loader->onHandlePropTypeCCBFile(node, parent, propertyName, fileNode, reader);
             break;
         }
         case PropertyType::String:
-            loader->onHandlePropTypeString(node, parent, propertyName, v.texts[0].c_str(), reader);
+            loader->onHandlePropTypeString(node, parent, propertyName, v.texts[0].data(), reader);
             break;
         case PropertyType::BlockCCControl: {
             BlockControlData block;
@@ -352,7 +369,7 @@ struct LayoutReader::Reading {
             if (!jsControlled) {
                 block.target = selectorTarget(v.code, v.texts[0], "control", p.offset);
                 if (block.target) {
-                    block.selector = resolve(block.target, v.texts[0], &SelectorResolver::onResolveCCBCCControlSelector);
+                    block.selector = resolve(block.target, v.texts[0].data(), &SelectorResolver::onResolveCCBCCControlSelector);
                     if (!block.selector) logUnresolved("control", v.texts[0], p.offset);
                 }
             }
@@ -397,16 +414,16 @@ struct LayoutReader::Reading {
 
     // --- Nodes ---
 
-    void assignMember(const LayoutNode& desc, Node* node)
+    void assignMember(const LayoutNodeView& desc, Node* node)
     {
         if (jsControlled || desc.memberTarget == static_cast<uint32_t>(LayoutTarget::None)) return;
         Object* target = objectOfTarget(desc.memberTarget);
         if (!target) return;
         bool taken = false;
         if (auto* own = layoutCast<MemberVariableAssigner>(target)) {
-            taken = own->onAssignCCBMemberVariable(target, desc.memberName.c_str(), node);
+            taken = own->onAssignCCBMemberVariable(target, desc.memberName.data(), node);
         }
-        if (!taken && reader->assigner_) reader->assigner_->onAssignCCBMemberVariable(target, desc.memberName.c_str(), node);
+        if (!taken && reader->assigner_) reader->assigner_->onAssignCCBMemberVariable(target, desc.memberName.data(), node);
     }
 
     void assignCustomValues(Node* node, Dictionary* values)
@@ -423,36 +440,53 @@ struct LayoutReader::Reading {
         }
     }
 
-    Node* readNode(const LayoutNode& desc, Node* parent)
+    // The library's loader for a class name of this document. The names are the view's strings,
+    // so one name is one pointer: the loaders found are remembered by it, until the library changes.
+    NodeLoader* loaderFor(std::string_view className)
     {
+        NodeLoaderLibrary* library = reader->library_;
+        if (library->generation() != loadersGeneration) {
+            loaders.clear();
+            loadersGeneration = library->generation();
+        }
+        for (const auto& known : loaders) {
+            if (known.first == className.data()) return known.second;
+        }
+        NodeLoader* loader = library->getNodeLoader(std::string(className));
+        loaders.emplace_back(className.data(), loader);
+        return loader;
+    }
+
+    Node* readNode(uint32_t index, Node* parent)
+    {
+        const LayoutNodeView& desc = document->nodes[index];
         // Held for the node's whole read: a loader may change the library meanwhile.
-        Ref<NodeLoader> loader = reader->library_->getNodeLoader(desc.className);
+        Ref<NodeLoader> loader = loaderFor(desc.className);
         if (!loader) {
-            fail("no loader for class \"" + desc.className + "\"", desc.offset);
+            fail("no loader for class \"" + std::string(desc.className) + "\"", desc.offset);
             return nullptr;
         }
         CustomScope custom(&loader->customProperties_);
         Ref<Node> node = loader->loadCCNode(parent, reader);
         if (!node) {
-            fail("the loader of \"" + desc.className + "\" made no node", desc.offset);
+            fail("the loader of \"" + std::string(desc.className) + "\" made no node", desc.offset);
             return nullptr;
         }
         if (!root) root = node;
 
-        manager->addNodeSequences(node, desc.animations);
-        std::set<std::string> animated;
-        for (const LayoutNodeSequence& sequence : desc.animations) {
-            for (const LayoutAnimatedProperty& property : sequence.properties) animated.insert(property.name);
-        }
+        manager->addNodeSequences(node, document->animations.data() + desc.firstAnimation, desc.animationCount);
 
-        for (const LayoutProperty& property : desc.properties) {
-            if (!applyProperty(node, parent, loader, property, animated)) return nullptr;
+        const LayoutPropertyView* properties = document->propertiesOf(desc);
+        for (uint32_t i = 0; i < desc.propertyCount; ++i) {
+            if (!applyProperty(node, parent, loader, properties[i], desc)) return nullptr;
         }
         auto* placeholder = layoutCast<LayoutFileNode>(node.get());
+        const LayoutPropertyView* extras = document->extraPropertiesOf(desc);
         if (node == root) {
-            for (const LayoutProperty& property : desc.extraProperties) rootExtraNames.push_back(property.name);
+            for (uint32_t i = 0; i < desc.extraPropertyCount; ++i) rootExtraNames.emplace_back(extras[i].name);
         }
-        for (const LayoutProperty& property : desc.extraProperties) {
+        for (uint32_t i = 0; i < desc.extraPropertyCount; ++i) {
+            const LayoutPropertyView& property = extras[i];
             if (placeholder) {
                 // A placeholder passes a custom value on only when the nested root declares it.
                 Node* fileNode = placeholder->getCCBFileNode();
@@ -461,8 +495,8 @@ struct LayoutReader::Reading {
                 if (declared == shared->declaredExtras.end() ||
                     std::find(declared->second.begin(), declared->second.end(), property.name) == declared->second.end())
                     continue;
-                if (!applyProperty(fileNode, parent, loader, property, animated)) return nullptr;
-            } else if (!applyProperty(node, parent, loader, property, animated)) {
+                if (!applyProperty(fileNode, parent, loader, property, desc)) return nullptr;
+            } else if (!applyProperty(node, parent, loader, property, desc)) {
                 return nullptr;
             }
         }
@@ -489,8 +523,9 @@ struct LayoutReader::Reading {
         Ref<Dictionary> values = custom.take();
         assignCustomValues(node, values);
 
-        for (const LayoutNode& childDesc : desc.children) {
-            Ref<Node> child = readNode(childDesc, node);
+        uint32_t childIndex = index + 1;
+        for (uint32_t i = 0; i < desc.childCount; ++i, childIndex = document->nodes[childIndex].end) {
+            Ref<Node> child = readNode(childIndex, node);
             if (!child) return nullptr;
             node->addChild(child, child->getZOrder(), child->getTag());
         }
@@ -506,9 +541,9 @@ struct LayoutReader::Reading {
         return node;
     }
 
-    void resolveCallbacks(const LayoutDocument& document)
+    void resolveCallbacks()
     {
-        for (const LayoutSequence& sequence : document.sequences) {
+        for (const LayoutSequence& sequence : document->sequences) {
             std::vector<LayoutAnimationManager::Callback> callbacks;
             for (const LayoutCallbackKeyframe& keyframe : sequence.callbacks) {
                 LayoutAnimationManager::Callback callback;
@@ -518,7 +553,7 @@ struct LayoutReader::Reading {
                 if (!jsControlled && keyframe.target != static_cast<uint32_t>(LayoutTarget::None)) {
                     callback.target = objectOfTarget(keyframe.target);
                     if (callback.target) {
-                        callback.selector = resolve(callback.target, keyframe.selector,
+                        callback.selector = resolve(callback.target, keyframe.selector.c_str(),
                                                     &SelectorResolver::onResolveCCBCCCallFuncSelector);
                     }
                     if (!callback.selector) {
@@ -600,12 +635,13 @@ Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* own
 Node* LayoutReader::readDocument(const unsigned char* bytes, size_t size, const std::string& name,
                                  const Size& rootContainerSize, Shared* shared)
 {
-    LayoutDocument document;
+    LayoutDocumentView document;
     LayoutDecoder decoder;
     if (!decoder.decode(bytes, size, name, &document)) return nullptr;
 
     Reading reading;
     reading.reader = this;
+    reading.document = &document;
     reading.shared = shared;
     reading.name = name;
     reading.jsControlled = document.jsControlled;
@@ -616,10 +652,10 @@ Node* LayoutReader::readDocument(const unsigned char* bytes, size_t size, const 
 
     Reading* outer = reading_;
     reading_ = &reading;
-    Ref<Node> root = reading.readNode(document.root, nullptr);
+    Ref<Node> root = reading.readNode(0, nullptr);
     if (root && !reading.failed) {
         reading.manager->setRootNode(root);
-        reading.resolveCallbacks(document);
+        reading.resolveCallbacks();
         shared->managers.insert(shared->managers.begin() + static_cast<long>(managerIndex), reading.manager);
         shared->declaredExtras[root] = reading.rootExtraNames;
     }

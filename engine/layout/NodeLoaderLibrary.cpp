@@ -75,11 +75,13 @@ void NodeLoaderLibrary::registerNodeLoader(const std::string& className, NodeLoa
         return;
     }
     loaders_[className] = loader;
+    ++generation_;
 }
 
 void NodeLoaderLibrary::unregisterNodeLoader(const std::string& className)
 {
     loaders_.erase(className);
+    ++generation_;
 }
 
 NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
@@ -91,6 +93,7 @@ NodeLoader* NodeLoaderLibrary::getNodeLoader(const std::string& className) const
 void NodeLoaderLibrary::purge()
 {
     loaders_.clear();
+    ++generation_;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 
+#include <cstdint>
 #include <string>
 #include <unordered_map>
 
@@ -32,9 +33,13 @@ public:
     NodeLoader* getNodeLoader(const std::string& className) const;
     // Forgets every loader.
     void purge();
+    // Changes whenever a loader is registered, unregistered or purged: a reader that remembers
+    // the loaders it was given asks again after a change.
+    uint64_t generation() const { return generation_; }
 
 private:
-    std::unordered_map<std::string, Ref<NodeLoader>> loaders_;  // asked once per node read
+    std::unordered_map<std::string, Ref<NodeLoader>> loaders_;
+    uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -114,20 +114,26 @@ void LabelTTF::setVerticalAlignment(VerticalTextAlignment alignment)
 
 Texture2D* LabelTTF::getTexture() const
 {
+    if (!texture_) {
+        texture_ = new Texture2D();
+        texture_->release();  // the label's handle holds it now
+        sizeTexture();
+    }
     return texture_;
+}
+
+void LabelTTF::sizeTexture() const
+{
+    texture_->initWithData(nullptr, Texture2D::PixelFormat::A8, pixelsFor(rendered_.width),
+                           pixelsFor(rendered_.height), rendered_);
 }
 
 // Alignment moves the text inside its box but never changes the box, so only the size is kept.
 void LabelTTF::render()
 {
-    Size size = measureText(text_, fontSize_, dimensions_);
-    if (!texture_) {
-        texture_ = new Texture2D();
-        texture_->release();  // the label's handle holds it now
-    }
-    texture_->initWithData(nullptr, Texture2D::PixelFormat::A8, pixelsFor(size.width), pixelsFor(size.height),
-                           size);
-    setContentSize(size);
+    rendered_ = measureText(text_, fontSize_, dimensions_);
+    if (texture_) sizeTexture();
+    setContentSize(rendered_);
 }
 
 }  // namespace engine

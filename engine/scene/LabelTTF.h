@@ -56,6 +56,8 @@ public:
 
 private:
     void render();
+    // Gives the texture the size last rendered.
+    void sizeTexture() const;
 
     std::string text_;
     std::string fontName_ = "Helvetica";
@@ -63,7 +65,10 @@ private:
     Size dimensions_;
     TextAlignment hAlignment_ = TextAlignment::Left;
     VerticalTextAlignment vAlignment_ = VerticalTextAlignment::Top;
-    Ref<Texture2D> texture_;
+    Size rendered_;
+    // Made when first asked for: most labels read from a layout are never asked. Once made it
+    // follows every render at once.
+    mutable Ref<Texture2D> texture_;
 };
 
 }  // namespace engine

@@ -50,14 +50,18 @@ bool nextCodePoint(const std::string& text, size_t* at, char32_t* codePoint)
     return true;
 }
 
-bool decode(const std::string& text, std::vector<char32_t>* codePoints)
+// Decodes into `out`, which has room for one code point per byte of the text; the count decoded
+// comes back in `count`.
+bool decode(const std::string& text, char32_t* out, size_t* count)
 {
     size_t at = 0;
+    size_t n = 0;
     char32_t codePoint = 0;
     while (at < text.size()) {
         if (!nextCodePoint(text, &at, &codePoint)) return false;
-        codePoints->push_back(codePoint);
+        out[n++] = codePoint;
     }
+    *count = n;
     return true;
 }
 
@@ -134,15 +138,22 @@ Size measureText(const std::string& text, float fontSize, const Size& dimensions
     const double fixedHeight = dimensions.height > 0 ? dimensions.height : 0;
     // A fixed box needs no measuring, only a text that decodes.
     if (fixedWidth > 0 && fixedHeight > 0) return isValidUtf8(text) ? dimensions : Size();
-    std::vector<char32_t> codePoints;
-    codePoints.reserve(text.size());
-    if (!decode(text, &codePoints)) return Size();
+    // Labels are mostly short: their code points fit on the stack.
+    char32_t onStack[64];
+    std::vector<char32_t> onHeap;
+    char32_t* codePoints = onStack;
+    if (text.size() > sizeof onStack / sizeof onStack[0]) {
+        onHeap.resize(text.size());
+        codePoints = onHeap.data();
+    }
+    size_t codePointCount = 0;
+    if (!decode(text, codePoints, &codePointCount)) return Size();
     const double size = fontSize > 0 ? fontSize : 0;
 
     const double wrapWidth = fixedWidth > 0 && size > 0 ? fixedWidth / size : 0;
     LineCount count;
-    const char32_t* paragraph = codePoints.data();
-    const char32_t* end = paragraph + codePoints.size();
+    const char32_t* paragraph = codePoints;
+    const char32_t* end = paragraph + codePointCount;
     for (const char32_t* at = paragraph;; ++at) {
         if (at == end || *at == '\n') {
             measureParagraph(paragraph, at, wrapWidth, &count);

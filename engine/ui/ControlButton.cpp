@@ -46,7 +46,7 @@ bool ControlButton::init()
 {
     if (!Control::init()) return false;
     setAnchorPoint(Point(0.5f, 0.5f));
-    titles_[kControlStateNormal] = "";
+    titles_.set(kControlStateNormal, "");
     setTitleLabelForState(LabelTTF::create(), kControlStateNormal);
     needsLayout();
     return true;
@@ -73,25 +73,30 @@ const char* ControlButton::getClassName() const
 
 void ControlButton::setTitleForState(const std::string& title, ControlState state)
 {
-    titles_[state] = title;
+    titles_.set(state, title);
     needsLayout();
 }
 
 std::string ControlButton::getTitleForState(ControlState state) const
 {
-    auto own = titles_.find(state);
-    if (own != titles_.end()) return own->second;
-    auto normal = titles_.find(kControlStateNormal);
-    return normal != titles_.end() ? normal->second : std::string();
+    return titleOf(state);
+}
+
+const std::string& ControlButton::titleOf(ControlState state) const
+{
+    static const std::string kNone;
+    if (const std::string* own = titles_.find(state)) return *own;
+    const std::string* normal = titles_.find(kControlStateNormal);
+    return normal ? *normal : kNone;
 }
 
 void ControlButton::setTitleLabelForState(Node* label, ControlState state)
 {
-    auto old = titleLabels_.find(state);
-    Ref<Node> previous = old != titleLabels_.end() ? old->second : Ref<Node>();
+    const Ref<Node>* old = titleLabels_.find(state);
+    Ref<Node> previous = old ? *old : Ref<Node>();
     if (previous.get() == label) return;
     if (label) {
-        titleLabels_[state] = label;
+        titleLabels_.set(state, label);
         if (!label->getParent()) addChild(label, kTitleZ);
     } else {
         titleLabels_.erase(state);
@@ -102,10 +107,9 @@ void ControlButton::setTitleLabelForState(Node* label, ControlState state)
 
 Node* ControlButton::getTitleLabelForState(ControlState state) const
 {
-    auto own = titleLabels_.find(state);
-    if (own != titleLabels_.end()) return own->second;
-    auto normal = titleLabels_.find(kControlStateNormal);
-    return normal != titleLabels_.end() ? normal->second.get() : nullptr;
+    if (const Ref<Node>* own = titleLabels_.find(state)) return *own;
+    const Ref<Node>* normal = titleLabels_.find(kControlStateNormal);
+    return normal ? normal->get() : nullptr;
 }
 
 void ControlButton::setTitleTTFForState(const std::string& fontName, ControlState state)
@@ -134,16 +138,15 @@ float ControlButton::getTitleTTFSizeForState(ControlState state) const
 
 void ControlButton::setTitleColorForState(const Color3B& color, ControlState state)
 {
-    titleColors_[state] = color;
+    titleColors_.set(state, color);
     needsLayout();
 }
 
 Color3B ControlButton::getTitleColorForState(ControlState state) const
 {
-    auto own = titleColors_.find(state);
-    if (own != titleColors_.end()) return own->second;
-    auto normal = titleColors_.find(kControlStateNormal);
-    return normal != titleColors_.end() ? normal->second : Color3B();
+    if (const Color3B* own = titleColors_.find(state)) return *own;
+    const Color3B* normal = titleColors_.find(kControlStateNormal);
+    return normal ? *normal : Color3B();
 }
 
 Node* ControlButton::getTitleLabel() const
@@ -160,11 +163,11 @@ Scale9Sprite* ControlButton::getBackgroundSprite() const
 
 void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, ControlState state)
 {
-    auto old = backgrounds_.find(state);
-    Ref<Scale9Sprite> previous = old != backgrounds_.end() ? old->second : Ref<Scale9Sprite>();
+    const Ref<Scale9Sprite>* old = backgrounds_.find(state);
+    Ref<Scale9Sprite> previous = old ? *old : Ref<Scale9Sprite>();
     if (previous.get() == sprite) return;
     if (sprite) {
-        backgrounds_[state] = sprite;
+        backgrounds_.set(state, sprite);
         if (!sprite->getParent()) addChild(sprite, kBackgroundZ);
     } else {
         backgrounds_.erase(state);
@@ -176,10 +179,9 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, ControlSta
 
 Scale9Sprite* ControlButton::getBackgroundSpriteForState(ControlState state) const
 {
-    auto own = backgrounds_.find(state);
-    if (own != backgrounds_.end()) return own->second;
-    auto normal = backgrounds_.find(kControlStateNormal);
-    return normal != backgrounds_.end() ? normal->second.get() : nullptr;
+    if (const Ref<Scale9Sprite>* own = backgrounds_.find(state)) return *own;
+    const Ref<Scale9Sprite>* normal = backgrounds_.find(kControlStateNormal);
+    return normal ? normal->get() : nullptr;
 }
 
 void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, ControlState state)
@@ -190,13 +192,10 @@ void ControlButton::setBackgroundSpriteFrameForState(SpriteFrame* frame, Control
 
 bool ControlButton::usesLook(const Node* node) const
 {
-    for (const auto& entry : titleLabels_) {
-        if (entry.second.get() == node) return true;
-    }
-    for (const auto& entry : backgrounds_) {
-        if (entry.second.get() == node) return true;
-    }
-    return false;
+    bool used = false;
+    titleLabels_.forEach([&](const Ref<Node>& label) { used = used || label.get() == node; });
+    backgrounds_.forEach([&](const Ref<Scale9Sprite>& background) { used = used || background.get() == node; });
+    return used;
 }
 
 void ControlButton::dropLook(Node* node)
@@ -212,8 +211,8 @@ void ControlButton::updateSize()
         setContentSize(preferredSize_);
         return;
     }
-    auto normal = backgrounds_.find(kControlStateNormal);
-    setContentSize(normal != backgrounds_.end() ? normal->second->getOriginalSize() : Size());
+    const Ref<Scale9Sprite>* normal = backgrounds_.find(kControlStateNormal);
+    setContentSize(normal ? (*normal)->getOriginalSize() : Size());
 }
 
 void ControlButton::setPreferredSize(const Size& size)
@@ -279,10 +278,10 @@ void ControlButton::needsLayout()
     const Point centre(size.width / 2, size.height / 2);
 
     Node* shownLabel = getTitleLabelForState(state);
-    for (const auto& entry : titleLabels_) entry.second->setVisible(false);
+    titleLabels_.forEach([](const Ref<Node>& label) { label->setVisible(false); });
     if (shownLabel) {
-        setLabelText(shownLabel, getTitleForState(state));
-        if (titleColors_.count(state) || titleColors_.count(kControlStateNormal)) {
+        setLabelText(shownLabel, titleOf(state));
+        if (titleColors_.contains(state) || titleColors_.contains(kControlStateNormal)) {
             shownLabel->setColor(getTitleColorForState(state));
         }
         shownLabel->setAnchorPoint(labelAnchor_);
@@ -291,13 +290,13 @@ void ControlButton::needsLayout()
     }
 
     Scale9Sprite* shownBackground = getBackgroundSpriteForState(state);
-    for (const auto& entry : backgrounds_) {
-        Scale9Sprite* background = entry.second;
+    backgrounds_.forEach([&](const Ref<Scale9Sprite>& held) {
+        Scale9Sprite* background = held;
         background->setVisible(background == shownBackground);
         background->setAnchorPoint(Point(0.5f, 0.5f));
         background->setPosition(centre);
         background->setPreferredSize(size);
-    }
+    });
 }
 
 // --- Touches ---

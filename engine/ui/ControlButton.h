@@ -6,12 +6,68 @@
 #include "engine/ui/Control.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace engine {
 
 class Scale9Sprite;
 class SpriteFrame;
+
+// One look per state: the four single states in place (a button is made and read from a layout
+// without a heap block per look), any other state value in a map.
+template <class T>
+class ControlStateTable {
+public:
+    T* find(ControlState state)
+    {
+        if (const int slot = slotOf(state); slot >= 0) return slots_[slot] ? &*slots_[slot] : nullptr;
+        auto found = others_.find(state);
+        return found == others_.end() ? nullptr : &found->second;
+    }
+    const T* find(ControlState state) const { return const_cast<ControlStateTable*>(this)->find(state); }
+    bool contains(ControlState state) const { return find(state) != nullptr; }
+    void set(ControlState state, T value)
+    {
+        if (const int slot = slotOf(state); slot >= 0) {
+            slots_[slot] = std::move(value);
+        } else {
+            others_[state] = std::move(value);
+        }
+    }
+    void erase(ControlState state)
+    {
+        if (const int slot = slotOf(state); slot >= 0) {
+            slots_[slot].reset();
+        } else {
+            others_.erase(state);
+        }
+    }
+    // Every look held, in no particular order.
+    template <class F>
+    void forEach(F&& f) const
+    {
+        for (const std::optional<T>& slot : slots_) {
+            if (slot) f(*slot);
+        }
+        for (const auto& entry : others_) f(entry.second);
+    }
+
+private:
+    static int slotOf(ControlState state)
+    {
+        switch (state) {
+        case kControlStateNormal: return 0;
+        case kControlStateHighlighted: return 1;
+        case kControlStateDisabled: return 2;
+        case kControlStateSelected: return 3;
+        default: return -1;
+        }
+    }
+
+    std::optional<T> slots_[4];
+    std::map<ControlState, T> others_;
+};
 
 // Per-state looks: a state without its own title, title label, colour or background uses the
 // normal state's. Every look is a child of the button (backgrounds at z −1, labels at z 1); only
@@ -102,11 +158,13 @@ private:
     // Removes `node` from the children unless another state still shows it.
     void dropLook(Node* node);
     bool usesLook(const Node* node) const;
+    // `getTitleForState` without the copy.
+    const std::string& titleOf(ControlState state) const;
 
-    std::map<ControlState, std::string> titles_;
-    std::map<ControlState, Ref<Node>> titleLabels_;
-    std::map<ControlState, Color3B> titleColors_;
-    std::map<ControlState, Ref<Scale9Sprite>> backgrounds_;
+    ControlStateTable<std::string> titles_;
+    ControlStateTable<Ref<Node>> titleLabels_;
+    ControlStateTable<Color3B> titleColors_;
+    ControlStateTable<Ref<Scale9Sprite>> backgrounds_;
     Size preferredSize_;
     bool hasPreferredSize_ = false;
     Point labelAnchor_{0.5f, 0.5f};

@@ -6,6 +6,7 @@
 #include "engine/layout/LayoutDecoder.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutReader.h"
+#include "engine/layout/LayoutView.h"
 #include "engine/layout/LayoutWriter.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/FileUtils.h"
@@ -155,20 +156,35 @@ void BM_LayoutReadFileBytes(benchmark::State& state)
 }
 BENCHMARK(BM_LayoutReadFileBytes)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
-void BM_LayoutDecode(benchmark::State& state)
+// Decoding into `Document`: the compact form the reader walks, or the full one the tools use.
+template <class Document>
+void decodeInto(benchmark::State& state)
 {
     support::Harness harness(benchsupport::untrackedOptions());
     int made = 0;
     std::vector<uint8_t> bytes = engine::LayoutWriter::write(makeLayout(static_cast<int>(state.range(0)), &made));
     for (auto _ : state) {
-        engine::LayoutDocument document;
+        Document document;
         engine::LayoutDecoder decoder;
         benchmark::DoNotOptimize(decoder.decode(bytes.data(), bytes.size(), "bench", &document));
     }
     state.SetItemsProcessed(state.iterations() * made);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
 }
+
+// The decoding step of a read.
+void BM_LayoutDecode(benchmark::State& state)
+{
+    decodeInto<engine::LayoutDocumentView>(state);
+}
 BENCHMARK(BM_LayoutDecode)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Decoding into the full form, every string its own (the writer's input, the tools' form).
+void BM_LayoutDecodeDocument(benchmark::State& state)
+{
+    decodeInto<engine::LayoutDocument>(state);
+}
+BENCHMARK(BM_LayoutDecodeDocument)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 void BM_LayoutReadNodes(benchmark::State& state)
 {

@@ -1,6 +1,7 @@
 #include "engine/layout/LayoutDecoder.h"
 
 #include "engine/layout/LayoutDocument.h"
+#include "engine/layout/LayoutView.h"
 #include "engine/layout/LayoutWriter.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
@@ -8,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -276,6 +278,54 @@ void PrintTo(const CorruptCase& row, std::ostream* out)
 
 INSTANTIATE_TEST_SUITE_P(Files, LayoutDecoderCorruptTest, testing::ValuesIn(corruptCases()),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The compact form the reader walks: a node's children follow it, each next one at its sibling's
+// end, and every string is followed by a NUL (the loaders take names and texts as C strings).
+std::string shape(const engine::LayoutDocumentView& view, uint32_t index)
+{
+    const engine::LayoutNodeView& node = view.nodes[index];
+    std::string out(node.className);
+    EXPECT_EQ(node.className.data()[node.className.size()], '\0');
+    const engine::LayoutPropertyView* properties = view.propertiesOf(node);
+    for (uint32_t i = 0; i < node.propertyCount + node.extraPropertyCount; ++i) {
+        EXPECT_EQ(properties[i].name.data()[properties[i].name.size()], '\0') << properties[i].name;
+    }
+    if (node.childCount == 0) return out;
+    out += "[";
+    uint32_t child = index + 1;
+    for (uint32_t i = 0; i < node.childCount; child = view.nodes[child].end, ++i) {
+        out += (i ? "," : "") + shape(view, child);
+    }
+    EXPECT_EQ(child, node.end) << "the last child's end is its parent's";
+    return out + "]";
+}
+
+class LayoutDecoderViewTest : public testing::TestWithParam<const char*> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(LayoutDecoderViewTest, CompactFormHoldsTheTreeTheDocumentDoes)
+{
+    std::vector<uint8_t> bytes = sampleBytes(GetParam());
+    engine::LayoutDecoder decoder;
+    engine::LayoutDocumentView view;
+    LayoutDocument document;
+    ASSERT_TRUE(decoder.decode(bytes.data(), bytes.size(), "test.ccbi", &view));
+    ASSERT_TRUE(decoder.decode(bytes.data(), bytes.size(), "test.ccbi", &document));
+    EXPECT_EQ(shape(view, 0), shape(document.root));
+    EXPECT_EQ(view.root().end, view.nodes.size());
+    ASSERT_EQ(view.strings.size(), document.strings.size());
+    for (size_t i = 0; i < view.strings.size(); ++i) EXPECT_EQ(view.strings[i], document.strings[i]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Samples, LayoutDecoderViewTest,
+                         testing::Values("custom-properties-animation", "control-events-nested", "plugin-classes-cjk"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name.erase(std::remove(name.begin(), name.end(), '-'), name.end());
+                             return name;
+                         });
 
 TEST_F(LayoutDecoderTest, EveryTruncationFailsCleanly)
 {

@@ -742,6 +742,33 @@ TEST_F(LayoutReaderTest, LoaderMayReadAnotherLayoutMidRead)
     EXPECT_EQ(reader_->getAnimationManager()->getRootNode(), root);
 }
 
+// A loader that hands the "OrderNode" class to the plain node loader when it makes its node.
+class SwappingLoader : public engine::NodeLoader {
+public:
+    static SwappingLoader* loader()
+    {
+        auto* made = new SwappingLoader();
+        made->autorelease();
+        return made;
+    }
+    Node* createCCNode(Node* parent, engine::LayoutReader* reader) override
+    {
+        reader->getNodeLoaderLibrary()->registerNodeLoader("OrderNode", engine::NodeLoader::loader());
+        return NodeLoader::createCCNode(parent, reader);
+    }
+};
+
+TEST_F(LayoutReaderTest, NodesAfterALoaderChangesTheLibraryComeFromTheNewLoader)
+{
+    library_->registerNodeLoader("Swapper", SwappingLoader::loader());
+    Node* root = readJson(R"({"class": "OrderNode", "children": [
+        {"class": "OrderNode"}, {"class": "Swapper"}, {"class": "OrderNode"}]})");
+    ASSERT_NE(root, nullptr);
+    EXPECT_NE(dynamic_cast<OrderNode*>(root), nullptr);
+    EXPECT_NE(dynamic_cast<OrderNode*>(child(root, {0})), nullptr);
+    EXPECT_EQ(dynamic_cast<OrderNode*>(child(root, {2})), nullptr) << "made by the loader registered mid-read";
+}
+
 // --- Files that do not read ---
 
 struct BrokenFileCase {

@@ -140,6 +140,19 @@ TEST_F(LabelTTFTest, TextureSizeTellsWhetherTheTextRenders)
     EXPECT_EQ(texture->getContentSize(), Size(0, 0));
 }
 
+TEST_F(LabelTTFTest, TextureFirstAskedForAfterChangesHasTheLastRenderedSize)
+{
+    LabelTTF* label = LabelTTF::create("确定", "", 24);
+    label->setString("\xe7\xa1");
+    label->setString("胜利");
+    label->setFontSize(12);
+    engine::Texture2D* texture = label->getTexture();
+    EXPECT_EQ(texture->getContentSize(), Size(24, 15));
+    EXPECT_EQ(texture->getPixelsWide(), 24u);
+    EXPECT_EQ(texture->getPixelsHigh(), 15u);
+    EXPECT_EQ(label->getContentSize(), Size(24, 15));
+}
+
 TEST_F(LabelTTFTest, ReinitialisingWithAnEmptyTextEmptiesTheLabel)
 {
     LabelTTF* label = LabelTTF::create("胜利", "Helvetica", 20);

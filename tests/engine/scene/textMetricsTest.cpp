@@ -57,4 +57,25 @@ TEST_F(TextMetricsTest, ManyFractionalAdvancesDoNotGainAPixel)
     EXPECT_EQ(engine::measureText(std::string(40, 'x'), 12.3f), Size(246, 16));
 }
 
+TEST_F(TextMetricsTest, LongTextsMeasureAsShortOnesDo)
+{
+    // Half an em a letter, an em and a quarter a line, at 12.3: however long the text.
+    struct Case {
+        const char* name;
+        std::string text;
+        Size size;
+    };
+    const Case cases[] = {
+        {"SixtyFourLetters", std::string(64, 'x'), Size(394, 16)},
+        {"SixtyFiveLetters", std::string(65, 'x'), Size(400, 16)},
+        {"AHundredLetters", std::string(100, 'x'), Size(615, 16)},
+        {"TwoLongLines", std::string(70, 'x') + "\n" + std::string(30, 'x'), Size(431, 31)},
+        {"LongAndBrokenAtTheEnd", std::string(100, 'x') + "\xe4\xbd", Size(0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(engine::measureText(c.text, 12.3f), c.size);
+    }
+}
+
 }  // namespace

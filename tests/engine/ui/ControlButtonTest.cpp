@@ -225,6 +225,48 @@ TEST_F(ControlButtonTest, TitleOfTheCurrentStateIsShownAndCentred)
     EXPECT_EQ(button_->getTitleForState(engine::kControlStateDisabled), "确定");
 }
 
+// Looks are kept by state value, the four single states and any other value alike.
+TEST_F(ControlButtonTest, EveryStateValueKeepsItsOwnLooksAndFallsBackToTheNormalOnes)
+{
+    struct Case {
+        const char* name;
+        engine::ControlState state;
+    };
+    const Case cases[] = {
+        {"Highlighted", engine::kControlStateHighlighted},
+        {"Disabled", engine::kControlStateDisabled},
+        {"Selected", engine::kControlStateSelected},
+        {"NoState", 0},
+        {"NormalAndHighlighted", engine::kControlStateNormal | engine::kControlStateHighlighted},
+        {"PastTheKnownStates", 16},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::ControlButton* button = engine::ControlButton::create(panel());
+        button->setTitleForState("确定", engine::kControlStateNormal);
+        button->setTitleColorForState(engine::Color3B(1, 2, 3), engine::kControlStateNormal);
+        engine::Scale9Sprite* normal = button->getBackgroundSpriteForState(engine::kControlStateNormal);
+        EXPECT_EQ(button->getTitleForState(c.state), "确定");
+        EXPECT_EQ(button->getTitleColorForState(c.state), engine::Color3B(1, 2, 3));
+        EXPECT_EQ(button->getBackgroundSpriteForState(c.state), normal);
+
+        engine::Scale9Sprite* own = panel();
+        button->setTitleForState("按下", c.state);
+        button->setTitleColorForState(engine::Color3B(9, 8, 7), c.state);
+        button->setBackgroundSpriteForState(own, c.state);
+        EXPECT_EQ(button->getTitleForState(c.state), "按下");
+        EXPECT_EQ(button->getTitleColorForState(c.state), engine::Color3B(9, 8, 7));
+        EXPECT_EQ(button->getBackgroundSpriteForState(c.state), own);
+        EXPECT_EQ(own->getParent(), button);
+        EXPECT_EQ(button->getTitleForState(engine::kControlStateNormal), "确定");
+        EXPECT_EQ(button->getBackgroundSpriteForState(engine::kControlStateNormal), normal);
+
+        button->setBackgroundSpriteForState(nullptr, c.state);
+        EXPECT_EQ(button->getBackgroundSpriteForState(c.state), normal);
+        EXPECT_EQ(own->getParent(), nullptr) << "a look no state uses leaves the button";
+    }
+}
+
 TEST_F(ControlButtonTest, TitleFontAndColourGoToTheStatesLabel)
 {
     button_->setTitleTTFForState("Helvetica-Bold", engine::kControlStateNormal);
