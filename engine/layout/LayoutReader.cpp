@@ -523,6 +523,8 @@ struct LayoutReader::Reading {
         Ref<Dictionary> values = custom.take();
         assignCustomValues(node, values);
 
+        // Room for every child at once: a group's children would otherwise move its list as it grows.
+        if (desc.childCount) node->reserveChildren(node->getChildrenCount() + desc.childCount);
         uint32_t childIndex = index + 1;
         for (uint32_t i = 0; i < desc.childCount; ++i, childIndex = document->nodes[childIndex].end) {
             Ref<Node> child = readNode(childIndex, node);

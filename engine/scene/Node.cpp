@@ -145,9 +145,14 @@ void Node::insertChild(Node* child)
 {
     constexpr size_t kFirstRoom = 4;
     if (children_.capacity() == 0) children_.reserve(kFirstRoom);
-    auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
-                               [](int z, const Node* other) { return z < other->zOrder_; });
-    children_.insert(at, child);
+    // Most children join at the end of the list: no z lower than the last one's.
+    if (children_.empty() || children_.back()->zOrder_ <= child->zOrder_) {
+        children_.push_back(child);
+    } else {
+        auto at = std::upper_bound(children_.begin(), children_.end(), child->zOrder_,
+                                   [](int z, const Node* other) { return z < other->zOrder_; });
+        children_.insert(at, child);
+    }
     treeChanged();
 }
 
