@@ -37,6 +37,8 @@ ActionManager::~ActionManager()
 
 ActionManager::Element* ActionManager::find(Node* target) const
 {
+    // Most nodes die with no timer or action anywhere: no hashing then.
+    if (byTarget_.empty()) return nullptr;
     auto it = byTarget_.find(target);
     return it == byTarget_.end() ? nullptr : it->second;
 }

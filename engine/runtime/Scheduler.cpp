@@ -41,6 +41,8 @@ Scheduler::~Scheduler() = default;
 
 Scheduler::Entry* Scheduler::find(Object* target) const
 {
+    // Most nodes die with no timer or action anywhere: no hashing then.
+    if (byTarget_.empty()) return nullptr;
     auto it = byTarget_.find(target);
     return it == byTarget_.end() ? nullptr : it->second;
 }
