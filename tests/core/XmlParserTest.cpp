@@ -66,30 +66,33 @@ const FixtureCase kReplyFixtureCases[] = {
 
 class XmlParserReplyFixtureTest : public testing::TestWithParam<FixtureCase> {
 protected:
+    // The fixture as the server sends it, inflated, its three-byte prefix dropped.
+    void inflateFixture(std::string* xml)
+    {
+        const std::string body = support::gzipReplyFixture(GetParam().file);
+        ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
+        std::string inflated;
+        gzip_decoder decoder(1024);
+        ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
+        ASSERT_GT(inflated.size(), 3u);
+        *xml = inflated.substr(3);
+    }
+
     support::Harness harness_;
 };
 
 TEST_P(XmlParserReplyFixtureTest, CompressedReplyConverts)
 {
-    const std::string body = support::gzipReplyFixture(GetParam().file);
-    ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
-    std::string inflated;
-    gzip_decoder decoder(1024);
-    ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
-    ASSERT_GT(inflated.size(), 3u);
-    EXPECT_EQ(convertOld(inflated.substr(3)), GetParam().expected);
+    std::string xml;
+    ASSERT_NO_FATAL_FAILURE(inflateFixture(&xml));
+    EXPECT_EQ(convertOld(xml), GetParam().expected);
 }
 
 // The client hands its inflated text over, to be parsed in place: the same dictionary.
 TEST_P(XmlParserReplyFixtureTest, HandedOverReplyConverts)
 {
-    const std::string body = support::gzipReplyFixture(GetParam().file);
-    ASSERT_FALSE(body.empty()) << "missing fixture " << GetParam().file;
     std::string inflated;
-    gzip_decoder decoder(1024);
-    ASSERT_TRUE(decoder.ungzip(body.data(), body.size(), inflated));
-    ASSERT_GT(inflated.size(), 3u);
-    inflated.erase(0, 3);
+    ASSERT_NO_FATAL_FAILURE(inflateFixture(&inflated));
     XmlParser parser;
     ASSERT_TRUE(parser.parse(std::move(inflated)));
     EXPECT_EQ(support::compactJson(parser.getDictionary()), GetParam().expected);
