@@ -1,6 +1,8 @@
 #include "engine/actions/ActionInterval.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
+#include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Renderer.h"
@@ -266,6 +268,98 @@ TEST_F(NodeTest, RemoveAllChildrenLetsEveryChildGo)
     EXPECT_EQ(a->getParent(), nullptr);
     EXPECT_FALSE(b->isRunning());
 }
+
+// A node that dies holding a timer or an action takes it along, however it was registered,
+// whether or not other targets still hold some: later steps call nothing of it.
+enum class Route { ThroughTheNode, ThroughTheSchedulerOrManager };
+struct DeathCase {
+    const char* name;
+    bool timer;  // else an action
+    Route route;
+    bool othersRegistered;
+};
+
+const DeathCase kDeathCases[] = {
+    {"TimerThroughTheNodeAlone", true, Route::ThroughTheNode, false},
+    {"TimerThroughTheSchedulerAlone", true, Route::ThroughTheSchedulerOrManager, false},
+    {"TimerThroughTheSchedulerBesideOthers", true, Route::ThroughTheSchedulerOrManager, true},
+    {"ActionThroughTheNodeAlone", false, Route::ThroughTheNode, false},
+    {"ActionThroughTheManagerAlone", false, Route::ThroughTheSchedulerOrManager, false},
+    {"ActionThroughTheManagerBesideOthers", false, Route::ThroughTheSchedulerOrManager, true},
+};
+
+// Counts its timer calls outside itself, so that they can be counted after it died.
+class CountedNode : public Node {
+public:
+    static CountedNode* create(int* calls)
+    {
+        CountedNode* node = engine::createAutoreleased<CountedNode>();
+        node->calls_ = calls;
+        return node;
+    }
+    void tick(float) { ++*calls_; }
+
+private:
+    int* calls_ = nullptr;
+};
+
+class NodeDeathTest : public testing::TestWithParam<DeathCase> {
+protected:
+    support::Harness harness_;
+};
+
+TEST_P(NodeDeathTest, TimersAndActionsDieWithTheirNode)
+{
+    const DeathCase& row = GetParam();
+    engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
+    engine::ActionManager* actions = engine::Director::getInstance()->getActionManager();
+    const auto tick = engine::selector<engine::ScheduleSelector>(&CountedNode::tick);
+
+    int otherCalls = 0;
+    CountedNode* other = CountedNode::create(&otherCalls);
+    engine::Ref<CountingAction> otherAction = CountingAction::create(100);
+    harness_.scene()->addChild(other);
+    if (row.othersRegistered) {
+        other->schedule(tick, 0);
+        other->runAction(otherAction);
+    }
+
+    int calls = 0;
+    engine::Ref<CountingAction> action = CountingAction::create(100);
+    {
+        engine::Ref<CountedNode> doomed = CountedNode::create(&calls);
+        harness_.scene()->addChild(doomed);
+        if (row.timer && row.route == Route::ThroughTheNode) {
+            doomed->schedule(tick, 0);
+        } else if (row.timer) {
+            scheduler->scheduleSelector(tick, doomed.get(), 0, engine::Scheduler::kRepeatForever, 0, false);
+        } else if (row.route == Route::ThroughTheNode) {
+            doomed->runAction(action);
+        } else {
+            actions->addAction(action, doomed.get(), false);
+        }
+        harness_.stepFrame();
+        ASSERT_EQ(row.timer ? calls : action->updates, 1);
+        doomed->removeFromParentAndCleanup(false);
+        doomed->resumeSchedulerAndActions();  // would go on firing out of the scene
+        harness_.drain();
+    }
+    EXPECT_EQ(action->retainCount(), 1u);  // let go at once, not at a later step
+    harness_.stepFrames(3);
+    EXPECT_FALSE(harness_.logged("died with timers"));
+    EXPECT_EQ(calls, row.timer ? 1 : 0);
+    EXPECT_EQ(action->updates, row.timer ? 0 : 1);
+    EXPECT_EQ(otherCalls, row.othersRegistered ? 4 : 0);
+    EXPECT_EQ(otherAction->updates, row.othersRegistered ? 4 : 0);
+}
+
+void PrintTo(const DeathCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NodeDeathTest, testing::ValuesIn(kDeathCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(NodeTest, StopActionByTagStopsTheFirstInStartOrder)
 {
