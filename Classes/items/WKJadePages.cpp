@@ -56,7 +56,7 @@ void jadeAction(WKPanelPage* page, engine::Object* sender, const std::function<v
         std::snprintf(filled, sizeof filled, "您确定要花费%d金币，玉石消耗减半吗？", gold);
         question = filled;
     }
-    GoldConfirmationForced asked(question.empty() ? nullptr : control, question);
+    GoldConfirmationForced asked(control, question);
     standard();
 }
 

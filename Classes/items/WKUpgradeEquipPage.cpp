@@ -54,7 +54,7 @@ void strengthenAction(engine::Node* root, engine::Object* sender, const std::fun
         std::snprintf(filled, sizeof filled, "您确定要花费%d金币强化吗？", integerForKey(goldSwitch->getDictValue(), "gold"));
         question = filled;
     }
-    GoldConfirmationForced asked(question.empty() ? nullptr : control, question);
+    GoldConfirmationForced asked(control, question);
     standard();
 }
 

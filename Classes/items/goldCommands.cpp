@@ -8,16 +8,18 @@
 
 namespace {
 
-bool asksOfItsOwn(WKControlConfig* control)
+// A command control whose layout gave it neither a confirmation nor a gold confirmation.
+bool takesOurQuestion(WKControlConfig* control)
 {
-    return !control->getAlertText().empty() || !control->getGoldAlertText().empty();
+    return !control->getCommandSubmodule().empty() && control->getAlertText().empty() &&
+           control->getGoldAlertText().empty();
 }
 
 }  // namespace
 
 GoldConfirmationForced::GoldConfirmationForced(WKControlConfig* control, const std::string& text)
 {
-    if (!control || control->getCommandSubmodule().empty() || asksOfItsOwn(control) || text.empty()) return;
+    if (!control || text.empty() || !takesOurQuestion(control)) return;
     engine::Node* node = nodeOf(control);
     if (!node) return;
     control_ = control;
@@ -35,8 +37,7 @@ void setGoldConfirmationWhile(WKControlConfig* control, const std::string& text,
 {
     if (!control || text.empty()) return;
     if (on) {
-        if (control->getCommandSubmodule().empty() || asksOfItsOwn(control)) return;
-        control->setGoldAlertText(text);
+        if (takesOurQuestion(control)) control->setGoldAlertText(text);
     } else if (control->getGoldAlertText() == text) {
         control->setGoldAlertText(std::string());
     }

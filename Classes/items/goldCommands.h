@@ -15,7 +15,7 @@ class WKControlConfig;
 // While alive, `control` (a command control) asks with the gold confirmation `text` when its
 // layout gave it neither a confirmation nor a gold confirmation (the player's switch for the
 // control's kind of spending, when it has one, still applies). Put back as it was at the end.
-// Does nothing for a null control or one without a command.
+// Does nothing for a null control, one without a command or an empty `text` (no question).
 class GoldConfirmationForced {
 public:
     GoldConfirmationForced(WKControlConfig* control, const std::string& text);
