@@ -402,9 +402,10 @@ void WKNewWorldScene::loadData()
         engine::Size size;
         int tag;
         float x;
+        void (WKNewWorldScene::*keep)(WKButton*);
     } kModeButtons[] = {
-        {"world_btn_qianxi.png", "world_btn_dianjiqianxi.png", engine::Size(74, 86), 2, 190},
-        {"newWorld_btn_qingbao.png", "newWorld_btn_qingbao1.png", engine::Size(70, 84), 5, 274},
+        {"world_btn_qianxi.png", "world_btn_dianjiqianxi.png", engine::Size(74, 86), 2, 190, &WKNewWorldScene::setQianyiButton},
+        {"newWorld_btn_qingbao.png", "newWorld_btn_qingbao1.png", engine::Size(70, 84), 5, 274, &WKNewWorldScene::setQingbaoButton},
     };
     for (const auto& mode : kModeButtons) {
         WKButton* button = frameButton(mode.normal, mode.highlighted, mode.size, mode.tag);
@@ -414,8 +415,7 @@ void WKNewWorldScene::loadData()
         button->addTargetWithActionForControlEvents(
             this, engine::selector<engine::ControlSelector>(&WKNewWorldScene::btnAction), engine::kControlEventTouchUpInside);
         addChild(button, 3);
-        if (mode.tag == 2) setQianyiButton(button);
-        else setQingbaoButton(button);
+        (this->*mode.keep)(button);
     }
     // The route picture lies over the areas and under the city nodes; the display setting
     // decides on every area list whether it shows.
