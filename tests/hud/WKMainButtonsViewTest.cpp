@@ -155,7 +155,6 @@ TEST_F(WKMainButtonsViewTest, TheWorldButtonInTheNewWorldAreaHidesItsTapFromTheT
 
 TEST_F(WKMainButtonsViewTest, TheQuarryButtonShowsTheQuarryMap)
 {
-    engine::Ref<WKMainButtonsView> keep(menu_);  // the frames the main scene runs drain the pool
     TarvoMainScene* main = coretest::showMainScene(harness_);
     fill({4});
     menu_->bowlderButtonAction(button(0));
