@@ -90,12 +90,9 @@ public:
 
     // Applies the player updates a converted game reply carries.
     void updatePlayerInfo(engine::Dictionary* reply);
-    // The same, given the reply's XML text as well: a "playerupdateinfo" holding a single
-    // value, which the conversion lifts out of its element, is read back from the text and
-    // applied too.
-    void updatePlayerInfo(engine::Dictionary* reply, const std::string& xml);
-    // The same, given the parser that read the reply, which holds the text once it has parsed it
-    // in place. The game path calls this form.
+    // The same, given the parser that read the reply as well: a "playerupdateinfo" holding a
+    // single value, which the conversion lifts out of its element, is read back from the parser
+    // and applied too. The game path calls this form.
     void updatePlayerInfo(engine::Dictionary* reply, XmlParser& parsed);
 
     // The URL of a game command at the current wall-clock time (see `sendGameCommandRequest`).

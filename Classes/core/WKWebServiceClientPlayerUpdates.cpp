@@ -124,21 +124,6 @@ void applyUpdates(WKPlayerInfo* player, engine::Dictionary* update)
     }
 }
 
-// The conversion lifts the one value of a "playerupdateinfo" that holds a single leaf into the
-// reply itself, leaving no "playerupdateinfo" behind; the parser that read the reply gives it back.
-engine::Dictionary* liftedPlayerUpdate(XmlParser& parsed)
-{
-    return parsed.getOnlyLeafOf("playerupdateinfo");
-}
-
-engine::Dictionary* liftedPlayerUpdate(const std::string& xml)
-{
-    if (xml.find("<playerupdateinfo") == std::string::npos) return nullptr;
-    XmlParser parser;
-    if (!parser.parse(xml)) return nullptr;
-    return liftedPlayerUpdate(parser);
-}
-
 // Notices go to the main overlay, one dictionary at a time.
 void appendNotices(engine::Dictionary* update)
 {
@@ -171,17 +156,17 @@ void applyPlayerUpdate(engine::Dictionary* update)
     store->updatePlayerBattleInfo(update);
 }
 
-// The updates a reply carries; `lifted` gives a lone lifted update back, asked only when the
-// reply holds no "playerupdateinfo".
-template <class Lifted>
-void applyReplyUpdates(engine::Dictionary* reply, const Lifted& lifted)
+// The updates a reply carries. The conversion lifts the one value of a "playerupdateinfo" that
+// holds a single leaf into the reply itself, leaving no "playerupdateinfo" behind: the parser that
+// read the reply, when given, gives it back.
+void applyReplyUpdates(engine::Dictionary* reply, XmlParser* parsed)
 {
     if (!reply) return;
     if (auto* chats = dynamic_cast<engine::Dictionary*>(reply->objectForKey("chats"))) appendChats(chats);
 
     engine::Object* entry = reply->objectForKey("playerupdateinfo");
     auto* update = dynamic_cast<engine::Dictionary*>(entry);
-    if (!entry) update = lifted();
+    if (!entry && parsed) update = parsed->getOnlyLeafOf("playerupdateinfo");
     if (update) applyPlayerUpdate(update);
 }
 
@@ -189,15 +174,10 @@ void applyReplyUpdates(engine::Dictionary* reply, const Lifted& lifted)
 
 void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply)
 {
-    updatePlayerInfo(reply, std::string());
-}
-
-void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply, const std::string& xml)
-{
-    applyReplyUpdates(reply, [&xml] { return xml.empty() ? nullptr : liftedPlayerUpdate(xml); });
+    applyReplyUpdates(reply, nullptr);
 }
 
 void WKWebServiceClient::updatePlayerInfo(engine::Dictionary* reply, XmlParser& parsed)
 {
-    applyReplyUpdates(reply, [&parsed] { return liftedPlayerUpdate(parsed); });
+    applyReplyUpdates(reply, &parsed);
 }

@@ -195,7 +195,9 @@ TEST_F(WKWebServiceClientPlayerUpdatesTest, UpdateThatIsATextIsIgnored)
 
 TEST_F(WKWebServiceClientPlayerUpdatesTest, NullReplyDoesNothing)
 {
-    WKWebServiceClient::sharedInstance()->updatePlayerInfo(nullptr, "<results/>");
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse("<results/>"));
+    WKWebServiceClient::sharedInstance()->updatePlayerInfo(nullptr, parser);
     WKWebServiceClient::sharedInstance()->updatePlayerInfo(nullptr);
     EXPECT_EQ(player()->getCopper(), 0);
 }
@@ -207,18 +209,6 @@ TEST_F(WKWebServiceClientPlayerUpdatesTest, SingleValueLiftedOutOfItsElementIsSt
     engine::Dictionary* reply = apply(support::replyFixtureText("playerUpdateSingleLeaf.xml"));
     ASSERT_NE(reply, nullptr);
     ASSERT_EQ(reply->objectForKey("playerupdateinfo"), nullptr) << "the conversion lifts the lone value";
-    EXPECT_EQ(player()->getCopper(), 100);
-}
-
-// Given the reply's text instead of its parser, the lone value is read back from the text.
-TEST_F(WKWebServiceClientPlayerUpdatesTest, SingleValueLiftedOutOfItsElementIsAppliedFromTheText)
-{
-    const std::string xml = support::replyFixtureText("playerUpdateSingleLeaf.xml");
-    XmlParser parser;
-    ASSERT_TRUE(parser.parse(xml));
-    engine::Dictionary* reply = parser.getDictionary();
-    ASSERT_EQ(reply->objectForKey("playerupdateinfo"), nullptr);
-    WKWebServiceClient::sharedInstance()->updatePlayerInfo(reply, xml);
     EXPECT_EQ(player()->getCopper(), 100);
 }
 
