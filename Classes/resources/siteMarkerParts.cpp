@@ -71,6 +71,20 @@ void runForever(engine::Node* node, engine::Animation* animation)
 
 }  // namespace
 
+const char* const kNationPictures[3] = {"ui/ccbResources/juntuankaifang/jtz_pic_wei.png",
+                                       "ui/ccbResources/juntuankaifang/jtz_pic_shu.png",
+                                       "ui/ccbResources/juntuankaifang/jtz_pic_wu.png"};
+
+void showNationPicture(engine::Sprite* sprite, int nation)
+{
+    if (!sprite || nation < 1 || nation > 3) return;
+    engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(kNationPictures[nation - 1]);
+    if (!texture) return;
+    sprite->setTexture(texture);
+    const engine::Size size = texture->getContentSize();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+}
+
 WKLabel* markerLabel(const char* text, float size, const engine::Point& position, bool shadow, bool shown)
 {
     WKLabel* label = WKLabel::create(text, kFont, size);
