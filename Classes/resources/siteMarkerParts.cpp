@@ -1,6 +1,8 @@
 // Labels, pictures, animations and the holder display of the site markers.
 #include "resources/siteMarkerParts.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "resources/siteRequests.h"
 
@@ -74,6 +76,12 @@ void runForever(engine::Node* node, engine::Animation* animation)
 const char* const kNationPictures[3] = {"ui/ccbResources/juntuankaifang/jtz_pic_wei.png",
                                        "ui/ccbResources/juntuankaifang/jtz_pic_shu.png",
                                        "ui/ccbResources/juntuankaifang/jtz_pic_wu.png"};
+
+int playerId()
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    return player ? player->getPlayerid() : 0;
+}
 
 void showNationPicture(engine::Sprite* sprite, int nation)
 {

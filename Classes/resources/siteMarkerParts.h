@@ -63,6 +63,9 @@ struct HolderDisplay {
     engine::Sprite* nation = nullptr;  // quarry only
 };
 
+// The logged-in player's id, 0 before the player's data has come.
+int playerId();
+
 // Everything hidden and still.
 void hideHolder(const HolderDisplay& display);
 // After `hideHolder`: a held site shows its flag, waving with the arrow bobbing when it is the
