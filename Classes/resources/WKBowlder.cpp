@@ -14,8 +14,6 @@
 #include "engine/scene/Animation.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/ui/Control.h"
 
 #include <string>
@@ -24,9 +22,6 @@ namespace {
 
 const char kQuarryPicture[] = "ui/ccbResources/yushikuang/yukuang_pic_yushi1.png";
 const char kQuarryFrame[] = "yukuang_pic_yushi1.png";
-const char* const kNationPictures[] = {"ui/ccbResources/juntuankaifang/jtz_pic_wei.png",
-                                       "ui/ccbResources/juntuankaifang/jtz_pic_shu.png",
-                                       "ui/ccbResources/juntuankaifang/jtz_pic_wu.png"};
 
 }  // namespace
 
@@ -60,7 +55,7 @@ bool WKBowlder::init()
     const float h = getContentSize().height;
 
     addHolderParts("魔都", 18, 14, engine::Point(w / 2, h / 2 - 2));
-    engine::Sprite* nation = sites::pictureSprite(kNationPictures[0]);
+    engine::Sprite* nation = sites::pictureSprite(sites::kNationPictures[0]);
     nation->setAnchorPoint(engine::Point(1, 0.5f));
     nation->setScale(0.85f);
     nation->setVisible(false);
@@ -91,14 +86,7 @@ void WKBowlder::updateInfo(engine::Dictionary* record)
     if (record && remaining > 0)
         record->setObject(sites::decimal(sites::endFromRemaining(remaining)), "endremaintime");
     setInfoDict(record);
-    const int nation = sites::intAt(record, "nation");
-    if (nation >= 1 && nation <= 3 && nationPic_) {
-        if (engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(kNationPictures[nation - 1])) {
-            nationPic_->setTexture(texture);
-            const engine::Size size = texture->getContentSize();
-            nationPic_->setTextureRect(engine::Rect(0, 0, size.width, size.height));
-        }
-    }
+    sites::showNationPicture(nationPic_, sites::intAt(record, "nation"));
     resetHolder(record, "flag");
     if (sites::intAt(record, "playerid") == 0) return;
     showHolder(sites::intAt(record, "self") == 1, sites::intAt(record, "state") == 2);

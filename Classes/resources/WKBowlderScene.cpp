@@ -21,8 +21,6 @@
 #include "engine/runtime/Director.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 #include "engine/ui/Control.h"
 
 #include <set>
@@ -32,9 +30,6 @@ namespace {
 const char kClickSound[] = "music/anniu.mp3";
 const char kPlotFile[] = "datafiles/bowlder.xml";
 const char kNationQuarryPicture[] = "ui/ccbResources/yushikuang/yukuang_pic_yushi6.png";
-const char* const kNationPictures[] = {"ui/ccbResources/juntuankaifang/jtz_pic_wei.png",
-                                       "ui/ccbResources/juntuankaifang/jtz_pic_shu.png",
-                                       "ui/ccbResources/juntuankaifang/jtz_pic_wu.png"};
 const char* const kFlagPictures[] = {"jtz_pic_wei.png", "jtz_pic_shu.png", "jtz_pic_wu.png"};
 
 void playClick()
@@ -179,14 +174,7 @@ void WKBowlderScene::showList(engine::Dictionary* reply)
     if (nationBowlderButton_) nationBowlderButton_->setVisible(sites::intAt(reply, "scopeid") == 0);
     const int nation = sites::intAt(reply, "nationid");
     if (nationBowlderPic_) {
-        if (nation >= 1 && nation <= 3) {
-            engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(kNationPictures[nation - 1]);
-            if (texture) {
-                nationBowlderPic_->setTexture(texture);
-                const engine::Size size = texture->getContentSize();
-                nationBowlderPic_->setTextureRect(engine::Rect(0, 0, size.width, size.height));
-            }
-        }
+        sites::showNationPicture(nationBowlderPic_, nation);
         nationBowlderPic_->setVisible(nation != 0);
     }
     std::set<WKBowlder*> listed;

@@ -1,8 +1,6 @@
 // The farm marker.
 #include "resources/WKFarm.h"
 
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "resources/WKFarmInfoPanel.h"
 #include "resources/siteMarkerParts.h"
@@ -19,16 +17,6 @@
 #include "engine/scene/Scale9Sprite.h"
 
 #include <string>
-
-namespace {
-
-int playerId()
-{
-    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-    return player ? player->getPlayerid() : 0;
-}
-
-}  // namespace
 
 WKFarm* WKFarm::create()
 {
@@ -94,7 +82,7 @@ void WKFarm::updateInfo(engine::Dictionary* record)
     setInfoDict(record);
     // The background stays the one the farm map set from its data file.
     if (resetHolder(record, "flag") == sites::kLocalPower) return;
-    showHolder(sites::intAt(record, "playerid") == playerId(), sites::intAt(record, "mode") == 1);
+    showHolder(sites::intAt(record, "playerid") == sites::playerId(), sites::intAt(record, "mode") == 1);
 }
 
 void WKFarm::clearInfo()

@@ -1,8 +1,6 @@
 // The silver-mine marker.
 #include "resources/WKMine.h"
 
-#include "core/WKPlayerDataManager.h"
-#include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
 #include "resources/WKMineInfoPanel.h"
@@ -20,16 +18,6 @@
 #include "engine/scene/Scale9Sprite.h"
 
 #include <string>
-
-namespace {
-
-int playerId()
-{
-    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-    return player ? player->getPlayerid() : 0;
-}
-
-}  // namespace
 
 WKMine* WKMine::create()
 {
@@ -98,7 +86,7 @@ void WKMine::updateInfo(engine::Dictionary* record)
         WKResourceManager::sharedInstance()->getCCScale9SpriteFromSpriteFrames(picture->getCString()),
         engine::kControlStateNormal);
     if (resetHolder(record, "cityflag") == sites::kLocalPower) return;
-    showHolder(sites::intAt(record, "playerid") == playerId(), sites::intAt(record, "mode") == 1);
+    showHolder(sites::intAt(record, "playerid") == sites::playerId(), sites::intAt(record, "mode") == 1);
 }
 
 void WKMine::clearInfo()

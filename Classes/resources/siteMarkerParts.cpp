@@ -1,6 +1,8 @@
 // Labels, pictures, animations and the holder display of the site markers.
 #include "resources/siteMarkerParts.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "resources/siteRequests.h"
 
@@ -70,6 +72,26 @@ void runForever(engine::Node* node, engine::Animation* animation)
 }
 
 }  // namespace
+
+const char* const kNationPictures[3] = {"ui/ccbResources/juntuankaifang/jtz_pic_wei.png",
+                                       "ui/ccbResources/juntuankaifang/jtz_pic_shu.png",
+                                       "ui/ccbResources/juntuankaifang/jtz_pic_wu.png"};
+
+int playerId()
+{
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    return player ? player->getPlayerid() : 0;
+}
+
+void showNationPicture(engine::Sprite* sprite, int nation)
+{
+    if (!sprite || nation < 1 || nation > 3) return;
+    engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(kNationPictures[nation - 1]);
+    if (!texture) return;
+    sprite->setTexture(texture);
+    const engine::Size size = texture->getContentSize();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
+}
 
 WKLabel* markerLabel(const char* text, float size, const engine::Point& position, bool shadow, bool shown)
 {

@@ -40,6 +40,10 @@ engine::Sprite* markerFlag(const engine::Point& position, WKLabel** text);
 engine::Sprite* cropBadge(const engine::Point& position, WKLabel** text);
 // The badge text of the richest plot: "富" in gold.
 void markRichCrop(WKLabel* text);
+// The picture file of a nation (1 to 3) on the quarry maps.
+extern const char* const kNationPictures[3];
+// Shows the nation's picture (1 to 3) on the sprite at its full size; other nations change nothing.
+void showNationPicture(engine::Sprite* sprite, int nation);
 // The arrow (anchor (0.5, 1) at `position`), hidden.
 engine::Sprite* markerArrow(const engine::Point& position);
 // The flag's waving (two frames) and the arrow's bobbing (four frames), 0.2 s a frame.
@@ -58,6 +62,9 @@ struct HolderDisplay {
     WKLabel* modeShadow = nullptr;
     engine::Sprite* nation = nullptr;  // quarry only
 };
+
+// The logged-in player's id, 0 before the player's data has come.
+int playerId();
 
 // Everything hidden and still.
 void hideHolder(const HolderDisplay& display);

@@ -17,7 +17,7 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
-class WKCaijiPageTest : public sitestest::SitePanelTest {
+class WKCaijiPageTest : public sitestest::SiteListTest {
 protected:
     WKCaijiPageTest() { EXPECT_TRUE(installLayout("caiji")); }
 

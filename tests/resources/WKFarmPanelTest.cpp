@@ -18,7 +18,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class WKFarmPanelTest : public sitestest::SitePanelTest {
+class WKFarmPanelTest : public sitestest::SiteListTest {
 protected:
     WKFarmPanelTest()
     {

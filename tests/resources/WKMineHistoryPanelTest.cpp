@@ -22,7 +22,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class WKMineHistoryPanelTest : public sitestest::SitePanelTest {
+class WKMineHistoryPanelTest : public sitestest::SiteListTest {
 protected:
     WKMineHistoryPanelTest()
     {

@@ -19,7 +19,7 @@ using testing::StartsWith;
 
 constexpr const char* kRushQuestion = "抢收将使产量翻倍，但是会隐藏旗号，可能会受到更多玩家的攻击，您确定要抢收吗？";
 
-class WKMinePanelTest : public sitestest::SitePanelTest {
+class WKMinePanelTest : public sitestest::SiteListTest {
 protected:
     WKMinePanelTest()
     {

@@ -19,7 +19,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
 
-class WKNationBowlderInfoPanelTest : public sitestest::SitePanelTest {
+class WKNationBowlderInfoPanelTest : public sitestest::SiteListTest {
 protected:
     WKNationBowlderInfoPanelTest()
     {

@@ -26,9 +26,9 @@
 
 namespace sitestest {
 
-class SitePanelTest : public coretest::MainScenePageTest {
+class SiteListTest : public coretest::MainScenePageTest {
 protected:
-    SitePanelTest() : MainScenePageTest("resources/sites/")
+    SiteListTest() : MainScenePageTest("resources/sites/")
     {
         enterMainScene();
         registerLayoutLoaders();
