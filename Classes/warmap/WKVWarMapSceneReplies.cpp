@@ -65,12 +65,6 @@ WKPlayerDataManager* store()
     return WKPlayerDataManager::sharedInstance();
 }
 
-int currentPowerId()
-{
-    WKWarMapInfo* map = store()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
-}
-
 engine::ControlSelector action(void (WKVWarMapScene::*handler)(engine::Object*, unsigned))
 {
     return engine::selector<engine::ControlSelector>(handler);
@@ -137,7 +131,7 @@ void WKVWarMapScene::loadMapData(engine::Dictionary* reply)
             if (dynamic_cast<engine::Dictionary*>(element)) armies->addObject(element);
         }
     }
-    sortWarMapArmies(armies, currentPowerId());
+    sortWarMapArmies(armies, currentWarMapPowerId());
     setArmyInfos(armies);
 }
 
@@ -254,7 +248,7 @@ WKVWarMapArmyView* WKVWarMapScene::findCurNotCompleteArmyView() const
         if (army->getType() == 5) fallback = marker;
         else if (army->getComplete() == 0) candidates.push_back(marker);
     }
-    const int id = currentPowerId();
+    const int id = currentWarMapPowerId();
     std::stable_sort(candidates.begin(), candidates.end(), [id](WKVWarMapArmyView* left, WKVWarMapArmyView* right) {
         WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
         return data->getArmyOrder(id, left->getArmyId()) < data->getArmyOrder(id, right->getArmyId());
@@ -266,7 +260,7 @@ void WKVWarMapScene::loadGuide()
 {
     WKGuideManager* guide = WKGuideManager::sharedInstance();
     if (guide->isGuideRun() && !guide->isCurRunFunc("fightArmy")) return;
-    const int id = currentPowerId();
+    const int id = currentWarMapPowerId();
     if (id > 2) return;
     bool started = false;
     if (WKVWarMapArmyView* marker = findCurNotCompleteArmyView()) {
@@ -294,7 +288,7 @@ void WKVWarMapScene::loadCapture()
     nodes.armyTalk = armyTalk_;
     nodes.armyPanel = armyPanel_;
     nodes.campaignBtns = campaignBtns_;
-    startWarMapCaptureShow(currentPowerId(), nodes, this,
+    startWarMapCaptureShow(currentWarMapPowerId(), nodes, this,
                            engine::selector<engine::CallFuncOSelector>(&WKVWarMapScene::showCapturePanel),
                            action(&WKVWarMapScene::closeCapturePanel));
 }

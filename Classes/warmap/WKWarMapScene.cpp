@@ -218,8 +218,7 @@ bool WKWarMapScene::init(const engine::Size& window, const engine::Size& design)
 
 int WKWarMapScene::powerId() const
 {
-    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
+    return currentWarMapPowerId();
 }
 
 // --- Loading a map ---
