@@ -48,13 +48,6 @@ constexpr WarMapHelpTab kHelpTabs[] = {
     {13, "general.wujiangbuzhen"},
 };
 
-engine::Dictionary* powerParameter(int powerId)
-{
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(std::to_string(powerId)), "powerId");
-    return parameters;
-}
-
 WKWebServiceClient* client()
 {
     return WKWebServiceClient::sharedInstance();
@@ -80,7 +73,7 @@ void WKVWarMapScene::loadUnits(int id, bool showBusy)
     if (id == 0) {
         client()->sendGameCommandRequest(this, "", "battle", nullptr, "enter", true);
     } else {
-        client()->sendGameCommandRequest(this, "battle", "getPowerInfo", powerParameter(id), "enter", showBusy);
+        client()->sendGameCommandRequest(this, "battle", "getPowerInfo", warMapPowerParameter(id), "enter", showBusy);
     }
 }
 

@@ -321,9 +321,8 @@ void refreshWarMapRewardBox(engine::Node* box, engine::Dictionary* reply, bool h
 void sendWarMapRewardRequest(ClientProtocol* requester)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kBoxSound);
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(std::to_string(currentWarMapPowerId())), "powerId");
-    client()->sendGameCommandRequest(requester, "battle", "getRewards", parameters, "getRewards", true);
+    client()->sendGameCommandRequest(requester, "battle", "getRewards", warMapPowerParameter(currentWarMapPowerId()),
+                                     "getRewards", true);
 }
 
 void showWarMapRewards(engine::Node* box, engine::Dictionary* reply)
