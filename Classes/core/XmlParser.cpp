@@ -537,32 +537,29 @@ XmlParser::XmlParser() : document_(new pugi::xml_document()), tree_(new Tree())
 
 XmlParser::~XmlParser() = default;
 
+// Empty, as after a failed parse.
+void XmlParser::forget()
+{
+    document_->reset();
+    tree_->clear();
+    text_.clear();
+}
+
 bool XmlParser::parse(const char* text)
 {
-    if (!text) {
-        document_->reset();
-        tree_->clear();
-        text_.clear();
-        engine::log("xml: nothing to parse (null text)");
-        return false;
-    }
-    return parse(text, std::char_traits<char>::length(text));
+    return parse(text, text ? std::char_traits<char>::length(text) : 0);
 }
 
 bool XmlParser::parse(const char* text, size_t length)
 {
     if (!text) {
-        document_->reset();
-        tree_->clear();
-        text_.clear();
+        forget();
         engine::log("xml: nothing to parse (null text)");
         return false;
     }
-    // The tree measures its texts in 32 bits.
+    // Refused before the copy: the tree measures its texts in 32 bits.
     if (length > UINT32_MAX) {
-        document_->reset();
-        tree_->clear();
-        text_.clear();
+        forget();
         engine::log("xml: text too large to read (%zu bytes)", length);
         return false;
     }
@@ -571,9 +568,7 @@ bool XmlParser::parse(const char* text, size_t length)
 
 bool XmlParser::parse(std::string&& text)
 {
-    document_->reset();
-    tree_->clear();
-    text_.clear();
+    forget();
     if (text.size() > UINT32_MAX) {
         engine::log("xml: text too large to read (%zu bytes)", text.size());
         return false;
@@ -600,8 +595,7 @@ bool XmlParser::parse(std::string&& text)
         begin = end = nullptr;
     }
     if (!result) {
-        document_->reset();
-        text_.clear();
+        forget();
         engine::log("xml: not well formed (%s at offset %lld)", result.description(),
                     static_cast<long long>(result.offset));
         return false;
@@ -623,9 +617,7 @@ bool XmlParser::parse(std::string&& text)
     tree_->finishCopying();
     // The conversions recurse once per level; refusing absurd nesting keeps the stack safe.
     if (builder.deepest() > kMaxDepth) {
-        document_->reset();
-        tree_->clear();
-        text_.clear();
+        forget();
         engine::log("xml: elements nested too deeply (%d levels)", builder.deepest());
         return false;
     }

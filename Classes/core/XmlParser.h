@@ -60,6 +60,8 @@ public:
 private:
     struct Tree;
 
+    void forget();
+
     std::unique_ptr<pugi::xml_document> document_;
     std::string text_;  // the text parsed in place: the tree's names and values point into it
     // The document read once into a flat array: the conversions ask many questions of every

@@ -66,6 +66,13 @@ struct LayoutNodeView {
 };
 
 struct LayoutDocumentView {
+    // Moved, never copied: a copy's views would point into the original's block.
+    LayoutDocumentView() = default;
+    LayoutDocumentView(const LayoutDocumentView&) = delete;
+    LayoutDocumentView& operator=(const LayoutDocumentView&) = delete;
+    LayoutDocumentView(LayoutDocumentView&&) = default;
+    LayoutDocumentView& operator=(LayoutDocumentView&&) = default;
+
     uint32_t version = 5;
     bool jsControlled = false;
     std::vector<char> text;                 // every cache string, each followed by a NUL
