@@ -264,8 +264,7 @@ bool WKVWarMapScene::init(const engine::Size& window, const engine::Size& design
 
 int WKVWarMapScene::powerId() const
 {
-    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
+    return currentWarMapPowerId();
 }
 
 // --- Pages ---

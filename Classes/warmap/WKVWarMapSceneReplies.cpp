@@ -48,13 +48,6 @@ constexpr WarMapHelpTab kHelpTabs[] = {
     {13, "general.wujiangbuzhen"},
 };
 
-engine::Dictionary* powerParameter(int powerId)
-{
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(std::to_string(powerId)), "powerId");
-    return parameters;
-}
-
 WKWebServiceClient* client()
 {
     return WKWebServiceClient::sharedInstance();
@@ -63,12 +56,6 @@ WKWebServiceClient* client()
 WKPlayerDataManager* store()
 {
     return WKPlayerDataManager::sharedInstance();
-}
-
-int currentPowerId()
-{
-    WKWarMapInfo* map = store()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
 }
 
 engine::ControlSelector action(void (WKVWarMapScene::*handler)(engine::Object*, unsigned))
@@ -86,7 +73,7 @@ void WKVWarMapScene::loadUnits(int id, bool showBusy)
     if (id == 0) {
         client()->sendGameCommandRequest(this, "", "battle", nullptr, "enter", true);
     } else {
-        client()->sendGameCommandRequest(this, "battle", "getPowerInfo", powerParameter(id), "enter", showBusy);
+        client()->sendGameCommandRequest(this, "battle", "getPowerInfo", warMapPowerParameter(id), "enter", showBusy);
     }
 }
 
@@ -137,7 +124,7 @@ void WKVWarMapScene::loadMapData(engine::Dictionary* reply)
             if (dynamic_cast<engine::Dictionary*>(element)) armies->addObject(element);
         }
     }
-    sortWarMapArmies(armies, currentPowerId());
+    sortWarMapArmies(armies, currentWarMapPowerId());
     setArmyInfos(armies);
 }
 
@@ -254,7 +241,7 @@ WKVWarMapArmyView* WKVWarMapScene::findCurNotCompleteArmyView() const
         if (army->getType() == 5) fallback = marker;
         else if (army->getComplete() == 0) candidates.push_back(marker);
     }
-    const int id = currentPowerId();
+    const int id = currentWarMapPowerId();
     std::stable_sort(candidates.begin(), candidates.end(), [id](WKVWarMapArmyView* left, WKVWarMapArmyView* right) {
         WKStaticDataManager* data = WKStaticDataManager::sharedInstance();
         return data->getArmyOrder(id, left->getArmyId()) < data->getArmyOrder(id, right->getArmyId());
@@ -266,7 +253,7 @@ void WKVWarMapScene::loadGuide()
 {
     WKGuideManager* guide = WKGuideManager::sharedInstance();
     if (guide->isGuideRun() && !guide->isCurRunFunc("fightArmy")) return;
-    const int id = currentPowerId();
+    const int id = currentWarMapPowerId();
     if (id > 2) return;
     bool started = false;
     if (WKVWarMapArmyView* marker = findCurNotCompleteArmyView()) {
@@ -294,7 +281,7 @@ void WKVWarMapScene::loadCapture()
     nodes.armyTalk = armyTalk_;
     nodes.armyPanel = armyPanel_;
     nodes.campaignBtns = campaignBtns_;
-    startWarMapCaptureShow(currentPowerId(), nodes, this,
+    startWarMapCaptureShow(currentWarMapPowerId(), nodes, this,
                            engine::selector<engine::CallFuncOSelector>(&WKVWarMapScene::showCapturePanel),
                            action(&WKVWarMapScene::closeCapturePanel));
 }

@@ -18,6 +18,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WKWarMapScene.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -33,12 +34,6 @@ namespace {
 
 constexpr const char* kAttackSound = "music/gongji.mp3";
 constexpr int kArmyGroupIds = 10000;
-
-int currentPowerId()
-{
-    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
-}
 
 void setText(engine::Dictionary* dictionary, const char* key, const std::string& value)
 {
@@ -89,7 +84,7 @@ void WKWarMapArmyPanel::customDict()
     }
     setPic(dynamic_cast<engine::String*>(army->objectForKey("pic")));
     setComplete(integerForKey(army, "complete"));
-    const int id = currentPowerId();
+    const int id = currentWarMapPowerId();
     if (integerForKey(army, "armyid") > kArmyGroupIds || (id >= 1 && id <= 3) || integerForKey(army, "type") == 1)
         setText(army, "type", "99");
 }
@@ -127,7 +122,7 @@ void WKWarMapArmyPanel::attackProcess()
     }
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     const int forces = player ? player->getForces() : 0;
-    const int id = currentPowerId();
+    const int id = currentWarMapPowerId();
     if (id == 3) {
         WKGuideManager* guide = WKGuideManager::sharedInstance();
         const int food = player ? player->getFood() : 0;

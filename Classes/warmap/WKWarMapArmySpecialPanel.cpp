@@ -18,6 +18,7 @@
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WKWarMapScene.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 
 #include "engine/base/Array.h"
@@ -44,12 +45,6 @@ engine::ControlSelector action(void (WKWarMapArmySpecialPanel::*handler)(engine:
 WKPlayerInfo* player()
 {
     return WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-}
-
-int currentPowerId()
-{
-    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
 }
 
 std::string textFor(engine::Dictionary* dictionary, const char* key)
@@ -218,7 +213,7 @@ void WKWarMapArmySpecialPanel::startAutoAttack()
         parameters->setObject(engine::String::create(value), key);
     };
     put("tid", std::to_string(kAutoAttackTask));
-    put("param1", std::to_string(currentPowerId()));
+    put("param1", std::to_string(currentWarMapPowerId()));
     put("param2", std::to_string(integerForKey(army, "armyid")));
     put("param3", std::to_string(count));
     put("param4", useGold ? "1" : "0");
@@ -235,7 +230,7 @@ void WKWarMapArmySpecialPanel::forceAttackProcess(engine::Object*, unsigned)
 {
     if (WKWarMapScene* scene = WKWarMapScene::getCurInstance()) scene->setIsForceAttack(true);
     WKPlayerInfo* record = player();
-    if (currentPowerId() > 2 && (!record || record->getForces() <= 0)) {
+    if (currentWarMapPowerId() > 2 && (!record || record->getForces() <= 0)) {
         if (WKAlertPanel* question = WKAlertPanel::create(kEmptyBarracksQuestion, this,
                                                           action(&WKWarMapArmySpecialPanel::createSingleBattle), nullptr))
             question->show();

@@ -218,8 +218,7 @@ bool WKWarMapScene::init(const engine::Size& window, const engine::Size& design)
 
 int WKWarMapScene::powerId() const
 {
-    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
+    return currentWarMapPowerId();
 }
 
 // --- Loading a map ---
@@ -230,9 +229,7 @@ void WKWarMapScene::loadUnits(int id, bool showBusy)
         client()->sendGameCommandRequest(this, "", "battle", nullptr, "enter", true);
         return;
     }
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(std::to_string(id)), "powerId");
-    client()->sendGameCommandRequest(this, "battle", "getPowerInfo", parameters, "enter", showBusy);
+    client()->sendGameCommandRequest(this, "battle", "getPowerInfo", warMapPowerParameter(id), "enter", showBusy);
 }
 
 void WKWarMapScene::loadMapData(engine::Dictionary* reply)

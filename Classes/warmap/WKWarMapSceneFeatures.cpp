@@ -13,6 +13,7 @@
 #include "warmap/WKWarMapArmyView.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 
 #include "engine/base/Array.h"
@@ -44,12 +45,6 @@ WKPlayerDataManager* store()
     return WKPlayerDataManager::sharedInstance();
 }
 
-int currentPowerId()
-{
-    WKWarMapInfo* map = store()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
-}
-
 void removeWaitFilm()
 {
     if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->removeWaitFileView();
@@ -59,7 +54,7 @@ void removeWaitFilm()
 
 void WKWarMapScene::loadGuide()
 {
-    const int P = currentPowerId();
+    const int P = currentWarMapPowerId();
     if (P > 3) return;
     WKGuideManager* guide = WKGuideManager::sharedInstance();
     WKPlayerInfo* player = store()->getPlayerInfo();
@@ -118,7 +113,7 @@ void WKWarMapScene::loadCapture()
     nodes.armyTalk = armyTalk_;
     nodes.armyPanel = armyPanel_;
     nodes.campaignBtns = campaignBtns_;
-    startWarMapCaptureShow(currentPowerId(), nodes, this,
+    startWarMapCaptureShow(currentWarMapPowerId(), nodes, this,
                            engine::selector<engine::CallFuncOSelector>(&WKWarMapScene::showCapturePanel),
                            action(&WKWarMapScene::closeCapturePanel));
 }

@@ -5,6 +5,7 @@
 #include "core/keyPaths.h"
 #include "prompts/WKActivityIndicator.h"
 #include "warmap/WKWarMapInfo.h"
+#include "warmap/warMapScenes.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -34,10 +35,8 @@ bool WKWarMapStageWalk::next(ClientProtocol* requester)
     const int queued = store()->getQueueStageID();
     if (store()->getCurCantGoStageID() == 0 && queued != 0 && !asked_.count(queued)) {
         asked_.insert(queued);
-        engine::Dictionary* parameters = engine::Dictionary::create();
-        parameters->setObject(engine::String::create(std::to_string(queued)), "powerId");
-        WKWebServiceClient::sharedInstance()->sendGameCommandRequest(requester, "battle", "getPowerList", parameters,
-                                                                     "powerList", true);
+        WKWebServiceClient::sharedInstance()->sendGameCommandRequest(requester, "battle", "getPowerList",
+                                                                     warMapPowerParameter(queued), "powerList", true);
         return false;
     }
     if (walking_) WKActivityIndicator::sharedIndicator()->hide();

@@ -1,16 +1,20 @@
-// The army order, failed replies, cooldown question, forced-attack switch and packaged
+// The current power, its parameter, the army order, failed replies, cooldown question, forced-attack switch and packaged
 // background of the war-map scenes.
 #include "warmap/warMapScenes.h"
 
+#include "core/WKPlayerDataManager.h"
 #include "core/WKStaticDataManager.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
 #include "prompts/WKAlertPanel.h"
+#include "warmap/WKWarMapInfo.h"
+#include "warmap/WKWarMapPowerInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/String.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/ControlButton.h"
 
@@ -32,6 +36,19 @@ int armyIdOf(engine::Object* army)
 }
 
 }  // namespace
+
+int currentWarMapPowerId()
+{
+    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
+    return map ? map->getCurPower()->getPowerId() : 0;
+}
+
+engine::Dictionary* warMapPowerParameter(int powerId)
+{
+    engine::Dictionary* parameters = engine::Dictionary::create();
+    parameters->setObject(engine::String::create(std::to_string(powerId)), "powerId");
+    return parameters;
+}
 
 void sortWarMapArmies(engine::Array* armies, int powerId)
 {

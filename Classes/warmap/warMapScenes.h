@@ -1,5 +1,6 @@
-// What both war-map scenes do alike: the army order, a failed reply, the question before paying
-// for the cooldown, the forced-attack switch and the packaged background.
+// What both war-map scenes do alike: the current power and its request parameter, the army
+// order, a failed reply, the question before paying for the cooldown, the forced-attack switch
+// and the packaged background.
 #pragma once
 
 #include "engine/base/Selectors.h"
@@ -13,6 +14,10 @@ class Dictionary;
 class Object;
 }  // namespace engine
 
+// The id of the stored war map's current power; 0 without a map.
+int currentWarMapPowerId();
+// Request parameters naming power `powerId` ("powerId").
+engine::Dictionary* warMapPowerParameter(int powerId);
 // Sorts `armies` (army records or dictionaries with "armyid") in place by their order on power
 // `powerId`; equal orders keep their reply order.
 void sortWarMapArmies(engine::Array* armies, int powerId);

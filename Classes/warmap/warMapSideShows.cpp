@@ -1,3 +1,4 @@
+#include "warmap/warMapScenes.h"
 #include "warmap/warMapSideShows.h"
 
 #include "battle/WKSingleBattleReport.h"
@@ -275,12 +276,6 @@ constexpr const char* kButtonSound = "music/anniu.mp3";
 constexpr const char* kBoxSound = "music/kaibaoxiang.mp3";
 constexpr int kButtonZ = 2;
 
-int currentPowerId()
-{
-    WKWarMapInfo* map = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return map ? map->getCurPower()->getPowerId() : 0;
-}
-
 WKWebServiceClient* client()
 {
     return WKWebServiceClient::sharedInstance();
@@ -320,15 +315,14 @@ void refreshWarMapRewardBox(engine::Node* box, engine::Dictionary* reply, bool h
     if (power && power->objectForKey("ratio") && power->objectForKey("rewardstate") &&
         integerForKey(power, "ratio") == 100 && power->valueForKey("rewardstate")->getString() == "0")
         box->setVisible(true);
-    if (hasCurrentScene && currentPowerId() == 1) box->setVisible(false);
+    if (hasCurrentScene && currentWarMapPowerId() == 1) box->setVisible(false);
 }
 
 void sendWarMapRewardRequest(ClientProtocol* requester)
 {
     engine::AudioEngine::sharedEngine()->playEffect(kBoxSound);
-    engine::Dictionary* parameters = engine::Dictionary::create();
-    parameters->setObject(engine::String::create(std::to_string(currentPowerId())), "powerId");
-    client()->sendGameCommandRequest(requester, "battle", "getRewards", parameters, "getRewards", true);
+    client()->sendGameCommandRequest(requester, "battle", "getRewards", warMapPowerParameter(currentWarMapPowerId()),
+                                     "getRewards", true);
 }
 
 void showWarMapRewards(engine::Node* box, engine::Dictionary* reply)
@@ -349,7 +343,7 @@ void loadWarMapCampaignButtons(engine::Node* scene, engine::Array* buttons, engi
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const float s = getMinWinScaleSize();
     const float top = window.height / 2 + 100 * s;
-    if (currentPowerId() > 22) {
+    if (currentWarMapPowerId() > 22) {
         engine::ControlButton* button = createButton("battle/newbattle/newbattle_rukou1.png", engine::Size(100, 94));
         if (!button) return;
         button->setScale(s);
