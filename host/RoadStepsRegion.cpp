@@ -66,15 +66,6 @@ engine::Node* alertSaying(const std::string& text)
     return nullptr;
 }
 
-size_t sentCount(const HostTransport& transport, const char* route)
-{
-    size_t count = 0;
-    for (const std::string& url : transport.urls()) {
-        if (url.find(route) != std::string::npos) ++count;
-    }
-    return count;
-}
-
 }  // namespace
 
 std::vector<Road::Step> Road::regionSteps()

@@ -15,16 +15,6 @@ using namespace roadHelpers;
 
 namespace {
 
-// How many requests went to the route.
-size_t sentCount(const HostTransport& transport, const char* route)
-{
-    size_t count = 0;
-    for (const std::string& url : transport.urls()) {
-        if (url.find(route) != std::string::npos) ++count;
-    }
-    return count;
-}
-
 WKBowlderInfoPanel* quarryPanel()
 {
     TarvoMainScene* main = TarvoMainScene::currentMainScene();

@@ -206,6 +206,16 @@ inline bool sentTo(const HostTransport& transport, const char* route)
     return false;
 }
 
+// How many requests went to the route.
+inline size_t sentCount(const HostTransport& transport, const char* route)
+{
+    size_t count = 0;
+    for (const std::string& url : transport.urls()) {
+        if (url.find(route) != std::string::npos) ++count;
+    }
+    return count;
+}
+
 // The replay control of the first report listed, nation by nation; null while none is.
 inline engine::Node* firstReplayControl(WKBattleReportPanel* panel)
 {
