@@ -6,13 +6,17 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 
 #include <benchmark/benchmark.h>
 #include <pugixml.hpp>
 #include <zlib.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <malloc.h>  // mallopt()
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -47,6 +51,25 @@ void inflateAndParse(const Reply& reply, std::string& inflated)
     benchmark::DoNotOptimize(document.first_child());
 }
 
+// The C library gives freed memory back to the system and maps large blocks afresh as it judges
+// from what it has seen, so the page faults that follow moved the 2 MB floor by up to 2x between
+// runs of one program: here it keeps its memory, and both sides are timed at their own work.
+const bool heapKept = [] {
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    return true;
+}();
+
+// The C library keeps small freed blocks on quick lists and sorts them into its heap at the next
+// large request, whoever makes it. Asked for here, after a run that freed them, so that each run
+// pays for its own frees and the floor never pays for those of the conversion before it.
+void settleHeap()
+{
+    void* block = std::malloc(64 << 10);
+    benchmark::DoNotOptimize(block);
+    std::free(block);
+}
+
 enum class ReleaseTiming { Untimed, Timed };
 
 // Compressed bytes to the finished dictionary. The floor runs (untimed) after every conversion
@@ -62,10 +85,16 @@ void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
         benchreply::convertReply(reply.body, inflated);
-        if (releaseTiming == ReleaseTiming::Timed) engine::AutoreleasePool::current()->clear();
+        if (releaseTiming == ReleaseTiming::Timed) {
+            engine::AutoreleasePool::current()->clear();
+            settleHeap();
+        }
         const Clock::time_point converted = Clock::now();
         state.PauseTiming();
-        engine::AutoreleasePool::current()->clear();
+        if (releaseTiming == ReleaseTiming::Untimed) {
+            engine::AutoreleasePool::current()->clear();
+            settleHeap();
+        }
         const Clock::time_point floorStart = Clock::now();
         inflateAndParse(reply, floorBuffer);
         floorTime += Clock::now() - floorStart;
@@ -98,8 +127,109 @@ void BM_ReplyInflateAndParseFloor(benchmark::State& state)
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
 }
 
+// What reading the parse back costs at the least: the library's walker over the reply parsed as
+// the client parses it, asking each node what building the client's tree asks (its depth and
+// kind, an element's name and the text kept in it, a text's value, and their lengths), and
+// storing nothing, over the floor in the same run; and (`parse_vs_floor`) the client's own
+// inflating and parsing before it, also over the floor.
+class ReadingWalker : public pugi::xml_tree_walker {
+public:
+    bool for_each(pugi::xml_node& node) override
+    {
+        sum_ += static_cast<size_t>(depth());
+        const pugi::xml_node_type type = node.type();
+        if (type == pugi::node_element) {
+            sum_ += std::char_traits<char>::length(node.name()) + std::char_traits<char>::length(node.value());
+        } else {
+            sum_ += std::char_traits<char>::length(node.value());
+        }
+        return true;
+    }
+    size_t sum() const { return sum_; }
+
+private:
+    size_t sum_ = 0;
+};
+
+void BM_ReplyDocumentWalk(benchmark::State& state)
+{
+    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
+    std::string inflated;
+    std::string floorBuffer(reply.xmlSize + 3, '\0');
+    Clock::duration parseTime{};
+    Clock::duration walkTime{};
+    Clock::duration floorTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        gzip_decoder(1024).ungzip(reply.body.data(), reply.body.size(), inflated);
+        pugi::xml_document document;
+        document.load_buffer_inplace(&inflated[3], inflated.size() - 3,
+                                     pugi::parse_default | pugi::parse_embed_pcdata);
+        ReadingWalker walker;
+        const Clock::time_point parsed = Clock::now();
+        document.traverse(walker);
+        walkTime += Clock::now() - parsed;
+        parseTime += parsed - start;
+        benchmark::DoNotOptimize(walker.sum());
+        state.PauseTiming();
+        document.reset();
+        settleHeap();
+        const Clock::time_point floorStart = Clock::now();
+        inflateAndParse(reply, floorBuffer);
+        floorTime += Clock::now() - floorStart;
+        state.ResumeTiming();
+    }
+    if (floorTime.count() > 0) {
+        const auto floor = static_cast<double>(floorTime.count());
+        state.counters["vs_floor"] = static_cast<double>(walkTime.count()) / floor;
+        state.counters["parse_vs_floor"] = static_cast<double>(parseTime.count()) / floor;
+    }
+}
+
+// What one block from the C library per converted object costs at the least: as many blocks of
+// a string object's size as converting the reply makes objects, allocated (`alloc_vs_floor`),
+// then freed (`free_vs_floor`), each over the floor in the same run.
+void BM_ReplyObjectAllocation(benchmark::State& state)
+{
+    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
+    std::string inflated;
+    const long before = engine::Object::liveCount();
+    benchreply::convertReply(reply.body, inflated);
+    const auto objects = static_cast<size_t>(engine::Object::liveCount() - before);
+    engine::AutoreleasePool::current()->clear();
+    std::string floorBuffer(reply.xmlSize + 3, '\0');
+    std::vector<void*> blocks(objects);
+    Clock::duration allocationTime{};
+    Clock::duration freeingTime{};
+    Clock::duration floorTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        for (void*& block : blocks) block = std::malloc(sizeof(engine::String));
+        const Clock::time_point allocated = Clock::now();
+        benchmark::DoNotOptimize(blocks.data());
+        for (void* block : blocks) std::free(block);
+        settleHeap();
+        const Clock::time_point freed = Clock::now();
+        state.PauseTiming();
+        const Clock::time_point floorStart = Clock::now();
+        inflateAndParse(reply, floorBuffer);
+        floorTime += Clock::now() - floorStart;
+        allocationTime += allocated - start;
+        freeingTime += freed - allocated;
+        state.ResumeTiming();
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+    if (floorTime.count() > 0) {
+        const auto floor = static_cast<double>(floorTime.count());
+        state.counters["alloc_vs_floor"] = static_cast<double>(allocationTime.count()) / floor;
+        state.counters["free_vs_floor"] = static_cast<double>(freeingTime.count()) / floor;
+    }
+}
+
 BENCHMARK(BM_ReplyConversion)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyConversionWithRelease)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyInflateAndParseFloor)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyDocumentWalk)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyObjectAllocation)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
