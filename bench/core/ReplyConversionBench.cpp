@@ -51,6 +51,20 @@ void inflateAndParse(const Reply& reply, std::string& inflated)
     benchmark::DoNotOptimize(document.first_child());
 }
 
+// One run of the floor, timed.
+Clock::duration timedFloor(const Reply& reply, std::string& inflated)
+{
+    const Clock::time_point start = Clock::now();
+    inflateAndParse(reply, inflated);
+    return Clock::now() - start;
+}
+
+// `time` over the floor's, as the counter `name`; nothing when the floor took no time.
+void reportOverFloor(benchmark::State& state, const char* name, Clock::duration time, Clock::duration floor)
+{
+    if (floor.count() > 0) state.counters[name] = static_cast<double>(time.count()) / static_cast<double>(floor.count());
+}
+
 // The C library gives freed memory back to the system and maps large blocks afresh as it judges
 // from what it has seen, so the page faults that follow moved the 2 MB floor by up to 2x between
 // runs of one program: here it keeps its memory, and both sides are timed at their own work.
@@ -95,16 +109,12 @@ void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
             engine::AutoreleasePool::current()->clear();
             settleHeap();
         }
-        const Clock::time_point floorStart = Clock::now();
-        inflateAndParse(reply, floorBuffer);
-        floorTime += Clock::now() - floorStart;
+        floorTime += timedFloor(reply, floorBuffer);
         pipelineTime += converted - start;
         state.ResumeTiming();
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * reply.xmlSize));
-    if (floorTime.count() > 0) {
-        state.counters["vs_floor"] = static_cast<double>(pipelineTime.count()) / static_cast<double>(floorTime.count());
-    }
+    reportOverFloor(state, "vs_floor", pipelineTime, floorTime);
 }
 
 // The dictionary's release is not timed.
@@ -174,16 +184,11 @@ void BM_ReplyDocumentWalk(benchmark::State& state)
         state.PauseTiming();
         document.reset();
         settleHeap();
-        const Clock::time_point floorStart = Clock::now();
-        inflateAndParse(reply, floorBuffer);
-        floorTime += Clock::now() - floorStart;
+        floorTime += timedFloor(reply, floorBuffer);
         state.ResumeTiming();
     }
-    if (floorTime.count() > 0) {
-        const auto floor = static_cast<double>(floorTime.count());
-        state.counters["vs_floor"] = static_cast<double>(walkTime.count()) / floor;
-        state.counters["parse_vs_floor"] = static_cast<double>(parseTime.count()) / floor;
-    }
+    reportOverFloor(state, "vs_floor", walkTime, floorTime);
+    reportOverFloor(state, "parse_vs_floor", parseTime, floorTime);
 }
 
 // What one block from the C library per converted object costs at the least: as many blocks of
@@ -211,19 +216,14 @@ void BM_ReplyObjectAllocation(benchmark::State& state)
         settleHeap();
         const Clock::time_point freed = Clock::now();
         state.PauseTiming();
-        const Clock::time_point floorStart = Clock::now();
-        inflateAndParse(reply, floorBuffer);
-        floorTime += Clock::now() - floorStart;
+        floorTime += timedFloor(reply, floorBuffer);
         allocationTime += allocated - start;
         freeingTime += freed - allocated;
         state.ResumeTiming();
     }
     state.counters["objects"] = static_cast<double>(objects);
-    if (floorTime.count() > 0) {
-        const auto floor = static_cast<double>(floorTime.count());
-        state.counters["alloc_vs_floor"] = static_cast<double>(allocationTime.count()) / floor;
-        state.counters["free_vs_floor"] = static_cast<double>(freeingTime.count()) / floor;
-    }
+    reportOverFloor(state, "alloc_vs_floor", allocationTime, floorTime);
+    reportOverFloor(state, "free_vs_floor", freeingTime, floorTime);
 }
 
 BENCHMARK(BM_ReplyConversion)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
