@@ -3,8 +3,8 @@
 // its first mark, or continued when it marks nothing.
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 #include "tutorial/WKGuideManager.h"

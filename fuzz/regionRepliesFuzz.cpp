@@ -4,7 +4,7 @@
 // list ("getComboList", lists of any lengths) on the cards, the page, the popup and the history.
 #include "screens/screenRun.h"
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCity.h"

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "core/XmlParser.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/shellHooks.h"
+#include "core/TarvoMainScene.h"
+#include "app/shellHooks.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"

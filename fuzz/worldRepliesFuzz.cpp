@@ -5,7 +5,7 @@
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKNewWorldTreasurePanel.h"
 #include "worldmap/WKWorldScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "fuzz/worldMapFuzzSupport.h"
 
 

@@ -7,7 +7,7 @@
 #include "engine/runtime/NotificationCenter.h"
 #include "engine/runtime/glRecovery.h"
 #include "engine/scene/TextureCache.h"
-#include "core/app/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 namespace {
 const char kComeToForeground[] = "event_come_to_foreground";

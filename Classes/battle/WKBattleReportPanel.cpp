@@ -4,7 +4,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "battle/battleReportLists.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"

@@ -9,7 +9,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"

@@ -11,7 +11,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/screenScale.h"
 #include "prompts/WKAlertPanel.h"
 #include "widgets/WKBattleTimerLabel.h"

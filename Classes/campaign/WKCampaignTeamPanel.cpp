@@ -4,7 +4,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/itemColors.h"
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"

@@ -6,7 +6,7 @@
 #include "campaign/stageCampaign.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"

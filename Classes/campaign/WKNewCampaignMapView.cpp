@@ -10,7 +10,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"

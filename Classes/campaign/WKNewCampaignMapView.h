@@ -4,7 +4,7 @@
 // city. Tapping a block opens the formation panel; a finished campaign opens its result panel.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

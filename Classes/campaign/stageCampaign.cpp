@@ -1,7 +1,7 @@
 #include "campaign/stageCampaign.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKPanel.h"
 
 #include "engine/base/Dictionary.h"

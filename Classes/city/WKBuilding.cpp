@@ -4,7 +4,7 @@
 
 #include "city/WKBuildingPanel.h"
 #include "city/buildingPanels.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/nodeFactories.h"
 #include "core/textHelpers.h"
 #include "tutorial/WKGuideManager.h"

@@ -14,7 +14,7 @@
 #include "city/WKBuilding.h"
 #include "city/WKCityScene.h"
 #include "city/buildingPanels.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

@@ -1,7 +1,7 @@
 #include "city/WKChangeCityskinCell.h"
 
 #include "city/WKChangeCityskinPage.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

@@ -5,7 +5,7 @@
 #include "campaign/WKCampaignBattleResult.h"
 #include "campaign/WKCampaignBattleView.h"
 #include "city/WKBuilding.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

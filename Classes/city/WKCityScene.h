@@ -3,7 +3,7 @@
 // server's city state.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/ScrollViewDelegate.h"

@@ -1,7 +1,7 @@
 // The promotion page's preparation of its page data and its general details popup.
 #include "city/WKOfferPage.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"

@@ -2,7 +2,7 @@
 #include "city/WKOutBuilding.h"
 
 #include "city/WKOutBuildingPanel.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "core/nodeFactories.h"
 #include "core/textHelpers.h"

@@ -8,7 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "city/buildingPanels.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"

@@ -2,7 +2,7 @@
 #include "city/WKOutCityScene.h"
 
 #include "city/WKOutBuilding.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

@@ -2,7 +2,7 @@
 // through the gate building 999, showing the buildings the server lists in its "outCity" reply.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

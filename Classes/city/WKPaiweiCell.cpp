@@ -5,7 +5,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "city/WKPaiweiPage.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

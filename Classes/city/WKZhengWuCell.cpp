@@ -1,8 +1,8 @@
 // Government affairs rows: binding the two buttons and acting on the item a button stands for.
 #include "city/WKZhengWuCell.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"

@@ -1,7 +1,7 @@
 // The government affairs page: the reply chain, the items of each source and the rows.
 #include "city/WKZhengWuPage.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"

@@ -1,7 +1,7 @@
 // Modal panels: furnishings, the zoom-in on show, and closing.
 #include "framework/WKPanel.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"

@@ -2,7 +2,7 @@
 // hangs the panel below the top of its layer.
 #include "framework/WKTabPanel.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/screenScale.h"

@@ -1,8 +1,8 @@
 // The formation page: completing its data, counting placed generals and its two buttons.
 #include "generals/WKFormationPage.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"

@@ -1,7 +1,7 @@
 // The build-queue popup: its rows in two columns and the queue purchase.
 #include "hud/WKCDLabelsPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"

@@ -1,7 +1,7 @@
 // The build-queue column: its rows on the shared countdown ticker and the queue purchase.
 #include "hud/WKCDLabelsView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"

@@ -13,7 +13,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "hud/WKBubbleView.h"

@@ -1,11 +1,11 @@
 // The military menu's buttons, their pictures by scene family, and their pages and scenes.
 #include "hud/WKMilitaryView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "framework/WKButton.h"
 #include "hud/WKMainUIView.h"
 #include "hud/hudActions.h"

@@ -1,7 +1,7 @@
 // Repetition of a server notice on the chat ticker, on the node's own scheduler.
 #include "hud/WKNoticeRollInfo.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 
 #include "engine/actions/RemoveSelf.h"
 #include "engine/base/Selectors.h"

@@ -1,7 +1,7 @@
 // The order-purchase popup: price query, gold confirmation, purchase and the new counts.
 #include "hud/WKTokenPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKControlConfig.h"

@@ -1,8 +1,8 @@
 #include "items/WKCangkuPage.h"
 
 #include "core/WKPlayerDataManager.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/keyPaths.h"
 #include "framework/WKTabPanel.h"
 #include "items/itemRecords.h"

@@ -2,7 +2,7 @@
 #include "legionbattle/WKBattleManager.h"
 
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 #include "resources/WKSilverBattleView.h"
 

@@ -1,6 +1,6 @@
 #include "login/WKSeverListCell.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"

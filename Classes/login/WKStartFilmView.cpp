@@ -1,6 +1,6 @@
 #include "login/WKStartFilmView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/serviceHooks.h"
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"

@@ -15,7 +15,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Sprite.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

@@ -1,8 +1,8 @@
 #include "login/loginScreenParts.h"
 
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"

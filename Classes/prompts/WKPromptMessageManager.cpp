@@ -1,5 +1,5 @@
 #include "prompts/WKPromptMessageManager.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 
 #include "core/keyPaths.h"
 #include "core/numbers.h"

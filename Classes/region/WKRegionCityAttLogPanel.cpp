@@ -1,7 +1,7 @@
 // The automatic attack's log: the history request, the rows' pictures, replays and the stop.
 #include "region/WKRegionCityAttLogPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"

@@ -1,7 +1,7 @@
 // The flag and message popups: the edit box, the change request and its reply.
 #include "region/WKRegionFlagPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/screenScale.h"
 #include "framework/WKControlConfig.h"
 #include "region/regionRequests.h"

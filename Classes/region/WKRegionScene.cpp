@@ -6,7 +6,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/XmlParser.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"

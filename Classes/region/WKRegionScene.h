@@ -4,7 +4,7 @@
 // from the area replies, without putting them on the screen.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

@@ -5,7 +5,7 @@
 #include "core/screenScale.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKRadioOptionControl.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "region/regionRequests.h"
 #include "tutorial/WKGuideManager.h"

@@ -5,7 +5,7 @@
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/base/Dictionary.h"

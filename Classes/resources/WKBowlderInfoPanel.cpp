@@ -1,7 +1,7 @@
 // The jade-quarry information panel.
 #include "resources/WKBowlderInfoPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "framework/WKControlConfig.h"
 #include "resources/sitePanelReplies.h"
 #include "resources/siteRequests.h"

@@ -3,7 +3,7 @@
 // to the national quarry with the holding nation's picture.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

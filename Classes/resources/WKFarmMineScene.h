@@ -1,7 +1,7 @@
 // A scene holding the farm map or the silver-mine map, switched by its one "田矿" button.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

@@ -3,7 +3,7 @@
 // tutorial points at.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 #include "resources/WKNationBowlderInfoPanel.h"
 
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"

@@ -12,7 +12,7 @@
 #include "core/WKResourceManager.h"
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "generals/WKDraughtView.h"

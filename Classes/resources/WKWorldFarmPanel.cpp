@@ -1,7 +1,7 @@
 // The farm panel: the levy request, its reply and the resource-war hand-off.
 #include "resources/WKWorldFarmPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"

@@ -6,7 +6,7 @@
 #include "core/ClientProtocol.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
 #include "framework/WKControlConfig.h"

@@ -3,7 +3,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"

@@ -3,7 +3,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKStaticDataManager.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"

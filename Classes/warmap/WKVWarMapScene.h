@@ -5,7 +5,7 @@
 #pragma once
 
 #include "core/WKResourceManager.h"
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 #include "warmap/WKWarMapStageWalk.h"
 
 #include "engine/base/Ref.h"

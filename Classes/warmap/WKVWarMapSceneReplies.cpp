@@ -6,7 +6,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
 #include "hud/WKMainUIView.h"

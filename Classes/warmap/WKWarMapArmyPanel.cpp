@@ -4,7 +4,7 @@
 #include "battle/WKBattleReportPanel.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/itemColors.h"
 #include "core/keyPaths.h"
 #include "core/screenScale.h"

@@ -1,7 +1,7 @@
 // The new-campaign chooser: slots from the campaign list, the cost question and the start.
 #include "warmap/WKWarMapNewChooseView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"

@@ -7,7 +7,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"

@@ -1,7 +1,7 @@
 // Applying to move into the new world.
 #include "worldmap/WKApplyToNewWorldOKPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
 #include "framework/WKControlConfig.h"
 #include "prompts/WKAlertPanel.h"

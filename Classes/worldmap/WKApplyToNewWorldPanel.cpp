@@ -1,7 +1,7 @@
 // Moving into the new world at once.
 #include "worldmap/WKApplyToNewWorldPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

@@ -1,7 +1,7 @@
 // The new-world city node: its pictures by nation and kind, its markers, modes and taps.
 #include "worldmap/WKNewWorldCity.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

@@ -1,7 +1,7 @@
 // The new world map's area strip.
 #include "worldmap/WKNewWorldCityInfoView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"

@@ -1,7 +1,7 @@
 // The new-world city panel: its three controls, their confirmations and replies.
 #include "worldmap/WKNewWorldCityPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
 #include "framework/WKButton.h"

@@ -1,7 +1,7 @@
 // The siege panels: the nation's tasks and tokens, and the siege history.
 #include "worldmap/WKNewWorldNationTaskPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"

@@ -2,7 +2,7 @@
 // the token modes, the cooldown strip and the carriage.
 #include "worldmap/WKNewWorldScene.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

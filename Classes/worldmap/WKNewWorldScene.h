@@ -4,7 +4,7 @@
 // nation's chest, the approvals, the personal tokens, the nation tasks and the cooldown panel.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

@@ -1,7 +1,7 @@
 // The personal-token slot: kinds, pictures, commands and the hand-over of enemy-side tokens.
 #include "worldmap/WKNewWorldTokenButton.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "core/keyPaths.h"
 #include "worldmap/WKNewWorldScene.h"

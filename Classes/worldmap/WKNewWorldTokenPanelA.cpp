@@ -1,7 +1,7 @@
 // The personal-token panel: preparing its data, its replies and its reloads.
 #include "worldmap/WKNewWorldTokenPanelA.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "prompts/WKAlertPanel.h"

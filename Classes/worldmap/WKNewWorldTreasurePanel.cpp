@@ -1,7 +1,7 @@
 // The nation treasure chest: draws, their messages and the chest's state.
 #include "worldmap/WKNewWorldTreasurePanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"

@@ -1,7 +1,7 @@
 // The migration cooldown panel: its data from the record, the token slider and its commands.
 #include "worldmap/WKTransferCDPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

@@ -2,7 +2,7 @@
 // scripts on cancel and on refusal.
 #include "worldmap/WKWorldChooseNationPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

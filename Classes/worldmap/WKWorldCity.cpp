@@ -1,7 +1,7 @@
 // The old-world area node: its pictures, its level rule, its action modes and its taps.
 #include "worldmap/WKWorldCity.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

@@ -1,7 +1,7 @@
 // The old world map's area strip.
 #include "worldmap/WKWorldCityInfoView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"

@@ -1,8 +1,8 @@
 // The old-world area panel: its four controls, their requests and their replies.
 #include "worldmap/WKWorldCityPanel.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKBaseScene.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKBaseScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

@@ -2,7 +2,7 @@
 // centring areas, the action modes, the cooldown box and the migration carriage.
 #include "worldmap/WKWorldScene.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

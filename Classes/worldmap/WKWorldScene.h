@@ -3,7 +3,7 @@
 // migration cooldown and the carriage played after a migration, and the chosen area's panels.
 #pragma once
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Ref.h"
 

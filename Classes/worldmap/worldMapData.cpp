@@ -1,8 +1,8 @@
 // Shared readers of the world maps: reply values, plain asset names, area and officer names.
 #include "worldmap/worldMapData.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKBaseScene.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKBaseScene.h"
 #include "core/keyPaths.h"
 #include "prompts/WKAlertPanel.h"
 

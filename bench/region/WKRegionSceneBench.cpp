@@ -12,7 +12,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "region/WKRegionScene.h"
 #include "worldmap/WKNewWorldScene.h"
 #include "support/Harness.h"

@@ -3,7 +3,7 @@
 // creation of one highlight glow. Target: the gating at most 20 µs a touch.
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "hud/WKMainUIView.h"
 #include "support/Harness.h"
 #include "support/mainSceneTestSupport.h"

@@ -7,7 +7,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "warmap/WKVWarMapScene.h"

@@ -7,7 +7,7 @@
 // panel of the requests the bench leaves unanswered belong to the main scene's layers, and the
 // new world's drifting clouds come and go on their own clock, so they are left out of the count.
 #include "core/XmlParser.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "support/Harness.h"

@@ -10,9 +10,9 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/loaderRegistration.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 
 #include "engine/base/AutoreleasePool.h"

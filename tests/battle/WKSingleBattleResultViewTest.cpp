@@ -2,7 +2,7 @@
 
 #include "battle/WKSingleBattleRoundInit.h"
 #include "battleViewFixture.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "hud/WKMainUIView.h"
 #include "resources/WKBowlderScene.h"
 #include "widgets/WKValueLabel.h"

@@ -5,9 +5,9 @@
 
 #include "battleViewFixture.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "support/mainSceneTestSupport.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/LayoutFixture.h"

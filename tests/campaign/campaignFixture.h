@@ -5,8 +5,8 @@
 
 #include "campaign/campaignTestSupport.h"
 #include "core/WKWebServiceClient.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"

@@ -2,10 +2,10 @@
 // slider with its text and exchange button, the two wall commands and their replies.
 #include "city/WKCityHPPanel.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "support/nodeTaps.h"
 #include "support/mainSceneTestSupport.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"

@@ -5,7 +5,7 @@
 #include "city/rankTestSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 #include "framework/WKTabPanel.h"

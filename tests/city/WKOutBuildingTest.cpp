@@ -5,7 +5,7 @@
 #include "WKOutCitySceneFixture.h"
 
 #include "city/WKOutBuildingPanel.h"
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 #include "core/WKResourceManager.h"
 #include "core/XmlParser.h"
 #include "support/LayoutFixture.h"

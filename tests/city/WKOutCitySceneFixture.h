@@ -3,11 +3,11 @@
 // tests/fixtures/city/outcity before the main city's plates and pictures, and its replies.
 #pragma once
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "support/mainSceneTestSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"

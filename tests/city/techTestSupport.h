@@ -5,7 +5,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "support/mainSceneTestSupport.h"
 
 #include "engine/base/Array.h"

@@ -1,8 +1,8 @@
 #include "core/WKWebServiceClient.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/WKTimeoutPanel.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
+#include "app/WKTimeoutPanel.h"
 #include "hud/WKMainUIView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"

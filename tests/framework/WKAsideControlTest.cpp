@@ -1,6 +1,6 @@
 #include "framework/WKAsideControl.h"
 
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 #include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
 #include "framework/frameworkTestSupport.h"

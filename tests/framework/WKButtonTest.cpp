@@ -1,6 +1,6 @@
 #include "framework/WKButton.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKTextField.h"
 #include "framework/WKTextFieldLoader.h"

@@ -1,6 +1,6 @@
 #include "framework/WKInfoPanelPage.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/frameworkTestSupport.h"

@@ -1,6 +1,6 @@
 #include "framework/WKObjectPickButton.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanelPage.h"
 #include "framework/frameworkTestSupport.h"

@@ -1,6 +1,6 @@
 #include "framework/WKPanelPage.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"

@@ -1,6 +1,6 @@
 #include "framework/WKPanel.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
 #include "tutorial/WKGuideManager.h"

@@ -1,6 +1,6 @@
 #include "framework/WKTextField.h"
 
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 #include "framework/WKTextFieldLoader.h"
 #include "framework/boundControls.h"
 #include "framework/frameworkTestSupport.h"

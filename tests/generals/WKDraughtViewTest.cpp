@@ -2,8 +2,8 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/loaderRegistration.h"
+#include "framework/WKPanelLayer.h"
+#include "app/loaderRegistration.h"
 #include "support/nodeTaps.h"
 #include "support/mainSceneTestSupport.h"
 #include "framework/WKButton.h"

@@ -1,6 +1,6 @@
 #include "generals/WKGeneralCultivatePage.h"
 
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"

@@ -1,7 +1,7 @@
 #include "generals/WKGeneralInfoCell.h"
 
 #include "core/WKPlayerDataManager.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKControlConfig.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"

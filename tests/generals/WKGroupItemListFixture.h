@@ -3,7 +3,7 @@
 // transport and the reply pipeline.
 #pragma once
 
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 #include "support/mainSceneTestSupport.h"
 

@@ -1,6 +1,6 @@
 #include "generals/WKHuntingView.h"
 
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 #include "generals/WKHuntingTabbar.h"
 #include "support/Harness.h"

@@ -4,7 +4,7 @@
 
 #include "support/mainSceneTestSupport.h"
 
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 #include "generals/WKFormationListCell.h"
 #include "generals/WKFormationListControl.h"

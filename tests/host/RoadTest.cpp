@@ -4,9 +4,9 @@
 #include "host/HostTransport.h"
 #include "host/Road.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/WKTimeoutPanel.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
+#include "app/WKTimeoutPanel.h"
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"

@@ -1,6 +1,6 @@
 #include "hud/WKCDLabelsView.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"

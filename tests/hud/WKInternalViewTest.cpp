@@ -1,6 +1,6 @@
 #include "hud/WKInternalView.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "hudTestSupport.h"

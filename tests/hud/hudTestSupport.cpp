@@ -38,8 +38,8 @@ void setPlayerWithEveryTab()
 
 }  // namespace hudtest
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 
 #include "framework/WKPageItem.h"
 #include "framework/WKTabPanel.h"
@@ -100,7 +100,7 @@ std::string shownTabPage(WKPanelLayer* layer)
 
 }  // namespace hudtest
 
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "widgets/WKSpriteLoader.h"
 #include "widgets/WKTimerLabelLoader.h"

@@ -4,8 +4,8 @@
 
 #include "hud/WKMainUIView.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"

@@ -15,8 +15,8 @@
 #include "engine/runtime/glRecovery.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/TextureCache.h"
-#include "core/app/AppDelegate.h"
-#include "core/app/TarvoMainScene.h"
+#include "app/AppDelegate.h"
+#include "core/TarvoMainScene.h"
 #include "login/WKThirdPartyUtilityManager.h"
 
 #include <gmock/gmock.h>

@@ -9,7 +9,7 @@
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/Director.h"
 #include "engine/scene/Layer.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "login/WKSplashView.h"
 #include "login/WKStartFilmView.h"
 #include "login/WKThirdPartyUtilityManager.h"

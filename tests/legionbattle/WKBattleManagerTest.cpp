@@ -1,7 +1,7 @@
 #include "legionbattle/WKBattleManager.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "prompts/WKAlertPanel.h"
 #include "resources/WKSilverBattleView.h"
 #include "support/Harness.h"

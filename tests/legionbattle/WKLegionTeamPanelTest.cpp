@@ -3,7 +3,7 @@
 #include "support/mainSceneTestSupport.h"
 
 #include "core/WKPlayerDataManager.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKInfoPanelPage.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 

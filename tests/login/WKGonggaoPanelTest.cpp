@@ -3,8 +3,8 @@
 
 #include "loginTestSupport.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 
 #include "engine/audio/AudioEngine.h"

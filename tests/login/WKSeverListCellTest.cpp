@@ -4,7 +4,7 @@
 
 #include "loginTestSupport.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "support/ScriptedHttp.h"

@@ -4,7 +4,7 @@
 
 #include "loginTestSupport.h"
 
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "framework/WKButton.h"
 #include "login/WKThirdPartyUtilityManager.h"
 

@@ -4,9 +4,9 @@
 
 #include "loginTestSupport.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/WKTimeoutPanel.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
+#include "app/WKTimeoutPanel.h"
 #include "framework/WKButton.h"
 #include "login/WKGonggaoPanel.h"
 #include "login/WKSeverListCell.h"

@@ -8,7 +8,7 @@
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/UserDefault.h"
 #include "login/WKThirdPartyUtilityManager.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "prompts/WKAlertPanel.h"

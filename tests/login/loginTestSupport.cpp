@@ -2,8 +2,8 @@
 
 #include "support/mainSceneTestSupport.h"
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/XmlParser.h"
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"

@@ -1,6 +1,6 @@
 #include "prompts/WKAnimationInfoPanel.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAnimationBlock.h"

@@ -2,7 +2,7 @@
 // the alert and panel layers the panels are shown on.
 #pragma once
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Object.h"

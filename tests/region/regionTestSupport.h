@@ -8,8 +8,8 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKBaseScene.h"
-#include "core/app/loaderRegistration.h"
+#include "framework/WKBaseScene.h"
+#include "app/loaderRegistration.h"
 #include "core/keyPaths.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "region/WKRegionCity.h"

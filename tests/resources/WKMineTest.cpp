@@ -4,7 +4,7 @@
 
 #include "sitesTestSupport.h"
 
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 #include "resources/WKBowlder.h"
 #include "resources/WKBowlderInfoPanel.h"
 #include "resources/WKFarm.h"

@@ -6,7 +6,7 @@
 
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"

@@ -9,7 +9,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

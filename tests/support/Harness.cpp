@@ -11,7 +11,7 @@
 #include "engine/runtime/GLView.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
-#include "core/app/shellHooks.h"
+#include "app/shellHooks.h"
 #include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>

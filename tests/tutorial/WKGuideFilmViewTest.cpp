@@ -7,7 +7,7 @@
 #include "support/Harness.h"
 #include "support/mainSceneTestSupport.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "warmap/WKWarMapScene.h"
 #include "engine/runtime/UserDefault.h"
 

@@ -4,7 +4,7 @@
 #include "tutorial/guideHelpers.h"
 
 #include "city/WKCityScene.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "support/mainSceneTestSupport.h"
 #include "login/WKThirdPartyUtilityManager.h"

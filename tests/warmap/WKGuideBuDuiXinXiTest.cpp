@@ -3,7 +3,7 @@
 #include "support/mainSceneTestSupport.h"
 #include "support/nodeTaps.h"
 
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKSubView.h"

@@ -3,7 +3,7 @@
 #include "support/mainSceneTestSupport.h"
 #include "warMapSceneFixture.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "events/WKOldPlayerRewardPanel.h"
 #include "framework/WKButton.h"
 #include "login/WKThirdPartyUtilityManager.h"

@@ -4,7 +4,7 @@
 #include "warMapSceneFixture.h"
 
 #include "core/WKPlayerDataManager.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"

@@ -6,7 +6,7 @@
 
 #include "battle/WKBattleReportPanel.h"
 #include "battle/WKSingleBattleView.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"

@@ -3,7 +3,7 @@
 #include "support/mainSceneTestSupport.h"
 #include "warMapSceneFixture.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKTabPanel.h"
 #include "legionbattle/WKLegionTeamPanel.h"

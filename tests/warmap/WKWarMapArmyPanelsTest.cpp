@@ -6,7 +6,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKCheckBox.h"

@@ -4,7 +4,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/screenScale.h"
 #include "events/WKOldPlayerRewardPanel.h"
 #include "framework/WKTabPanel.h"

@@ -7,7 +7,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKVWarMapScene.h"
 #include "warmap/WKWarMapInfo.h"

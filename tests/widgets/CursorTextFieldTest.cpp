@@ -1,6 +1,6 @@
 #include "widgets/CursorTextField.h"
 
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 #include "support/Harness.h"
 #include "widgets/widgetTestSupport.h"
 

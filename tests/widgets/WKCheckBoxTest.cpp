@@ -1,6 +1,6 @@
 #include "widgets/WKCheckBox.h"
 
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
 #include "widgets/WKValueLabel.h"

@@ -1,6 +1,6 @@
 #include "widgets/WKCheckButton.h"
 
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "widgets/WKCheckButtonLoader.h"

@@ -1,6 +1,6 @@
 #include "widgets/WKListContainer.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"

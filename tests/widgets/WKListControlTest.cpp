@@ -1,6 +1,6 @@
 #include "widgets/WKListControl.h"
 
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"

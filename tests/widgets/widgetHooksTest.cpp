@@ -3,8 +3,8 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/runtime/Director.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKPanelPage.h"
 #include "framework/WKTabPanel.h"
 #include "engine/base/String.h"

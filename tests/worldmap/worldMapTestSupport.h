@@ -4,9 +4,9 @@
 // answer requests with the fixture replies, read the commands sent and press alert buttons.
 #pragma once
 
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKBaseScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKBaseScene.h"
+#include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

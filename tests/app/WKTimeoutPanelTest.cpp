@@ -1,4 +1,4 @@
-#include "core/app/WKTimeoutPanel.h"
+#include "app/WKTimeoutPanel.h"
 
 #include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
@@ -12,8 +12,8 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Scene.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"

@@ -1,4 +1,4 @@
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 
 #include "support/Harness.h"
 

@@ -8,7 +8,7 @@
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Layer.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "prompts/WKActivityIndicator.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 // The main scene's ways onto the world maps: the old and the new world as the current scene
 // with the HUD's world modes, the region map laid over the current scene, their refreshes, the
 // HUD's world and area buttons, and the token slot's loader.
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 
 #include "hud/WKMainButtonsView.h"
 #include "hud/WKMainUIView.h"

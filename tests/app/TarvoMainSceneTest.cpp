@@ -1,8 +1,8 @@
 // The main scene's start-up: its steps in order, the layers, search paths, reminders, start
 // picture, touches and back key, the stored volumes and the chat panel's place.
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 
-#include "core/app/mainSceneFixture.h"
+#include "app/mainSceneFixture.h"
 #include "support/Harness.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -17,8 +17,8 @@
 #include "engine/scene/Sprite.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/WKTouchDispatcher.h"
+#include "framework/WKPanelLayer.h"
+#include "app/WKTouchDispatcher.h"
 #include "framework/WKView.h"
 #include "login/WKLoginView.h"
 #include "login/WKThirdPartyUtilityManager.h"

@@ -1,4 +1,4 @@
-#include "core/app/WKDeveloperPanel.h"
+#include "app/WKDeveloperPanel.h"
 
 WKDeveloperPanel* WKDeveloperPanel::create(const std::string& layoutFile, engine::Dictionary* data)
 {

@@ -1,4 +1,4 @@
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 
 #include "city/WKTechList.h"
 #include "city/WKTechPage.h"

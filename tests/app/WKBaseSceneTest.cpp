@@ -1,4 +1,4 @@
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "support/Harness.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/WKSoundEffectPanel.h"
+#include "app/WKSoundEffectPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"

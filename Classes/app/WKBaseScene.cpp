@@ -1,5 +1,5 @@
 // The base scene's background picture, with its placeholder.
-#include "core/app/WKBaseScene.h"
+#include "framework/WKBaseScene.h"
 
 #include "engine/base/Log.h"
 #include "engine/scene/Sprite.h"

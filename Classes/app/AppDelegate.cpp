@@ -1,11 +1,11 @@
-#include "core/app/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GLView.h"
 #include "engine/scene/Scene.h"
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "login/WKThirdPartyUtilityManager.h"
 

@@ -1,7 +1,7 @@
 // The running main scene's messages: floating message banners and prompt messages.
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 
-#include "core/app/mainSceneFixture.h"
+#include "app/mainSceneFixture.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "engine/base/Array.h"

@@ -1,4 +1,4 @@
-#include "core/app/WKTouchDispatcher.h"
+#include "app/WKTouchDispatcher.h"
 
 #include "engine/base/Singletons.h"
 #include "engine/runtime/Director.h"

@@ -1,4 +1,4 @@
-#include "core/app/WKSysInfoCheckBox.h"
+#include "app/WKSysInfoCheckBox.h"
 
 WKSysInfoCheckBox* WKSysInfoCheckBox::create(const char* text, bool showsBg)
 {

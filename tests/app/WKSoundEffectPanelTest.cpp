@@ -1,4 +1,4 @@
-#include "core/app/WKSoundEffectPanel.h"
+#include "app/WKSoundEffectPanel.h"
 
 #include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
@@ -11,8 +11,8 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Scene.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "widgets/WKControlSlider.h"
 

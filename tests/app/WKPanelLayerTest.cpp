@@ -1,4 +1,4 @@
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 
 #include "framework/WKButton.h"
 #include "framework/WKButtonLoader.h"

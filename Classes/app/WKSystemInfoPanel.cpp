@@ -1,4 +1,4 @@
-#include "core/app/WKSystemInfoPanel.h"
+#include "app/WKSystemInfoPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -7,8 +7,8 @@
 #include "engine/base/String.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKSysInfoCheckBox.h"
+#include "core/TarvoMainScene.h"
+#include "app/WKSysInfoCheckBox.h"
 #include "framework/WKControlConfig.h"
 #include "prompts/WKAlertPanel.h"
 #include "widgets/WKValueLabel.h"

@@ -1,4 +1,4 @@
-#include "core/app/WKSystemInfoPanel.h"
+#include "app/WKSystemInfoPanel.h"
 
 #include "support/mainSceneTestSupport.h"
 #include "support/Harness.h"
@@ -14,9 +14,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKPanelLayer.h"
-#include "core/app/WKSysInfoCheckBox.h"
+#include "core/TarvoMainScene.h"
+#include "framework/WKPanelLayer.h"
+#include "app/WKSysInfoCheckBox.h"
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
 

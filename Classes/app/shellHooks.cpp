@@ -1,4 +1,4 @@
-#include "core/app/shellHooks.h"
+#include "app/shellHooks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -6,8 +6,8 @@
 #include "campaign/WKCampaignBattleXmlInfo.h"
 #include "core/WKPlayerBattleInfo.h"
 #include "core/WKPlayerDataManager.h"
-#include "core/app/TarvoMainScene.h"
-#include "core/app/WKTimeoutPanel.h"
+#include "core/TarvoMainScene.h"
+#include "app/WKTimeoutPanel.h"
 #include "core/serviceHooks.h"
 #include "framework/WKView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"

@@ -1,5 +1,5 @@
 // The panel stack, its replacement rules and the closing of its panels.
-#include "core/app/WKPanelLayer.h"
+#include "framework/WKPanelLayer.h"
 
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"

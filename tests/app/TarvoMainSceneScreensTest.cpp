@@ -1,8 +1,8 @@
 // The running main scene's layers and screens: login, wait and daily-reward screens, the HUD,
 // scene switches with their music, and leaving the game.
-#include "core/app/TarvoMainScene.h"
+#include "core/TarvoMainScene.h"
 
-#include "core/app/mainSceneFixture.h"
+#include "app/mainSceneFixture.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "engine/audio/AudioEngine.h"
@@ -14,8 +14,8 @@
 #include "campaign/WKNewCampaignMapView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
-#include "core/app/WKBaseScene.h"
-#include "core/app/WKTimeoutPanel.h"
+#include "framework/WKBaseScene.h"
+#include "app/WKTimeoutPanel.h"
 #include "framework/WKPanel.h"
 #include "framework/WKTabPanel.h"
 #include "framework/WKView.h"

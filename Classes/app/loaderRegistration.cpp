@@ -1,4 +1,4 @@
-#include "core/app/loaderRegistration.h"
+#include "app/loaderRegistration.h"
 
 #include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
