@@ -1,6 +1,7 @@
 #include "host/Road.h"
 
 #include "host/roadHelpers.h"
+#include "host/snapshotFolders.h"
 
 namespace host {
 
@@ -363,6 +364,7 @@ void Road::writeIndex(const std::vector<StepOutcome>& outcomes) const
         std::printf("cannot write %s\n", path.c_str());
     }
     if (file) std::fclose(file);
+    if (!roadsRoot_.empty()) writeRoadsIndex(roadsRoot_, roadFolder_, outcomes);
 }
 
 std::vector<StepOutcome> Road::play()

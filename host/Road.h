@@ -59,6 +59,13 @@ public:
     std::vector<StepOutcome> play();
     // Called with each step reached, while its screen still shows (after its picture).
     void setStepWatcher(std::function<void(const StepOutcome&)> watcher) { stepWatcher_ = std::move(watcher); }
+    // The picture folder is `<root>/<folder>`, one road's folder among others: each time the
+    // road's own index.html is written, `<root>/index.html` lists every road's steps again.
+    void setRoadsIndex(std::string root, std::string folder)
+    {
+        roadsRoot_ = std::move(root);
+        roadFolder_ = std::move(folder);
+    }
     // How the pictures draw what they cannot show; plain (missing pictures left out) by default.
     void setPictureStyle(engine::PictureStyle style) { pictureStyle_ = style; }
 
@@ -158,6 +165,8 @@ private:
     HostTransport& transport_;
     HostPlatform& platform_;
     std::string snapshotDir_;
+    std::string roadsRoot_;
+    std::string roadFolder_;
     engine::PictureStyle pictureStyle_;
     std::function<void(const StepOutcome&)> stepWatcher_;
     double gameTime_ = 0;

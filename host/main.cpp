@@ -2,7 +2,8 @@
 // entries as the app (load hook, native init at 960 x 640, launch) with a scripted platform
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached. The pictures of the screens and the
-// road's index.html land in the snapshot folder; `--assets DIR`, a folder laid out as the app's
+// road's index.html land in the road's own folder below the snapshot folder (`main`, `world`,
+// ..., `-faults` after a faults run's), whose index.html lists every road run there; `--assets DIR`, a folder laid out as the app's
 // assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
 // pictures instead of drawing them as labelled outlines.
 //
@@ -25,6 +26,7 @@
 #include "host/Road.h"
 #include "host/StandInServer.h"
 #include "host/hostOptions.h"
+#include "host/snapshotFolders.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
@@ -95,9 +97,12 @@ int main(int argc, char** argv)
     } else {
         std::printf("server: %s\n", target.c_str());
     }
-    if (!options.snapshots.empty()) {
-        std::error_code ignored;
-        std::filesystem::create_directories(options.snapshots, ignored);
+    // Each road's pictures in a folder of its own below the snapshot folder; a road run again
+    // replaces only its own.
+    const std::string roadFolder = host::roadFolderName(options.road, options.faults);
+    std::string snapshotDir;
+    if (!options.snapshots.empty() && host::prepareRoadFolder(options.snapshots, roadFolder)) {
+        snapshotDir = options.snapshots + "/" + roadFolder;
     }
 
     host::HostPlatform platform;
@@ -126,7 +131,8 @@ int main(int argc, char** argv)
 
     Java_org_tarvo_engine_EngineRenderer_nativeInit(nullptr, nullptr, kWindowWidth, kWindowHeight);
 
-    host::Road road(*transport, platform, options.snapshots);
+    host::Road road(*transport, platform, snapshotDir);
+    if (!snapshotDir.empty()) road.setRoadsIndex(options.snapshots, roadFolder);
     engine::PictureStyle style;
     style.outlineMissing = !options.plain;
     road.setPictureStyle(style);

@@ -1,15 +1,19 @@
 // picture-make SPEC.json OUTDIR: draws the host's stand-in pictures a spec describes, so the
 // road's screens show something a player recognises: plates and buttons with their labels,
-// bars, buildings with their names, portraits, the battle's ground (a JPEG), sprite sheets
-// (a picture and its frame list), the battle's troops (a picture of poses, its rectangle file
+// bars, buildings with their names, portraits, walled cities, army standards, maps, frames,
+// arrows, routes and item icons, the battle's ground (a JPEG), sprite sheets (a picture and its
+// frame list, or a picture for a frame list the assets hold), the battle's troops (a picture of poses, its rectangle file
 // and its standing, attacking and hit frame files) and its effects (a growing burst with its
 // word). Exit 0 when everything was written.
 //
 // Spec: {"pictures": [PICTURE], "sheets": [{"plist": P, "picture": P, "frames": [PICTURE]}],
+//        "listedSheets": [{"plist": P (a frame list already in OUTDIR), "size": [w, h] (at least),
+//                          "looks": [{"match": PART, "look": L, "colour": C, "text": T}]}],
 //        "troops": {"folder": F, "types": [{"id": N, "colour": C}]},
 //        "effects": {"folder": F, "types": [{"name": N, "colour": C, "text": WORD}]}}
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
-//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot, "colour": "#rrggbb", "text": "..."}
+//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|frame|arrow|route|item,
+//           "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
 #include "support/battleAnimationBytes.h"
 
@@ -27,6 +31,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -275,9 +280,273 @@ void drawLandscape(cairo_t* cr, const Picture& p)
     label(cr, p.text, 0, 0, w, std::min(h, 40.0), 18);
 }
 
+// A walled city seen from the front: wall with battlements, a gate and a tower roof in the
+// owner's colour, its name below.
+void drawCity(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    const bool named = !p.text.empty() && h >= 30;
+    const double base = named ? h * 0.7 : h - 1;
+    const Colour stone{0.72, 0.66, 0.56};
+    // Wall and battlements.
+    cairo_rectangle(cr, w * 0.08, base * 0.45, w * 0.84, base * 0.55);
+    const int merlons = std::max(3, static_cast<int>(w / 12));
+    const double step = w * 0.84 / (2 * merlons - 1);
+    for (int i = 0; i < merlons; ++i) cairo_rectangle(cr, w * 0.08 + 2 * i * step, base * 0.36, step, base * 0.1);
+    source(cr, stone);
+    cairo_fill_preserve(cr);
+    source(cr, shade(stone, -0.55));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    // The gate.
+    cairo_move_to(cr, w * 0.4, base);
+    cairo_line_to(cr, w * 0.4, base * 0.75);
+    cairo_arc(cr, w * 0.5, base * 0.75, w * 0.1, kPi, 2 * kPi);
+    cairo_line_to(cr, w * 0.6, base);
+    cairo_close_path(cr);
+    source(cr, Colour{0.25, 0.15, 0.1});
+    cairo_fill(cr);
+    // The tower and its roof in the owner's colour.
+    cairo_rectangle(cr, w * 0.32, base * 0.18, w * 0.36, base * 0.2);
+    source(cr, shade(stone, 0.2));
+    cairo_fill(cr);
+    cairo_move_to(cr, w * 0.22, base * 0.2);
+    cairo_line_to(cr, w * 0.5, 1);
+    cairo_line_to(cr, w * 0.78, base * 0.2);
+    cairo_close_path(cr);
+    source(cr, p.colour);
+    cairo_fill_preserve(cr);
+    source(cr, shade(p.colour, -0.5));
+    cairo_stroke(cr);
+    if (named) {
+        roundedBox(cr, 1, base + 1, w - 2, h - base - 2, 4);
+        source(cr, shade(p.colour, -0.35), 0.9);
+        cairo_fill(cr);
+        label(cr, p.text, 2, base, w - 4, h - base, std::clamp((h - base) * 0.7, 8.0, 20.0));
+    } else if (!p.text.empty()) {
+        label(cr, p.text, 0, base * 0.45, w, base * 0.3, std::clamp(base * 0.25, 8.0, 16.0));
+    }
+}
+
+// A standard on a pole: an army's marker, its word on the cloth.
+void drawFlag(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    source(cr, Colour{0.4, 0.26, 0.14});
+    cairo_set_line_width(cr, std::max(1.5, w * 0.06));
+    cairo_move_to(cr, w * 0.15, h);
+    cairo_line_to(cr, w * 0.15, 1);
+    cairo_stroke(cr);
+    cairo_move_to(cr, w * 0.18, 2);
+    cairo_curve_to(cr, w * 0.5, h * 0.02, w * 0.7, h * 0.14, w * 0.98, h * 0.08);
+    cairo_line_to(cr, w * 0.98, h * 0.55);
+    cairo_curve_to(cr, w * 0.7, h * 0.6, w * 0.5, h * 0.48, w * 0.18, h * 0.52);
+    cairo_close_path(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, w, 0);
+    const Colour light = shade(p.colour, 0.25), dark = shade(p.colour, -0.25);
+    cairo_pattern_add_color_stop_rgb(fill, 0, light.r, light.g, light.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, dark.r, dark.g, dark.b);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    source(cr, Colour{0.93, 0.78, 0.4});
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    label(cr, p.text, w * 0.18, 2, w * 0.8, h * 0.5, std::clamp(h * 0.3, 7.0, 22.0));
+}
+
+// A map: parchment land with a river, mountains and roads, the region's name at the top.
+void drawMap(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    cairo_pattern_t* fill = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::max(w, h) * 0.7);
+    const Colour middle = shade(p.colour, 0.2), edge = shade(p.colour, -0.3);
+    cairo_pattern_add_color_stop_rgb(fill, 0, middle.r, middle.g, middle.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, edge.r, edge.g, edge.b);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+    unsigned seed = static_cast<unsigned>(w * 31 + h * 17);
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return ((seed >> 16) & 0x7fff) / 32767.0;
+    };
+    // Woods.
+    source(cr, Colour{0.3, 0.45, 0.25}, 0.6);
+    for (int i = 0; i < 90; ++i) {
+        cairo_arc(cr, next() * w, next() * h, 3 + next() * 6, 0, 2 * kPi);
+        cairo_fill(cr);
+    }
+    // Mountains.
+    for (int i = 0; i < 14; ++i) {
+        const double x = next() * w, y = next() * h, s = 14 + next() * 26;
+        cairo_move_to(cr, x - s, y + s * 0.6);
+        cairo_line_to(cr, x, y - s * 0.6);
+        cairo_line_to(cr, x + s, y + s * 0.6);
+        cairo_close_path(cr);
+        source(cr, Colour{0.5, 0.42, 0.32});
+        cairo_fill_preserve(cr);
+        source(cr, Colour{0.3, 0.24, 0.18});
+        cairo_set_line_width(cr, 1.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x - s * 0.3, y - s * 0.25);
+        cairo_line_to(cr, x, y - s * 0.6);
+        cairo_line_to(cr, x + s * 0.3, y - s * 0.25);
+        cairo_close_path(cr);
+        source(cr, Colour{0.9, 0.88, 0.82});
+        cairo_fill(cr);
+    }
+    // A river across and roads in dashes.
+    source(cr, Colour{0.3, 0.5, 0.72}, 0.9);
+    cairo_set_line_width(cr, std::max(4.0, h * 0.02));
+    cairo_move_to(cr, 0, h * 0.35);
+    cairo_curve_to(cr, w * 0.3, h * 0.15, w * 0.5, h * 0.7, w, h * 0.55);
+    cairo_stroke(cr);
+    source(cr, Colour{0.55, 0.36, 0.2}, 0.8);
+    cairo_set_line_width(cr, 2.5);
+    const double dashes[] = {10, 6};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_move_to(cr, w * 0.1, h * 0.9);
+    cairo_curve_to(cr, w * 0.35, h * 0.5, w * 0.6, h * 0.95, w * 0.9, h * 0.2);
+    cairo_move_to(cr, w * 0.05, h * 0.2);
+    cairo_curve_to(cr, w * 0.4, h * 0.3, w * 0.5, h * 0.1, w * 0.95, h * 0.85);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    // A worn edge.
+    cairo_rectangle(cr, 2, 2, w - 4, h - 4);
+    source(cr, Colour{0.35, 0.25, 0.15}, 0.8);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    label(cr, p.text, 0, 4, w, std::min(h, 44.0), 24);
+}
+
+// A hollow frame: a selection mark or an empty slot, open in the middle so what lies under
+// it shows.
+void drawFrame(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    const double line = std::clamp(std::min(w, h) / 12, 2.0, 6.0);
+    roundedBox(cr, line / 2, line / 2, w - line, h - line, std::min(w, h) * 0.15);
+    source(cr, shade(p.colour, -0.6), 0.35);
+    cairo_fill_preserve(cr);
+    source(cr, p.colour);
+    cairo_set_line_width(cr, line);
+    cairo_stroke(cr);
+    roundedBox(cr, line * 1.5, line * 1.5, w - line * 3, h - line * 3, std::min(w, h) * 0.12);
+    source(cr, shade(p.colour, 0.4));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    label(cr, p.text, 2, 2, w - 4, h - 4, textSize(w, h));
+}
+
+// An arrow across its box: "left", "right", "up" or "down" in the text chooses where it
+// points (right when the text says none of them); any other text is written on it.
+void drawArrow(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    double angle = 0;
+    std::string word = p.text;
+    if (word == "left") angle = kPi, word.clear();
+    else if (word == "up") angle = -kPi / 2, word.clear();
+    else if (word == "down") angle = kPi / 2, word.clear();
+    else if (word == "right") word.clear();
+    cairo_save(cr);
+    cairo_translate(cr, w / 2, h / 2);
+    cairo_rotate(cr, angle);
+    const bool across = std::fabs(std::sin(angle)) > 0.5;
+    const double length = across ? h : w, thick = across ? w : h;
+    cairo_move_to(cr, -length / 2 + 1, -thick * 0.18);
+    cairo_line_to(cr, length * 0.05, -thick * 0.18);
+    cairo_line_to(cr, length * 0.05, -thick / 2 + 1);
+    cairo_line_to(cr, length / 2 - 1, 0);
+    cairo_line_to(cr, length * 0.05, thick / 2 - 1);
+    cairo_line_to(cr, length * 0.05, thick * 0.18);
+    cairo_line_to(cr, -length / 2 + 1, thick * 0.18);
+    cairo_close_path(cr);
+    cairo_restore(cr);
+    cairo_pattern_t* fill = cairo_pattern_create_linear(0, 0, 0, h);
+    const Colour top = shade(p.colour, 0.35), bottom = shade(p.colour, -0.3);
+    cairo_pattern_add_color_stop_rgb(fill, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    source(cr, shade(p.colour, -0.6));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    label(cr, word, 0, 0, w, h, textSize(w, h));
+}
+
+// A marching route: a dashed line winding across the box with a dot at each end.
+void drawRoute(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int pass = 0; pass < 2; ++pass) {
+        source(cr, pass == 0 ? shade(p.colour, -0.6) : p.colour, pass == 0 ? 0.6 : 1);
+        cairo_set_line_width(cr, pass == 0 ? 7 : 4);
+        const double dashes[] = {14, 8};
+        cairo_set_dash(cr, dashes, 2, 0);
+        cairo_move_to(cr, w * 0.08, h * 0.85);
+        cairo_curve_to(cr, w * 0.3, h * 0.2, w * 0.6, h * 0.95, w * 0.92, h * 0.15);
+        cairo_stroke(cr);
+    }
+    cairo_set_dash(cr, nullptr, 0, 0);
+    for (const auto& [x, y] : {std::pair<double, double>{0.08, 0.85}, {0.92, 0.15}}) {
+        cairo_arc(cr, w * x, h * y, 7, 0, 2 * kPi);
+        source(cr, shade(p.colour, 0.3));
+        cairo_fill_preserve(cr);
+        source(cr, shade(p.colour, -0.6));
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    label(cr, p.text, 0, h * 0.4, w, h * 0.2, textSize(w, h * 0.4));
+}
+
+// An item's icon: a framed tile in the kind's colour with the item's word on it.
+void drawItem(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    roundedBox(cr, 1, 1, w - 2, h - 2, std::min(w, h) * 0.15);
+    cairo_pattern_t* fill = cairo_pattern_create_radial(w / 2, h * 0.4, 0, w / 2, h / 2, std::max(w, h) * 0.7);
+    const Colour middle = shade(p.colour, 0.3), edge = shade(p.colour, -0.5);
+    cairo_pattern_add_color_stop_rgb(fill, 0, middle.r, middle.g, middle.b);
+    cairo_pattern_add_color_stop_rgb(fill, 1, edge.r, edge.g, edge.b);
+    cairo_set_source(cr, fill);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(fill);
+    source(cr, Colour{0.93, 0.78, 0.4});
+    cairo_set_line_width(cr, std::clamp(std::min(w, h) / 20, 1.5, 3.0));
+    cairo_stroke(cr);
+    // A gem in the upper corner marks it as a thing to take.
+    cairo_move_to(cr, w * 0.8, h * 0.1);
+    cairo_line_to(cr, w * 0.9, h * 0.2);
+    cairo_line_to(cr, w * 0.8, h * 0.3);
+    cairo_line_to(cr, w * 0.7, h * 0.2);
+    cairo_close_path(cr);
+    source(cr, Colour{0.95, 0.85, 0.45});
+    cairo_fill(cr);
+    label(cr, p.text, 3, 3, w - 6, h - 6, std::clamp(std::min(w, h) * 0.3, 8.0, 26.0));
+}
+
 void drawPicture(cairo_t* cr, const Picture& p)
 {
-    if (p.look == "round") {
+    if (p.look == "city") {
+        drawCity(cr, p);
+    } else if (p.look == "flag") {
+        drawFlag(cr, p);
+    } else if (p.look == "map") {
+        drawMap(cr, p);
+    } else if (p.look == "frame") {
+        drawFrame(cr, p);
+    } else if (p.look == "arrow") {
+        drawArrow(cr, p);
+    } else if (p.look == "route") {
+        drawRoute(cr, p);
+    } else if (p.look == "item") {
+        drawItem(cr, p);
+    } else if (p.look == "round") {
         drawPlate(cr, p, true);
     } else if (p.look == "bar") {
         drawBar(cr, p);
@@ -450,6 +719,125 @@ bool makeSheet(const cJSON* sheet, const std::string& out)
             "        <key>textureFileName</key>\n        <string>" + pictureName + "</string>\n    </dict>\n</dict>\n</plist>\n";
     const bool written = writeSurface(surface, out + "/" + picture->valuestring) &&
                          writeBytes(std::vector<uint8_t>(list.begin(), list.end()), out + "/" + plist->valuestring);
+    cairo_surface_destroy(surface);
+    return written;
+}
+
+// A sheet whose frame list the assets already hold (the game's own data): every frame drawn in
+// its rectangle by the first look whose "match" is part of the frame's name, the picture made
+// at the list's texture name beside it. A "#" in a look's text stands for the first number in
+// the frame's name.
+struct FrameLook {
+    std::string match;
+    Picture look;
+};
+
+std::string firstNumber(const std::string& name)
+{
+    const size_t start = name.find_first_of("0123456789");
+    if (start == std::string::npos) return "";
+    return name.substr(start, name.find_first_not_of("0123456789", start) - start);
+}
+
+bool makeListedSheet(const cJSON* sheet, const std::string& out)
+{
+    const cJSON* plist = cJSON_GetObjectItemCaseSensitive(sheet, "plist");
+    const cJSON* looks = cJSON_GetObjectItemCaseSensitive(sheet, "looks");
+    if (!cJSON_IsString(plist) || !cJSON_IsArray(looks)) return false;
+    const std::string listPath = out + "/" + plist->valuestring;
+    std::ifstream in(listPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "picture-make: no frame list %s\n", listPath.c_str());
+        return false;
+    }
+    const std::string list((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<FrameLook> rules;
+    const cJSON* item = nullptr;
+    cJSON_ArrayForEach(item, looks)
+    {
+        FrameLook rule;
+        const cJSON* match = cJSON_GetObjectItemCaseSensitive(item, "match");
+        rule.match = cJSON_IsString(match) ? match->valuestring : "";
+        const cJSON* look = cJSON_GetObjectItemCaseSensitive(item, "look");
+        rule.look.look = cJSON_IsString(look) ? look->valuestring : "plate";
+        rule.look.colour = parseColour(cJSON_GetObjectItemCaseSensitive(item, "colour"), Colour{0.55, 0.35, 0.2});
+        const cJSON* text = cJSON_GetObjectItemCaseSensitive(item, "text");
+        rule.look.text = cJSON_IsString(text) ? text->valuestring : "";
+        rules.push_back(rule);
+    }
+    struct Listed {
+        Picture picture;
+        int x = 0, y = 0;
+        bool rotated = false;
+    };
+    std::vector<Listed> frames;
+    const std::regex entry(R"(<key>([^<]+\.png)</key>\s*<dict>([\s\S]*?)</dict>)");
+    const std::regex rect(R"(<key>(?:frame|textureRect)</key>\s*<string>\s*\{\{(-?\d+),\s*(-?\d+)\},\s*\{(\d+),\s*(\d+)\}\}\s*</string>)");
+    const std::regex rotated(R"(<key>(?:rotated|textureRotated)</key>\s*<true\s*/>)");
+    int width = 1, height = 1;
+    for (std::sregex_iterator it(list.begin(), list.end(), entry), end; it != end; ++it) {
+        const std::string body = (*it)[2];
+        std::smatch at;
+        if (!std::regex_search(body, at, rect)) continue;
+        Listed frame;
+        frame.x = std::atoi(at[1].str().c_str());
+        frame.y = std::atoi(at[2].str().c_str());
+        frame.rotated = std::regex_search(body, rotated);
+        const int w = std::atoi(at[3].str().c_str()), h = std::atoi(at[4].str().c_str());
+        if (frame.x < 0 || frame.y < 0 || w <= 0 || h <= 0 || frame.x + w > 4096 || frame.y + h > 4096) continue;
+        // A rotated frame lies on the sheet turned a quarter, its size swapped.
+        frame.picture.width = frame.rotated ? h : w;
+        frame.picture.height = frame.rotated ? w : h;
+        frame.picture.file = (*it)[1];
+        const FrameLook* rule = nullptr;
+        for (const FrameLook& candidate : rules) {
+            if (frame.picture.file.find(candidate.match) != std::string::npos) {
+                rule = &candidate;
+                break;
+            }
+        }
+        if (!rule) continue;
+        frame.picture.look = rule->look.look;
+        frame.picture.colour = rule->look.colour;
+        frame.picture.text = rule->look.text;
+        const size_t hash = frame.picture.text.find('#');
+        if (hash != std::string::npos) frame.picture.text.replace(hash, 1, firstNumber(frame.picture.file));
+        width = std::max(width, frame.x + frame.picture.width);
+        height = std::max(height, frame.y + frame.picture.height);
+        frames.push_back(frame);
+    }
+    const cJSON* size = cJSON_GetObjectItemCaseSensitive(sheet, "size");
+    if (cJSON_IsArray(size) && cJSON_GetArraySize(size) == 2) {
+        width = std::clamp(cJSON_GetArrayItem(size, 0)->valueint, width, 4096);
+        height = std::clamp(cJSON_GetArrayItem(size, 1)->valueint, height, 4096);
+    }
+    std::smatch named;
+    std::string texture = std::filesystem::path(plist->valuestring).stem().string() + ".png";
+    if (std::regex_search(list, named, std::regex(R"(<key>textureFileName</key>\s*<string>([^<]+)</string>)"))) {
+        texture = named[1];
+    }
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* cr = cairo_create(surface);
+    for (const Listed& frame : frames) {
+        cairo_save(cr);
+        cairo_translate(cr, frame.x, frame.y);
+        cairo_rectangle(cr, 0, 0, frame.picture.width, frame.picture.height);
+        cairo_clip(cr);
+        if (frame.rotated) {
+            // Drawn upright, then turned as the sheet keeps it.
+            cairo_translate(cr, frame.picture.width, 0);
+            cairo_rotate(cr, kPi / 2);
+            Picture upright = frame.picture;
+            std::swap(upright.width, upright.height);
+            drawPicture(cr, upright);
+        } else {
+            drawPicture(cr, frame.picture);
+        }
+        cairo_restore(cr);
+    }
+    cairo_destroy(cr);
+    const std::string folder = std::filesystem::path(plist->valuestring).parent_path().string();
+    const bool written = writeSurface(surface, out + "/" + (folder.empty() ? "" : folder + "/") + texture);
     cairo_surface_destroy(surface);
     return written;
 }
@@ -635,6 +1023,7 @@ int main(int argc, char** argv)
         ok = makePicture(p, out + "/" + p.file) && ok;
     }
     cJSON_ArrayForEach(item, cJSON_GetObjectItemCaseSensitive(spec, "sheets")) ok = makeSheet(item, out) && ok;
+    cJSON_ArrayForEach(item, cJSON_GetObjectItemCaseSensitive(spec, "listedSheets")) ok = makeListedSheet(item, out) && ok;
     const cJSON* troops = cJSON_GetObjectItemCaseSensitive(spec, "troops");
     const cJSON* folder = cJSON_GetObjectItemCaseSensitive(troops, "folder");
     cJSON_ArrayForEach(item, cJSON_GetObjectItemCaseSensitive(troops, "types"))
