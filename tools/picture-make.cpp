@@ -12,7 +12,7 @@
 //        "troops": {"folder": F, "types": [{"id": N, "colour": C}]},
 //        "effects": {"folder": F, "types": [{"name": N, "colour": C, "text": WORD}]}}
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
-//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|frame|arrow|route|item,
+//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|frame|arrow|route|item|veil,
 //           "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
 #include "support/battleAnimationBytes.h"
@@ -530,9 +530,24 @@ void drawItem(cairo_t* cr, const Picture& p)
     label(cr, p.text, 3, 3, w - 6, h - 6, std::clamp(std::min(w, h) * 0.3, 8.0, 26.0));
 }
 
+// A veil that dims what lies under it, darker towards its edges, so a panel over it stands out.
+void drawVeil(cairo_t* cr, const Picture& p)
+{
+    const double w = p.width, h = p.height;
+    cairo_pattern_t* fill = cairo_pattern_create_radial(w / 2, h / 2, 0, w / 2, h / 2, std::hypot(w, h) / 2);
+    cairo_pattern_add_color_stop_rgba(fill, 0, p.colour.r, p.colour.g, p.colour.b, 0.35);
+    cairo_pattern_add_color_stop_rgba(fill, 1, p.colour.r, p.colour.g, p.colour.b, 0.75);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_set_source(cr, fill);
+    cairo_fill(cr);
+    cairo_pattern_destroy(fill);
+}
+
 void drawPicture(cairo_t* cr, const Picture& p)
 {
-    if (p.look == "city") {
+    if (p.look == "veil") {
+        drawVeil(cr, p);
+    } else if (p.look == "city") {
         drawCity(cr, p);
     } else if (p.look == "flag") {
         drawFlag(cr, p);
