@@ -6,6 +6,26 @@ namespace host {
 
 using namespace roadHelpers;
 
+namespace {
+
+// The back button of a replay standing at its result; null before.
+engine::Node* replayBackReady()
+{
+    WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
+    engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
+    if (!back || !back->isVisible() || result->getNumberOfRunningActions() != 0) return nullptr;
+    return back;
+}
+
+// The beaten stage campaign's result panel on the panel layer; null before.
+WKNewCampaignBigResult* stageResult()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? findBelow<WKNewCampaignBigResult>(main->getPanelLayer()) : nullptr;
+}
+
+}  // namespace
+
 void Road::tapCampaignBlock(int x, int y)
 {
     WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
@@ -83,15 +103,9 @@ std::vector<Road::Step> Road::campaignSteps()
         {"army moved", 10, none, [this] { tapCampaignBlock(1, 0); },
          [this, ownAt] { return sentTo(transport_, "campaign!move.action") && ownAt(1, 0); }},
         // An enemy neighbour: the attack is replayed; its result screen's back returns to the map.
-        {"attack replay", 60, none, [this] { tapCampaignBlock(2, 0); },
-         [] {
-             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
-             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
-             if (!back || !back->isVisible() || result->getNumberOfRunningActions() != 0) return false;
-             tapMiddleOf(back);
-             return true;
-         }},
-        {"campaign result", 30, none, nothing,
+        // The replay's result, its back ready: the step's picture shows the replay.
+        {"attack replay", 60, none, [this] { tapCampaignBlock(2, 0); }, [] { return replayBackReady() != nullptr; }},
+        {"campaign result", 30, none, [] { tapMiddleOf(replayBackReady()); },
          [] {
              WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
              return view && view->isEnded() && findBelow<WKCampaignBattleResult>(view) && !onScreen<WKSingleBattleView>();
@@ -133,26 +147,27 @@ std::vector<Road::Step> Road::campaignSteps()
              WKNewCampaignFormationPanel* panel = formation();
              return panel && panel->isVisible() && panel->getNumberOfRunningActions() == 0 && !requestsOutstanding(transport_);
          }},
-        // The battle button; the replay's back after the won battle closes the panel with the
-        // stage reward floating up.
+        // The battle button, until the won battle's replay stands at its result.
         {"stage won", 60, none,
          [formation] {
              if (WKNewCampaignFormationPanel* panel = formation())
                  tapMiddleOf(panel->getContentView()->getChildByTag(WKNewCampaignFormationPanel::kBattleTag));
          },
+         [] { return replayBackReady() != nullptr; }},
+        // The replay's back closes the panel with the stage reward floating up, and the beaten
+        // campaign's result panel comes in.
+        {"stage result", 30, none, [] { tapMiddleOf(replayBackReady()); },
          [formation] {
-             WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();
-             engine::Node* back = result ? result->getChildByTag(WKSingleBattleResultView::kBackTag) : nullptr;
-             if (back && back->isVisible() && result->getNumberOfRunningActions() == 0) tapMiddleOf(back);
-             return !onScreen<WKSingleBattleView>() && !formation();
+             WKNewCampaignBigResult* result = stageResult();
+             return result && result->getNumberOfRunningActions() == 0 && !onScreen<WKSingleBattleView>() && !formation();
          }},
-        // The beaten campaign's result panel: the claim empties the panel layer, the map with it.
-        {"stage reward", 30, none, nothing,
-         [this, stageMap] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             WKNewCampaignBigResult* result = main ? findBelow<WKNewCampaignBigResult>(main->getPanelLayer()) : nullptr;
-             if (result && result->getNumberOfRunningActions() == 0 && !sentTo(transport_, "getCampaignNewReward"))
+        // Its claim empties the panel layer, the map with it.
+        {"stage reward", 30, none,
+         [] {
+             if (WKNewCampaignBigResult* result = stageResult())
                  tapMiddleOf(result->getContentView()->getChildByTag(WKNewCampaignBigResult::kClaimTag));
+         },
+         [this, stageMap] {
              return sentTo(transport_, "getCampaignNewReward") && !stageMap() && !requestsOutstanding(transport_);
          }},
     };
