@@ -12,7 +12,7 @@
 //        "troops": {"folder": F, "types": [{"id": N, "colour": C}]},
 //        "effects": {"folder": F, "types": [{"name": N, "colour": C, "text": WORD}]}}
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
-//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|frame|arrow|route|item|veil,
+//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|warground|frame|arrow|route|item|veil,
 //           "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
 #include "support/battleAnimationBytes.h"
@@ -421,6 +421,53 @@ void drawMap(cairo_t* cr, const Picture& p)
     label(cr, p.text, 0, 4, w, std::min(h, 44.0), 24);
 }
 
+// A war map's ground: the map with walled cities and a pass between two mountains on it.
+void drawWarGround(cairo_t* cr, const Picture& p)
+{
+    drawMap(cr, p);
+    const double w = p.width, h = p.height;
+    const struct {
+        double x, y;
+        const char* name;
+        Colour roof;
+    } cities[] = {{0.14, 0.72, "城池", Colour{0.55, 0.2, 0.15}},
+                  {0.46, 0.42, "城池", Colour{0.55, 0.2, 0.15}},
+                  {0.82, 0.74, "城池", Colour{0.23, 0.35, 0.6}}};
+    for (const auto& city : cities) {
+        Picture mark;
+        mark.width = 90;
+        mark.height = 70;
+        mark.colour = city.roof;
+        mark.text = city.name;
+        cairo_save(cr);
+        cairo_translate(cr, w * city.x - mark.width / 2.0, h * city.y - mark.height / 2.0);
+        drawCity(cr, mark);
+        cairo_restore(cr);
+    }
+    // The pass: a gate tower between two peaks.
+    const double x = w * 0.7, y = h * 0.3;
+    for (double side : {-1.0, 1.0}) {
+        cairo_move_to(cr, x + side * 20, y + 30);
+        cairo_line_to(cr, x + side * 48, y - 28);
+        cairo_line_to(cr, x + side * 80, y + 30);
+        cairo_close_path(cr);
+        source(cr, Colour{0.45, 0.38, 0.3});
+        cairo_fill_preserve(cr);
+        source(cr, Colour{0.28, 0.22, 0.16});
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    Picture gate;
+    gate.width = 44;
+    gate.height = 40;
+    gate.colour = Colour{0.4, 0.3, 0.2};
+    cairo_save(cr);
+    cairo_translate(cr, x - 22, y - 10);
+    drawCity(cr, gate);
+    cairo_restore(cr);
+    label(cr, "关隘", x - 40, y + 30, 80, 22, 16);
+}
+
 // A hollow frame: a selection mark or an empty slot, open in the middle so what lies under
 // it shows.
 void drawFrame(cairo_t* cr, const Picture& p)
@@ -553,6 +600,8 @@ void drawPicture(cairo_t* cr, const Picture& p)
         drawFlag(cr, p);
     } else if (p.look == "map") {
         drawMap(cr, p);
+    } else if (p.look == "warground") {
+        drawWarGround(cr, p);
     } else if (p.look == "frame") {
         drawFrame(cr, p);
     } else if (p.look == "arrow") {
