@@ -3,9 +3,10 @@
 // bridge, and plays the road a player takes by touches, one line per step. Exit 0 only when
 // every step (or every step up to `--until`) was reached. The pictures of the screens and the
 // road's index.html land in the road's own folder below the snapshot folder (`main`, `world`,
-// ..., `-faults` after a faults run's), whose index.html lists every road run there; `--assets DIR`, a folder laid out as the app's
-// assets, is searched before the stand-in assets; `--plain` leaves missing pictures out of the
-// pictures instead of drawing them as labelled outlines.
+// ..., with `-faults` after a faults run's), whose index.html lists every road run there;
+// `--assets DIR`, a folder laid out as the app's assets, is searched before the stand-in
+// assets; `--plain` leaves missing pictures out of the pictures instead of drawing them as
+// labelled outlines.
 //
 //   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
