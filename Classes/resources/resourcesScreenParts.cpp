@@ -2,14 +2,19 @@
 
 #include "engine/base/Ref.h"
 #include "core/TarvoMainScene.h"
+#include "core/WKPlayerDataManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
 #include "resources/WKFarm.h"
 #include "resources/WKFarmScene.h"
 #include "resources/WKMine.h"
 #include "resources/WKMineScene.h"
+#include "resources/WKSilverBattleInspireInfo.h"
+#include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleView.h"
+#include "resources/WKSilverBattleXmlInfo.h"
 #include "tutorial/guideScreens.h"
+#include "widgets/widgetRecords.h"
 
 #include <string>
 #include <vector>
@@ -44,9 +49,36 @@ void registerGuideParts()
     });
 }
 
+WKSilverBattleXmlInfo* silverBattle()
+{
+    return WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
+}
+
+WKSilverBattleSelfInfo* silverSelf()
+{
+    WKSilverBattleXmlInfo* battle = silverBattle();
+    return battle ? battle->getSelfInfo() : nullptr;
+}
+
+void registerWidgetRecords()
+{
+    widgetRecordChecks().add(widgetRecords::kSilverInspireCooling, [] {
+        WKSilverBattleXmlInfo* battle = silverBattle();
+        WKSilverBattleInspireInfo* inspire = battle ? battle->getInspireInfo() : nullptr;
+        return inspire && inspire->getCdflag() == 1;
+    });
+    widgetRecordUpdates().add(widgetRecords::kSilverActionReady, [](engine::Dictionary*) {
+        if (WKSilverBattleSelfInfo* self = silverSelf()) self->setActioncd(0);
+    });
+    widgetRecordUpdates().add(widgetRecords::kSilverMiningReady, [](engine::Dictionary*) {
+        if (WKSilverBattleSelfInfo* self = silverSelf()) self->setMiningcd(0);
+    });
+}
+
 }  // namespace
 
 void registerResourcesScreenParts()
 {
     registerGuideParts();
+    registerWidgetRecords();
 }
