@@ -5,15 +5,18 @@
 #include "city/cityScreenParts.h"
 #include "hud/hudScreenParts.h"
 #include "legionbattle/legionBattleScreenParts.h"
+#include "region/regionScreenParts.h"
 #include "resources/resourcesScreenParts.h"
 #include "warmap/warMapScreenParts.h"
 #include "worldmap/worldMapScreenParts.h"
 
 void registerScreenParts()
 {
+    // In the folders' order, top first; each only adds entries, so the order changes nothing.
     registerCityScreenParts();
     registerWarMapScreenParts();
     registerWorldMapScreenParts();
+    registerRegionScreenParts();
     registerLegionBattleScreenParts();
     registerResourcesScreenParts();
     registerCampaignScreenParts();

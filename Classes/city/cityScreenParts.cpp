@@ -3,9 +3,11 @@
 #include "engine/base/Ref.h"
 #include "engine/ui/ScrollView.h"
 #include "city/WKBuilding.h"
+#include "city/WKCityHPPanel.h"
 #include "city/WKCityScene.h"
 #include "city/WKTechList.h"
 #include "framework/WKButton.h"
+#include "hud/hudScreenCalls.h"
 #include "tutorial/guideScreens.h"
 
 #include <string>
@@ -22,6 +24,12 @@ WKBuilding* building(const std::string& id)
 
 void registerCityScreenParts()
 {
+    hudScreenCalls().add(hudScreens::kCityShowWallPanel, [](const std::string&) {
+        WKCityHPPanel* panel = WKCityHPPanel::create("ui/chengfang", nullptr);
+        if (panel) panel->show();
+        return panel != nullptr;
+    });
+
     using namespace guideScreens;
     guideNodeFinders().add(kCityBuilding, [](const std::string& id) -> engine::Node* { return building(id); });
     guideNodeFinders().add(kCityButton, [](const std::string& index) -> engine::Node* {

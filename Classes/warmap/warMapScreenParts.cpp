@@ -5,6 +5,9 @@
 #include "engine/ui/ScrollView.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
+#include "battle/battleScreenCalls.h"
+#include "generals/generalsScreenCalls.h"
+#include "hud/hudScreenCalls.h"
 #include "framework/WKView.h"
 #include "tutorial/guideScreens.h"
 #include "widgets/WKCDTimerLabel.h"
@@ -119,9 +122,67 @@ void registerGuideParts()
     });
 }
 
+// The power of the war map record; 0 without one.
+int recordPowerId()
+{
+    WKWarMapInfo* info = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
+    return info ? info->getCurPower()->getPowerId() : 0;
+}
+
+WKVWarMapResourcePanel* conquestResources()
+{
+    WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+    return map ? map->getVResourcePanel() : nullptr;
+}
+
+void registerCallsFromBelow()
+{
+    battleScreenNumbers().add(battleScreens::kWarMapPowerId, &recordPowerId);
+    BattleScreenCalls& battle = battleScreenCalls();
+    battle.add(battleScreens::kWarMapReload, [](const std::string&) {
+        WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+        if (!map) return false;
+        map->loadUnits(recordPowerId(), true);
+        return true;
+    });
+    battle.add(battleScreens::kWarMapBattleRefused, [](const std::string& error) {
+        if (!WKVWarMapScene::getCurInstance()) return false;
+        WKVWarMapScene::canotBattleProcess(error);
+        return true;
+    });
+    battle.add(battleScreens::kWarMapRefreshResources, [](const std::string&) {
+        WKVWarMapResourcePanel* resources = conquestResources();
+        if (!resources) return false;
+        resources->refreshResource();
+        resources->refreshCD();
+        resources->refreshToken();
+        return true;
+    });
+    generalsScreenCalls().add(generalsScreens::kWarMapRefreshResource, [](const std::string&) {
+        WKVWarMapResourcePanel* resources = conquestResources();
+        if (resources) resources->refreshResource();
+        return resources != nullptr;
+    });
+    HudScreenCalls& hud = hudScreenCalls();
+    hud.add(hudScreens::kOldWarMapCloseArmy, [](const std::string&) {
+        WKWarMapScene* map = WKWarMapScene::getCurInstance();
+        if (map) map->closeArmyView(nullptr);
+        return map != nullptr;
+    });
+    // Only a conquest map that is the current scene: one left behind another counts nothing.
+    hud.add(hudScreens::kWarMapRefreshToken, [](const std::string&) {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        auto* map = main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr;
+        WKVWarMapResourcePanel* resources = map ? map->getVResourcePanel() : nullptr;
+        if (resources) resources->refreshToken();
+        return resources != nullptr;
+    });
+}
+
 }  // namespace
 
 void registerWarMapScreenParts()
 {
     registerGuideParts();
+    registerCallsFromBelow();
 }

@@ -5,7 +5,9 @@
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 #include "region/WKRegionPanel.h"
+#include "region/regionScreenCalls.h"
 #include "tutorial/guideScreens.h"
+#include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKWorldChooseNationPanel.h"
 #include "worldmap/WKWorldCity.h"
 #include "worldmap/WKWorldCityInfoView.h"
@@ -68,9 +70,20 @@ void registerGuideParts()
     });
 }
 
+void registerCallsFromBelow()
+{
+    regionScreenCalls().add(regionScreens::kNewWorldClearActionModes, [](const std::string&) {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        auto* world = main ? dynamic_cast<WKNewWorldScene*>(main->getCurrentScene()) : nullptr;
+        if (world) world->clearActionModes();
+        return world != nullptr;
+    });
+}
+
 }  // namespace
 
 void registerWorldMapScreenParts()
 {
     registerGuideParts();
+    registerCallsFromBelow();
 }
