@@ -21,6 +21,9 @@ public:
 
     // `area` starts the log line of a missing entry; `kind` names what the entries are.
     NamedCalls(const char* area, const char* kind) : area_(area), kind_(kind) {}
+    ~NamedCalls() { tables().erase(this); }
+    NamedCalls(const NamedCalls&) = delete;
+    NamedCalls& operator=(const NamedCalls&) = delete;
 
     // Replaces any entry of that name. The singleton reset empties the table.
     void add(const std::string& name, Call call)
@@ -47,11 +50,12 @@ public:
     void clear() { calls_.clear(); }
 
 private:
-    // Every table of this signature, for the reset.
+    // Every table of this signature, for the reset. Never freed: tables that are statics
+    // themselves leave it as the program ends, in any order.
     static std::set<NamedCalls*>& tables()
     {
-        static std::set<NamedCalls*> all;
-        return all;
+        static auto* all = new std::set<NamedCalls*>;
+        return *all;
     }
     static void clearAll()
     {
