@@ -34,6 +34,7 @@
 #include "core/WKResourceManager.h"
 #include "app/WKTouchDispatcher.h"
 #include "app/loaderRegistration.h"
+#include "app/screenRegistries.h"
 #include "app/shellHooks.h"
 #include "core/screenScale.h"
 #include "events/WKActivityView.h"
@@ -225,8 +226,10 @@ void TarvoMainScene::setMessageArr(engine::Array* messages)
 bool TarvoMainScene::init()
 {
     if (!engine::Layer::init()) return false;
-    // Core's services reach the screens through these from the first reply on.
+    // Core's services reach the screens through these from the first reply on, and the lower
+    // folders reach the screens above them through the registries those fill.
     installServiceHooks();
+    registerScreenParts();
     loadVolumes();
     addSearchPaths();
     // The game's own dispatch replaces the engine's from here on; the back key reaches this layer.

@@ -5,6 +5,7 @@
 #include "battle/WKSingleBattleRoundInit.h"
 #include "battle/WKSingleBattlePlayerInfo.h"
 #include "battle/WKSingleBattleView.h"
+#include "battle/battleScreenCalls.h"
 #include "battle/battlePictureNames.h"
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "core/TarvoMainScene.h"
@@ -21,11 +22,6 @@
 #include "core/textHelpers.h"
 #include "tutorial/WKGuideManager.h"
 #include "framework/WKTabPanel.h"
-#include "region/WKRecommandBattleCell.h"
-#include "warmap/WKVWarMapResourcePanel.h"
-#include "warmap/WKVWarMapScene.h"
-#include "warmap/WKWarMapInfo.h"
-#include "warmap/WKWarMapPowerInfo.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -66,8 +62,7 @@ void setTemp(const char* key, const std::string& value)
 
 int currentPowerId()
 {
-    WKWarMapInfo* warMap = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-    return warMap ? warMap->getCurPower()->getPowerId() : 0;
+    return battleScreenNumber(battleScreens::kWarMapPowerId);
 }
 
 engine::LabelTTF* screenLabel(engine::Node* parent, float width, float height, int fontSize,
@@ -482,7 +477,7 @@ void WKSingleBattleResultView::requestDidFinish(const char* tag, engine::Diction
     engine::Ref<WKSingleBattleResultView> keep(this);
     if (error && *error) {
         backProcess();
-        if (WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance()) warMap->canotBattleProcess(error);
+        callBattleScreen(battleScreens::kWarMapBattleRefused, error);
     } else if (WKSingleBattleView* view = battleView()) {
         int merit = view->getJunGong();
         int armyId = view->getArmyId();
@@ -502,8 +497,7 @@ void WKSingleBattleResultView::backProcess()
     std::string type = tempText("battleType");
     bool typed = hasTemp("battleType");
     bool copy = false;
-    if (WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance()) {
-        warMap->loadUnits(currentPowerId(), true);
+    if (callBattleScreen(battleScreens::kWarMapReload)) {
         if (typed && type.find("_n") == std::string::npos) copy = true;
         engine::AudioEngine::sharedEngine()->playBackgroundMusic("music/battleground_bgm.mp3", true);
     }
@@ -532,14 +526,7 @@ void WKSingleBattleResultView::backProcess()
         player->setAtttoken(values->getAttackToken());
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
     }
-    if (copy) {
-        WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance();
-        if (WKVWarMapResourcePanel* resources = warMap ? warMap->getVResourcePanel() : nullptr) {
-            resources->refreshResource();
-            resources->refreshCD();
-            resources->refreshToken();
-        }
-    }
+    if (copy) callBattleScreen(battleScreens::kWarMapRefreshResources);
     if (type == "singleBattle_a") refreshRegionFight();
     if (type == "singleBattle_b") {
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateBowlder();
@@ -563,12 +550,5 @@ void WKSingleBattleResultView::refreshRegionFight()
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     if (!main) return;
     main->updateRegion();
-    engine::Array* panels = main->getPanelLayer() ? main->getPanelLayer()->getPanels() : nullptr;
-    if (!panels) return;
-    // Newest first; each open challenge page asks for a fresh list of opponents.
-    std::vector<engine::Ref<engine::Object>> open(panels->begin(), panels->end());
-    for (auto it = open.rbegin(); it != open.rend(); ++it) {
-        auto* tabs = dynamic_cast<WKTabPanel*>(it->get());
-        if (auto* page = tabs ? dynamic_cast<WKRecommandBattlePage*>(tabs->getContentView()) : nullptr) page->requestList();
-    }
+    callBattleScreen(battleScreens::kRegionRefreshChallenges);
 }

@@ -15,6 +15,7 @@
 #include "battle/WKSingleBattleXmlInfo.h"
 #include "battle/WKSingleBattlePlayerInfo.h"
 #include "battle/battlePictureNames.h"
+#include "battle/battleScreenCalls.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
@@ -22,8 +23,6 @@
 #include "core/screenScale.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
-#include "warmap/WKWarMapInfo.h"
-#include "warmap/WKWarMapPowerInfo.h"
 #include "widgets/WKBattleTimerLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 
@@ -378,8 +377,8 @@ std::string WKSingleBattleView::getBackGroundPic() const
         if (engine::String* stored = dynamic_cast<engine::String*>(temp->objectForKey("battleType"))) type = stored->getCString();
     char key[32] = "s1";
     if (type == "singleBattle") {
-        WKWarMapInfo* warMap = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-        if (warMap && warMap->getCurPower()->getPowerId() > 0) std::snprintf(key, sizeof key, "s%d", warMap->getCurPower()->getPowerId());
+        const int power = battleScreenNumber(battleScreens::kWarMapPowerId);
+        if (power > 0) std::snprintf(key, sizeof key, "s%d", power);
     } else if (type == "singleBattle_f") {
         std::snprintf(key, sizeof key, "n%d", static_cast<int>(engine::Random::nextU32() % 2) + 1);
     } else if (type == "singleBattle_m") {

@@ -5,10 +5,9 @@
 #include "core/WKPlayerInfo.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
+#include "generals/generalsScreenCalls.h"
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
-#include "warmap/WKVWarMapResourcePanel.h"
-#include "warmap/WKVWarMapScene.h"
 #include "widgets/WKTimerLabel.h"
 #include "widgets/WKValueLabel.h"
 
@@ -63,8 +62,7 @@ WKDraughtView::WKDraughtView() = default;
 
 WKDraughtView::~WKDraughtView()
 {
-    if (WKVWarMapScene* warMap = WKVWarMapScene::getCurInstance())
-        if (WKVWarMapResourcePanel* resources = warMap->getVResourcePanel()) resources->refreshResource();
+    callGeneralsScreen(generalsScreens::kWarMapRefreshResource);
 }
 
 const char* WKDraughtView::getClassName() const { return "WKDraughtView"; }

@@ -5,8 +5,9 @@
 
 #include "framework/WKSubView.h"
 #include "framework/WKSubViewLoader.h"
+#include "widgets/WKSelectableCard.h"
 
-class WKGeneralInfoCell : public WKSubView {
+class WKGeneralInfoCell : public WKSubView, public WKSelectableCard {
 public:
     // Tags of the children the card's layout gives it.
     static constexpr int kSelectionTag = 100;
@@ -24,9 +25,9 @@ public:
     virtual void setScheme(int scheme) { scheme_ = scheme; }
 
     // Hides the frame and the three buttons, and drops a showing still on its way.
-    virtual void hideSelect();
+    void hideSelect() override;
     // At once once the selection was shown since the last reload, else 0.01 s later.
-    virtual void showSelect();
+    void showSelect() override;
     // True from a selection until the deselection: the showing itself may still be on its way.
     bool isSelectShown() const { return selectShown_ || showPending_; }
 

@@ -23,6 +23,7 @@
 #include "hud/WKMainButtonsView.h"
 #include "hud/WKMilitaryView.h"
 #include "hud/WKRemindView.h"
+#include "hud/hudScreenCalls.h"
 #include "hud/mainUIViewParts.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
@@ -30,8 +31,6 @@
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
 #include "widgets/WKLabel.h"
-#include "warmap/WKVWarMapResourcePanel.h"
-#include "warmap/WKVWarMapScene.h"
 #include "widgets/WKLabelCommonTimer.h"
 #include "widgets/WKValueLabel.h"
 
@@ -164,9 +163,7 @@ void WKMainUIView::requestDidFinish(const char* tag, engine::Dictionary* data, c
         updateInfo();
     } else if (name == "buyToken") {
         // The orders bought reach the record with the reply; the war map shown counts them anew.
-        TarvoMainScene* main = TarvoMainScene::currentMainScene();
-        auto* map = main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr;
-        if (WKVWarMapResourcePanel* resources = map ? map->getVResourcePanel() : nullptr) resources->refreshToken();
+        callHudScreen(hudScreens::kWarMapRefreshToken);
     }
 }
 

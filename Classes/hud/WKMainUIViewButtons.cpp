@@ -7,7 +7,6 @@
 #include "engine/base/JsonConverter.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
-#include "city/WKCityHPPanel.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
@@ -19,6 +18,7 @@
 #include "hud/WKTestDelayPanel.h"
 #include "hud/WKTokenPanel.h"
 #include "hud/hudActions.h"
+#include "hud/hudScreenCalls.h"
 #include "hud/hudWebActivities.h"
 #include "hud/mainUIViewParts.h"
 #include "prompts/WKAlertPanel.h"
@@ -154,7 +154,7 @@ void WKMainUIView::tuijianBtnAction(engine::Object*, unsigned)
 
 void WKMainUIView::cityHPBtnFc(engine::Object*, unsigned)
 {
-    if (WKCityHPPanel* panel = WKCityHPPanel::create("ui/chengfang", nullptr)) panel->show();
+    callHudScreen(hudScreens::kCityShowWallPanel);
 }
 
 void WKMainUIView::quitButtonAction(engine::Object* sender, unsigned)

@@ -16,8 +16,8 @@
 #include "hud/WKMainButtonsView.h"
 #include "hud/WKMilitaryView.h"
 #include "hud/hudActions.h"
+#include "hud/hudScreenCalls.h"
 #include "hud/mainUIViewParts.h"
-#include "warmap/WKWarMapScene.h"
 #include "widgets/WKCDTimerLabel.h"
 
 #include <string>
@@ -56,8 +56,7 @@ void sideMenuTap(WKMainUIView* hud, engine::Object* sender, bool menusIdle, Step
         hud->closeBtnView();
     }
     // The older war map's army selection closes with the military menu's toggle.
-    if (closesArmySelection)
-        if (WKWarMapScene* map = WKWarMapScene::getCurInstance()) map->closeArmyView(nullptr);
+    if (closesArmySelection) callHudScreen(hudScreens::kOldWarMapCloseArmy);
     reportHudTap(sender);
 }
 

@@ -12,9 +12,9 @@
 #include "region/WKRegionCityPanel.h"
 #include "region/WKRegionScene.h"
 #include "region/regionRequests.h"
+#include "region/regionScreenCalls.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
-#include "worldmap/WKNewWorldScene.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"
@@ -439,7 +439,7 @@ void WKRegionCity::requestDidFinish(const char* tag, engine::Dictionary* data, c
     if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) {
         main->showNewWorld();
         // The new world's areas no longer wait for the spent token either.
-        if (auto* world = dynamic_cast<WKNewWorldScene*>(main->getCurrentScene())) world->clearActionModes();
+        callRegionScreen(regionScreens::kNewWorldClearActionModes);
     }
     WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(text, engine::Color3B(255, 255, 255));
 }

@@ -6,9 +6,9 @@
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
-#include "legionbattle/WKLegioBattleView.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
+#include "resources/resourcesScreenCalls.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -85,10 +85,9 @@ void WKNationBowlderInfoPanel::requestDidFinish(const char* tag, engine::Diction
         WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString("成功发起玉石矿战！", kWhite);
         TarvoMainScene* main = TarvoMainScene::currentMainScene();
         const engine::Size window = engine::Director::getInstance()->getWinSize();
-        WKLegioBattleView* battle =
-            main && main->getTopLayer()
-                ? WKLegioBattleView::create(window, engine::Size(1024, 768), LegioBattleType::JadeMineWar)
-                : nullptr;
+        engine::Node* battle = main && main->getTopLayer()
+                                   ? makeResourcesView(resourcesScreens::kJadeMineWarView, window, engine::Size(1024, 768))
+                                   : nullptr;
         if (battle) main->getTopLayer()->addChild(battle);
         close();
     }

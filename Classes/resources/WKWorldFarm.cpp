@@ -2,9 +2,9 @@
 #include "resources/WKWorldFarm.h"
 
 #include "core/WKResourceManager.h"
+#include "core/mapValues.h"
 #include "resources/WKWorldFarmPanel.h"
 #include "widgets/WKLabel.h"
-#include "worldmap/worldMapData.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"

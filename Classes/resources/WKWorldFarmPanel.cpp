@@ -3,14 +3,14 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
+#include "core/mapValues.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/plainIds.h"
-#include "legionbattle/WKLegioBattleView.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
+#include "resources/resourcesScreenCalls.h"
 #include "widgets/WKValueLabel.h"
-#include "worldmap/worldMapData.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -93,9 +93,9 @@ void WKWorldFarmPanel::requestDidFinish(const char* tag, engine::Dictionary* rep
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "", "resWar", nullptr, "resWar", true);
     } else if (name == "resWar") {
         if (!main || !main->getTopLayer()) return;
-        WKLegioBattleView* view = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(),
-                                                            engine::Size(kBattleDesignWidth, kBattleDesignHeight),
-                                                            LegioBattleType::ResourceWar);
+        engine::Node* view = makeResourcesView(resourcesScreens::kResourceWarView,
+                                               engine::Director::getInstance()->getWinSize(),
+                                               engine::Size(kBattleDesignWidth, kBattleDesignHeight));
         if (view) main->getTopLayer()->addChild(view);
     }
 }

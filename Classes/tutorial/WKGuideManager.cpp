@@ -271,11 +271,7 @@ void WKGuideManager::noActionGuide(engine::Object*, unsigned)
 
 void WKGuideManager::backBottomMainUI()
 {
-    WKMainUIView* view = hud();
-    if (!view) return;
-    engine::Ref<WKMainUIView> held(view);
-    if (view->getMilitaryViewMark() == 1) view->militaryButtonAction(nullptr);
-    if (view->getIntenalViewMark() == 1) view->internalButtonAction(nullptr);
+    if (hud()) runGuideAction(guideScreens::kHudCloseMenus);
 }
 
 void WKGuideManager::closeDetailPanel()
@@ -372,12 +368,11 @@ void WKGuideManager::showGuideUI(guideUI_t group, engine::Array*)
     if (isOldPlayerGuide()) return;
     // An unknown group is no step: nothing is saved for it.
     if (group != GUIDE_UI_KEJI && group != GUIDE_UI_NONE) saveGuideStep(group);
-    WKMainUIView* view = hud();
-    if (!view) return;
+    if (!hud()) return;
     if (group == GUIDE_UI_JUNGONG) {
-        if (engine::Node* image = view->getYouImg()) image->setVisible(true);
+        if (engine::Node* image = findGuideNode(guideScreens::kHudPart, "youImg")) image->setVisible(true);
     } else if (group == GUIDE_UI_JINGBI) {
-        if (engine::Node* image = view->getZuoImg()) image->setVisible(true);
+        if (engine::Node* image = findGuideNode(guideScreens::kHudPart, "zuoImg")) image->setVisible(true);
     }
 }
 

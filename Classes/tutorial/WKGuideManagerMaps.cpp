@@ -6,24 +6,6 @@ using namespace guideManagerParts;
 
 namespace {
 
-template <typename Scene>
-Scene* shownScene()
-{
-    TarvoMainScene* main = mainScene();
-    return main ? dynamic_cast<Scene*>(main->getCurrentScene()) : nullptr;
-}
-
-// The first child of the top layer of that class.
-template <typename View>
-View* topLayerChild()
-{
-    engine::Node* layer = topLayer();
-    if (!layer) return nullptr;
-    for (engine::Node* child : layer->getChildren())
-        if (auto* view = dynamic_cast<View*>(child)) return view;
-    return nullptr;
-}
-
 // The capital of a nation on the old world map.
 int capitalOf(int nation)
 {
@@ -36,23 +18,12 @@ constexpr const char* kCapitalPicture = "bg/jiushijie/z1image9.png";
 
 engine::Node* findMapUI(const std::string& name)
 {
-    WKWarMapScene* map = WKWarMapScene::getCurInstance();
-    if (!map) return nullptr;
-    if (name == "jinjun") return map->getMoveBtn();
-    if (name == "choose") return map->getChooseBtn();
-    return nullptr;
+    return findGuideNode(guideScreens::kOldWarMapButton, name);
 }
 
-WKWarMapArmyView* findArmy(int armyId)
+engine::Node* findArmy(int armyId)
 {
-    WKWarMapScene* map = WKWarMapScene::getCurInstance();
-    engine::Array* markers = map ? map->getArmyViews() : nullptr;
-    if (!markers) return nullptr;
-    for (engine::Object* object : *markers) {
-        auto* marker = dynamic_cast<WKWarMapArmyView*>(object);
-        if (marker && marker->getArmyId() == armyId) return marker;
-    }
-    return nullptr;
+    return findGuideNode(guideScreens::kOldWarMapArmy, decimal(armyId));
 }
 
 void WKGuideManager::markMapUI(const std::string& name, const std::string& picture)
@@ -80,18 +51,16 @@ void WKGuideManager::fingerMapUI(const std::string& name, int dir)
 
 void WKGuideManager::markArmy(int armyId)
 {
-    WKWarMapArmyView* marker = findArmy(armyId);
+    engine::Node* marker = findArmy(armyId);
     if (!marker) return;
-    WKWarMapScene::getCurInstance()->moveToArmyView(marker);
+    runGuideAction(guideScreens::kOldWarMapShowArmy, decimal(armyId));
     attachGuideNode(marker);
-    WkWarMapArmyInfo* info = marker->getInfo();
-    const int type = info ? info->getType() : 0;
-    const bool complete = info && info->getComplete() == 1;
-    const std::string picture = "warMapArmy" + decimal(type) + (complete ? "Gray" : "") + ".png";
+    const std::string picture = guideNodeText(guideScreens::kOldWarMapArmyPicture, marker);
     engine::Sprite* glow = createHighlightedSpriteFromFrame(
         WKResourceManager::sharedInstance()->getSpriteFrame(picture.c_str()), 3, engine::Color3B(255, 235, 50));
-    if (glow) {
-        const engine::Rect rect = marker->getTextureRect();
+    auto* markerSprite = dynamic_cast<engine::Sprite*>(marker);
+    if (glow && markerSprite) {
+        const engine::Rect rect = markerSprite->getTextureRect();
         glow->setAnchorPoint(engine::Point(0.5f, 0.5f));
         glow->setPosition(engine::Point(rect.size.width / 2, rect.size.height / 2));
         marker->addChild(glow, kGlowZ);
@@ -108,23 +77,19 @@ void WKGuideManager::fingerArmy(int armyId, int dir)
 
 void WKGuideManager::goWarMap(int mapId)
 {
-    if (WKWarMapScene* map = WKWarMapScene::getCurInstance()) map->loadUnits(mapId, true);
+    runGuideAction(guideScreens::kOldWarMapLoad, decimal(mapId));
 }
 
 void WKGuideManager::markChooseMap(int tag, const std::string& picture, int dir)
 {
-    auto* chooser = topLayerChild<WKWarMapChooseView>();
-    engine::ScrollView* content = chooser ? chooser->getScaledContentView() : nullptr;
-    engine::Node* container = content ? content->getContainer() : nullptr;
-    markFully(container ? container->getChildByTag(tag) : nullptr, picture, dir);
+    markFully(findGuideNode(guideScreens::kWarMapChooseTile, decimal(tag)), picture, dir);
 }
 
 void WKGuideManager::qMarkArmy(int armyId, const std::string& picture, bool wait, int dir)
 {
-    WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
-    WKVWarMapArmyView* marker = map ? map->getArmyView(armyId) : nullptr;
+    engine::Node* marker = findGuideNode(guideScreens::kWarMapArmy, decimal(armyId));
     if (!marker) return;
-    map->moveToArmyView(marker);
+    runGuideAction(guideScreens::kWarMapShowArmy, decimal(armyId));
     glowOn(marker, picture);
     if (dir != -1) fingerNode(marker, dir, 1.0f);
     if (wait) {
@@ -135,25 +100,9 @@ void WKGuideManager::qMarkArmy(int armyId, const std::string& picture, bool wait
 
 void WKGuideManager::qMarkUI(const std::string& name, const std::string& picture, bool wait, int dir)
 {
-    engine::Node* target = nullptr;
-    if (WKVWarMapScene* map = WKVWarMapScene::getCurInstance()) {
-        if (name == "choose") target = map->getChooseBtn();
-        else if (name == "pre") target = map->getVPre();
-        else if (name == "next") target = map->getVNext();
-        else if (name == "fight" && map->getVArmyPanel()) target = map->getVArmyPanel()->getChildByName("fight", -1);
-        else if ((name == "shibing" || name == "liangcao" || name == "jinbi") && map->getVResourcePanel())
-            target = map->getVResourcePanel()->getChildByName(name, -1);
-        else if (name == "cd" && map->getVResourcePanel()) target = map->getVResourcePanel()->getCdLabel();
-    }
-    if (!target) {
-        if (auto* world = shownScene<WKWorldScene>()) {
-            if (name == "back") target = world->getBackBtn();
-            else if ((name == "touzi" || name == "qianyi" || name == "jinru") && world->getCityInfoDown())
-                target = world->getCityInfoDown()->getChildByName(name, -1);
-            else if (name == "close" && world->getCityInfoDown() && world->getCityInfoDown()->getRegionPanel())
-                target = world->getCityInfoDown()->getRegionPanel()->getChildByName("close", -1);
-        }
-    }
+    // The conquest map's controls first, then the old world map's.
+    engine::Node* target = findGuideNode(guideScreens::kWarMapButton, name);
+    if (!target) target = findGuideNode(guideScreens::kWorldButton, name);
     if (!target) return;
     engine::Sprite* glow = getHighLightSprite(target, picture.c_str());
     if (glow) {
@@ -170,8 +119,7 @@ void WKGuideManager::qMarkUI(const std::string& name, const std::string& picture
 
 void WKGuideManager::markCity(int areaId, const std::string& picture, int dir, bool wait)
 {
-    auto* world = shownScene<WKWorldScene>();
-    engine::Node* city = world ? world->getCityByID(areaId) : nullptr;
+    engine::Node* city = findGuideNode(guideScreens::kWorldCity, decimal(areaId));
     if (!city) return;
     if (wait) attachGuideNode(city);
     hightLightNode(city, picture.c_str());
@@ -203,43 +151,32 @@ void WKGuideManager::markInvestableCity()
 
 void WKGuideManager::markRegionUI(int index, const std::string& picture, int dir)
 {
-    auto* world = shownScene<WKWorldScene>();
-    markFully(world ? world->getButtonByIndex(index) : nullptr, picture, dir);
+    markFully(findGuideNode(guideScreens::kWorldRegionButton, decimal(index)), picture, dir);
 }
 
 void WKGuideManager::markWorldCityInfoUI(int index, const std::string& picture, int dir)
 {
-    auto* world = shownScene<WKWorldScene>();
-    WKWorldCityInfoView* strip = world ? world->getWorldCityView() : nullptr;
-    markFully(strip ? strip->getButtonByIndex(index) : nullptr, picture, dir);
+    markFully(findGuideNode(guideScreens::kWorldCityInfoButton, decimal(index)), picture, dir);
 }
 
 void WKGuideManager::showChooseNationPanel()
 {
-    if (WKWorldChooseNationPanel* panel = WKWorldChooseNationPanel::create("ui/xuanzeguojia", nullptr)) panel->show(nullptr);
+    runGuideAction(guideScreens::kWorldChooseNation);
 }
 
 void WKGuideManager::resetChooseNationPanel()
 {
-    TarvoMainScene* main = mainScene();
-    if (!main) return;
-    for (WKPanel* panel : panelsOf(main->getPanelLayer()))
-        if (auto* chooser = dynamic_cast<WKWorldChooseNationPanel*>(panel)) {
-            chooser->resetChoose();
-            return;
-        }
+    runGuideAction(guideScreens::kWorldResetChooseNation);
 }
 
 void WKGuideManager::markGotoMine(const std::string& picture, int dir)
 {
-    auto* farm = shownScene<WKFarmScene>();
-    markFully(farm ? farm->getGotoMineBtn() : nullptr, picture, dir);
+    markFully(findGuideNode(guideScreens::kFarmGotoMine), picture, dir);
 }
 
 void WKGuideManager::markMineArea(const std::string& mineId, const std::string& picture, int dir, bool wait)
 {
-    auto* mine = shownScene<WKMineScene>();
-    engine::Node* plot = mine ? mine->getMineArea(mineId) : nullptr;
+    engine::Node* plot = findGuideNode(guideScreens::kMineArea, mineId);
     if (!plot) return;
     if (wait) {
         attachGuideNode(plot);
@@ -251,9 +188,9 @@ void WKGuideManager::markMineArea(const std::string& mineId, const std::string& 
 
 bool WKGuideManager::markFarmArea(const std::string& name, const std::string& picture, int dir, bool wait)
 {
-    auto* farm = shownScene<WKFarmScene>();
-    if (wait && !farm) return true;
-    engine::Node* plot = farm ? farm->getFarmArea(name.c_str()) : nullptr;
+    // A farm map not shown yet: the step waits for it.
+    if (wait && !isGuideSceneShown("WKFarmScene")) return true;
+    engine::Node* plot = findGuideNode(guideScreens::kFarmArea, name);
     if (!plot) return !wait;
     if (wait) {
         attachGuideNode(plot);
@@ -266,10 +203,5 @@ bool WKGuideManager::markFarmArea(const std::string& name, const std::string& pi
 
 void WKGuideManager::markSilverBattle(const std::string& name)
 {
-    engine::Node* layer = topLayer();
-    if (!layer) return;
-    std::vector<engine::Ref<WKSilverBattleView>> views;
-    for (engine::Node* child : layer->getChildren())
-        if (auto* view = dynamic_cast<WKSilverBattleView*>(child)) views.emplace_back(view);
-    for (auto& view : views) view->markSilverBattle(name);
+    runGuideAction(guideScreens::kSilverBattleMark, name);
 }

@@ -29,8 +29,9 @@ void WKGuideManager::detachGuideNode(engine::Node* node)
     endMarkBlinks();
     clearCurDrawSprite();
     for (engine::Object* object : *marked) {
-        auto* tile = dynamic_cast<WKGroupItem*>(object);
-        for (engine::Node* up = tile ? tile->getParent() : nullptr; up; up = up->getParent())
+        auto* tile = dynamic_cast<engine::Node*>(object);
+        if (!isGeneralTile(tile)) continue;
+        for (engine::Node* up = tile->getParent(); up; up = up->getParent())
             if (auto* scroll = dynamic_cast<engine::ScrollView*>(up)) scroll->setClippingToBounds(true);
     }
     if (guideClipNode_) guideClipNode_->removeFromParent();

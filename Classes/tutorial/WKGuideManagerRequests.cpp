@@ -239,12 +239,7 @@ void WKGuideManager::requestDidFinish(const char* tagText, engine::Dictionary* r
     }
 
     if (tag == "battleArmy") {
-        WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
-        if (reply && reply->objectForKey("battlereport") && map) {
-            WKWarMapInfo* info = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
-            map->loadUnits(info ? info->getCurPower()->getPowerId() : 0, false);
-            map->closeArmyView(nullptr);
-        }
+        if (reply && reply->objectForKey("battlereport")) runGuideAction(guideScreens::kWarMapAfterBattle);
     } else if (contains(tag, "upgradeTech")) {
         std::vector<std::string> parts;
         size_t start = 0;

@@ -41,13 +41,12 @@ engine::Node* WKGuideManager::getTabButtonByIndex(int index)
 
 void WKGuideManager::markMainUI(const std::string& name, const std::string& picture, bool wait, int dir)
 {
-    WKMainUIView* view = hud();
-    if (!view) return;
-    engine::Node* target = view->setCellVisible(name, true);
+    if (!hud()) return;
+    engine::Node* target = findGuideNode(guideScreens::kHudCell, name);
     if (name == "chat") {
         if (engine::Node* toggle = chatToggle()) target = toggle;
     } else if (isHudTableName(name, false)) {
-        target = hudNodeByName(view, name, false);
+        target = findGuideNode(guideScreens::kHudMarkNode, name);
     }
     if (!target) return;
     if (wait) {
@@ -60,12 +59,12 @@ void WKGuideManager::markMainUI(const std::string& name, const std::string& pict
 
 void WKGuideManager::pressMainUI(const std::string& name)
 {
-    WKMainUIView* view = hud();
+    engine::Node* view = hud();
     if (!view) return;
-    engine::Ref<WKMainUIView> held(view);
-    if (auto* cell = dynamic_cast<engine::ControlButton*>(view->setCellVisible(name, true))) {
+    engine::Ref<engine::Node> held(view);
+    if (auto* cell = dynamic_cast<engine::ControlButton*>(findGuideNode(guideScreens::kHudCell, name))) {
         if (name == "junshi") {
-            view->militaryButtonAction(cell);
+            runGuideAction(guideScreens::kHudToggleMilitary);
         } else {
             press(cell);
         }
@@ -74,26 +73,24 @@ void WKGuideManager::pressMainUI(const std::string& name)
     if (name == "chat") {
         press(chatToggle());
     } else if (isHudTableName(name, true)) {
-        press(hudNodeByName(view, name, true));
+        press(findGuideNode(guideScreens::kHudPressNode, name));
     }
 }
 
 void WKGuideManager::showMainUI(const std::string& name)
 {
-    WKMainUIView* view = hud();
-    if (!view) return;
+    if (!hud()) return;
     if (name == "packGuide") {
-        if (engine::Node* button = view->getPackGuideBtn()) button->setVisible(true);
+        if (engine::Node* button = findGuideNode(guideScreens::kHudPart, "packGuideBtn")) button->setVisible(true);
     } else if (name == "xiaomishu") {
-        if (engine::Node* picture = view->getActivityPic()) picture->setVisible(true);
+        if (engine::Node* picture = findGuideNode(guideScreens::kHudPart, "activityPic")) picture->setVisible(true);
     }
 }
 
 void WKGuideManager::setMainUIEnable(const std::string& name, bool enable, bool wait)
 {
-    WKMainUIView* view = hud();
-    if (!view) return;
-    engine::Node* target = view->setCellEnable(name, enable);
+    if (!hud()) return;
+    engine::Node* target = findGuideNode(enable ? guideScreens::kHudEnabledCell : guideScreens::kHudDisabledCell, name);
     if (!target) return;
     if (wait) {
         attachGuideNode(target);
@@ -105,9 +102,8 @@ void WKGuideManager::setMainUIEnable(const std::string& name, bool enable, bool 
 
 void WKGuideManager::setMainUIVisible(const std::string& name, bool visible, bool wait)
 {
-    WKMainUIView* view = hud();
-    if (!view) return;
-    engine::Node* target = view->setCellVisible(name, visible);
+    if (!hud()) return;
+    engine::Node* target = findGuideNode(visible ? guideScreens::kHudCell : guideScreens::kHudHiddenCell, name);
     if (!target) return;
     if (wait) {
         attachGuideNode(target);
@@ -119,8 +115,7 @@ void WKGuideManager::setMainUIVisible(const std::string& name, bool visible, boo
 
 void WKGuideManager::markSceneUI(int index, const std::string& picture, int dir)
 {
-    WKMainUIView* view = hud();
-    markFully(view ? view->getMainButton(index) : nullptr, picture, dir);
+    markFully(hud() ? findGuideNode(guideScreens::kHudMainButton, decimal(index)) : nullptr, picture, dir);
 }
 
 void WKGuideManager::markControl(const std::string& name, const std::string& picture, bool wait)
@@ -221,9 +216,7 @@ void WKGuideManager::closeAlerts()
 
 void WKGuideManager::markBuilding(int id, const std::string& picture, int dir, bool wait)
 {
-    TarvoMainScene* main = mainScene();
-    auto* city = main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
-    WKBuilding* building = city ? city->getBuildingByID(id) : nullptr;
+    engine::Node* building = findGuideNode(guideScreens::kCityBuilding, decimal(id));
     if (!building) return;
     if (wait) attachGuideNode(building);
     hightLightNode(building, picture.c_str());
@@ -232,19 +225,12 @@ void WKGuideManager::markBuilding(int id, const std::string& picture, int dir, b
 
 void WKGuideManager::openBuilding(int id)
 {
-    TarvoMainScene* main = mainScene();
-    auto* city = main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
-    WKBuilding* building = city ? city->getBuildingByID(id) : nullptr;
-    if (!building) return;
-    engine::Ref<WKBuilding> held(building);
-    building->touchAction(building);
+    runGuideAction(guideScreens::kCityOpenBuilding, decimal(id));
 }
 
 void WKGuideManager::markCitySceneUI(int index, const std::string& picture, int dir)
 {
-    TarvoMainScene* main = mainScene();
-    auto* city = main ? dynamic_cast<WKCityScene*>(main->getCurrentScene()) : nullptr;
-    markFully(city ? city->getButtonByIndex(index) : nullptr, picture, dir);
+    markFully(findGuideNode(guideScreens::kCityButton, decimal(index)), picture, dir);
 }
 
 bool WKGuideManager::markPanelPage(const std::string& name, int index, const std::string& picture, int dir, bool wait)
@@ -257,7 +243,7 @@ bool WKGuideManager::markPanelPage(const std::string& name, int index, const std
     }
     hightLightNode(target, picture.c_str());
     if (dir == -1) return true;
-    if (name == "generallist1" && dynamic_cast<WKGroupItem*>(target)) {
+    if (name == "generallist1" && isGeneralTile(target)) {
         for (engine::Object* object : *curGuideNodes_) {
             auto* node = dynamic_cast<engine::Node*>(object);
             for (engine::Node* up = node ? node->getParent() : nullptr; up; up = up->getParent())
@@ -270,15 +256,11 @@ bool WKGuideManager::markPanelPage(const std::string& name, int index, const std
 
 void WKGuideManager::drawMainUIRect(const std::string& name, int dir)
 {
-    WKMainUIView* view = hud();
-    if (!view) return;
+    if (!hud()) return;
+    static const char* const kImages[] = {"jinbi", "yinbi", "liangcao", "jungong", "weiwang", "shibing"};
     engine::Node* image = nullptr;
-    if (name == "jinbi") image = view->getJinbiImg();
-    else if (name == "yinbi") image = view->getYinbiImg();
-    else if (name == "liangcao") image = view->getLiangcaoImg();
-    else if (name == "jungong") image = view->getJungongImg();
-    else if (name == "weiwang") image = view->getWeiwangImg();
-    else if (name == "shibing") image = view->getShibingImg();
+    for (const char* known : kImages)
+        if (name == known) image = findGuideNode(guideScreens::kHudPart, name + "Img");
     if (!image) return;
     engine::Scale9Sprite* rect = engine::Scale9Sprite::create("general/guide_rect.png", engine::Rect(0, 0, 20, 20),
                                                               engine::Rect(6, 6, 8, 8));
@@ -296,14 +278,14 @@ void WKGuideManager::drawMainUIRect(const std::string& name, int dir)
 void WKGuideManager::huicheng()
 {
     TarvoMainScene* main = mainScene();
-    if (!main || dynamic_cast<WKCityScene*>(main->getCurrentScene())) return;
+    if (!main || isGuideSceneShown("WKCityScene")) return;
     pressMainUI("huicheng");
 }
 
 void WKGuideManager::techListCantScroll()
 {
-    auto* list = dynamic_cast<WKTechList*>(getControlByName("techlist", -1));
-    engine::ScrollView* scroll = list ? list->getScrollBg() : nullptr;
+    engine::Node* list = getControlByName("techlist", -1);
+    auto* scroll = list ? dynamic_cast<engine::ScrollView*>(guideNodePart(guideScreens::kCityTechListScroll, list)) : nullptr;
     if (scroll) scroll->setDirection(engine::ScrollViewDirection::None);
 }
 
@@ -323,20 +305,19 @@ void WKGuideManager::asyFindNodeCallBack(bool found)
 
 void WKGuideManager::goToWorld()
 {
-    TarvoMainScene* main = mainScene();
-    if (main) main->showScene(WKWorldScene::create());
+    if (mainScene()) runGuideAction(guideScreens::kWorldShow);
 }
 
 // --- Sounds, messages, animations ---------------------------------------------------------------
 
 void WKGuideManager::showAniGoalGuide()
 {
-    WKMainUIView* view = hud();
+    engine::Node* view = hud();
     if (!view) return;
     engine::Sprite* goal = WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames("zhuui_pic_gong.png");
     if (!goal) return;
     const engine::Size size = view->getContentSize();
-    engine::Node* column = view->getRemindView();
+    engine::Node* column = findGuideNode(guideScreens::kHudPart, "remindView");
     // Without the reminder column the picture has nowhere to fly: it is not shown at all.
     if (!column) return;
     goal->setTag(123);
@@ -352,10 +333,10 @@ void WKGuideManager::showAniGoalGuide()
 
 void WKGuideManager::goalGuideAni(engine::Node*)
 {
-    WKMainUIView* view = hud();
+    engine::Node* view = hud();
     if (!view) return;
     view->removeChildByTag(123);
-    engine::Node* button = view->getPackGuideBtn();
+    engine::Node* button = findGuideNode(guideScreens::kHudPart, "packGuideBtn");
     if (!button) return;
     engine::Sprite* glow = getHighLightSprite(button, "zhuui/xinshourenwu_pic_dikuang.png");
     if (!glow) return;

@@ -31,7 +31,6 @@ engine::Sprite* createHighlightedSpriteFromFrame(engine::SpriteFrame* frame, flo
 // The same of a sprite's texture rectangle, placed like the sprite.
 engine::Sprite* createHighlightedSprite(engine::Sprite* sprite, float size, const engine::Color3B& colour);
 
-class WKWarMapArmyView;
 namespace engine {
 class Node;
 }
@@ -39,4 +38,4 @@ class Node;
 // The older war map's march ("jinjun") or choose ("choose") button; null without that scene.
 engine::Node* findMapUI(const std::string& name);
 // The older war map's marker of that army; null without the scene or the marker.
-WKWarMapArmyView* findArmy(int armyId);
+engine::Node* findArmy(int armyId);

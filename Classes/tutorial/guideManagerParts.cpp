@@ -89,10 +89,9 @@ engine::Node* topLayer()
     return main ? main->getTopLayer() : nullptr;
 }
 
-WKMainUIView* hud()
+engine::Node* hud()
 {
-    TarvoMainScene* main = mainScene();
-    return main ? main->getMainUIView() : nullptr;
+    return findGuideNode(guideScreens::kHudView);
 }
 
 engine::Size windowSize()
@@ -106,20 +105,6 @@ engine::Sprite* spriteOrEmpty(const std::string& file)
     return sprite ? sprite : engine::Sprite::create();
 }
 
-std::vector<WKPanel*> panelsOf(WKPanelLayer* layer)
-{
-    std::vector<WKPanel*> panels;
-    if (!layer) return panels;
-    if (engine::Array* list = layer->getPanels()) {
-        for (engine::Object* object : *list)
-            if (auto* panel = dynamic_cast<WKPanel*>(object)) panels.push_back(panel);
-    }
-    if (!panels.empty()) return panels;
-    for (engine::Node* child : layer->getChildren())
-        if (auto* panel = dynamic_cast<WKPanel*>(child)) panels.push_back(panel);
-    return panels;
-}
-
 void press(engine::Node* node, engine::ControlEvent event)
 {
     if (auto* button = dynamic_cast<engine::ControlButton*>(node)) {
@@ -128,24 +113,9 @@ void press(engine::Node* node, engine::ControlEvent event)
     }
 }
 
-engine::Node* hudNodeByName(WKMainUIView* view, const std::string& name, bool forPress)
+bool isGeneralTile(engine::Node* node)
 {
-    if (!view) return nullptr;
-    if (name == "taskGuide") return view->getTaskGuideBtn();
-    if (name == "packGuide") return view->getPackGuideBtn();
-    if (name == "buyJunling") return view->getJunlingByButton();
-    if (name == "chongzhi") return view->getJinbiByButton();
-    if (name == "xiaomishu") return view->getActivityButton();
-    if (name == "buyBuilding") return view->getCDLabelsButton();
-    if (name == "shezhi") return view->getShezhiButton();
-    if (name == (forPress ? "yinbi" : "yinbiIcon")) return view->getYinbiOpenButton();
-    if (!forPress && name == "jungongIcon") return view->getJungongIconButton();
-    if (name == "liangcaoIcon") return view->getLiangcaoIconButton();
-    if (name == "mail") return view->getMailButton();
-    if (name == "liangcaoOpenBtn") return view->getLiangcaoOpenBtn();
-    if (name == "shibingOpenBtn") return view->getShibingOpenBtn();
-    if (name == (forPress ? "shibingIcon" : "shibingIconBtn")) return view->getShibingIconBtn();
-    return nullptr;
+    return node && std::strcmp(node->getClassName(), "WKGroupItem") == 0;
 }
 
 bool isHudTableName(const std::string& name, bool forPress)

@@ -37,9 +37,6 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
-#include "city/WKBuilding.h"
-#include "city/WKCityScene.h"
-#include "city/WKTechList.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
@@ -52,11 +49,8 @@
 #include "framework/WKPanel.h"
 #include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
-#include "generals/WKGroupItem.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
-#include "hud/WKMainUIView.h"
-#include "hud/WKRemindView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/WKVersionManager.h"
 #include "prompts/WKAlertPanel.h"
@@ -67,27 +61,7 @@
 #include "tutorial/WKGuideCommand.h"
 #include "tutorial/WKGuideView.h"
 #include "tutorial/guideHelpers.h"
-#include "resources/WKFarm.h"
-#include "resources/WKFarmScene.h"
-#include "resources/WKMine.h"
-#include "resources/WKMineScene.h"
-#include "resources/WKSilverBattleView.h"
-#include "warmap/WKVWarMapArmyPanel.h"
-#include "warmap/WKVWarMapArmyView.h"
-#include "warmap/WKVWarMapResourcePanel.h"
-#include "warmap/WKVWarMapScene.h"
-#include "warmap/WKWarMapArmyView.h"
-#include "warmap/WKWarMapChooseView.h"
-#include "warmap/WKWarMapInfo.h"
-#include "warmap/WKWarMapPowerInfo.h"
-#include "warmap/WKWarMapScene.h"
-#include "warmap/WkWarMapArmyInfo.h"
-#include "region/WKRegionPanel.h"
-#include "worldmap/WKWorldChooseNationPanel.h"
-#include "worldmap/WKWorldCity.h"
-#include "worldmap/WKWorldCityInfoView.h"
-#include "worldmap/WKWorldCityPanel.h"
-#include "worldmap/WKWorldScene.h"
+#include "tutorial/guideScreens.h"
 
 #include <cmath>
 #include <cstdio>
@@ -148,21 +122,19 @@ TarvoMainScene* mainScene();
 
 engine::Node* topLayer();
 
-WKMainUIView* hud();
+// The HUD, or null when there is none.
+engine::Node* hud();
 
 engine::Size windowSize();
 
 engine::Sprite* spriteOrEmpty(const std::string& file);
 
-// The open panels of a panel layer, in opening order; its children that are panels when none is
-// listed.
-std::vector<WKPanel*> panelsOf(WKPanelLayer* layer);
-
 void press(engine::Node* node, engine::ControlEvent event = engine::kControlEventTouchUpInside);
 
-// HUD nodes by the names of the mark and press tables.
-engine::Node* hudNodeByName(WKMainUIView* view, const std::string& name, bool forPress);
+// A tile of the generals' group list (it sits in a scroll view whose clipping a mark lifts).
+bool isGeneralTile(engine::Node* node);
 
+// The names of the HUD's mark and press tables (the chat toggle among them).
 bool isHudTableName(const std::string& name, bool forPress);
 
 // The chat panel's toggle, when the chat panel is on the screen.

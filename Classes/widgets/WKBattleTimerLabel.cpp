@@ -1,15 +1,8 @@
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "engine/base/String.h"
-#include "campaign/WKCampaignBattleSelfInfo.h"
-#include "campaign/WKCampaignBattleXmlInfo.h"
-#include "core/WKPlayerDataManager.h"
-#include "legionbattle/WKLegioBattleResstatedtoInfo.h"
-#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
-#include "resources/WKSilverBattleInspireInfo.h"
-#include "resources/WKSilverBattleSelfInfo.h"
-#include "resources/WKSilverBattleXmlInfo.h"
 #include "widgets/countdownText.h"
+#include "widgets/widgetRecords.h"
 
 #include "engine/runtime/Scheduler.h"
 
@@ -37,31 +30,10 @@ std::string paddedTime(int seconds)
     return " " + battleTime(seconds) + " ";
 }
 
-WKSilverBattleSelfInfo* silverSelf()
-{
-    WKSilverBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getSilverBattleXmlInfo();
-    return battle ? battle->getSelfInfo() : nullptr;
-}
-
 bool inspirationCoolsDown()
 {
-    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
-    if (WKLegioBattleTeamXmlInfo* team = store->getLegioBattleTeamXmlInfo()) {
-        WKLegioBattleResstatedtoInfo* state = team->getResstatedto();
-        if (state && state->getCdflag() == 1) return true;
-    }
-    if (WKSilverBattleXmlInfo* battle = store->getSilverBattleXmlInfo()) {
-        WKSilverBattleInspireInfo* inspire = battle->getInspireInfo();
-        if (inspire && inspire->getCdflag() == 1) return true;
-    }
-    return false;
-}
-
-bool campaignUnitMayMove()
-{
-    WKCampaignBattleXmlInfo* battle = WKPlayerDataManager::sharedInstance()->getCampaignBattleXmlInfo();
-    WKCampaignBattleSelfInfo* self = battle ? battle->getSelfInfo() : nullptr;
-    return self && self->getCanmove() == 1;
+    return checkWidgetRecord(widgetRecords::kLegionInspireCooling) ||
+           checkWidgetRecord(widgetRecords::kSilverInspireCooling);
 }
 
 // The labels whose count runs; each leaves the list when it ends or is destroyed.
@@ -227,7 +199,7 @@ void WKBattleTimerLabel::setNumberOfTime(int seconds)
         setString(paddedTime(seconds - 2 < 0 ? 0 : seconds - 2));
     } else if (isType("nextAction")) {
         if (seconds > 0) setString(paddedTime(seconds));
-        setColor(campaignUnitMayMove() || seconds <= 5 ? kWhite : kRed);
+        setColor(checkWidgetRecord(widgetRecords::kCampaignUnitMayMove) || seconds <= 5 ? kWhite : kRed);
     } else if (isType("skillcd") && arg1_ && arg2_) {
         setString(battleTime(seconds) + "后" + arg1_->getString() + "发动技能" + arg2_->getString());
     } else {
@@ -273,11 +245,11 @@ void WKBattleTimerLabel::endTime()
     isRunTimer_ = false;
     forget(this);
     if (isType("actionLabel")) {
-        if (WKSilverBattleSelfInfo* self = silverSelf()) self->setActioncd(0);
+        updateWidgetRecord(widgetRecords::kSilverActionReady);
         setString(kMayMove);
         setColor(kGreen);
     } else if (isType("miningLabel")) {
-        if (WKSilverBattleSelfInfo* self = silverSelf()) self->setMiningcd(0);
+        updateWidgetRecord(widgetRecords::kSilverMiningReady);
         setString(kMayMine);
         setColor(kGreen);
     } else if (isType("inspireLabel")) {

@@ -2,7 +2,6 @@
 // more-rows hint, the tutorial's lookup by index and the sort strip.
 #include "widgets/WKListContainer.h"
 
-#include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
@@ -10,11 +9,12 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
 #include "framework/plainNames.h"
-#include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKListContainerCell.h"
+#include "widgets/WKSelectableCard.h"
 #include "widgets/listSorting.h"
+#include "widgets/widgetRecords.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -239,7 +239,7 @@ engine::TableViewCell* WKListContainer::tableCellAtIndex(engine::TableView* tabl
     if (item && !typeKey_.empty()) {
         cell->setItem(item, layoutNameFor(item));
         if (scheme_ == 1) {
-            if (auto* card = dynamic_cast<WKGeneralInfoCell*>(cell->getContent())) {
+            if (auto* card = dynamic_cast<WKSelectableCard*>(cell->getContent())) {
                 if (static_cast<int>(idx) == defaultIdx_) {
                     card->showSelect();
                     setDictValue(cell->getItem());
@@ -320,11 +320,11 @@ void WKListContainer::markSelectionPicture(WKListContainerCell* cell)
 
 void WKListContainer::markGeneralCard(WKListContainerCell* cell)
 {
-    auto* card = dynamic_cast<WKGeneralInfoCell*>(cell->getContent());
+    auto* card = dynamic_cast<WKSelectableCard*>(cell->getContent());
     if (!card) return;
     if (defaultIdx_ >= 0 && defaultIdx_ != cell->getTag() && cell->getParent()) {
         auto* previous = dynamic_cast<WKListContainerCell*>(cell->getParent()->getChildByTag(defaultIdx_));
-        if (auto* previousCard = previous ? dynamic_cast<WKGeneralInfoCell*>(previous->getContent()) : nullptr) {
+        if (auto* previousCard = previous ? dynamic_cast<WKSelectableCard*>(previous->getContent()) : nullptr) {
             previousCard->hideSelect();
         }
     }
@@ -379,7 +379,7 @@ void WKListContainer::detailDidFinishAction()
     // A legion battle ("pinfo") is replayed by the legion-battle view, which keeps its own record.
     if (!report || !report->valueForKey("pinfo")->getString().empty()) return;
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
-    store->setSingleBattleXmlInfo(WKSingleBattleXmlInfo::create(reply));
+    updateWidgetRecord(widgetRecords::kSingleBattleReport, reply);
     if (engine::Dictionary* temp = store->getTempInfo()) {
         temp->setObject(engine::String::create("singleBattle_n"), "battleType");
     }

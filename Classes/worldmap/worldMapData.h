@@ -1,5 +1,8 @@
-// Reading the world maps' replies and data files: texts, numbers, picture names and area names.
+// Reading the world maps' replies and data files: area and officer names, the nation task rows, the
+// current scene and the map alert (the values of a record itself in core/mapValues.h).
 #pragma once
+
+#include "core/mapValues.h"
 
 #include <string>
 
@@ -8,28 +11,10 @@ class Dictionary;
 class Node;
 }  // namespace engine
 
-// The text under `key`, "" when missing or not a text.
-std::string mapText(engine::Dictionary* entry, const char* key);
-// The leading integer of the text under `key`; 0 when missing.
-int mapInt(engine::Dictionary* entry, const char* key);
-// The text under `key` read with its fraction; 0 when missing.
-double mapFraction(engine::Dictionary* entry, const char* key);
-// Sets `key` to the decimal text of `value`.
-void setMapInt(engine::Dictionary* entry, const char* key, int value);
-void setMapText(engine::Dictionary* entry, const char* key, const std::string& value);
-
-// A picture or frame name from a data file or a reply, accepted only when it is relative,
-// bounded and plain: no "..", no leading "/", no "%", no control characters. One log line
-// names a refused one.
-bool isPlainAssetName(const std::string& name);
-
 // The speciality name of an "areatype": 1 to 5 named, every other number "普通".
 const char* areaTypeName(int type);
 // The officer title of a "nationofficerid"; "平民" for every unlisted value.
 const char* nationOfficerTitle(int officerId);
-
-// printf into a std::string of any length.
-std::string formatMapText(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Whether the main scene shows a scene of that class name as its current scene.
 bool isCurrentSceneOf(const char* className);

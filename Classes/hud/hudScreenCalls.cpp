@@ -1,0 +1,12 @@
+#include "hud/hudScreenCalls.h"
+
+HudScreenCalls& hudScreenCalls()
+{
+    static HudScreenCalls table("hud", "screen call");
+    return table;
+}
+
+bool callHudScreen(const char* call, const std::string& argument)
+{
+    return hudScreenCalls().call(call, false, argument);
+}
