@@ -11,7 +11,6 @@
 #include "engine/runtime/GLView.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
-#include "app/shellHooks.h"
 #include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>
@@ -40,10 +39,6 @@ Harness::Harness(HarnessOptions options) : options_(options)
     engine::Clock::install(&clock_);
     engine::Random::seed(1);
     engine::Device::setDPI(options_.dpi);
-    // The game's services reach its screens as they do once the main scene has started, also in
-    // tests that run a service without one.
-    installServiceHooks();
-
     // The director and its scheduler, action manager and dispatchers are singletons: the kill
     // in the destructor ends them, and the next harness boots fresh ones.
     engine::GLView* view = engine::GLView::sharedOpenGLView();

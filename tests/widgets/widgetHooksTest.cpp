@@ -13,6 +13,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::Ref<engine::Layer> alertLayer_{engine::Layer::create()};
     engine::Ref<Answers> answers_{engine::createAutoreleased<Answers>()};
 };
