@@ -64,7 +64,7 @@ inline TarvoMainScene* boot()
         files->setResourceRoot(fixtures);
         files->setWritablePath(writable);
         compileLayouts(fixtures, writable);
-        installServiceHooks();
+        installShellHooks();
         engine::GLView* view = engine::GLView::sharedOpenGLView();
         view->setFrameSize(960, 640);
         engine::Director* director = engine::Director::getInstance();

@@ -226,10 +226,9 @@ void TarvoMainScene::setMessageArr(engine::Array* messages)
 bool TarvoMainScene::init()
 {
     if (!engine::Layer::init()) return false;
-    // Core's services reach the screens through these from the first reply on, and the lower
-    // folders reach the screens above them through the registries those fill.
-    installServiceHooks();
-    registerScreenParts();
+    // Core's services and the lower folders reach the screens through these from the first reply
+    // on.
+    installShellHooks();
     loadVolumes();
     addSearchPaths();
     // The game's own dispatch replaces the engine's from here on; the back key reaches this layer.

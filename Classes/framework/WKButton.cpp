@@ -13,8 +13,7 @@
 #include "framework/WKSubView.h"
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
-#include "prompts/WKAlertPanel.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 #include "widgets/CursorTextField.h"
 #include "widgets/WKContinueControl.h"
 #include "widgets/WKEditBox.h"
@@ -212,7 +211,7 @@ bool WKButton::dealScheme()
     for (const std::string& typed : texts) {
         if (typed.empty()) {
             engine::log("button: an input of scheme %d is blank (%s)", btnScheme_, inputs->message);
-            if (WKAlertPanel* alert = WKAlertPanel::create(inputs->message, false)) alert->show();
+            showViewAlert(inputs->message);
             return false;
         }
     }
@@ -245,7 +244,6 @@ void WKButton::sendActionsForControlEvents(engine::ControlEvent events)
 
 void WKButton::sendOne(engine::ControlEvent event)
 {
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
     const engine::ScheduleSelector holdStart = engine::selector<engine::ScheduleSelector>(&WKButton::beStartCount);
     if (event != engine::kControlEventTouchDown && event != engine::kControlEventTouchDragInside) {
         if (enableDoing_) {
@@ -260,7 +258,7 @@ void WKButton::sendOne(engine::ControlEvent event)
     switch (event) {
     case engine::kControlEventTouchDown:
         // In hold-to-repeat mode a press only starts the hold; the tap comes with the release.
-        if (continue_ == 1 && !guide->isGuideRun()) {
+        if (continue_ == 1 && !isGuideRunning()) {
             scheduleOnce(holdStart, kHoldStartDelay);
             return;
         }
@@ -273,11 +271,11 @@ void WKButton::sendOne(engine::ControlEvent event)
         ControlButton::sendActionsForControlEvents(event);
         // A button the tutorial marked is kept alive by it; one freed by its own action was not
         // marked, so the tutorial has nothing to hear.
-        if (alive) guide->processNode(this);
+        if (alive) guideTapped(this);
         return;
     }
     case engine::kControlEventTouchCancel:
-        if (guide->isGuideRun()) {
+        if (isGuideRunning()) {
             ControlButton::sendActionsForControlEvents(engine::kControlEventTouchUpInside);
             return;
         }

@@ -12,7 +12,7 @@
 #include "framework/WKButton.h"
 #include "framework/displayConditions.h"
 #include "framework/plainNames.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 
 #include <cstring>
 #include <string>
@@ -221,7 +221,7 @@ void WKControlConfig::setWaitingForData(bool waiting)
     pendingChildIndex_ = -1;
     const bool found = getChildByIndex(index) != nullptr;
     // The tutorial may remove this control while it runs its line: nothing of it is read after.
-    WKGuideManager::sharedInstance()->asyFindNodeCallBack(found);
+    guideNodeFound(found);
 }
 
 // --- Conditions ---

@@ -3,9 +3,7 @@
 
 #include "core/keyPaths.h"
 #include "framework/WKInfoPanelPage.h"
-#include "prompts/WKFloatingMessageManager.h"
-#include "prompts/WKPromptMessageManager.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"
@@ -94,7 +92,7 @@ void WKObjectPickButton::buttonTapped()
         WKObjectPicker* picker = WKObjectPicker::create(name, this);
         if (!picker) {
             engine::log("picker button: no picker from \"ui/%s\"", name.c_str());
-            WKGuideManager::sharedInstance()->processNode(this);
+            guideTapped(this);
             return;
         }
         setPicker(picker);
@@ -127,7 +125,7 @@ void WKObjectPickButton::buttonTapped()
     if (page) page->setOtherPosts(page->postKeys(this));
     if (!picker->getParent()) picker->show(nullptr);
     if (page && command_ && command_->getString().size() > 1) page->loadPageData();
-    if (alive.get()) WKGuideManager::sharedInstance()->processNode(this);
+    if (alive.get()) guideTapped(this);
 }
 
 // --- Picking ---
@@ -150,14 +148,12 @@ void WKObjectPickButton::objectPickerDidFinishPickingObject(engine::Object* obje
     const int scheme = getFloatingMessageScheme();
     switch (getFloatingMessageType()) {
     case 0:
-        WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithDict(picked, scheme,
-                                                                                engine::Color3B(255, 255, 255));
+        showFloatingMessages(picked, scheme, engine::Color3B(255, 255, 255));
         break;
     case 1:
     case 2: {
         const std::string& animation = getFloatingMessageAnimation();
-        WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(
-            picked, scheme, animation.empty() ? nullptr : animation.c_str(), getFloatingMessageType() == 1);
+        showPromptMessages(picked, scheme, animation.empty() ? nullptr : animation.c_str(), getFloatingMessageType() == 1);
         break;
     }
     default: break;

@@ -8,7 +8,7 @@
 #include "framework/WKInfoPanelPage.h"
 #include "framework/displayConditions.h"
 #include "framework/sortTexts.h"
-#include "prompts/WKAlertPanel.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -159,7 +159,7 @@ void WKObjectPicker::__requestDidFinish(const char* tag, engine::Dictionary* dat
     engine::Ref<WKObjectPicker> keep(this);
     WKInfoPanelPage* page = getContentView();
     if (hasText(error)) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        showViewAlert(error);
         if (page) page->setCurrentControlEnabled(true);
         return;
     }

@@ -4,7 +4,7 @@
 #include "framework/WKPanelLayer.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ScaleTo.h"
@@ -113,7 +113,7 @@ engine::Node* WKPanel::parentToShow()
 
 void WKPanel::show(engine::Node* view)
 {
-    WKGuideManager::sharedInstance()->setIsInPanelScale(true);
+    guidePanelScaling(true);
     if (!view) {
         view = parentToShow();
         if (!view) {
@@ -152,9 +152,7 @@ void WKPanel::scaleOver()
 
 void WKPanel::endZoomHold()
 {
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
-    guide->setIsInPanelScale(false);
-    if (guide->getIsNeedScaleOverCall()) guide->runCurGuide();
+    guidePanelScaling(false);
 }
 
 // --- Closing ---
@@ -168,7 +166,7 @@ void WKPanel::close()
     if (block_ && block_->getParent()) block_->removeFromParent();
     engine::Object* target = panelCloseTarget_.get();
     if (target && panelCloseHandler_) (target->*panelCloseHandler_)();
-    WKGuideManager::sharedInstance()->processNode(closeButton_);
+    guideTapped(closeButton_);
     engine::Node* parent = getParent();
     if (parent) removeFromParent();
     if (auto* layer = dynamic_cast<WKPanelLayer*>(parent)) layer->removePanel(this);

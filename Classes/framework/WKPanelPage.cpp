@@ -8,9 +8,9 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
+#include "framework/frameworkHooks.h"
 #include "prompts/WKDetailPanel.h"
 #include "prompts/WKInfoPanel.h"
-#include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -230,15 +230,10 @@ void WKPanelPage::__requestDidFinish(const char* tag, engine::Dictionary* data, 
     if (!failed) return;
 
     setCurrentControlEnabled(true);
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
-    if (contains(error, kNoSilverText) && !guide->isActionGuideSet(kNoSilverTopic)) {
-        guide->processActionGuide(kNoSilverTopic);
-    } else if (contains(error, kNoGoldText) && !guide->isActionGuideSet(kNoGoldTopic)) {
-        guide->processActionGuide(kNoGoldTopic);
-    } else {
-        // The base view shows the text in a one-button alert.
-        WKView::__requestDidFinish(tag, nullptr, error);
-    }
+    if (contains(error, kNoSilverText) && offerActionGuide(kNoSilverTopic)) return;
+    if (contains(error, kNoGoldText) && offerActionGuide(kNoGoldTopic)) return;
+    // The base view shows the text in a one-button alert.
+    WKView::__requestDidFinish(tag, nullptr, error);
 }
 
 // --- Panels ---
@@ -304,12 +299,7 @@ void WKPanelPage::showHelp()
 {
     if (!helpImagePath_) return;
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
-    if (!ccbFile_.empty() && !guide->isCcbHelpSet(ccbFile_)) {
-        guide->closeDetailPanel();
-        guide->processCcbHelpSet(ccbFile_);
-        return;
-    }
+    if (!ccbFile_.empty() && offerLayoutHelp(ccbFile_)) return;
     engine::Scale9Sprite* picture = engine::Scale9Sprite::create(helpImagePath_->getString());
     if (!picture) return;  // the texture cache has said why
     WKButton* button = WKButton::create();
@@ -321,7 +311,7 @@ void WKPanelPage::showHelp()
     button->addTargetWithActionForControlEvents(this, engine::selector<engine::ControlSelector>(&WKPanelPage::helpTapped),
                                                 engine::kControlEventTouchUpInside);
     addChild(button, kHelpButtonZ, 0);
-    guide->processNode(button);
+    guideTapped(button);
 }
 
 void WKPanelPage::helpTapped(engine::Object* sender, unsigned)

@@ -11,7 +11,7 @@
 #include "framework/WKPageItem.h"
 #include "framework/WKPanelPage.h"
 #include "framework/tabGroups.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/ScaleTo.h"
@@ -262,7 +262,7 @@ void WKTabPanel::setCurrentPage(int index)
 
     engine::Node* tab = tabButtonAt(index);
     if (auto* button = dynamic_cast<engine::Control*>(tab)) button->setSelected(true);
-    WKGuideManager::sharedInstance()->processNode(tab);
+    guideTapped(tab);
 }
 
 void WKTabPanel::showPage(int index)
@@ -275,7 +275,7 @@ void WKTabPanel::showPage(int index)
 
 void WKTabPanel::show()
 {
-    WKGuideManager::sharedInstance()->setIsInPanelScale(true);
+    guidePanelScaling(true);
     engine::Node* parent = parentToShow();
     if (!parent) {
         engine::log("tab panel: no layer to show on (%s)", getClassName());

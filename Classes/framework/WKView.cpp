@@ -6,12 +6,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
-#include "prompts/WKAlertPanel.h"
-#include "prompts/WKConsumptionConfirmPanel.h"
-#include "prompts/WKFloatingMessageManager.h"
-#include "prompts/WKGoldConfirmManager.h"
-#include "prompts/WKPromptMessageManager.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 #include "widgets/WKLabel.h"
 
 #include "engine/actions/DelayTime.h"
@@ -257,7 +252,7 @@ void WKView::controlAction(engine::Object* sender)
             loadPageData();
         }
     }
-    WKGuideManager::sharedInstance()->processNode(senderAlive.get());
+    guideTapped(senderAlive.get());
 }
 
 void WKView::finishControlAction(engine::Object*)
@@ -407,46 +402,49 @@ void WKView::confirmationCancelled(engine::Object* sender, unsigned)
 
 void WKView::showAlert(const std::string& text)
 {
-    if (WKAlertPanel* alert = WKAlertPanel::create(text, false)) alert->show();
+    showViewAlert(text);
+}
+
+ViewConfirmation WKView::confirmationOf(const std::string& text, engine::Dictionary* templateData)
+{
+    ViewConfirmation question;
+    question.text = text;
+    question.target = this;
+    question.accept = engine::selector<engine::ControlSelector>(&WKView::confirmationAccepted);
+    question.cancel = engine::selector<engine::ControlSelector>(&WKView::confirmationCancelled);
+    question.templateData = templateData;
+    return question;
 }
 
 void WKView::showConfirmation(const std::string& text, engine::Dictionary* templateData)
 {
-    WKAlertPanel* alert =
-        WKAlertPanel::create(text, this, engine::selector<engine::ControlSelector>(&WKView::confirmationAccepted),
-                             engine::selector<engine::ControlSelector>(&WKView::confirmationCancelled), templateData);
-    if (alert) alert->show();
+    askViewConfirmation(confirmationOf(text, templateData));
 }
 
 void WKView::showGoldConfirmation(const std::string& text, engine::Dictionary* templateData, int confirmID)
 {
-    WKConsumptionConfirmPanel* panel = WKConsumptionConfirmPanel::create(
-        text, this, engine::selector<engine::ControlSelector>(&WKView::confirmationAccepted),
-        engine::selector<engine::ControlSelector>(&WKView::confirmationCancelled), templateData, confirmID);
-    if (panel) panel->show();
+    askViewGoldConfirmation(confirmationOf(text, templateData), confirmID);
 }
 
 bool WKView::goldNeedsConfirm(int confirmID)
 {
     // The table answers true before it is loaded and for an id it does not know.
-    return WKGoldConfirmManager::sharedInstance()->needsConfirm(confirmID);
+    return ::goldNeedsConfirm(confirmID);
 }
 
 void WKView::takeFloatingSnapshot(engine::Node* sender)
 {
-    WKFloatingMessageManager::sharedInstance()->createSnapshot(sender);
+    ::takeFloatingSnapshot(sender);
 }
 
 void WKView::showFloatingMessages(engine::Dictionary* data, int scheme)
 {
-    WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithDict(data, scheme,
-                                                                             engine::Color3B(255, 255, 255));
+    ::showFloatingMessages(data, scheme, engine::Color3B(255, 255, 255));
 }
 
 void WKView::showPromptMessages(engine::Dictionary* data, int scheme, const std::string& animation, bool flag)
 {
-    WKPromptMessageManager::sharedInstance()->showPromptMessagesWithDict(
-        data, scheme, animation.empty() ? nullptr : animation.c_str(), flag);
+    ::showPromptMessages(data, scheme, animation.empty() ? nullptr : animation.c_str(), flag);
 }
 
 engine::Node* WKView::createTipLabel(const std::string& tip)

@@ -17,6 +17,7 @@ class Node;
 }  // namespace engine
 
 class WKControlConfig;
+struct ViewConfirmation;
 
 // Pages and sub-views register the controls they add (`registerControl`); the base view only
 // owns the dictionaries. Requests are sent with the view as requester and detached from it when
@@ -104,8 +105,9 @@ private:
     void reloadRelatedControls(WKControlConfig* config);
     void showReplyMessages(WKControlConfig* config, engine::Dictionary* data);
 
-    // The calls into the prompt and widget classes, one each; the confirmations answer through
-    // the two adapters.
+    // The calls into the prompts (through the framework's hooks) and widget classes, one each;
+    // the confirmations answer through the two adapters.
+    ViewConfirmation confirmationOf(const std::string& text, engine::Dictionary* templateData);
     void confirmationAccepted(engine::Object* sender, unsigned controlEvents);
     void confirmationCancelled(engine::Object* sender, unsigned controlEvents);
     void showAlert(const std::string& text);

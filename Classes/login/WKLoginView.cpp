@@ -10,7 +10,6 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "hud/WKMainUIView.h"
 #include "login/WKLoginChangeRoleView.h"
 #include "login/WKLoginChooseRoleView.h"
 #include "login/WKRegistCreatRoleView.h"
@@ -18,6 +17,7 @@
 #include "login/loginScreenParts.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "login/loginHooks.h"
 #include "social/WKChatPanel.h"
 
 #include "engine/base/Array.h"
@@ -370,10 +370,7 @@ void WKLoginView::onExtraInfo(engine::Dictionary* reply)
     WKGoldConfirmManager::sharedInstance()->loadData(reply);
     if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) {
         main->showMainUIView();
-        if (WKMainUIView* hud = main->getMainUIView()) {
-            hud->setBubbleInfo(2);
-            hud->setBattleBubbleInfo();
-        }
+        showEnteredHudBubbles();
         main->removeWaitFileView();
         WKGuideManager::sharedInstance()->enterGame();
         engine::Object* notices = getNoticDict() ? getNoticDict()->objectForKey("property") : nullptr;

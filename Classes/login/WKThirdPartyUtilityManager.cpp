@@ -28,7 +28,7 @@
 #include "login/webAddresses.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
-#include "shop/WKChongZhiResult.h"
+#include "login/loginHooks.h"
 #include "social/WKChatPanel.h"
 
 #include <cstdio>
@@ -330,7 +330,7 @@ void WKThirdPartyUtilityManager::purchaseAction(unsigned amount)
 
 void WKThirdPartyUtilityManager::sdkPaySuccess()
 {
-    WKChongZhiResult::showChongZhiResultPanel(goldBought_);
+    showRechargeResult(goldBought_);
 }
 
 void WKThirdPartyUtilityManager::pushNotification(const std::string& key, long long delayMs, const std::string& text)

@@ -10,10 +10,9 @@
 #include "core/screenScale.h"
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
-#include "login/WKThirdPartyUtilityManager.h"
+#include "framework/frameworkHooks.h"
 #include "prompts/WKActivityIndicator.h"
-#include "social/WKChatPanel.h"
-#include "tutorial/WKGuideManager.h"
+#include "prompts/promptHooks.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -87,7 +86,7 @@ WKAlertPanel* WKAlertPanel::create(const std::string& text, bool big)
     if (!panel) return nullptr;
     if (big) panel->makeBig();
     if (isAboutLogin(text) || contains(text, "连接服务器失败，请检查网络后重试")) {
-        WKGuideManager::sharedInstance()->clearGuide();
+        clearRunningGuide();
     }
     return panel;
 }
@@ -284,7 +283,7 @@ void WKAlertPanel::acceptButtonTapped(engine::Object* sender)
         loginHandled_ = true;
         runLoginHandling();
     }
-    WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(senderAlive.get()));
+    guideTapped(dynamic_cast<engine::Node*>(senderAlive.get()));
     if (isYesClose_) close();
 }
 
@@ -295,7 +294,7 @@ void WKAlertPanel::cancelButtonTapped(engine::Object* sender)
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
     engine::Object* target = target_.get();
     if (!accepting_ && target && cancelAction_) (target->*cancelAction_)(this, engine::kControlEventTouchUpInside);
-    WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(senderAlive.get()));
+    guideTapped(dynamic_cast<engine::Node*>(senderAlive.get()));
     close();
 }
 
@@ -312,8 +311,9 @@ void WKAlertPanel::runLoginHandling()
     if (engine::Node* top = getTopLayer()) {
         if (!top->getChildren().empty()) {
             std::vector<engine::Ref<engine::Node>> covers;
+            engine::Node* chat = promptChatPanel();
             for (engine::Node* child : top->getChildren()) {
-                if (child == indicator || child == WKChatPanel::currentChatPanel()) continue;
+                if (child == indicator || child == chat) continue;
                 covers.emplace_back(child);
             }
             for (const engine::Ref<engine::Node>& child : covers) {
@@ -322,7 +322,7 @@ void WKAlertPanel::runLoginHandling()
             scene->addChatPanel();
         }
     }
-    WKThirdPartyUtilityManager::sharedInstance()->cancelAutoLogin();
+    cancelPlatformAutoLogin();
 }
 
 // --- Showing and closing ---

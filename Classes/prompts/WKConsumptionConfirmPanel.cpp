@@ -5,7 +5,7 @@
 #include "prompts/WKGoldConfirmInfo.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "prompts/WKGoldConfirmSwitch.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/base/String.h"
 
@@ -68,9 +68,7 @@ void WKConsumptionConfirmPanel::setCheckBox(WKGoldConfirmSwitch* checkBox) { che
 void WKConsumptionConfirmPanel::show()
 {
     WKAlertPanel::show();
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
-    engine::String* command = guide->getCurFunc();
-    if (command && command->getString() == kTutorialCommand) guide->runCurGuide();
+    continueGuideAt(kTutorialCommand);
 }
 
 void WKConsumptionConfirmPanel::requestDidFinish(const char*, engine::Dictionary*, const char* error)

@@ -8,7 +8,7 @@
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/replyValues.h"
 #include "framework/WKControlConfig.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -326,9 +326,8 @@ void WKFloatingMessageManager::createSnapshot(engine::Node* control)
     // The equipment row: the open panels' "list" or "storehousedto" control (topmost panel first),
     // else the tapped control's sibling tagged 999, else the tapped control itself. Without a
     // source the row taken last stays.
-    WKGuideManager* guide = WKGuideManager::sharedInstance();
     for (const char* name : {"list", "storehousedto"}) {
-        if (engine::Node* found = guide->getControlByName(name, -1)) {
+        if (engine::Node* found = guideControlByName(name, -1)) {
             if (auto* bound = dynamic_cast<WKControlConfig*>(found)) setCurrentEquipSnapshot(bound->getDictValue());
             return;
         }

@@ -9,7 +9,7 @@ void WKGuideManager::attachGuideNode(engine::Node* node)
     if (!node) return;
     curGuideNodes_->addObject(node);
     isGuideRun_ = true;
-    WKChatPanel::currentChatPanel()->hidePanel();
+    hideGuideChatPanel();
 }
 
 void WKGuideManager::endMarkBlinks()

@@ -413,7 +413,7 @@ std::string WKGuideManager::getGuideStepKey() const
 {
     WKPlayerInfo* record = player();
     return "guide_" + decimal(record ? record->getPlayerid() : 0) + "_" +
-           decimal(WKThirdPartyUtilityManager::sharedInstance()->getServerID());
+           decimal(guideServerID());
 }
 
 void WKGuideManager::saveGuideStep(int step)
@@ -432,7 +432,7 @@ std::string WKGuideManager::getLastEnterMapKey() const
 {
     WKPlayerInfo* record = player();
     return "lastEnterMap_" + decimal(record ? record->getPlayerid() : 0) + "_" +
-           decimal(WKThirdPartyUtilityManager::sharedInstance()->getServerID());
+           decimal(guideServerID());
 }
 
 void WKGuideManager::setCurrentRunScript(const char* name)
@@ -471,7 +471,7 @@ bool WKGuideManager::isPlaySingleBattle() const
 
 void WKGuideManager::newGuideOver()
 {
-    WKVersionManager::sharedInstance()->triggerNewVersionDesc();
+    showNewVersionNotes();
 }
 
 void WKGuideManager::processInGame()
@@ -496,7 +496,7 @@ void WKGuideManager::enterGame()
     WKPlayerInfo* record = player();
     if (record && record->getNation() > 0) {
         main->showCity();
-        WKThirdPartyUtilityManager::sharedInstance()->antiAddiction();
+        showAntiAddiction();
         return;
     }
     main->showMap(engine::UserDefault::sharedUserDefault()->getIntegerForKey(getLastEnterMapKey().c_str()));

@@ -2,7 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "framework/WKControlConfig.h"
-#include "login/WKThirdPartyUtilityManager.h"
+#include "tutorial/guideHooks.h"
 
 namespace {
 
@@ -68,5 +68,5 @@ void WKGuidePackPanel::controlAction(engine::Object* sender)
         engine::log("guide pack: strategy-guide address refused");
         return;
     }
-    WKThirdPartyUtilityManager::sharedInstance()->openBrowerWithURL(url.c_str());
+    openGuideBrowser(url);
 }

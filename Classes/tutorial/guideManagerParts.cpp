@@ -138,8 +138,7 @@ bool isHudTableName(const std::string& name, bool forPress)
 
 engine::Node* chatToggle()
 {
-    WKChatPanel* chat = WKChatPanel::currentChatPanel();
-    return chat && chat->getParent() ? chat->getToggleButton() : nullptr;
+    return guideChatToggle();
 }
 
 

@@ -51,17 +51,15 @@
 #include "framework/WKView.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
-#include "login/WKThirdPartyUtilityManager.h"
-#include "login/WKVersionManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKAnimationManager.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKInfoPanel.h"
-#include "social/WKChatPanel.h"
 #include "tutorial/WKGuideCommand.h"
 #include "tutorial/WKGuideView.h"
 #include "tutorial/guideHelpers.h"
 #include "tutorial/guideScreens.h"
+#include "tutorial/guideHooks.h"
 
 #include <cmath>
 #include <cstdio>

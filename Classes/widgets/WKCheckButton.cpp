@@ -6,7 +6,7 @@
 #include "engine/base/Selectors.h"
 #include "engine/base/String.h"
 #include "core/keyPaths.h"
-#include "prompts/WKFloatingMessageManager.h"
+#include "framework/frameworkHooks.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ void WKCheckButton::toggleCheck(engine::Object*, unsigned)
     // A target of the event may free the button; the message needs nothing of it.
     sendActionsForControlEvents(engine::kControlEventValueChanged);
     if (!announce) return;
-    WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(
+    showFloatingText(
         selected ? "已开启该武将的自动转生" : "已关闭该武将的自动转生", engine::Color3B(255, 255, 255));
 }
 

@@ -9,8 +9,7 @@
 #include "core/WKWebServiceClient.h"
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
-#include "prompts/WKFloatingMessageManager.h"
-#include "prompts/WKGoldConfirmManager.h"
+#include "framework/frameworkHooks.h"
 #include "widgets/widgetHooks.h"
 
 
@@ -163,7 +162,7 @@ void WKContinueControl::startDeal(engine::Object*, unsigned)
     if (!goldAsked_ && button_ && !button_->getGoldAlertText().empty()) {
         goldAsked_ = true;
         const int id = button_->getGoldConfirmID();
-        if (id < 0 || WKGoldConfirmManager::sharedInstance()->needsConfirm(id)) {
+        if (id < 0 || goldNeedsConfirm(id)) {
             confirmation.text = button_->getGoldAlertText();
             confirmation.gold = true;
             confirmation.goldConfirmID = id;
@@ -221,12 +220,11 @@ void WKContinueControl::requestDidFinish(const char*, engine::Dictionary* data, 
         return;
     }
 
-    WKFloatingMessageManager* messages = WKFloatingMessageManager::sharedInstance();
     if (hasText(error)) {
-        messages->showFloatingMessagesWithString(error, kWhite);
+        showFloatingText(error, kWhite);
     } else {
         ++succeeded_;
-        messages->showFloatingMessagesWithDict(data, button_ ? button_->getFloatingMessageScheme() : 0, kWhite);
+        showFloatingMessages(data, button_ ? button_->getFloatingMessageScheme() : 0, kWhite);
     }
     --times_;
     if (countLable_) countLable_->setString(std::to_string(times_));

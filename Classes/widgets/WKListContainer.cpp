@@ -9,8 +9,8 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
 #include "framework/plainNames.h"
+#include "framework/frameworkHooks.h"
 #include "prompts/WKDetailPanel.h"
-#include "tutorial/WKGuideManager.h"
 #include "widgets/WKListContainerCell.h"
 #include "widgets/WKSelectableCard.h"
 #include "widgets/listSorting.h"
@@ -302,7 +302,7 @@ void WKListContainer::tableCellTouched(engine::TableView*, engine::TableViewCell
             sendActionsForControlEvents(engine::kControlEventValueChanged);
         }
     }
-    WKGuideManager::sharedInstance()->processNode(cell->getContent());
+    guideTapped(cell->getContent());
 }
 
 void WKListContainer::markSelectionPicture(WKListContainerCell* cell)
@@ -492,7 +492,7 @@ void WKListContainer::buttonsTapped(engine::Object* sender)
     _currentSortKey = key->getString();
     defaultIdx_ = -1;
     sortUsingKey(_currentSortKey);
-    WKGuideManager::sharedInstance()->processNode(button);
+    guideTapped(button);
 }
 
 void WKListContainer::sortUsingKey(const std::string&)

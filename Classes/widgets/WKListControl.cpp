@@ -8,8 +8,7 @@
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
-#include "prompts/WKAlertPanel.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 #include "widgets/WKListCell.h"
 #include "widgets/listSorting.h"
 
@@ -374,7 +373,7 @@ void WKListControl::cellClick(engine::Object* sender, unsigned index)
     if (tableView_) ptOffset_ = tableView_->getContentOffset();
     if (scheme_ == 1) return;
     if (engine::Dictionary* item = itemAt(static_cast<int>(index))) dealActions(item);
-    WKGuideManager::sharedInstance()->processNode(cell->getCellButton());
+    guideTapped(cell->getCellButton());
 }
 
 void WKListControl::tableCellTouched(engine::TableView*, engine::TableViewCell*)
@@ -387,7 +386,7 @@ void WKListControl::tableCellTouched(engine::TableView*, engine::TableViewCell*)
         engine::Ref<WKListCell> keepCell(cell);
         cell->setCellSelected(true);
         if (engine::Dictionary* item = itemAt(holdIndex_)) dealActions(item);
-        WKGuideManager::sharedInstance()->processNode(cell->getCellButton());
+        guideTapped(cell->getCellButton());
         holdIndex_ = kHoldNone;
         return;
     }
@@ -519,7 +518,7 @@ void WKListControl::dealActions(engine::Dictionary* item)
 void WKListControl::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        showViewAlert(error);
         return;
     }
     const std::string command = tag ? tag : "";

@@ -9,8 +9,7 @@
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
-#include "prompts/WKGoldConfirmManager.h"
-#include "tutorial/WKGuideManager.h"
+#include "framework/frameworkHooks.h"
 #include "widgets/WKLabelCommonTimer.h"
 #include "widgets/WKLabelFactory.h"
 #include "widgets/WKLabelProtocol.h"
@@ -250,7 +249,7 @@ void WKTimerLabel::stopBtnClick(engine::Object*, unsigned)
     engine::AudioEngine::sharedEngine()->playEffect(kTapSound);
     engine::Ref<WKButton> button = stopButton_;
     sendClearCommand(preClear_, kPreClearTag);
-    WKGuideManager::sharedInstance()->processNode(button);
+    guideTapped(button);
 }
 
 void WKTimerLabel::alertAccept(engine::Object*, unsigned)
@@ -279,7 +278,7 @@ void WKTimerLabel::priceArrived(engine::Dictionary* reply)
     std::string message = alertMsg_->getString();
     replaceNextFormat(message, std::to_string(cost));
     const int id = getGoldConfirmID();
-    if (id >= 0 && !WKGoldConfirmManager::sharedInstance()->needsConfirm(id)) {
+    if (id >= 0 && !goldNeedsConfirm(id)) {
         alertAccept(nullptr, 0);
         return;
     }

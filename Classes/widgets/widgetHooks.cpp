@@ -9,8 +9,6 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
-#include "prompts/WKAlertPanel.h"
-#include "prompts/WKConsumptionConfirmPanel.h"
 
 #include <utility>
 
@@ -45,51 +43,24 @@ const WidgetHooks& widgetHooks()
     return hooks();
 }
 
-// Without installed hooks the game's own alert panels answer; tests install recorders.
 void showWidgetAlert(const std::string& text, int style)
 {
-    if (hooks().showAlert) {
-        hooks().showAlert(text, style);
+    if (!hooks().showAlert) {
+        engine::log("widgets: no showAlert hook installed (%s)", text.c_str());
         return;
     }
-    WKAlertPanel* alert = WKAlertPanel::create(static_cast<WKAlertPanelStyle>(style), text, false, nullptr, nullptr);
-    if (!alert) {
-        engine::log("widgets: the alert could not be made (%s)", text.c_str());
-        return;
-    }
-    alert->show();
+    hooks().showAlert(text, style);
 }
 
 void askWidgetConfirmation(const WidgetConfirmation& confirmation)
 {
-    if (hooks().confirm) {
-        hooks().confirm(confirmation);
-        return;
-    }
-    engine::Object* target = confirmation.target.get();
-    WKAlertPanel* panel = nullptr;
-    if (!WKAlertPanel::getAlertLayer()) {
-        // No main scene to ask on: nothing is spent unasked.
-        engine::log("widgets: no alert layer for a confirmation, taken as declined (%s)", confirmation.text.c_str());
-        answerConfirmation(confirmation, false);
-        return;
-    }
-    if (confirmation.gold) {
-        panel = WKConsumptionConfirmPanel::create(confirmation.text, target, confirmation.accept, confirmation.cancel,
-                                                  confirmation.templateData, confirmation.goldConfirmID);
-    } else if (confirmation.templateData) {
-        panel = WKAlertPanel::create(confirmation.text, target, confirmation.accept, confirmation.cancel,
-                                     confirmation.templateData);
-    } else {
-        panel = WKAlertPanel::create(confirmation.text, target, confirmation.accept, confirmation.cancel);
-    }
-    if (!panel) {
+    if (!hooks().confirm) {
         // Nothing to ask with: nothing is spent unasked.
-        engine::log("widgets: the confirmation could not be made, taken as declined (%s)", confirmation.text.c_str());
+        engine::log("widgets: no confirm hook installed, taken as declined (%s)", confirmation.text.c_str());
         answerConfirmation(confirmation, false);
         return;
     }
-    panel->show();
+    hooks().confirm(confirmation);
 }
 
 engine::Node* widgetTopLayer()

@@ -1,6 +1,7 @@
 // What the widgets ask of the screens around them (alerts, confirmations, the top layer, tab page
-// reloads). Without installed hooks the game's alert and gold-spending panels and the main
-// scene's top layer answer; tests install recorders in their place.
+// reloads). The shell installs the game's alert and gold-spending panels behind them; without an
+// installed hook an alert is one log line, a confirmation one log line and a refusal, and the top
+// layer and tab pages are the main scene's.
 #pragma once
 
 #include "engine/base/Dictionary.h"

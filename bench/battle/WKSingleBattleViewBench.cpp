@@ -8,6 +8,7 @@
 #include "core/XmlParser.h"
 #include "support/BattleAnimationWriter.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "engine/runtime/Director.h"
 #include "engine/runtime/Scheduler.h"
@@ -63,6 +64,7 @@ void BM_SingleBattleWholeFightAtSpeed4(benchmark::State& state)
     options.winHeight = 768;
     options.checkLeaks = false;
     support::Harness harness(options);
+    support::installShellHooks();
     support::BattleAnimationFolder folder(harness);
     writeAnimations(folder);
     std::string reply = support::readFile(support::Harness::fixtureRoot() + "battle/singleBattleReply.xml");
@@ -101,6 +103,7 @@ void BM_SingleBattleIdleFrames(benchmark::State& state)
     support::HarnessOptions options;
     options.checkLeaks = false;
     support::Harness harness(options);
+    support::installShellHooks();
     for (auto _ : state) harness.stepFrame(1.0f / 60);
     state.SetItemsProcessed(state.iterations());
 }

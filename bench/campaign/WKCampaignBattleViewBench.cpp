@@ -8,6 +8,7 @@
 #include "campaign/campaignTestSupport.h"
 #include "core/XmlParser.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Ref.h"
 #include "engine/runtime/Director.h"
@@ -82,6 +83,7 @@ void BM_CampaignMinuteOnTheManualClock(benchmark::State& state)
     support::HarnessOptions options;
     options.checkLeaks = false;
     support::Harness harness(options);
+    support::installShellHooks();
     campaigntest::useCampaignFiles();
     campaigntest::namedPlayer(0);
     const int polls = kGameSeconds / kPollSeconds;

@@ -4,6 +4,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -27,6 +28,7 @@ engine::Dictionary* loginReply()
 void BM_LoginFill(benchmark::State& state)
 {
     support::Harness harness(benchsupport::untrackedOptions());
+    support::installShellHooks();
     engine::setLogSink([](const std::string&) {});  // the orders notice finds no app here
     engine::Ref<engine::Dictionary> reply = loginReply();
     engine::Ref<WKPlayerInfo> record = WKPlayerInfo::create();
@@ -46,6 +48,7 @@ BENCHMARK(BM_LoginFill)->Unit(benchmark::kMicrosecond);
 void BM_LoginFillLookupsOnly(benchmark::State& state)
 {
     support::Harness harness(benchsupport::untrackedOptions());
+    support::installShellHooks();
     engine::Ref<engine::Dictionary> reply = loginReply();
     auto* player = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("player")) : nullptr;
     if (!player) {

@@ -7,6 +7,7 @@
 #include "items/WKGeneralEquipPanel.h"
 #include "items/WKWupinList.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -52,6 +53,7 @@ engine::Dictionary* storedItems(int count)
 void BM_ForgeListRebuild500(benchmark::State& state)
 {
     support::Harness harness;
+    support::installShellHooks();
     prepare(harness);
     engine::Ref<WKWupinList> list = WKWupinList::create();
     list->setContentSize(engine::Size(400, 120));
@@ -96,6 +98,7 @@ engine::Dictionary* pageData()
 void BM_EquipmentPageReload(benchmark::State& state)
 {
     support::Harness harness;
+    support::installShellHooks();
     prepare(harness);
     engine::Ref<WKGeneralEquipPage> page = WKGeneralEquipPage::create();
     WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setIsOldPlayerGuide(true);

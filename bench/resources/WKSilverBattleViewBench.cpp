@@ -7,6 +7,7 @@
 // the slowest refresh, parsed and handled (target: at most 1 ms).
 #include "bench/benchClock.h"
 #include "bench/benchHarness.h"
+#include "support/shellHooks.h"
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -101,6 +102,7 @@ double seconds(benchsupport::ThreadCpuClock::duration took)
 void BM_SilverBattleMinute(benchmark::State& state)
 {
     support::Harness harness(benchsupport::untrackedOptions());
+    support::installShellHooks();
     engine::Ref<WKPlayerInfo> player = WKPlayerInfo::create();
     player->setForces(300);
     player->setMaxForces(500);

@@ -10,6 +10,7 @@
 #include "app/loaderRegistration.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
+#include "support/shellHooks.h"
 #include "warmap/WKVWarMapScene.h"
 
 #include "engine/base/Array.h"
@@ -53,6 +54,7 @@ void BM_WarMapReloadAndFrames(benchmark::State& state)
     support::HarnessOptions options;
     options.checkLeaks = false;
     support::Harness harness(options);
+    support::installShellHooks();
     support::LayoutFixture layouts(harness);
     registerLayoutLoaders();
     engine::FileUtils::sharedFileUtils()->addSearchPath("warmap");

@@ -6,6 +6,7 @@
 #include "core/playerInfoTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
@@ -464,6 +465,7 @@ const VipCase kVipCases[] = {
 class WKPlayerInfoVipTest : public testing::TestWithParam<VipCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKPlayerInfoVipTest, BothKeysFeedTheVipLevel)

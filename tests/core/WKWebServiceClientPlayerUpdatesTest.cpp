@@ -8,6 +8,7 @@
 #include "social/WKChatPanel.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -54,6 +55,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 // --- Player values ----------------------------------------------------------------------------

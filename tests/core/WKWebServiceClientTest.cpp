@@ -3,6 +3,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -117,6 +118,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     std::shared_ptr<HoldingTransport> transport_ = std::make_shared<HoldingTransport>();
     Requester requester_;
 };
@@ -201,6 +203,7 @@ const URLCase kURLCases[] = {
 class WKWebServiceClientURLTest : public testing::TestWithParam<URLCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKWebServiceClientURLTest, URLIsBaseCommandParametersAndTime)

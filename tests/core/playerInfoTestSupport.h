@@ -6,6 +6,7 @@
 #include "core/XmlParser.h"
 #include "core/gzip_decoder.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 #include "support/ReplyBuilder.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -96,6 +97,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::JniRecorder* recorder_ = engine::JniRecorder::install();
 };
 

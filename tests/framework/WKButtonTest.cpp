@@ -8,6 +8,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/CursorTextField.h"
 #include "widgets/WKEditBox.h"
@@ -78,6 +79,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     support::LayoutFixture layouts_;
     engine::Ref<Listener> listener_;
     engine::Ref<engine::Node> panel_;
@@ -227,6 +229,7 @@ const SchemeCase kSchemeCases[] = {
 class WKButtonSchemeTest : public testing::TestWithParam<SchemeCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKButtonSchemeTest, BlankInputsOfTheSchemeFailTheCheck)
@@ -264,6 +267,7 @@ const LegionFoundCase kLegionFoundCases[] = {
 class WKButtonLegionFoundTest : public testing::TestWithParam<LegionFoundCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKButtonLegionFoundTest, ReadsTheGameEditBoxBesideTheTextField)
@@ -379,6 +383,7 @@ const FactoryCase kFactoryCases[] = {
 class WKButtonFactoryTest : public testing::TestWithParam<FactoryCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKButtonFactoryTest, TitleComesFromTheInfoText)

@@ -8,6 +8,7 @@
 #include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/Array.h"
@@ -57,6 +58,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_F(WKControlConfigTest, DefaultsOfANewBindingPart)
@@ -148,6 +150,7 @@ const StringPropertyRow kStringProperties[] = {
 class WKControlConfigStringPropertyTest : public testing::TestWithParam<StringPropertyRow> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKControlConfigStringPropertyTest, IsTakenIntoItsField)

@@ -8,6 +8,7 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -74,6 +75,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     frameworktest::FrameworkLayouts layouts_;
     WKPanelLayer* panelLayer_;
     WKPanelLayer* alertLayer_;
@@ -277,6 +279,7 @@ const CompareCase kCompareCases[] = {
 class WKObjectPickerCompareTest : public testing::TestWithParam<CompareCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 int sign(int value)

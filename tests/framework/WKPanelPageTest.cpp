@@ -12,6 +12,7 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
@@ -100,6 +101,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     frameworktest::FrameworkLayouts layouts_;
 };
 
@@ -166,6 +168,7 @@ const CcbFileCase kCcbFileCases[] = {
 class WKPanelPageCcbFileTest : public testing::TestWithParam<CcbFileCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKPanelPageCcbFileTest, KeepsThePathAfterItsFirstFolder)
@@ -195,6 +198,7 @@ const ReloadFlagCase kReloadFlagCases[] = {
 class WKPanelPageReloadFlagTest : public testing::TestWithParam<ReloadFlagCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKPanelPageReloadFlagTest, TextsTurnTheReloadAfterActionOnOrOff)
@@ -275,6 +279,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     frameworktest::FrameworkLayouts layouts_;
 };
 
@@ -436,6 +441,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     frameworktest::FrameworkLayouts layouts_;
 };
 
@@ -506,6 +512,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     frameworktest::FrameworkLayouts layouts_;
 };
 
@@ -586,6 +593,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     frameworktest::FrameworkLayouts layouts_;
 };
 

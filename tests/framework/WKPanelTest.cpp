@@ -3,6 +3,7 @@
 #include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -60,6 +61,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     WKPanelLayer* layer_;
     CloseWatcher watcher_;
 };

@@ -15,6 +15,7 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 
@@ -87,6 +88,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     CountingView* view_;
 };
 

@@ -1,5 +1,7 @@
 #include "hud/mainUIViewFixture.h"
 
+#include "login/loginHooks.h"
+
 using namespace mainuitest;
 
 namespace {
@@ -46,6 +48,17 @@ TEST_P(WKMainUIViewWarBubbleTest, BubbleAnnouncesTheWar)
 
 INSTANTIATE_TEST_SUITE_P(Wars, WKMainUIViewWarBubbleTest, testing::ValuesIn(kWarBubbles),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The login screen sets the bubbles of a player who just entered through the shell's hook.
+TEST_F(WKMainUIViewTest, EnteringFromTheLoginShowsTheEnteredBubbleThenAWar)
+{
+    hud_->getBubbleView()->setBubbleType(0);
+    showEnteredHudBubbles();
+    EXPECT_EQ(hud_->getBubbleView()->getBubbleType(), 2);
+    record()->setAreaBattle(engine::String::create("1"));
+    showEnteredHudBubbles();
+    EXPECT_EQ(hud_->getBubbleView()->getBubbleType(), 5);
+}
 
 TEST_F(WKMainUIViewTest, OpenBoxTapClosesTheTabPanelsNewestFirstAndKeepsTheOthers)
 {

@@ -4,6 +4,7 @@
 
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
@@ -41,6 +42,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::JniRecorder* recorder_ = engine::JniRecorder::install();
 };
 

@@ -4,6 +4,7 @@
 
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 
 #include "core/WKWebServiceClient.h"
 #include "engine/base/Array.h"
@@ -154,6 +155,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::JniRecorder* recorder_ = engine::JniRecorder::install();
     WKThirdPartyUtilityManager* bridge_ = WKThirdPartyUtilityManager::sharedInstance();
 };

@@ -4,6 +4,7 @@
 
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
@@ -79,6 +80,7 @@ protected:
     WKThirdPartyUtilityManager* bridge() { return WKThirdPartyUtilityManager::sharedInstance(); }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     JniRecorder* recorder_ = JniRecorder::install();
 };
 

@@ -3,6 +3,7 @@
 
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/String.h"
 #include "engine/platform/JniRecorder.h"
@@ -80,6 +81,7 @@ const CompareCase kCompareCases[] = {
 class WKVersionManagerCompareTest : public testing::TestWithParam<CompareCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKVersionManagerCompareTest, SignTellsTheNewerVersion)
@@ -101,6 +103,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::JniRecorder* recorder_ = engine::JniRecorder::install();
 };
 

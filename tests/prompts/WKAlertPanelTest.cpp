@@ -9,6 +9,7 @@
 #include "prompts/promptsTestSupport.h"
 #include "social/WKChatPanel.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -61,6 +62,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     Layers layers_;
     Opener opener_;
 };
@@ -163,6 +165,7 @@ protected:
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(info);
     }
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 TEST_P(WKAlertPanelTemplateTest, FillsTheMessageFromTheData)

@@ -6,6 +6,7 @@
 #include "prompts/WKGoldConfirmSwitch.h"
 #include "prompts/promptsTestSupport.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideCommand.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKValueLabel.h"
@@ -57,6 +58,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     Layers layers_;
     Opener opener_;
 };

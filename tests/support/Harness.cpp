@@ -11,8 +11,6 @@
 #include "engine/runtime/GLView.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
-#include "app/screenRegistries.h"
-#include "app/shellHooks.h"
 #include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>
@@ -41,11 +39,6 @@ Harness::Harness(HarnessOptions options) : options_(options)
     engine::Clock::install(&clock_);
     engine::Random::seed(1);
     engine::Device::setDPI(options_.dpi);
-    // The game's services reach its screens, and the lower folders the screens above them, as
-    // they do once the main scene has started, also in tests that run a service without one.
-    installServiceHooks();
-    registerScreenParts();
-
     // The director and its scheduler, action manager and dispatchers are singletons: the kill
     // in the destructor ends them, and the next harness boots fresh ones.
     engine::GLView* view = engine::GLView::sharedOpenGLView();

@@ -1,6 +1,7 @@
 #include "support/mainSceneTestSupport.h"
 
 #include "support/ReplyBuilder.h"
+#include "support/shellHooks.h"
 
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/Sprite.h"
@@ -54,6 +55,9 @@ TarvoMainScene* startMainSceneAnswered(support::Harness& harness, engine::Ref<en
 MainScenePageTest::MainScenePageTest(std::string folder, std::string replies)
     : layouts_(harness_), folder_(std::move(folder)), replies_(std::move(replies))
 {
+    // The screens reach the prompts, the tutorial and one another as they do in the running game,
+    // also before the main scene starts.
+    support::installShellHooks();
     engine::FileUtils::sharedFileUtils()->addSearchPath(folder_.substr(0, folder_.size() - 1));
 }
 

@@ -1,6 +1,7 @@
 #include "tutorial/WKGuidePackPanel.h"
 
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "engine/platform/JniRecorder.h"
 #include "framework/WKButton.h"
@@ -36,6 +37,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::JniRecorder* jni_ = engine::JniRecorder::install();
     WKGuidePackPanel* panel_ = nullptr;
 };

@@ -17,6 +17,7 @@
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/widgetHooksRecorder.h"
 
@@ -121,6 +122,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     support::LayoutFixture layouts_;
     engine::Ref<engine::NodeLoaderLibrary> library_{engine::NodeLoaderLibrary::library()};
     engine::Ref<WKView> topLayer_;

@@ -10,6 +10,7 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 #include "widgets/WKListCell.h"
 #include "widgets/listSorting.h"
 #include "widgets/listTestSupport.h"
@@ -101,6 +102,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     liststest::ListLayouts layouts_;
     engine::Ref<EventRecorder> events_;
     WKSubView* page_ = nullptr;

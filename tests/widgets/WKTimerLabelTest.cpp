@@ -16,6 +16,7 @@
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 #include "widgets/WKLabelCommonTimer.h"
 #include "widgets/WKStringLabel.h"
 #include "widgets/WKTimerLabelLoader.h"
@@ -118,6 +119,7 @@ protected:
     void tick() { harness_.stepFrame(1.0f); }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
 };
 
 // --- Time texts ---

@@ -1,4 +1,5 @@
-// Without installed hooks, the widgets ask through the game's own alert panels.
+// Through the shell's hooks the widgets ask through the game's own alert panels; without them an
+// alert is one log line and a question one log line and a refusal.
 #include "widgets/widgetHooks.h"
 
 #include "engine/base/Dictionary.h"
@@ -13,6 +14,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +51,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;
     engine::Ref<engine::Layer> alertLayer_{engine::Layer::create()};
     engine::Ref<Answers> answers_{engine::createAutoreleased<Answers>()};
 };
@@ -85,6 +88,33 @@ TEST_F(widgetHooksTest, WithoutAnAlertLayerTheQuestionIsDeclined)
     EXPECT_EQ(answers_->cancels, 1);
     EXPECT_EQ(answers_->accepts, 0);
     EXPECT_EQ(alertLayer_->getChildrenCount(), 0u);
+}
+
+TEST(widgetHooksUninstalledTest, AlertIsOneLogLineAndShowsNothing)
+{
+    support::Harness harness;
+    engine::Ref<engine::Layer> alertLayer = engine::Layer::create();
+    WKAlertPanel::setAlertLayer(alertLayer);
+    showWidgetAlert("连续征收完成!");
+    WKAlertPanel::setAlertLayer(nullptr);
+    EXPECT_EQ(alertLayer->getChildrenCount(), 0u);
+    EXPECT_EQ(harness.logLines(), std::vector<std::string>{"widgets: no showAlert hook installed (连续征收完成!)"});
+}
+
+TEST(widgetHooksUninstalledTest, QuestionIsOneLogLineAndDeclined)
+{
+    support::Harness harness;
+    engine::Ref<Answers> answers = engine::createAutoreleased<Answers>();
+    WidgetConfirmation confirmation;
+    confirmation.text = "您确定要连续征收3次吗?";
+    confirmation.target = answers.get();
+    confirmation.accept = static_cast<engine::ControlSelector>(&Answers::accepted);
+    confirmation.cancel = static_cast<engine::ControlSelector>(&Answers::cancelled);
+    askWidgetConfirmation(confirmation);
+    EXPECT_EQ(answers->cancels, 1);
+    EXPECT_EQ(answers->accepts, 0);
+    EXPECT_EQ(harness.logLines(),
+              std::vector<std::string>{"widgets: no confirm hook installed, taken as declined (您确定要连续征收3次吗?)"});
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#include "support/shellHooks.h"
+
+#include "app/shellHooks.h"
+
+namespace support {
+
+void installShellHooks()
+{
+    ::installShellHooks();
+}
+
+}  // namespace support
