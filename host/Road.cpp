@@ -365,6 +365,13 @@ void Road::writeIndex(const std::vector<StepOutcome>& outcomes) const
     if (file) std::fclose(file);
 }
 
+std::vector<std::string> Road::stepNames()
+{
+    std::vector<std::string> names;
+    for (const Step& step : steps()) names.push_back(step.name);
+    return names;
+}
+
 std::vector<StepOutcome> Road::play()
 {
     std::vector<StepOutcome> outcomes;
