@@ -62,6 +62,8 @@ public:
         player_->setVip(5);
         player_->setPlayername(engine::String::create("曹操"));
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_.get());
+        // Twice: what the first clear's destructors autorelease goes with the second.
+        engine::AutoreleasePool::current()->clear();
         engine::AutoreleasePool::current()->clear();
         harness_.clearLog();
     }
