@@ -29,6 +29,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -120,5 +121,14 @@ private:
     engine::Ref<WKPlayerInfo> player_;
     std::set<std::string> installed_;
 };
+
+// The reply under each tag, then each tag's failure, as the pipeline delivers them.
+template <typename Requester>
+void tellEach(Requester* requester, std::initializer_list<const char*> tags, engine::Dictionary* reply)
+{
+    if (!requester) return;
+    for (const char* tag : tags) requester->requestDidFinish(tag, reply, nullptr);
+    for (const char* tag : tags) requester->requestDidFinish(tag, nullptr, "fuzz: refused");
+}
 
 }  // namespace fuzzing
