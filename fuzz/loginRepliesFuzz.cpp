@@ -52,7 +52,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kept.reset();
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     WKThirdPartyUtilityManager::sharedInstance()->setPlayerLoginID(engine::String::create("u42"));
-    onTop(kept, WKLoginView::sharedInstance(), {"login", "register", "getPlayerInfoByUserId", "getExtraInfo"}, reply.get());
+    // Each of the login view's replies stores the account or enters the game, so an input
+    // goes to one of them, chosen by its bytes.
+    const char* const loginTags[] = {"login", "register", "getPlayerInfoByUserId", "getExtraInfo"};
+    onTop(kept, WKLoginView::sharedInstance(), {loginTags[fuzzing::pick(data, size, 4)]}, reply.get());
     WKLoginView::killInstance();
     onTop(kept, WKLoginChooseRoleView::create(), {"chooseRole"}, reply.get());
     onTop(kept, WKLoginChangeRoleView::create(), {"modifyName"}, reply.get());

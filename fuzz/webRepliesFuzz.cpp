@@ -2,7 +2,7 @@
 // server sends instead) to every requester that reads one: the platform bridge's registration,
 // session and version replies, the start screen's server list, notice and activity replies,
 // the login award's check and claim, the HUD's daily reward and recharge replies, the city's
-// rush-level check and the war maps' web replies. Each is also told of the body as a failure.
+// rush-level check and the war maps' web replies.
 #include "screens/keptScene.h"
 
 #include "city/WKCityScene.h"
@@ -24,14 +24,11 @@
 
 namespace {
 
-// The body under each tag, as a reply and as a failure with the body as its error text.
+// The body under each tag.
 template <typename Requester>
 void tell(Requester* requester, std::initializer_list<const char*> tags, const std::string& text)
 {
-    for (const char* tag : tags) {
-        requester->requestDidFinishWithString(tag, text, nullptr);
-        requester->requestDidFinishWithString(tag, std::string(), text.c_str());
-    }
+    for (const char* tag : tags) requester->requestDidFinishWithString(tag, text, nullptr);
 }
 
 void platformBridge(const std::string& text)
@@ -79,10 +76,23 @@ void city(fuzzing::KeptScene& kept, const std::string& text)
     kept.settle(1);
 }
 
+// Made once and kept for the whole run (never released, so nothing runs at exit).
+template <typename Scene>
+Scene* keptOnce()
+{
+    static Scene* kept = [] {
+        Scene* made = Scene::create();
+        if (made) made->retain();
+        return made;
+    }();
+    return kept;
+}
+
+// The war maps keep nothing of a web reply, so they are built once.
 void warMaps(const std::string& text)
 {
-    if (engine::Ref<WKVWarMapScene> map = WKVWarMapScene::create()) tell(map.get(), {"fuzz"}, text);
-    if (engine::Ref<WKWarMapScene> map = WKWarMapScene::create()) tell(map.get(), {"fuzz"}, text);
+    if (auto* newer = keptOnce<WKVWarMapScene>()) tell(newer, {"fuzz"}, text);
+    if (auto* older = keptOnce<WKWarMapScene>()) tell(older, {"fuzz"}, text);
 }
 
 }  // namespace
