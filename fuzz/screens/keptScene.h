@@ -109,6 +109,22 @@ public:
         return true;
     }
 
+    // A folder searched before the resource folders (after the picture stand-ins), for data
+    // files an input is written as; in memory with the rest of the writes.
+    std::string dataFolder()
+    {
+        const std::string folder = engine::FileUtils::sharedFileUtils()->getWritablePath() + "fuzzdata/";
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        std::vector<std::string> paths = files->getSearchPaths();
+        for (const std::string& path : paths) {
+            if (path == folder) return folder;
+        }
+        const bool standInsFirst = !paths.empty() && paths.front() == standInFolder();
+        paths.insert(paths.begin() + (standInsFirst ? 1 : 0), folder);
+        files->setSearchPaths(paths);
+        return folder;
+    }
+
     // A few frames, so that scheduled steps and actions of the screens run too.
     void settle(int frames = 2)
     {
