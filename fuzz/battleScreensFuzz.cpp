@@ -29,16 +29,24 @@ void reportList(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 void resultScreen(fuzzing::KeptScene& kept, const char* battleType, engine::Dictionary* reply)
 {
     WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create(battleType), "battleType");
-    engine::Ref<WKSingleBattleView> battle(WKSingleBattleView::create(engine::Size(960, 640), engine::Size(960, 640)));
+    // The battle the result screen was shown over is built once (its animation files are the
+    // cost); the reply dismisses it and plays the new record in a battle view of its own.
+    static WKSingleBattleView* battle = [] {
+        WKSingleBattleView* made = WKSingleBattleView::create(engine::Size(960, 640), engine::Size(960, 640));
+        if (made) made->retain();  // kept for the run
+        return made;
+    }();
     if (!battle) return;
     battle->setArmyId(77);
     battle->setJunGong(9);
-    kept.main()->getTopLayer()->addChild(battle.get());
-    engine::Ref<WKSingleBattleResultView> screen(WKSingleBattleResultView::create(battle.get()));
+    kept.main()->getTopLayer()->addChild(battle);
+    engine::Ref<WKSingleBattleResultView> screen(WKSingleBattleResultView::create(battle));
     if (!screen) return;
     battle->addChild(screen.get());
     screen->requestDidFinish("battleArmy", reply, nullptr);
     kept.settle(1);
+    screen->removeFromParent();
+    battle->removeFromParent();
 }
 
 }  // namespace

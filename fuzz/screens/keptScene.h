@@ -146,7 +146,8 @@ private:
     KeptScene() : harness_(options()), layouts_(harness_)
     {
         keepWritesInMemory();
-        main_ = coretest::enterMainScene(harness_);
+        main_ = coretest::enterMainScene(harness_);  // its start-up requests answered by the harness
+        engine::HttpClient::getInstance()->setTransport(silent_);
         WKAlertPanel::setAlertLayer(main_->getAlertLayer());
         WKAlertPanel::setTopLayer(main_->getTopLayer());
         registerLayoutLoaders();
