@@ -13,7 +13,9 @@
 #include "city/WKChangeCityskinCell.h"
 #include "city/WKCityHPPanel.h"
 #include "city/WKOutCityScene.h"
+#include "core/WKPlayerDataManager.h"
 #include "framework/WKPanelPage.h"
+#include "items/WKTiejiangpuPage.h"
 #include "legionbattle/WKBattleManager.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKDetailPanel.h"
@@ -101,10 +103,32 @@ void cityScreens(fuzzing::KeptScene& kept, engine::Dictionary* reply)
     made(kept, WKAutoTechPanel::create(reply), {WKAutoTechPanel::kUpgradeTag}, reply);
 }
 
+// The forge at its enchanting furnace, then at its polishing one, each furnace given the reply.
+void forge(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
+    for (const char* further : {"tiejiangpu_mohua", "tiejiangpu_lianhua", "tiejiangpu_item"}) {
+        kept.installLayout("items/forge", further);
+    }
+    if (!kept.installLayout("items/forge", "tiejiangpu")) return;
+    for (bool polishing : {false, true}) {
+        WKPlayerDataManager::sharedInstance()->setGotoLianhua(polishing);
+        engine::Ref<WKTiejiangpuPage> shown(dynamic_cast<WKTiejiangpuPage*>(WKPanelPage::create("ui/tiejiangpu")));
+        if (!shown) return;
+        kept.main()->getPanelLayer()->addChild(shown.get());
+        shown->requestDidFinish("page data", reply, nullptr);
+        kept.settle(1);
+        WKPanelPage* furnace = shown->getPanel();
+        fuzzing::tellEach(dynamic_cast<WKMohuaView*>(furnace), {"page data", "enchant"}, reply);
+        fuzzing::tellEach(dynamic_cast<WKLianhuaView*>(furnace), {"page data", "polish", "qiling", "buyPolishNum"}, reply);
+        kept.settle(1);
+        shown->removeFromParent();
+    }
+    WKPlayerDataManager::sharedInstance()->setGotoLianhua(false);
+}
+
 void itemsAndGenerals(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
-    page(kept, "items/forge", "tiejiangpu", {"tiejiangpu_mohua", "tiejiangpu_lianhua"},
-         {"page data", "enchant", "polish", "qiling", "buyPolishNum"}, reply);
+    forge(kept, reply);
     page(kept, "generals/strip", "wujiangzhaomu", {}, {"page data", "action"}, reply);
 }
 
@@ -129,9 +153,11 @@ void promptsAndWidgets(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
     made(kept, WKGoldPromptPage::create(), {"server", "fuzz"}, reply);
     WKGoldConfirmManager* confirms = WKGoldConfirmManager::sharedInstance();
+    confirms->loadData(support::convertedFixture("prompts/goldConfirm/extraInfo.xml"));  // holds confirmation 5
+    engine::Ref<WKGoldConfirmSwitch> toggle(WKGoldConfirmSwitch::create(confirms->getGoldConfirmInfoByID(5)));
     confirms->loadData(reply);
     fuzzing::tellEach(confirms, {"getExtraInfo", "goldConfirmShowChange"}, reply);
-    made(kept, WKGoldConfirmSwitch::create(confirms->getGoldConfirmInfoByID(5)), {"fuzz"}, reply);
+    if (toggle) made(kept, toggle.get(), {"goldConfirmShowChange", "fuzz"}, reply);
     WKGoldConfirmManager::killInstance();
     engine::Ref<engine::Node> opener(engine::Node::create());
     made(kept, WKConsumptionConfirmPanel::create("花费&金币加速?,cost", opener.get(), nullptr, nullptr, reply, 1), {"fuzz"},
