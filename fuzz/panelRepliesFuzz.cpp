@@ -3,9 +3,11 @@
 // and automatic research; the forge; the recruiting page; the new world's panels (carriage,
 // nation choice, move, application, nation tasks and their history, personal tokens); the gold
 // prompts and the confirmation switch; the list, timer and continue controls; the system and
-// detail popups; the old world's city; the campaign result and the team-battle manager.
+// detail popups; the old world's city; the war maps' army panels, the world maps' city panels,
+// the region's flag panel and the settings menu; the campaign result and the team-battle manager.
 #include "screens/keptScene.h"
 
+#include "app/WKConfigPanel.h"
 #include "app/WKSystemInfoPanel.h"
 #include "campaign/WKCampaignBattleResult.h"
 #include "city/WKAutoTechPanel.h"
@@ -18,20 +20,26 @@
 #include "items/WKTiejiangpuPage.h"
 #include "legionbattle/WKBattleManager.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
+#include "region/WKRegionFlagPanel.h"
 #include "prompts/WKDetailPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "prompts/WKGoldConfirmSwitch.h"
 #include "prompts/WKGoldPromptPage.h"
+#include "warmap/WKVWarMapArmyPanel.h"
+#include "warmap/WKWarMapArmyPanel.h"
+#include "warmap/WKWarMapArmySpecialPanel.h"
 #include "widgets/WKContinueControl.h"
 #include "widgets/WKListControl.h"
 #include "widgets/WKTimerLabel.h"
 #include "worldmap/WKApplyToNewWorldOKPanel.h"
 #include "worldmap/WKApplyToNewWorldPanel.h"
+#include "worldmap/WKNewWorldCityPanel.h"
 #include "worldmap/WKNewWorldNationTaskPanel.h"
 #include "worldmap/WKNewWorldTokenPanelA.h"
 #include "worldmap/WKTransferCDPanel.h"
 #include "worldmap/WKWorldChooseNationPanel.h"
 #include "worldmap/WKWorldCity.h"
+#include "worldmap/WKWorldCityPanel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -169,6 +177,20 @@ void promptsAndWidgets(fuzzing::KeptScene& kept, engine::Dictionary* reply)
     popup<WKDetailPanel, std::string>(kept, "framework", "popup-shop", {"page data"}, reply);
 }
 
+void mapPanels(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
+    popup<WKVWarMapArmyPanel, std::string>(kept, "warmap/ui", "Vbattle_buduixinxi", {"armyInfo", "battleArmy"}, reply);
+    popup<WKWarMapArmyPanel, std::string>(kept, "warmap/ui", "buduixinxi", {"armyInfo", "fuzz"}, reply);
+    popup<WKWarMapArmySpecialPanel, std::string>(kept, "warmap/ui", "tegong", {"addTask", "removeTask", "forceBattleArmy"},
+                                                 reply);
+    popup<WKWorldCityPanel, const char*>(kept, "worldmap/ui", "oldWorld_down",
+                                         {"getInvestInfo", "joinWar", "transferArea", "chooseNation"}, reply);
+    popup<WKNewWorldCityPanel, const char*>(kept, "worldmap/ui", "newworld_down", {"scanNewAreaCityHp", "transferInNewArea"},
+                                            reply);
+    popup<WKRegionFlagPanel, const char*>(kept, "region", "diqu_xiugaiqihao", {"fuzz"}, reply);
+    popup<WKConfigPanel, std::string>(kept, "core", "xitongshezhi", {"loginOut"}, reply);
+}
+
 void battles(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
     engine::Ref<engine::Node> delegate(engine::Node::create());
@@ -185,11 +207,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     kept.reset();
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     // About thirty screens in all: an input goes to one group of them, chosen by its bytes.
-    switch (fuzzing::pick(data, size, 5)) {
+    switch (fuzzing::pick(data, size, 6)) {
     case 0: cityScreens(kept, reply.get()); break;
     case 1: itemsAndGenerals(kept, reply.get()); break;
     case 2: newWorldPanels(kept, reply.get()); break;
     case 3: promptsAndWidgets(kept, reply.get()); break;
+    case 4: mapPanels(kept, reply.get()); break;
     default: battles(kept, reply.get()); break;
     }
     kept.reset();
