@@ -71,7 +71,8 @@ public:
         }
         main_->getPanelLayer()->removeAllChildren();
         main_->getAlertLayer()->removeAllChildren();
-        for (engine::Node* screen : main_->getTopLayer()->getChildren()) {
+        const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();  // a copy: removal changes the list
+        for (engine::Node* screen : screens) {
             if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
         }
         player_ = WKPlayerInfo::create();
