@@ -1,9 +1,9 @@
 // Feeds bytes, converted as a game reply, to the screens no other target opens, under each tag
-// they answer: the city's affairs, levy, nobility and defence pages, its outer city, skin cells
-// and automatic research; the forge; the recruiting page; the new world's panels (carriage,
-// nation choice, move, application, nation tasks and their history, personal tokens); the gold
-// prompts and the confirmation switch; the list, timer and continue controls; the system and
-// detail popups; the old world's city; the war maps' army panels, the world maps' city panels,
+// they answer: the city's affairs, levy, nobility and defence pages and their cells, its outer
+// city, skin cells and automatic research; the forge; the recruiting page; the new world's panels
+// (carriage, nation choice, move, application, nation tasks and their history, personal tokens);
+// the gold prompts and the confirmation switch; the list, timer and continue controls; the system
+// and detail popups; the old world's city; the war maps' army panels, the world maps' city panels,
 // the region's flag panel and the settings menu; the campaign result and the team-battle manager.
 #include "screens/keptScene.h"
 
@@ -15,6 +15,8 @@
 #include "city/WKChangeCityskinCell.h"
 #include "city/WKCityHPPanel.h"
 #include "city/WKOutCityScene.h"
+#include "city/WKPaiweiCell.h"
+#include "city/WKZhengWuCell.h"
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKPanelPage.h"
 #include "items/WKTiejiangpuPage.h"
@@ -106,6 +108,8 @@ void cityScreens(fuzzing::KeptScene& kept, engine::Dictionary* reply)
     popup<WKCefengPanel, std::string>(kept, "city/nobility", "paiwei_cefeng", {"page data", "assignedOfficer", "fireOfficer"},
                                       reply);
     popup<WKCityHPPanel, const char*>(kept, "city/defence", "chengfang", {"fuzz"}, reply);
+    made(kept, WKZhengWuCell::create(), {"getCampaignList", "getCampaignNewInfo"}, reply);
+    made(kept, WKPaiweiCell::create(), {"getNationOfficer", "challengeNationOfficer_1", "getAllCity", "fight"}, reply);
     made(kept, WKOutCityScene::create(), {"outCity", "fuzz"}, reply);
     made(kept, WKChangeCityskinCell::create(1), {WKChangeCityskinCell::kChangeSkinTag}, reply);
     made(kept, WKAutoTechPanel::create(reply), {WKAutoTechPanel::kUpgradeTag}, reply);
