@@ -367,6 +367,13 @@ void Road::writeIndex(const std::vector<StepOutcome>& outcomes) const
     if (!roadsRoot_.empty()) writeRoadsIndex(roadsRoot_, roadFolder_, outcomes);
 }
 
+std::vector<std::string> Road::stepNames()
+{
+    std::vector<std::string> names;
+    for (const Step& step : steps()) names.push_back(step.name);
+    return names;
+}
+
 std::vector<StepOutcome> Road::play()
 {
     std::vector<StepOutcome> outcomes;

@@ -57,6 +57,8 @@ public:
     // printed as one line when it is known; with a picture folder, each reached step's picture
     // is taken and the folder's index.html shows the road so far.
     std::vector<StepOutcome> play();
+    // The names of the steps `play` would take, in order (as the road is set up so far).
+    std::vector<std::string> stepNames();
     // Called with each step reached, while its screen still shows (after its picture).
     void setStepWatcher(std::function<void(const StepOutcome&)> watcher) { stepWatcher_ = std::move(watcher); }
     // The picture folder is `<root>/<folder>`, one road's folder among others: each time the

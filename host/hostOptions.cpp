@@ -64,13 +64,28 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
                 return false;
             }
             options.port = static_cast<int>(port);
+        } else if (arg == "--road" || arg == "--server" || arg == "--until" || arg == "--snapshots" ||
+                   arg == "--assets" || arg == "--port") {
+            error = "host: " + arg + " needs a value (" + kHostUsage + ")";
+            return false;
         } else {
-            error = kHostUsage;
+            error = "host: unknown option " + arg + " (" + kHostUsage + ")";
             return false;
         }
     }
     if (!options.server.empty() && options.server.back() != '/') options.server += '/';
     return true;
+}
+
+bool checkUntilStep(const std::string& until, const std::vector<std::string>& steps, std::string& error)
+{
+    if (until.empty()) return true;
+    for (const std::string& step : steps) {
+        if (step == until) return true;
+    }
+    error = "host: --until names no step of this road (\"" + until + "\"); its steps:";
+    for (size_t i = 0; i < steps.size(); ++i) error += (i ? ", " : " ") + steps[i];
+    return false;
 }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace host {
 
@@ -18,10 +19,22 @@ struct HostOptions {
 
 extern const char* const kHostUsage;
 
+// What the host's exit status tells (the README's table lists them).
+enum class HostExit {
+    Passed = 0,         // every step (or every step up to `--until`) was reached
+    RoadFellShort = 1,  // a step was not reached; its line names it
+    Usage = 2,          // the command line was refused; one line says what in it
+    StartUpFailed = 3,  // the stand-in did not start or the server did not answer; one line says so
+};
+
 // Reads the arguments after the program name into `options` (whose values stay as defaults for
-// what is not given). False with one line in `error` for an unknown or incomplete argument, a
-// port outside 1..65535, a road the host does not know, or an `--assets` that is not a folder
-// the host can read.
+// what is not given). False with one line in `error` for an unknown option (named, with the
+// usage), an option without its value, a port outside 1..65535, a road the host does not know,
+// or an `--assets` that is not a folder the host can read.
 bool readHostOptions(int argc, const char* const* argv, HostOptions& options, std::string& error);
+
+// True when `until` is empty or one of `steps`; else false with one line in `error` naming it
+// and the steps there are.
+bool checkUntilStep(const std::string& until, const std::vector<std::string>& steps, std::string& error);
 
 }  // namespace host

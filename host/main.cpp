@@ -6,7 +6,8 @@
 // ..., with `-faults` after a faults run's), whose index.html lists every road run there;
 // `--assets DIR`, a folder laid out as the app's assets, is searched before the stand-in
 // assets; `--plain` leaves missing pictures out of the pictures instead of drawing them as
-// labelled outlines.
+// labelled outlines. The exit status tells a road that fell short (1) from a refused
+// command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
 //   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
@@ -28,6 +29,7 @@
 #include "host/StandInServer.h"
 #include "host/hostOptions.h"
 #include "host/snapshotFolders.h"
+#include "host/serverCheck.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Singletons.h"
@@ -63,6 +65,47 @@ host::FaultPlan roadFaults()
     return plan;
 }
 
+int exitWith(host::HostExit code)
+{
+    return static_cast<int>(code);
+}
+
+// Leaves before the road with what the run made so far let go.
+int leaveEarly(host::HostExit code)
+{
+    engine::killAllSingletons();
+    engine::AutoreleasePool::current()->clear();
+    return exitWith(code);
+}
+
+// The road the options ask for, with what its last steps check.
+void setUpRoad(host::Road& road, const host::HostOptions& options)
+{
+    const bool newPlayer = options.road == "new-player";
+    const bool campaign = options.road == "campaign";
+    const bool world = options.road == "world";
+    const bool sites = options.road == "sites";
+    if (newPlayer) road.takeNewPlayerRoad();
+    if (campaign) road.playCampaign();
+    if (world) road.playWorldRoad();
+    if (sites) road.playSitesRoad();
+    if (options.road == "silver") road.playSilverRoad();
+    // A refused connection, a late answer, a 500 and a truncated body: four panels.
+    if (options.faults) road.expectTroublePanels(4);
+    // The stand-in's player is the one its reply file holds.
+    if (options.server.empty()) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
+            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
+            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
+            : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
+            : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
+                       : TARVO_FIXTURE_DIR "/road/player.xml");
+        // The city's reply raises the new player by one level.
+        if (newPlayer) ++player.level;
+        road.expectPlayer(player);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -72,7 +115,18 @@ int main(int argc, char** argv)
     std::string error;
     if (!host::readHostOptions(argc, argv, options, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+        return exitWith(host::HostExit::Usage);
+    }
+    // An `--until` that names no step of the road is refused before anything starts.
+    {
+        host::HostPlatform unused;
+        host::HostTransport none(nullptr, "");
+        host::Road planned(none, unused, "");
+        setUpRoad(planned, options);
+        if (!host::checkUntilStep(options.until, planned.stepNames(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return leaveEarly(host::HostExit::Usage);
+        }
     }
 
     const bool newPlayer = options.road == "new-player";
@@ -91,12 +145,25 @@ int main(int argc, char** argv)
                                     : silver   ? "road/silver/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
-            return 1;
+            if (options.port) {
+                std::fprintf(stderr, "host: the stand-in server did not start on 127.0.0.1:%d (taken, or its replies did not read)\n", options.port);
+            } else {
+                std::fprintf(stderr, "host: the stand-in server did not start on 127.0.0.1 (no free port, or its replies did not read)\n");
+            }
+            return leaveEarly(host::HostExit::StartUpFailed);
         }
         target = standIn.getBaseURL();
         std::printf("stand-in server: %s\n", target.c_str());
     } else {
         std::printf("server: %s\n", target.c_str());
+        // A server that refuses, cannot be reached or never answers is told as such, not as the
+        // first step that needed it.
+        engine::CurlTransport probe;
+        engine::HttpClient* client = engine::HttpClient::getInstance();
+        if (!host::checkServerAnswers(probe, target, client->getTimeoutForConnect(), client->getTimeoutForRead(), error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return leaveEarly(host::HostExit::StartUpFailed);
+        }
     }
     // Each road's pictures in a folder of its own below the snapshot folder; a road run again
     // replaces only its own.
@@ -137,25 +204,7 @@ int main(int argc, char** argv)
     engine::PictureStyle style;
     style.outlineMissing = !options.plain;
     road.setPictureStyle(style);
-    if (newPlayer) road.takeNewPlayerRoad();
-    if (campaign) road.playCampaign();
-    if (world) road.playWorldRoad();
-    if (sites) road.playSitesRoad();
-    if (silver) road.playSilverRoad();
-    // A refused connection, a late answer, a 500 and a truncated body: four panels.
-    if (options.faults) road.expectTroublePanels(4);
-    // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) {
-        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
-            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
-            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
-            : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
-            : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
-                       : TARVO_FIXTURE_DIR "/road/player.xml");
-        // The city's reply raises the new player by one level.
-        if (newPlayer) ++player.level;
-        road.expectPlayer(player);
-    }
+    setUpRoad(road, options);
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();
@@ -179,5 +228,5 @@ int main(int argc, char** argv)
     engine::killAllSingletons();
     engine::AutoreleasePool::current()->clear();
     standIn.stop();
-    return passed ? 0 : 1;
+    return exitWith(passed ? host::HostExit::Passed : host::HostExit::RoadFellShort);
 }

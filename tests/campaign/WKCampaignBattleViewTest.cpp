@@ -342,6 +342,44 @@ INSTANTIATE_TEST_SUITE_P(
                     RatingCase{"LastGrade", 1, 1, 158000, "初涉沙场", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Time thresholds at the ends of int: the budget in milliseconds and the seconds left are
+// worked out without overflow, an unreachable budget only starting from the time remaining.
+struct ThresholdCase {
+    const char* name;
+    const char* lastThreshold;
+    int beginTime;
+    const char* grade;
+    int left;
+};
+
+class WKCampaignBattleViewThresholdTest : public campaigntest::CampaignFixture,
+                                          public testing::WithParamInterface<ThresholdCase> {};
+
+TEST_P(WKCampaignBattleViewThresholdTest, BudgetOfTheFirstReply)
+{
+    const ThresholdCase& row = GetParam();
+    std::string xml = campaigntest::fixtureText("replies/teamInfo-sliceAtLimit.xml");
+    const std::string from = "140,2147483647</slice>";
+    xml.replace(xml.find(from), from.size(), std::string("140,") + row.lastThreshold + "</slice>");
+    answerWith("campaign!getTeamInfo", xml);
+    answerWithFixture("campaign!ready", "ready-0.xml");
+    WKCampaignBattleView* view = WKCampaignBattleView::create(1);
+    main_->getTopLayer()->addChild(view);
+    deliver(1);
+    deliver(2);
+    EXPECT_EQ(view->getBeginTime(), row.beginTime);
+    EXPECT_EQ(view->getEstimate()->getString(), row.grade);
+    EXPECT_EQ(view->getEstimateTimer()->getNumberOfTime(), row.left);
+}
+
+// Largest: the budget is the largest int of milliseconds, 2147325 s of it gone (grade 4), and
+// 2147483647 - 2147325 s left. Smallest: every threshold passed, the budget the 158 s remaining.
+INSTANTIATE_TEST_SUITE_P(
+    Limits, WKCampaignBattleViewThresholdTest,
+    testing::Values(ThresholdCase{"Largest", "2147483647", 2147483647, "初涉沙场", 2145336322},
+                    ThresholdCase{"Smallest", "-2147483648", 158000, "", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKCampaignBattleViewTest, TimeReductionShowsFromVipThreeAndAsksFirst)
 {
     startView();

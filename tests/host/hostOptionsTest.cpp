@@ -61,12 +61,14 @@ const Refusal kRefusals[] = {
     {"AssetsMissingFolder", {"--assets", "/nowhere/at/all"}, "--assets needs a folder"},
     {"AssetsAFile", {"--assets", "@file"}, "--assets needs a folder"},
     {"AssetsEmpty", {"--assets", ""}, "--assets needs a folder"},
-    {"AssetsWithoutValue", {"--assets"}, "usage: tarvo-host"},
+    {"AssetsWithoutValue", {"--assets"}, "--assets needs a value (usage: tarvo-host"},
     {"PortNotANumber", {"--port", "eighty"}, "not a port (eighty)"},
     {"PortOutOfRange", {"--port", "70000"}, "not a port (70000)"},
     {"UnknownRoad", {"--road", "old-player"}, "no road named old-player"},
-    {"RoadWithoutValue", {"--road"}, "usage: tarvo-host"},
-    {"UnknownOption", {"--pictures"}, "usage: tarvo-host"},
+    {"RoadWithoutValue", {"--road"}, "--road needs a value (usage: tarvo-host"},
+    {"UntilWithoutValue", {"--until"}, "--until needs a value (usage: tarvo-host"},
+    {"UnknownOption", {"--pictures"}, "unknown option --pictures (usage: tarvo-host"},
+    {"UnknownOptionAfterGoodOnes", {"--plain", "-x", "--faults"}, "unknown option -x (usage: tarvo-host"},
 };
 
 class HostOptionsRefusalTest : public testing::TestWithParam<Refusal> {};
@@ -89,5 +91,15 @@ TEST_P(HostOptionsRefusalTest, IsOneClearLine)
 
 INSTANTIATE_TEST_SUITE_P(Arguments, HostOptionsRefusalTest, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostOptionsTest, UntilMustNameAStepOfTheRoad)
+{
+    const std::vector<std::string> steps = {"splash", "city", "war map"};
+    std::string error;
+    EXPECT_TRUE(host::checkUntilStep("", steps, error));
+    EXPECT_TRUE(host::checkUntilStep("war map", steps, error));
+    EXPECT_FALSE(host::checkUntilStep("war", steps, error));
+    EXPECT_EQ(error, "host: --until names no step of this road (\"war\"); its steps: splash, city, war map");
+}
 
 }  // namespace
