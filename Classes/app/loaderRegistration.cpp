@@ -51,6 +51,7 @@
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "resources/resourceLoaders.h"
+#include "tasks/taskLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
@@ -194,6 +195,9 @@ const LoaderEntry kLoaders[] = {
     {"WKMinePanel", &make<WKMinePanelLoader>},
     {"WKFarmPanel", &make<WKFarmPanelLoader>},
     {"WKCaijiPage", &make<WKCaijiPageLoader>},
+    // Tasks and secretary
+    {"WKMainTaskPage", &make<WKMainTaskPageLoader>},
+    {"WKMainTaskList", &make<WKMainTaskListLoader>},
 };
 
 }  // namespace
