@@ -198,6 +198,9 @@ const LoaderEntry kLoaders[] = {
     // Tasks and secretary
     {"WKMainTaskPage", &make<WKMainTaskPageLoader>},
     {"WKMainTaskList", &make<WKMainTaskListLoader>},
+    {"WKMeiriPage", &make<WKMeiriPageLoader>},
+    {"WKMeiriNeiRong1View", &make<WKMeiriNeiRong1ViewLoader>},
+    {"WKMeiriNeiRong2View", &make<WKMeiriNeiRong2ViewLoader>},
 };
 
 }  // namespace

@@ -3,6 +3,9 @@
 
 #include "tasks/WKMainTaskList.h"
 #include "tasks/WKMainTaskPage.h"
+#include "tasks/WKMeiriNeiRong1View.h"
+#include "tasks/WKMeiriNeiRong2View.h"
+#include "tasks/WKMeiriPage.h"
 
 #include "engine/layout/LayoutReader.h"
 
@@ -38,4 +41,34 @@ engine::Node* WKMainTaskListLoader::createCCNode(engine::Node*, engine::LayoutRe
     WKMainTaskList* list = WKMainTaskList::create();
     if (list && reader) list->setLoaderLibrary(reader->getNodeLoaderLibrary());
     return list;
+}
+
+WKMeiriPageLoader* WKMeiriPageLoader::loader()
+{
+    return makeLoader<WKMeiriPageLoader>();
+}
+
+engine::Node* WKMeiriPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKMeiriPage::create();
+}
+
+WKMeiriNeiRong1ViewLoader* WKMeiriNeiRong1ViewLoader::loader()
+{
+    return makeLoader<WKMeiriNeiRong1ViewLoader>();
+}
+
+engine::Node* WKMeiriNeiRong1ViewLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKMeiriNeiRong1View::create();
+}
+
+WKMeiriNeiRong2ViewLoader* WKMeiriNeiRong2ViewLoader::loader()
+{
+    return makeLoader<WKMeiriNeiRong2ViewLoader>();
+}
+
+engine::Node* WKMeiriNeiRong2ViewLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKMeiriNeiRong2View::create();
 }

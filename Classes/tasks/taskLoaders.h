@@ -2,6 +2,7 @@
 #pragma once
 
 #include "framework/WKPanelPageLoader.h"
+#include "framework/WKSubViewLoader.h"
 #include "widgets/WKListContainerLoader.h"
 
 class WKMainTaskPageLoader : public WKPanelPageLoader {
@@ -15,5 +16,26 @@ class WKMainTaskListLoader : public WKListContainerLoader {
 public:
     static WKMainTaskListLoader* loader();
     // A new `WKMainTaskList` that reads its cells with the loaders of the layout being read.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKMeiriPageLoader : public WKPanelPageLoader {
+public:
+    static WKMeiriPageLoader* loader();
+    // A new `WKMeiriPage`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKMeiriNeiRong1ViewLoader : public WKSubViewLoader {
+public:
+    static WKMeiriNeiRong1ViewLoader* loader();
+    // A new `WKMeiriNeiRong1View`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKMeiriNeiRong2ViewLoader : public WKSubViewLoader {
+public:
+    static WKMeiriNeiRong2ViewLoader* loader();
+    // A new `WKMeiriNeiRong2View`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };

@@ -146,7 +146,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
                                             "WKRecommandBattleReportPage",
                                             "WKMinePanel", "WKFarmPanel", "WKCaijiPage",
-                                            "WKMainTaskPage", "WKMainTaskList"));
+                                            "WKMainTaskPage", "WKMainTaskList", "WKMeiriPage",
+                                            "WKMeiriNeiRong1View", "WKMeiriNeiRong2View"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

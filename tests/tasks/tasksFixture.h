@@ -1,4 +1,4 @@
-// The task pages on the running main scene: their layouts of tests/fixtures/tasks/ui read by the
+// The task pages on the running main scene: their layouts of tests/fixtures/tasks read by the
 // real reader (the loaders registered at start-up), replies of tests/fixtures/tasks/replies
 // scripted by URL part and handed over through the reply pipeline.
 #pragma once
@@ -47,7 +47,7 @@ inline const std::vector<FailureForm>& failureForms()
 
 class TasksFixture : public coretest::MainScenePageTest {
 protected:
-    explicit TasksFixture(std::initializer_list<const char*> layouts) : MainScenePageTest("tasks/ui/", "../replies/")
+    explicit TasksFixture(std::initializer_list<const char*> layouts) : MainScenePageTest("tasks/")
     {
         showMainScene();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
