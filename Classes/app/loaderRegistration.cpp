@@ -201,6 +201,7 @@ const LoaderEntry kLoaders[] = {
     {"WKMeiriPage", &make<WKMeiriPageLoader>},
     {"WKMeiriNeiRong1View", &make<WKMeiriNeiRong1ViewLoader>},
     {"WKMeiriNeiRong2View", &make<WKMeiriNeiRong2ViewLoader>},
+    {"WKRenwuList", &make<WKRenwuListLoader>},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "tasks/WKMeiriNeiRong1View.h"
 #include "tasks/WKMeiriNeiRong2View.h"
 #include "tasks/WKMeiriPage.h"
+#include "tasks/WKRenwuList.h"
 
 #include "engine/layout/LayoutReader.h"
 
@@ -71,4 +72,14 @@ WKMeiriNeiRong2ViewLoader* WKMeiriNeiRong2ViewLoader::loader()
 engine::Node* WKMeiriNeiRong2ViewLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKMeiriNeiRong2View::create();
+}
+
+WKRenwuListLoader* WKRenwuListLoader::loader()
+{
+    return makeLoader<WKRenwuListLoader>();
+}
+
+engine::Node* WKRenwuListLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKRenwuList::create();
 }

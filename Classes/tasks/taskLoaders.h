@@ -1,6 +1,7 @@
 // The layout loaders of the task pages, each registered under its class's name.
 #pragma once
 
+#include "framework/WKControlLoader.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
 #include "widgets/WKListContainerLoader.h"
@@ -37,5 +38,12 @@ class WKMeiriNeiRong2ViewLoader : public WKSubViewLoader {
 public:
     static WKMeiriNeiRong2ViewLoader* loader();
     // A new `WKMeiriNeiRong2View`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKRenwuListLoader : public WKControlLoader {
+public:
+    static WKRenwuListLoader* loader();
+    // A new `WKRenwuList`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
