@@ -202,6 +202,9 @@ const LoaderEntry kLoaders[] = {
     {"WKMeiriNeiRong1View", &make<WKMeiriNeiRong1ViewLoader>},
     {"WKMeiriNeiRong2View", &make<WKMeiriNeiRong2ViewLoader>},
     {"WKRenwuList", &make<WKRenwuListLoader>},
+    {"WKScoreListPic", &make<WKScoreListPicLoader>},
+    {"WKComboPic", &make<WKComboPicLoader>},
+    {"WKScoreProgressBar", &make<WKScoreProgressBarLoader>},
 };
 
 }  // namespace

@@ -1,14 +1,20 @@
 // The task pages' layout loaders.
 #include "tasks/taskLoaders.h"
 
+#include "tasks/WKComboPic.h"
 #include "tasks/WKMainTaskList.h"
 #include "tasks/WKMainTaskPage.h"
 #include "tasks/WKMeiriNeiRong1View.h"
 #include "tasks/WKMeiriNeiRong2View.h"
 #include "tasks/WKMeiriPage.h"
 #include "tasks/WKRenwuList.h"
+#include "tasks/WKScoreListPic.h"
+#include "tasks/WKScoreProgressBar.h"
 
+#include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
+
+#include <string>
 
 namespace {
 
@@ -82,4 +88,44 @@ WKRenwuListLoader* WKRenwuListLoader::loader()
 engine::Node* WKRenwuListLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKRenwuList::create();
+}
+
+WKScoreListPicLoader* WKScoreListPicLoader::loader()
+{
+    return makeLoader<WKScoreListPicLoader>();
+}
+
+engine::Node* WKScoreListPicLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKScoreListPic::create();
+}
+
+WKComboPicLoader* WKComboPicLoader::loader()
+{
+    return makeLoader<WKComboPicLoader>();
+}
+
+engine::Node* WKComboPicLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKComboPic::create();
+}
+
+WKScoreProgressBarLoader* WKScoreProgressBarLoader::loader()
+{
+    return makeLoader<WKScoreProgressBarLoader>();
+}
+
+engine::Node* WKScoreProgressBarLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKScoreProgressBar::create();
+}
+
+void WKScoreListPicLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                                  const char* text, engine::LayoutReader* reader)
+{
+    auto* picture = dynamic_cast<WKScoreListPic*>(node);
+    if (picture && propertyName && std::string(propertyName) == "index") {
+        picture->setIndex(engine::textIntValue(text ? text : ""));
+    }
+    WKControlLoader::onHandlePropTypeString(node, parent, propertyName, text, reader);
 }

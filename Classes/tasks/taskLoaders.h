@@ -47,3 +47,27 @@ public:
     // A new `WKRenwuList`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKScoreListPicLoader : public WKControlLoader {
+public:
+    static WKScoreListPicLoader* loader();
+    // A new `WKScoreListPic`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+    // "index" sets the milestone's position; every property then goes the control loader's way.
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName, const char* text,
+                                engine::LayoutReader* reader) override;
+};
+
+class WKComboPicLoader : public WKScoreListPicLoader {
+public:
+    static WKComboPicLoader* loader();
+    // A new `WKComboPic`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKScoreProgressBarLoader : public WKControlLoader {
+public:
+    static WKScoreProgressBarLoader* loader();
+    // A new `WKScoreProgressBar`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

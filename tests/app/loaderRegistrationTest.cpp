@@ -147,7 +147,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKRecommandBattleReportPage",
                                             "WKMinePanel", "WKFarmPanel", "WKCaijiPage",
                                             "WKMainTaskPage", "WKMainTaskList", "WKMeiriPage",
-                                            "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList"));
+                                            "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
+                                            "WKComboPic", "WKScoreProgressBar"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
