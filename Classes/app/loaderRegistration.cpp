@@ -205,6 +205,7 @@ const LoaderEntry kLoaders[] = {
     {"WKScoreListPic", &make<WKScoreListPicLoader>},
     {"WKComboPic", &make<WKComboPicLoader>},
     {"WKScoreProgressBar", &make<WKScoreProgressBarLoader>},
+    {"WKTaskOperateButton", &make<WKTaskOperateButtonLoader>},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "tasks/WKRenwuList.h"
 #include "tasks/WKScoreListPic.h"
 #include "tasks/WKScoreProgressBar.h"
+#include "tasks/WKTaskOperateButton.h"
 
 #include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
@@ -128,4 +129,29 @@ void WKScoreListPicLoader::onHandlePropTypeString(engine::Node* node, engine::No
         picture->setIndex(engine::textIntValue(text ? text : ""));
     }
     WKControlLoader::onHandlePropTypeString(node, parent, propertyName, text, reader);
+}
+
+WKTaskOperateButtonLoader* WKTaskOperateButtonLoader::loader()
+{
+    return makeLoader<WKTaskOperateButtonLoader>();
+}
+
+engine::Node* WKTaskOperateButtonLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKTaskOperateButton::create();
+}
+
+void WKTaskOperateButtonLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent,
+                                                        const char* propertyName, int number,
+                                                        engine::LayoutReader* reader)
+{
+    auto* button = dynamic_cast<WKTaskOperateButton*>(node);
+    const std::string name = propertyName ? propertyName : "";
+    if (button && name == "scheme") {
+        button->setScheme(number == 1 ? WKTaskOperateButtonScheme::Guojia : WKTaskOperateButtonScheme::Task);
+    } else if (button && name == "type") {
+        button->setType(number == 1 ? WKTaskOperateButtonGuojiaType::Agree : WKTaskOperateButtonGuojiaType::SetTask);
+        return;
+    }
+    WKButtonLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
 }

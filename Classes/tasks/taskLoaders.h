@@ -1,6 +1,7 @@
 // The layout loaders of the task pages, each registered under its class's name.
 #pragma once
 
+#include "framework/WKButtonLoader.h"
 #include "framework/WKControlLoader.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
@@ -70,4 +71,15 @@ public:
     static WKScoreProgressBarLoader* loader();
     // A new `WKScoreProgressBar`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKTaskOperateButtonLoader : public WKButtonLoader {
+public:
+    static WKTaskOperateButtonLoader* loader();
+    // A new `WKTaskOperateButton`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+    // "scheme" sets the task scheme and, through the button loader, the button's own; "type"
+    // the advice button's type.
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
+                                 engine::LayoutReader* reader) override;
 };

@@ -148,7 +148,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMinePanel", "WKFarmPanel", "WKCaijiPage",
                                             "WKMainTaskPage", "WKMainTaskList", "WKMeiriPage",
                                             "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
-                                            "WKComboPic", "WKScoreProgressBar"));
+                                            "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

@@ -2,6 +2,7 @@
 
 #include "tasksFixture.h"
 #include "tasks/WKMainTaskList.h"
+#include "tasks/WKTaskOperateButton.h"
 #include "tasks/mainTaskData.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
@@ -135,9 +136,9 @@ TEST_F(WKMainTaskPageTest, FinishedTaskButtonSendsDoneAnnouncesItAndReloadsThePa
     ASSERT_NE(page, nullptr);
     auto* cell = dynamic_cast<WKListContainerCell*>(list(page)->getTable()->cellAtIndex(1));
     ASSERT_NE(cell, nullptr);
-    auto* done = dynamic_cast<WKButton*>(cell->getContent()->getControls()->objectForKey("done"));
+    auto* done = dynamic_cast<WKTaskOperateButton*>(cell->getContent()->getControls()->objectForKey("operate"));
     ASSERT_NE(done, nullptr);
-    ASSERT_TRUE(done->isVisible());
+    ASSERT_EQ(done->getCommandSubmodule(), "done");
     harness_.stepFrame(0.3f);  // the panel has grown to its size
 
     answerWith("!done", "<results><state>1</state></results>");
@@ -148,7 +149,7 @@ TEST_F(WKMainTaskPageTest, FinishedTaskButtonSendsDoneAnnouncesItAndReloadsThePa
     EXPECT_THAT(floatingTexts(), ElementsAre("任务完成"));
     deliver(4);
     deliver(5);
-    EXPECT_THAT(sent(), ElementsAre("task!getCurrEvent?#page data", "task?#task", "task!done?id=1&#done",
+    EXPECT_THAT(sent(), ElementsAre("task!getCurrEvent?#page data", "task?#task", "task!done?taskId=1&#done",
                                     "task!getCurrEvent?#page data", "task?#task"));
     EXPECT_EQ(list(page)->getItems()->count(), 1u);
 }
