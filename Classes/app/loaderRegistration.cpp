@@ -206,6 +206,8 @@ const LoaderEntry kLoaders[] = {
     {"WKComboPic", &make<WKComboPicLoader>},
     {"WKScoreProgressBar", &make<WKScoreProgressBarLoader>},
     {"WKTaskOperateButton", &make<WKTaskOperateButtonLoader>},
+    {"WKGuojiaTaskPage", &make<WKGuojiaTaskPageLoader>},
+    {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
 };
 
 }  // namespace

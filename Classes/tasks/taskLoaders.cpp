@@ -2,6 +2,8 @@
 #include "tasks/taskLoaders.h"
 
 #include "tasks/WKComboPic.h"
+#include "tasks/WKGuojiaTaskList.h"
+#include "tasks/WKGuojiaTaskPage.h"
 #include "tasks/WKMainTaskList.h"
 #include "tasks/WKMainTaskPage.h"
 #include "tasks/WKMeiriNeiRong1View.h"
@@ -154,4 +156,26 @@ void WKTaskOperateButtonLoader::onHandlePropTypeInteger(engine::Node* node, engi
         return;
     }
     WKButtonLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
+}
+
+WKGuojiaTaskPageLoader* WKGuojiaTaskPageLoader::loader()
+{
+    return makeLoader<WKGuojiaTaskPageLoader>();
+}
+
+engine::Node* WKGuojiaTaskPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKGuojiaTaskPage::create();
+}
+
+WKGuojiaTaskListLoader* WKGuojiaTaskListLoader::loader()
+{
+    return makeLoader<WKGuojiaTaskListLoader>();
+}
+
+engine::Node* WKGuojiaTaskListLoader::createCCNode(engine::Node*, engine::LayoutReader* reader)
+{
+    WKGuojiaTaskList* list = WKGuojiaTaskList::create();
+    if (list && reader) list->setLoaderLibrary(reader->getNodeLoaderLibrary());
+    return list;
 }

@@ -83,3 +83,17 @@ public:
     void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
                                  engine::LayoutReader* reader) override;
 };
+
+class WKGuojiaTaskPageLoader : public WKPanelPageLoader {
+public:
+    static WKGuojiaTaskPageLoader* loader();
+    // A new `WKGuojiaTaskPage`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKGuojiaTaskListLoader : public WKListContainerLoader {
+public:
+    static WKGuojiaTaskListLoader* loader();
+    // A new `WKGuojiaTaskList` that reads its cells with the loaders of the layout being read.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

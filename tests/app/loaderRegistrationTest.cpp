@@ -148,7 +148,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMinePanel", "WKFarmPanel", "WKCaijiPage",
                                             "WKMainTaskPage", "WKMainTaskList", "WKMeiriPage",
                                             "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
-                                            "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton"));
+                                            "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
+                                            "WKGuojiaTaskPage", "WKGuojiaTaskList"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
