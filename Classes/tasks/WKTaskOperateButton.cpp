@@ -67,6 +67,11 @@ void WKTaskOperateButton::reloadData(engine::Dictionary* data)
         taskId_ = data ? data->valueForKey("id")->intValue() : 0;
         setOtherPosts(postsWith("taskId", engine::String::createWithFormat("%d", taskId_)));
         updateImage();
+        // Only a row with a plain integer id is operated.
+        if (!data || !plainIdOf(data->valueForKey("id")->getString())) {
+            setCommandSubmodule("");
+            setEnabled(false);
+        }
         return;
     }
     if (scheme_ != WKTaskOperateButtonScheme::Guojia) return;

@@ -23,7 +23,7 @@ public:
     const char* getClassName() const override;
 
     // Scheme 0: the row's "status" and "id" set the picture and the command; a status outside
-    // 0 to 2 disables the button. Scheme 1: the advice's "id" and, to support, "agreegold".
+    // 0 to 2 or an id that is no plain integer disables the button. Scheme 1: the advice's "id" and, to support, "agreegold".
     using WKButton::reloadData;
     void reloadData(engine::Dictionary* data) override;
     virtual WKTaskOperateButtonScheme getScheme() const { return scheme_; }

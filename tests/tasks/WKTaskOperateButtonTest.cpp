@@ -90,6 +90,19 @@ TEST_P(WKTaskOperateButtonStatusTest, StatusChoosesTheCommand)
 INSTANTIATE_TEST_SUITE_P(Statuses, WKTaskOperateButtonStatusTest, testing::ValuesIn(kStatusCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(WKTaskOperateButtonTest, TaskRowWithoutAPlainIdSendsNothing)
+{
+    for (const char* id : {"", "15&status=2", "abc", "-3"}) {
+        SCOPED_TRACE(id);
+        WKTaskOperateButton* button = placed(WKTaskOperateButtonScheme::Task);
+        button->reloadData(row(std::string("<status>2</status><id>") + id + "</id>"));
+        EXPECT_FALSE(button->isEnabled());
+        button->buttonAction(button, engine::kControlEventTouchUpInside);
+        page_->removeFromParent();
+    }
+    EXPECT_TRUE(noRequestBeyond(0));
+}
+
 TEST_F(WKTaskOperateButtonTest, NewButtonCarriesTheAcceptCommandWithoutPosts)
 {
     WKTaskOperateButton* button = WKTaskOperateButton::create();
