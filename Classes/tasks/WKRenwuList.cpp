@@ -224,7 +224,6 @@ void WKRenwuList::showChosen(engine::Dictionary* data)
         task->setObject(data->valueForKey("donegold"), "donegold");
         cell->reloadData(task);
     }
-    goldPrice_ = data->valueForKey("donegold")->getString();
 
     struct Connection { int tag; void (WKRenwuList::*action)(engine::Object*, unsigned); };
     const Connection connections[] = {{kGoldDoneButtonTag, &WKRenwuList::golddoneTapped},
@@ -313,8 +312,9 @@ void WKRenwuList::golddoneTapped(engine::Object*, unsigned)
         sendCompletion("goldDonePerdayTask");
         return;
     }
+    // The chosen task carries the price its page data named.
     engine::Dictionary* fill = engine::Dictionary::create();
-    fill->setObject(engine::String::create(goldPrice_), "donegold");
+    if (engine::Dictionary* task = getDictValue()) fill->setObject(task->valueForKey("donegold"), "donegold");
     WKConsumptionConfirmPanel* confirm = WKConsumptionConfirmPanel::create(
         "花费&金币立即完成任务。,donegold", this,
         engine::selector<engine::ControlSelector>(&WKRenwuList::goldDoneAccepted), nullptr, fill, kGoldDoneConfirmId);

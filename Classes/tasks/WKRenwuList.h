@@ -82,5 +82,4 @@ private:
     int comboReward_ = 0;
     int upgradeCost_ = 0;
     int lastQualities_[4] = {0, 0, 0, 0};
-    std::string goldPrice_;  // "donegold" of the chosen task's page data
 };
