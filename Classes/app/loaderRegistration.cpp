@@ -51,6 +51,7 @@
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "resources/resourceLoaders.h"
+#include "tasks/taskLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
 #include "widgets/WKCommonProgressBarLoader.h"
@@ -194,6 +195,19 @@ const LoaderEntry kLoaders[] = {
     {"WKMinePanel", &make<WKMinePanelLoader>},
     {"WKFarmPanel", &make<WKFarmPanelLoader>},
     {"WKCaijiPage", &make<WKCaijiPageLoader>},
+    // Tasks and secretary
+    {"WKMainTaskPage", &make<WKMainTaskPageLoader>},
+    {"WKMainTaskList", &make<WKMainTaskListLoader>},
+    {"WKMeiriPage", &make<WKMeiriPageLoader>},
+    {"WKMeiriNeiRong1View", &make<WKMeiriNeiRong1ViewLoader>},
+    {"WKMeiriNeiRong2View", &make<WKMeiriNeiRong2ViewLoader>},
+    {"WKRenwuList", &make<WKRenwuListLoader>},
+    {"WKScoreListPic", &make<WKScoreListPicLoader>},
+    {"WKComboPic", &make<WKComboPicLoader>},
+    {"WKScoreProgressBar", &make<WKScoreProgressBarLoader>},
+    {"WKTaskOperateButton", &make<WKTaskOperateButtonLoader>},
+    {"WKGuojiaTaskPage", &make<WKGuojiaTaskPageLoader>},
+    {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
 };
 
 }  // namespace

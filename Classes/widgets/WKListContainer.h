@@ -147,6 +147,8 @@ public:
 
     // The loaders row layouts are read with; null (the default) is the shared library.
     void setLoaderLibrary(engine::NodeLoaderLibrary* library);
+    // Null: the shared library.
+    engine::NodeLoaderLibrary* getLoaderLibrary() const { return library_; }
 
 private:
     engine::Size tableViewSize() const;

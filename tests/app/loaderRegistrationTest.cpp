@@ -145,7 +145,11 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKNewCampaignFormationControl", "WKNewWorldTokenButton", "WKRegionPanel",
                                             "WKNewRegionPanel", "WKRegionCityAttSlider", "WKRecommandBattlePage",
                                             "WKRecommandBattleReportPage",
-                                            "WKMinePanel", "WKFarmPanel", "WKCaijiPage"));
+                                            "WKMinePanel", "WKFarmPanel", "WKCaijiPage",
+                                            "WKMainTaskPage", "WKMainTaskList", "WKMeiriPage",
+                                            "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
+                                            "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
+                                            "WKGuojiaTaskPage", "WKGuojiaTaskList"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
