@@ -3,6 +3,7 @@
 #include "resources/resourcesScreenCalls.h"
 
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include "legionbattle/WKLegioBattleView.h"
 
@@ -27,6 +28,7 @@ const WarViewCase kWarViews[] = {
 class ResourcesWarViewTest : public testing::TestWithParam<WarViewCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
 };
 
 TEST_P(ResourcesWarViewTest, TheLegionBattleMakesTheWarsView)

@@ -166,7 +166,13 @@ TEST_P(WKGuojiaTaskJinyanPanelFailureTest, FailedSendIsShownAndThePanelStaysWith
 INSTANTIATE_TEST_SUITE_P(Forms, WKGuojiaTaskJinyanPanelFailureTest, testing::ValuesIn(taskstest::failureForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(getRewardStrTest, SilverFirstThenJadeElseNothing)
+// Autoreleased texts need the harness's pool.
+class getRewardStrTest : public testing::Test {
+protected:
+    support::Harness harness_;
+};
+
+TEST_F(getRewardStrTest, SilverFirstThenJadeElseNothing)
 {
     struct Case { const char* name; const char* reward; const char* reward2; const char* expected; };
     const Case cases[] = {

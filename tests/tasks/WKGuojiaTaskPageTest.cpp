@@ -200,7 +200,13 @@ TEST_P(WKGuojiaTaskPageFailureTest, FailedAdviceListIsShownOnceAndTheListStays)
 INSTANTIATE_TEST_SUITE_P(Forms, WKGuojiaTaskPageFailureTest, testing::ValuesIn(taskstest::failureForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(getZhiweiTest, OfficeTitleFollowsThePositionAndForKingsTheNation)
+// Autoreleased texts need the harness's pool.
+class getZhiweiTest : public testing::Test {
+protected:
+    support::Harness harness_;
+};
+
+TEST_F(getZhiweiTest, OfficeTitleFollowsThePositionAndForKingsTheNation)
 {
     struct Case { const char* pos; const char* nation; const char* title; };
     const Case cases[] = {{"0", "1", "魏王"}, {"0", "2", "蜀王"}, {"0", "3", "吴王"}, {"0", "4", "4"},

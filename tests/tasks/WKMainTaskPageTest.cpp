@@ -197,7 +197,13 @@ engine::Dictionary* entry(const char* id, const char* text)
     return made;
 }
 
-TEST(detailForTaskTest, MatchesTheFirstEntryWhoseIdReadsTheSameNumber)
+// Autoreleased texts need the harness's pool.
+class detailForTaskTest : public testing::Test {
+protected:
+    support::Harness harness_;
+};
+
+TEST_F(detailForTaskTest, MatchesTheFirstEntryWhoseIdReadsTheSameNumber)
 {
     engine::Array* entries = engine::Array::create();
     entries->addObject(engine::String::create("not an entry"));

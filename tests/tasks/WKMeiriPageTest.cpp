@@ -333,7 +333,13 @@ INSTANTIATE_TEST_SUITE_P(Forms, WKMeiriPageFailureTest, testing::ValuesIn(taskst
 
 // --- Task pictures ---
 
-TEST(getRenwuPicNameTest, NameMustBeATaskTextFilledWithTheQuality)
+// Autoreleased texts need the harness's pool.
+class getRenwuPicNameTest : public testing::Test {
+protected:
+    support::Harness harness_;
+};
+
+TEST_F(getRenwuPicNameTest, NameMustBeATaskTextFilledWithTheQuality)
 {
     struct Case { const char* name; const char* task; int quality; const char* expected; };
     const Case cases[] = {

@@ -13,6 +13,7 @@
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleXmlInfo.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 
 #include <gtest/gtest.h>
 
@@ -109,6 +110,7 @@ const TextCase kTextCases[] = {
 class WKBattleTimerLabelTextTest : public testing::TestWithParam<TextCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
 };
 
 TEST_P(WKBattleTimerLabelTextTest, TimeIsDrawnAsTheTypeSays)
@@ -159,6 +161,7 @@ const EndCase kEndCases[] = {
 class WKBattleTimerLabelEndTest : public testing::TestWithParam<EndCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
 };
 
 TEST_P(WKBattleTimerLabelEndTest, TheZeroTextShowsForASecondThenTheEnd)
@@ -205,6 +208,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
 };
 
 TEST_F(WKBattleTimerLabelTest, NewLabelIsCentredWhiteSize13AndStopped)
@@ -389,6 +393,7 @@ const InspireCase kInspireCases[] = {
 class WKBattleTimerLabelInspireTest : public testing::TestWithParam<InspireCase> {
 protected:
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
 };
 
 TEST_P(WKBattleTimerLabelInspireTest, BeginningTakesTheInspirationColour)

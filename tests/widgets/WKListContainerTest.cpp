@@ -7,6 +7,7 @@
 #include "generals/WKGeneralInfoCell.h"
 #include "prompts/WKDetailPanel.h"
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 #include "support/ReplyBuilder.h"
 #include "widgets/WKListContainerCell.h"
 #include "widgets/listSorting.h"
@@ -695,6 +696,7 @@ protected:
 
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
     liststest::ListLayouts layouts_;
     WKPanelLayer* panelLayer_;
     engine::Ref<EventRecorder> events_;

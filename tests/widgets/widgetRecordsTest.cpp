@@ -3,6 +3,7 @@
 #include "widgets/widgetRecords.h"
 
 #include "support/Harness.h"
+#include "support/shellHooks.h"
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "core/WKPlayerDataManager.h"
@@ -32,6 +33,7 @@ protected:
     }
 
     support::Harness harness_;
+    support::ShellHooks shellHooks_;  // the registries the shell fills
     WKSilverBattleSelfInfo* self_ = nullptr;
 };
 
