@@ -11,6 +11,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/nodeFactories.h"
+#include "core/numbers.h"
 #include "core/screenScale.h"
 #include "core/textHelpers.h"
 #include "prompts/WKAlertPanel.h"
@@ -78,7 +79,7 @@ engine::String* WKCampaignBattleView::getCampaignName() const
 int WKCampaignBattleView::elapsedSeconds() const
 {
     WKCampaignBattleXmlInfo* state = record();
-    return state ? (beginTime_ - state->getRemaintime()) / 1000 : 0;
+    return state ? clampToInt((int64_t(beginTime_) - state->getRemaintime()) / 1000) : 0;
 }
 
 int WKCampaignBattleView::gradeOf(int elapsed) const
@@ -96,7 +97,9 @@ int WKCampaignBattleView::gradeOf(int elapsed) const
 static int secondsLeftIn(engine::Array* thresholds, int grade, int elapsed)
 {
     if (grade < 0 || grade >= static_cast<int>(thresholds->count())) return 0;
-    return static_cast<engine::String*>(thresholds->objectAtIndex(static_cast<unsigned>(grade)))->intValue() - elapsed;
+    return clampToInt(
+        int64_t(static_cast<engine::String*>(thresholds->objectAtIndex(static_cast<unsigned>(grade)))->intValue()) -
+        elapsed);
 }
 
 void WKCampaignBattleView::loadUI()
@@ -143,9 +146,11 @@ void WKCampaignBattleView::loadUI()
     const int last = thresholds->count() > 0
                          ? static_cast<engine::String*>(thresholds->lastObject())->intValue()
                          : 0;
-    beginTime_ = last * 1000 - 2000;
-    if (campaign_ == 2) beginTime_ -= 15000;
-    if (beginTime_ - state->getRemaintime() <= 2999) beginTime_ = state->getRemaintime();
+    // The budget is held to an int's range: a threshold of seconds past INT_MAX / 1000 is a long wait, not a wrap.
+    int64_t budget = int64_t(last) * 1000 - 2000;
+    if (campaign_ == 2) budget -= 15000;
+    beginTime_ = clampToInt(budget);
+    if (int64_t(beginTime_) - state->getRemaintime() <= 2999) beginTime_ = state->getRemaintime();
     const int elapsed = elapsedSeconds();
     const int grade = gradeOf(elapsed);
 
