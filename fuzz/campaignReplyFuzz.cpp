@@ -7,6 +7,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
@@ -14,6 +15,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -45,11 +48,28 @@ const char kLoaded[] =
     "<event><name>黄巾</name><skill>7</skill></event></events>"
     "</campaign><campaignstate>0</campaignstate></results>";
 
+// The running campaign must have its grid, or the target fuzzes nothing of a campaign under way.
+void checkLoadedGrid()
+{
+    static const bool checked = [] {
+        WKCampaignBattleXmlInfo* loaded = WKCampaignBattleXmlInfo::create();
+        loaded->fetchData(campaignfuzz::convert(kLoaded));
+        if (loaded->getBlockArray()->count() != 12 || !loaded->blockAt(0, 0)) {
+            std::fprintf(stderr, "campaignReplyFuzz: the running campaign has %u blocks, not 12\n",
+                         loaded->getBlockArray()->count());
+            std::abort();
+        }
+        return true;
+    }();
+    (void)checked;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     campaignfuzz::setUp();
+    checkLoadedGrid();
     const std::string text(reinterpret_cast<const char*>(data), size);
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
     if (!store->getPlayerInfo()) store->setPlayerInfo(WKPlayerInfo::create());

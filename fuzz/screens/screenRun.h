@@ -18,6 +18,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/runtime/FileUtils.h"
 
 #include <cstddef>
@@ -25,9 +27,12 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace fuzzing {
 
@@ -35,6 +40,11 @@ namespace fuzzing {
 // Built at the first input (a whole harness and main scene cost more than most inputs) and kept
 // until the process ends.
 class ScreenHost {
+    class Unanswered : public engine::HttpTransport {
+    public:
+        void perform(const engine::HttpTransfer&, Completion) override {}
+    };
+
 public:
     static ScreenHost& shared()
     {
@@ -46,7 +56,13 @@ public:
     {
         if (main_) main_->getPanelLayer()->removeAllChildren();
         TarvoMainScene::killInstance();
+        std::error_code error;
+        if (scratch_.compare(0, 9, "/dev/shm/") == 0) std::filesystem::remove_all(scratch_, error);
     }
+
+    // A folder for the files the runs write (data files, stand-ins), ending in "/": in memory where
+    // the machine has /dev/shm, since every input writes its data file anew.
+    const std::string& scratch() const { return scratch_; }
 
     ScreenHost(const ScreenHost&) = delete;
     ScreenHost& operator=(const ScreenHost&) = delete;
@@ -80,6 +96,7 @@ public:
                 content = &kSheet;
             }
             if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos) continue;
+            if (!standInNames_.insert(name).second) continue;
             const std::filesystem::path path = standIns_ + name;
             std::error_code error;
             std::filesystem::create_directories(path.parent_path(), error);
@@ -94,6 +111,7 @@ public:
     {
         if (main_) main_->getPanelLayer()->removeAllChildren();
         if (main_) main_->getAlertLayer()->removeAllChildren();
+        removeNewcomers();
         harness_.drain();
         standInMissingPictures();
         harness_.clearLog();
@@ -104,13 +122,43 @@ private:
     {
         main_ = coretest::enterMainScene(harness_);
         registerLayoutLoaders();
+        // From here on no request is answered: the inputs are the replies, and a failure answer per
+        // request would build the trouble panels for every input.
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<Unanswered>());
+        if (main_ && main_->getTopLayer()) {
+            for (engine::Node* child : main_->getTopLayer()->getChildren()) lasting_.insert(child);
+        }
         standInPicture_ = support::readFile(support::Harness::fixtureRoot() + "pictures/sample.png");
-        standIns_ = harness_.writablePath() + "standins/";
+        scratch_ = scratchFolder();
+        standIns_ = scratch_ + "standins/";
         engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
         std::vector<std::string> paths = {standIns_};
         paths.insert(paths.end(), files->getSearchPaths().begin(), files->getSearchPaths().end());
         files->setSearchPaths(paths);
         harness_.clearLog();
+    }
+
+    // What an input put on the main scene's top layer (battle replays, result layers) goes; the
+    // scene shown stays, as the main scene keeps it.
+    void removeNewcomers()
+    {
+        if (!main_ || !main_->getTopLayer()) return;
+        std::vector<engine::Node*> newcomers;
+        for (engine::Node* child : main_->getTopLayer()->getChildren()) {
+            if (!lasting_.count(child)) newcomers.push_back(child);
+        }
+        for (engine::Node* child : newcomers) child->removeFromParent();
+    }
+
+    std::string scratchFolder() const
+    {
+        std::error_code error;
+        if (std::filesystem::is_directory("/dev/shm", error)) {
+            const std::string folder = "/dev/shm/tarvo-fuzz-" + std::to_string(::getpid()) + "/";
+            if (std::filesystem::create_directories(folder, error) || std::filesystem::is_directory(folder, error))
+                return folder;
+        }
+        return harness_.writablePath();
     }
 
     // The text between `prefix` at the start of `line` and `suffix` at its end; empty otherwise.
@@ -133,7 +181,10 @@ private:
     TarvoMainScene* main_ = nullptr;
     std::set<std::string> written_;
     std::string standInPicture_;
+    std::string scratch_;
     std::string standIns_;
+    std::set<std::string> standInNames_;
+    std::set<engine::Node*> lasting_;  // the top layer's nodes after the start, kept by the main scene
 };
 
 // One run of a screen over one input, on the shared host: a fresh player (level 60, nation 1,
@@ -199,7 +250,7 @@ public:
     // Writes `bytes` as the file `name` of a folder searched before every other.
     void writeDataFile(const std::string& name, const uint8_t* data, size_t size)
     {
-        const std::string folder = harness().writablePath() + "fuzzdata/";
+        const std::string folder = host_.scratch() + "fuzzdata/";
         const std::string path = folder + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
