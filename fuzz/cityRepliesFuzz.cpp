@@ -24,7 +24,7 @@ void cityState(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
     engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));  // held across frames
-    engine::FileUtils::sharedFileUtils()->addSearchPath("city/city");
+    fuzzing::ScreenRun::addSearchPath("city/city");
     run.installLayout("city/city", "liguozhao");
     run.main()->showCity();
     auto* city = dynamic_cast<WKCityScene*>(run.main()->getCurrentScene());

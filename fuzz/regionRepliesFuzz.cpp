@@ -29,7 +29,7 @@ void regionMap(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
     engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
-    engine::FileUtils::sharedFileUtils()->addSearchPath("region");
+    fuzzing::ScreenRun::addSearchPath("region");
     for (int world = 0; world < 2; ++world) {
         engine::Ref<WKRegionScene> region(WKRegionScene::create());
         if (!region) return;

@@ -28,7 +28,7 @@ const char kFolder[] = "resources/sites";
 void maps(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
-    engine::FileUtils::sharedFileUtils()->addSearchPath(kFolder);
+    fuzzing::ScreenRun::addSearchPath(kFolder);
     for (const char* layout : {"yinkuangxinxi", "sitehistory_cell", "diqu_guojiayushikuang"})
         run.installLayout(kFolder, layout);
     run.main()->showMine();

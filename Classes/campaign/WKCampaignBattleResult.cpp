@@ -12,6 +12,7 @@
 #include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/nodeFactories.h"
+#include "core/numbers.h"
 #include "core/screenScale.h"
 #include "core/textHelpers.h"
 #include "prompts/WKAlertPanel.h"
@@ -185,10 +186,10 @@ void WKCampaignBattleResult::buildFromResult()
         std::vector<std::string> fields;
         split(lines[3].c_str(), "|", fields);
         const int rating = fieldOf(fields, 1);
-        boxNum_ = fieldOf(fields, 2) - fieldOf(fields, 3) + (state ? state->getBxnum() : 0);
+        boxNum_ = clampToInt(int64_t(fieldOf(fields, 2)) - fieldOf(fields, 3) + (state ? state->getBxnum() : 0));
         thirdGold_ = fieldOf(fields, 5);
         addChestRow();
-        const std::string picture = formatted("campaign_result%d.png", 6 - rating);
+        const std::string picture = "campaign_result" + std::to_string(6 - int64_t(rating)) + ".png";
         if (WKResourceManager::sharedInstance()->getSpriteFrame(picture.c_str())) {
             engine::Sprite* grade = frameSprite(picture.c_str());
             grade->setAnchorPoint(engine::Point(0.5f, 1));
@@ -283,7 +284,7 @@ void WKCampaignBattleResult::thirdBtnCmd(engine::Object*, unsigned)
     openType_ = 2;
     if (thirdBtn_) thirdBtn_->setEnabled(false);
     if (auto* count = dynamic_cast<engine::LabelTTF*>(getChildByTag(kCountTag))) {
-        count->setString(formatted("X %d", 3 * boxNum_));
+        count->setString("X " + std::to_string(3 * int64_t(boxNum_)));
     }
 }
 

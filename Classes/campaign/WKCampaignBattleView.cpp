@@ -13,6 +13,7 @@
 #include "core/WKResourceManager.h"
 #include "core/WKStaticDataManager.h"
 #include "core/nodeFactories.h"
+#include "core/numbers.h"
 #include "core/screenScale.h"
 #include "widgets/WKBattleTimerLabel.h"
 
@@ -252,7 +253,7 @@ void WKCampaignBattleView::sortBlock()
     for (engine::Object* object : *blockArray_) nodes.emplace_back(static_cast<WKCampaignBlock*>(object));
     auto coordinates = [](const engine::Ref<WKCampaignBlock>& node) {
         WKCampaignBattleBlockInfo* info = node->getBlockInfo();
-        return info ? std::make_pair(info->getX(), info->getY()) : std::make_pair(0, 0);
+        return info ? std::make_pair(int64_t(info->getX()), int64_t(info->getY())) : std::make_pair(int64_t(0), int64_t(0));
     };
     std::stable_sort(nodes.begin(), nodes.end(), [&](const auto& a, const auto& b) {
         const auto [ax, ay] = coordinates(a);
@@ -276,7 +277,7 @@ bool WKCampaignBattleView::canBlockMove(WKCampaignBattleBlockInfo* info) const
     WKCampaignBattleBlockInfo* own = selfRecord();
     if (!info || !own) return false;
     if (info->getDx() == 6) return false;
-    if (std::abs(info->getH() - own->getH()) <= 1) return true;
+    if (std::abs(int64_t(info->getH()) - own->getH()) <= 1) return true;
     WKCampaignBattleXmlInfo* state = record();
     const int current = state ? state->getSelfInfo()->getCurrenttoken() : 0;
     return current == 7 && tokenTimer_ && tokenTimer_->getNumberOfTime() > 0;
@@ -350,12 +351,13 @@ void WKCampaignBattleView::updateArrows()
     WKCampaignBattleBlockInfo* own = selfRecord();
     WKCampaignBattleXmlInfo* state = record();
     if (!own || !state || !contentView_ || ended_) return;
-    const int sx = own->getX();
-    const int sy = own->getY();
+    // In 64 bits: a neighbour one past INT_MAX or INT_MIN is outside the grid, not wrapped into it.
+    const int64_t sx = own->getX();
+    const int64_t sy = own->getY();
     struct Way {
         bool inside;
-        int x;
-        int y;
+        int64_t x;
+        int64_t y;
         const char* frame;
     };
     const Way ways[] = {
@@ -368,7 +370,8 @@ void WKCampaignBattleView::updateArrows()
     const float h = mapHeight();
     for (const Way& way : ways) {
         if (!way.inside) continue;
-        auto* target = static_cast<WKCampaignBattleBlockInfo*>(state->blockAt(way.x, way.y));
+        auto* target = static_cast<WKCampaignBattleBlockInfo*>(
+            state->blockAt(static_cast<int>(way.x), static_cast<int>(way.y)));
         if (!target || !canBlockMove(target)) continue;
         const engine::Point p = WKCampaignBlock::getBlockPos(origin, target);
         const bool flagged = target->getFlag() == 1;

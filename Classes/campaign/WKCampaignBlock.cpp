@@ -86,8 +86,8 @@ void WKCampaignBlock::setBlockInfo(const engine::Point& origin, WKCampaignBattle
         if (info->getX() < ox0) dir_ = 2;
         if (info->getY() > oy0) dir_ = 3;
         if (info->getY() < oy0) dir_ = 4;
-        const float oldX = origin.x + static_cast<float>(ox0 + oy0) * 50;
-        const float oldY = origin.y + static_cast<float>(oy0 - ox0) * 25;
+        const float oldX = origin.x + static_cast<float>(int64_t(ox0) + oy0) * 50;
+        const float oldY = origin.y + static_cast<float>(int64_t(oy0) - ox0) * 25;
         auto* walk = engine::Sequence::createWithTwoActions(
             engine::MoveBy::create(1.0f, engine::Point(place.x - oldX, oldY - place.y)),
             engine::CallFunc::create(this, static_cast<engine::CallFuncSelector>(&WKCampaignBlock::stopMove)));

@@ -14,7 +14,7 @@ namespace {
 
 void multiply(engine::Dictionary* dictionary, const char* key, int factor)
 {
-    dictionary->setObject(engine::String::create(std::to_string(intOf(dictionary, key) * factor)), key);
+    dictionary->setObject(engine::String::create(std::to_string(int64_t(intOf(dictionary, key)) * factor)), key);
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ void WKNewCampaignBigResult::customDict()
 {
     engine::Dictionary* info = getInfo();
     if (!info) return;
-    info->setObject(engine::String::create(std::to_string(2 - intOf(info, "rewardtimes"))), "lefttimes");
+    info->setObject(engine::String::create(std::to_string(2 - int64_t(intOf(info, "rewardtimes")))), "lefttimes");
     if (auto* finish = dynamic_cast<engine::Dictionary*>(info->objectForKey("finishreward")))
         multiply(finish, "jungong", 6);
     if (auto* stage = dynamic_cast<engine::Dictionary*>(info->objectForKey("prereward"))) {

@@ -126,7 +126,7 @@ void WKNewCampaignMapView::loadUI()
     const float s = getMinWinScaleSize();
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const int id = intOf(campaignDict_, "id");
-    setBackgroud(formatted("battle/newbattle/nzhanyi%d.jpg", (id - 1) / 3 + 1));
+    setBackgroud("battle/newbattle/nzhanyi" + std::to_string((int64_t(id) - 1) / 3 + 1) + ".jpg");
 
     if (engine::Sprite* title = engine::Sprite::create("battle/newbattle/newbattle_pic_biaotikuang.png")) {
         title->setScale(s);

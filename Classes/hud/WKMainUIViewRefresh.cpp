@@ -21,6 +21,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/TarvoMainScene.h"
+#include "core/numbers.h"
 #include "framework/WKBaseScene.h"
 #include "framework/WKButton.h"
 #include "hud/WKBubbleView.h"
@@ -91,7 +92,7 @@ void WKMainUIView::takeLastShownValues()
 void WKMainUIView::startProgress(engine::ProgressTimer* bar, int* stored, float percent)
 {
     if (bar) bar->runAction(engine::ProgressFromTo::create(1, static_cast<float>(*stored), percent));
-    *stored = static_cast<int>(percent);
+    *stored = truncateToInt(percent);
 }
 
 void WKMainUIView::updateYinbiPro()

@@ -6,6 +6,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/serverSettings.h"
 #include "core/urlParameters.h"
+#include "core/numbers.h"
 #include "login/WKThirdPartyUtilityManager.h"
 
 #include "engine/base/Dictionary.h"
@@ -30,7 +31,7 @@ int answerInt(engine::Dictionary* answer, const char* key)
 {
     engine::Object* value = answer ? answer->objectForKey(key) : nullptr;
     if (auto* text = dynamic_cast<engine::String*>(value)) return text->intValue();
-    if (auto* number = dynamic_cast<engine::Double*>(value)) return static_cast<int>(number->getValue());
+    if (auto* number = dynamic_cast<engine::Double*>(value)) return truncateToInt(number->getValue());
     if (auto* integer = dynamic_cast<engine::Integer*>(value)) return integer->getValue();
     return 0;
 }

@@ -127,7 +127,7 @@ void WKCangkuYou1View::reloadControls(engine::Dictionary* item)
             break;
         }
     }
-    item->setObject(text(std::to_string(integerForKey(item, "equiplevel") + 1)), "nextequiplevel");
+    item->setObject(text(std::to_string(int64_t(integerForKey(item, "equiplevel")) + 1)), "nextequiplevel");
     WKSubView::reloadControls(item);
 }
 
@@ -145,7 +145,7 @@ void WKCangkuYou2View::reloadControls(engine::Dictionary* item)
     const int enchanting = integerForKey(item, "enchanting");
     auto* gems = dynamic_cast<engine::Dictionary*>(valueForKeyPathA(item, "baoshidto.property"));
     std::string bonus = "+" + std::to_string(enchanting);
-    if (gems) bonus += "+" + std::to_string(integerForKey(gems, "baoshi") + integerForKey(gems, "baoshi2"));
+    if (gems) bonus += "+" + std::to_string(int64_t(integerForKey(gems, "baoshi")) + integerForKey(gems, "baoshi2"));
     copy->setObject(text(enchanting == 0 && !gems ? "1" : "0"), "nothing");
     copy->setObject(text(bonus), "shuxingzhi");
     copy->setObject(text(gems ? "(魔化,宝石)" : "(魔化)"), "fujialeixing");

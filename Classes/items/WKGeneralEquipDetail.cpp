@@ -1,6 +1,7 @@
 #include "items/WKGeneralEquipDetail.h"
 
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "framework/WKSubView.h"
 #include "items/itemRecords.h"
 
@@ -27,7 +28,7 @@ WKSubView* readSubView(const char* layout)
     return dynamic_cast<WKSubView*>(reader->readNodeGraphFromFile(layout));
 }
 
-void reloadLabel(engine::Node* view, int tag, const char* kind, const char* key, int value)
+void reloadLabel(engine::Node* view, int tag, const char* kind, const char* key, int64_t value)
 {
     WKControlConfig* label = boundChild(view, tag);
     if (!label) return;
@@ -90,12 +91,13 @@ engine::Node* WKGeneralEquipDetail::getChildByIndex(int)
     return panel_ ? panel_->getChildByTag(kTutorialTag) : nullptr;
 }
 
-int WKGeneralEquipDetail::calcBaoshiProperty(engine::Dictionary* item) { return gemBonusOf(item); }
+int WKGeneralEquipDetail::calcBaoshiProperty(engine::Dictionary* item) { return clampToInt(gemBonusOf(item)); }
 
 void WKGeneralEquipDetail::calcAllProperty(WKSubView* view, engine::Dictionary* general)
 {
-    int main[6] = {0, 0, 0, 0, 0, 0};  // kinds 1..5; [5] the hit-point total
-    int groups[3] = {0, 0, 0};
+    // Totals in 64 bits: a handful of values of at most INT_MAX each cannot overflow them.
+    int64_t main[6] = {0, 0, 0, 0, 0, 0};  // kinds 1..5; [5] the hit-point total
+    int64_t groups[3] = {0, 0, 0};
     if (engine::Array* items = arrayForKey(general, "equip")) {
         for (engine::Object* entry : *items) {
             auto* item = dynamic_cast<engine::Dictionary*>(entry);
@@ -108,7 +110,7 @@ void WKGeneralEquipDetail::calcAllProperty(WKSubView* view, engine::Dictionary* 
                 main[5] += integerForKey(item, "attribute");
             }
             if (kind >= 1 && kind <= 6) {
-                groups[(kind - 1) / 2] += integerForKey(item, "enchanting") + calcBaoshiProperty(item);
+                groups[(kind - 1) / 2] += int64_t(integerForKey(item, "enchanting")) + calcBaoshiProperty(item);
             } else if (kind == 7) {
                 groups[0] += integerForKey(item, "attribute_lea");
                 groups[1] += integerForKey(item, "attribute_str");

@@ -3,6 +3,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -64,7 +65,7 @@ void WKGoldEnchantSwitchButton::reloadData(engine::Dictionary* data)
     setStringValue(number(on ? 1 : 0));
     engine::Dictionary* values = engine::Dictionary::create();
     values->setObject(number(on ? 100 : magic), "magic_new");
-    values->setObject(number(std::max(0, 100 - magic)), "gold");
+    values->setObject(number(clampToInt(std::max<int64_t>(0, 100 - int64_t(magic)))), "gold");
     values->setObject(engine::String::create("100"), "magic1");
     values->setObject(number(on ? 1 : 0), "use_gold");
     setDictValue(values);

@@ -2,6 +2,7 @@
 
 #include "core/WKWebServiceClient.h"
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "items/WKJunxiekuPage.h"
@@ -277,7 +278,7 @@ void WKJunxieDetailControl::calcAllProperty(WKSubView* view, engine::Dictionary*
     for (engine::Object* entry : *rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(entry);
         if (!row || !valueForKeyPathA(row, "equiptype")) continue;
-        if (WKControlConfig* control = boundChild(view, 100 + integerForKey(row, "equiptype"))) control->reloadData(row);
+        if (WKControlConfig* control = boundChild(view, clampToInt(100 + int64_t(integerForKey(row, "equiptype"))))) control->reloadData(row);
     }
 }
 

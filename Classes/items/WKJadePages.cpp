@@ -122,7 +122,7 @@ void WKDushiView::reloadControls(engine::Dictionary* data)
         WKSubView::reloadControls(data);
         return;
     }
-    int bonus = 0;
+    int64_t bonus = 0;  // a sum of ints: 64 bits hold any list a reply can bring
     int grade = 0;
     if (engine::Dictionary* experts = dictForKey(data, "addbolwders")) {
         if (engine::Array* rows = arrayForKey(experts, "addbolwder")) {

@@ -23,10 +23,10 @@ engine::Sprite* equipPictureSprite(const std::string& name)
 
 bool isPlainId(const std::string& text) { return plainIdOf(text); }
 
-int gemBonusOf(engine::Dictionary* record)
+int64_t gemBonusOf(engine::Dictionary* record)
 {
     if (!record) return 0;
-    int total = 0;
+    int64_t total = 0;
     for (const char* path : {"baoshidto.property.baoshi", "baoshidto.property.baoshi2"}) {
         if (engine::String* value = valueForKeyPath(record, path)) total += value->intValue();
     }

@@ -2,6 +2,7 @@
 // gem bonuses, the record with gem data completed for labels, and ids fit to be posted.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -18,8 +19,8 @@ engine::Sprite* equipPictureSprite(const std::string& name);
 // True for an id that may be posted: a plain decimal integer (see `plainIdOf`).
 bool isPlainId(const std::string& text);
 
-// "baoshidto.property.baoshi" plus "baoshidto.property.baoshi2"; a missing one counts 0.
-int gemBonusOf(engine::Dictionary* record);
+// "baoshidto.property.baoshi" plus "baoshidto.property.baoshi2" in 64 bits; a missing one counts 0.
+int64_t gemBonusOf(engine::Dictionary* record);
 
 // The record itself when it has "baoshidto"; otherwise a copy with "baoshidto" =
 // {"property": {"baoshi": "0"}}, so labels read the bonus as 0 without the record changing.

@@ -9,6 +9,7 @@
 #include "core/TarvoMainScene.h"
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
+#include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
 #include "region/WKRegionCity.h"
@@ -489,7 +490,7 @@ void WKRegionScene::fillPlate(engine::Dictionary* area, bool newWorld)
     char text[128];
     if (!newWorld) {
         const double possession = std::atof(region::textAt(area, "possession").c_str());
-        std::snprintf(text, sizeof text, "占有:%d%%", static_cast<int>(possession * 100 + 1e-9));
+        std::snprintf(text, sizeof text, "占有:%d%%", truncateToInt(possession * 100 + 1e-9));
         if (zhanyouLabel_) zhanyouLabel_->setString(text);
         if (teselabel_) teselabel_->setString("特色:" + getAreaType(region::intAt(area, "areatype")));
         if (wujiaLabel_) wujiaLabel_->setString("物价:" + region::textAt(area, "areaprice") + "%");

@@ -6,6 +6,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/TarvoMainScene.h"
+#include "core/numbers.h"
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/base/Dictionary.h"
@@ -36,7 +37,8 @@ std::string textAt(engine::Dictionary* dictionary, const char* key)
 
 int intAt(engine::Dictionary* dictionary, const char* key)
 {
-    return std::atoi(textAt(dictionary, key).c_str());
+    // A number past the int range is held at its end.
+    return clampToInt(std::strtoll(textAt(dictionary, key).c_str(), nullptr, 10));
 }
 
 bool readPlainInteger(const std::string& text, int* value)

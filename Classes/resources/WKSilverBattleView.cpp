@@ -178,7 +178,7 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
         const size_t slash = shown.find('/');
         const int before = slash == std::string::npos ? 0 : engine::String::create(shown.substr(0, slash))->intValue();
         char text[48];
-        std::snprintf(text, sizeof text, "兵力+%d", player->getForces() - before);
+        std::snprintf(text, sizeof text, "兵力+%lld", static_cast<long long>(player->getForces()) - before);
         showTip(text, engine::Color3B(255, 0, 0));
         updateForces();
     } else if (name == "silver_molest") {

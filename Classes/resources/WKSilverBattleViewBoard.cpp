@@ -73,8 +73,7 @@ void WKSilverBattleView::addSilverUnits()
         if (!record) continue;
         WKSilverUnit* cell = WKSilverUnit::create();
         if (!cell) continue;
-        cell->setX(static_cast<float>(record->getX()));
-        cell->setY(static_cast<float>(record->getY()));
+        cell->setCell(record->getX(), record->getY());
         cell->setNation(record->getNation());
         cell->setDesc(engine::String::create(record->getDesc()->getString()));
         cell->setDelegate(this);
@@ -94,8 +93,7 @@ void WKSilverBattleView::updateSilverUnits()
         auto* record = dynamic_cast<WKSilverBattleUnitInfo*>(records->objectAtIndex(i));
         if (!record) continue;
         auto* cell = static_cast<WKSilverUnit*>(silverUnits_->objectAtIndex(i));
-        cell->setX(static_cast<float>(record->getX()));
-        cell->setY(static_cast<float>(record->getY()));
+        cell->setCell(record->getX(), record->getY());
         cell->setNation(record->getNation());
         cell->setDesc(engine::String::create(record->getDesc()->getString()));
     }

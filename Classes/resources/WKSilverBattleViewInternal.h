@@ -62,8 +62,8 @@ inline engine::Dictionary* temp()
 // The six cells next to (row, column) on the skewed grid.
 inline bool isNeighbour(int row, int column, int ownRow, int ownColumn)
 {
-    const int dx = row - ownRow;
-    const int dy = column - ownColumn;
+    const int64_t dx = int64_t(row) - ownRow;
+    const int64_t dy = int64_t(column) - ownColumn;
     return (dx == 1 && dy == 0) || (dx == -1 && dy == 0) || (dx == 0 && dy == 1) || (dx == 0 && dy == -1) ||
            (dx == 1 && dy == 1) || (dx == -1 && dy == -1);
 }

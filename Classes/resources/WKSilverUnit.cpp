@@ -7,6 +7,7 @@
 #include "engine/scene/Sprite.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKResourceManager.h"
+#include "core/numbers.h"
 #include "prompts/WKAnimationManager.h"
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/silverBattleReading.h"
@@ -91,6 +92,16 @@ void WKSilverUnit::setBoot(engine::Sprite* boot)
     boot_ = boot;
 }
 
+void WKSilverUnit::setX(float row) { x_ = truncateToInt(row); }
+
+void WKSilverUnit::setY(float column) { y_ = truncateToInt(column); }
+
+void WKSilverUnit::setCell(int row, int column)
+{
+    x_ = row;
+    y_ = column;
+}
+
 void WKSilverUnit::setPos()
 {
     ix_ = silverCoordinate(y_ * 79LL + 371);
@@ -163,7 +174,7 @@ void WKSilverUnit::cmd_attack()
         view->molest(x_, y_);
         return;
     }
-    const bool near = std::abs(x_ - own->getX()) <= 1 && std::abs(y_ - own->getY()) <= 1;
+    const bool near = std::abs(int64_t(x_) - own->getX()) <= 1 && std::abs(int64_t(y_) - own->getY()) <= 1;
     const bool raid = view->getDidAttackToken();
     if (near) {
         view->attackSilver(x_, y_, raid ? 1 : 0);
@@ -177,7 +188,7 @@ void WKSilverUnit::cmd_move()
     WKSilverBattleView* view = delegate_.get();
     WKSilverBattleSelfInfo* own = ownState();
     if (!view || !own) return;
-    const bool near = std::abs(x_ - own->getX()) <= 1 && std::abs(y_ - own->getY()) <= 1;
+    const bool near = std::abs(int64_t(x_) - own->getX()) <= 1 && std::abs(int64_t(y_) - own->getY()) <= 1;
     const bool token = view->getDidMoveToken();
     if (near) {
         view->moveSilver(x_, y_, token ? 1 : 0);

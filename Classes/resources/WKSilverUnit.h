@@ -39,12 +39,14 @@ public:
     virtual void setDelegate(WKSilverBattleView* view);
     // Row and column. They take the place of the node's frame x and y, which a cell never uses:
     // the view places it by its anchor.
+    // A float holds every integer only up to 2^24: the board sets cells through `setCell`.
     float getX() const override { return static_cast<float>(x_); }
-    void setX(float row) override { x_ = static_cast<int>(row); }
+    void setX(float row) override;
     float getY() const override { return static_cast<float>(y_); }
-    void setY(float column) override { y_ = static_cast<int>(column); }
+    void setY(float column) override;
     int row() const { return x_; }
     int column() const { return y_; }
+    void setCell(int row, int column);
     // 0 = nobody's, else the nation holding it.
     virtual int getNation() const { return nation_; }
     virtual void setNation(int nation) { nation_ = nation; }

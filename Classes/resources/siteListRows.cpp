@@ -2,6 +2,7 @@
 #include "resources/siteListRows.h"
 
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "resources/siteRequests.h"
 
 #include "engine/base/Array.h"
@@ -55,10 +56,10 @@ engine::Array* prepareSiteRows(engine::Dictionary* reply, const char* listKey, c
         }
         row->setObject(engine::String::create(row->valueForKey("playername")->getString()), "name");
         const long long cd = integerOf(row, "cd");
-        if (cd > 0) row->setObject(engine::String::create(std::to_string(nowSeconds + cd / 1000)), "endcd");
+        if (cd > 0) row->setObject(engine::String::create(std::to_string(saturatingAdd(nowSeconds, cd / 1000))), "endcd");
         if (row->objectForKey("endcd")) {
-            const long long left = std::max(0LL, integerOf(row, "endcd") - nowSeconds);
-            row->setObject(engine::String::create(std::to_string(left * 1000)), "newcd");
+            const int64_t left = std::max<int64_t>(0, saturatingSubtract(integerOf(row, "endcd"), nowSeconds));
+            row->setObject(engine::String::create(std::to_string(saturatingMultiply(left, 1000))), "newcd");
         }
     }
     reply->setObject(sorted, listKey);

@@ -2,6 +2,7 @@
 #include "resources/siteRequests.h"
 
 #include "core/WKWebServiceClient.h"
+#include "core/numbers.h"
 #include "core/textHelpers.h"
 #include "prompts/WKAlertPanel.h"
 
@@ -38,8 +39,7 @@ std::string textAt(engine::Dictionary* record, const char* key)
 int intAt(engine::Dictionary* record, const char* key)
 {
     // Outside text: a number beyond the int range is held at its end, never overflowed.
-    const long long value = std::strtoll(textAt(record, key).c_str(), nullptr, 10);
-    return static_cast<int>(std::clamp<long long>(value, INT_MIN, INT_MAX));
+    return clampToInt(std::strtoll(textAt(record, key).c_str(), nullptr, 10));
 }
 
 engine::String* decimal(long long value)
@@ -101,13 +101,13 @@ int64_t nowSeconds()
 
 int64_t endFromRemaining(long long remainingMs)
 {
-    return nowSeconds() + remainingMs / 1000;
+    return saturatingAdd(nowSeconds(), remainingMs / 1000);
 }
 
 std::string remainingText(long long endSeconds)
 {
-    const long long left = std::max<long long>(0, endSeconds - nowSeconds());
-    return std::to_string(left * 1000);
+    const int64_t left = std::max<int64_t>(0, saturatingSubtract(endSeconds, nowSeconds()));
+    return std::to_string(saturatingMultiply(left, 1000));
 }
 
 }  // namespace sites

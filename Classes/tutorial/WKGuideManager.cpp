@@ -141,8 +141,9 @@ void WKGuideManager::preloadAnimation(WKGuideCommand* command)
     const int last = toInt(command->arg(2));
     // A script names a handful of frames; more than this is a typing error, not an animation.
     constexpr int kMaxFrames = 256;
-    for (int i = first; i <= last && i - first < kMaxFrames; ++i) {
-        const std::string frame = "guide/" + base + decimal(i) + "." + extension;
+    // Counted in 64 bits: a last frame of INT_MAX ends the walk instead of wrapping it.
+    for (int64_t i = first; i <= last && i - first < kMaxFrames; ++i) {
+        const std::string frame = "guide/" + base + decimal(static_cast<int>(i)) + "." + extension;
         if (isPlainPicturePath(frame)) frames->addObject(text(frame));
     }
     animationFrames_ = frames;

@@ -1,5 +1,7 @@
 #include "tutorial/guideManagerParts.h"
 
+#include "core/numbers.h"
+
 using namespace guideManagerParts;
 
 // --- The tutorial's requests --------------------------------------------------------------------
@@ -251,7 +253,7 @@ void WKGuideManager::requestDidFinish(const char* tagText, engine::Dictionary* r
         }
         if (parts.size() >= 3) {
             const int id = toInt(parts[1]);
-            const int left = toInt(parts[2]) - 1;
+            const int left = clampToInt(int64_t(toInt(parts[2])) - 1);
             if (left > 0) {
                 engine::Dictionary* parameters = engine::Dictionary::create();
                 parameters->setObject(text(decimal(id)), "techId");

@@ -1,5 +1,7 @@
 #include "tutorial/guideManagerParts.h"
 
+#include "core/numbers.h"
+
 namespace guideManagerParts {
 
 bool contains(const std::string& text, const char* part)
@@ -9,7 +11,7 @@ bool contains(const std::string& text, const char* part)
 
 int toInt(const std::string& text)
 {
-    return static_cast<int>(std::strtol(text.c_str(), nullptr, 10));
+    return clampToInt(std::strtoll(text.c_str(), nullptr, 10));
 }
 
 float toFloat(const std::string& text)

@@ -4,6 +4,7 @@
 
 #include "core/XmlParser.h"
 #include "core/keyPaths.h"
+#include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
@@ -169,7 +170,7 @@ void WKGuideBuDuiXinXi::SelectDaBuDui(int n)
         if (!button) continue;
         // Without grid places from the layout the button keeps its own position.
         if (posArray_->count() > 0) {
-            button->setPosition(posArray_->getControlPointAtIndex(integerForKey(smallUnit, "id") - 1));
+            button->setPosition(posArray_->getControlPointAtIndex(clampToInt(int64_t(integerForKey(smallUnit, "id")) - 1)));
         }
         if (j == 0) {
             button->setSelected(true);

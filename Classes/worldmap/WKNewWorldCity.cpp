@@ -7,6 +7,7 @@
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/textHelpers.h"
+#include "core/numbers.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "worldmap/WKNewWorldCityInfoView.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
 
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -300,12 +302,14 @@ void WKNewWorldCity::isSelectSideCity(const char* coordinate)
     std::vector<std::string> parts;
     split(coordinate ? coordinate : "", ",", parts);
     if (parts.size() < 2) return;
-    const int x = std::atoi(parts[0].c_str());
-    const int y = std::atoi(parts[1].c_str());
+    // Read wide and held to an int, as the coordinate texts are written: a neighbour of a cell at
+    // the int's end lies past it, never wrapped to the other end.
+    const long long x = clampToInt(std::strtoll(parts[0].c_str(), nullptr, 10));
+    const long long y = clampToInt(std::strtoll(parts[1].c_str(), nullptr, 10));
     const std::string own = mapText(infoDict_.get(), "coordinate");
-    const int neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
+    const long long neighbours[4][2] = {{x - 1, y}, {x + 1, y}, {x, y - 1}, {x, y + 1}};
     for (const auto& at : neighbours) {
-        if (formatMapText("%d,%d", at[0], at[1]) == own) {
+        if (formatMapText("%lld,%lld", at[0], at[1]) == own) {
             arrowImage_->setVisible(false);
             return;
         }

@@ -13,6 +13,7 @@
 #include "core/screenScale.h"
 #include "core/sysInfo.h"
 #include "core/textHelpers.h"
+#include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
@@ -98,8 +99,8 @@ engine::Point areaPoint(const std::string& text)
 {
     std::vector<std::string> parts;
     split(text, ",", parts);
-    const int x = parts.size() >= 2 ? std::atoi(parts[0].c_str()) : 0;
-    const int y = parts.size() >= 2 ? std::atoi(parts[1].c_str()) : 0;
+    const int x = parts.size() >= 2 ? clampToInt(std::strtoll(parts[0].c_str(), nullptr, 10)) : 0;
+    const int y = parts.size() >= 2 ? clampToInt(std::strtoll(parts[1].c_str(), nullptr, 10)) : 0;
     return engine::Point(static_cast<float>(x), static_cast<float>(y));
 }
 

@@ -5,6 +5,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
+#include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "prompts/WKAlertPanel.h"
@@ -38,7 +39,7 @@ engine::Dictionary* panelData(WKPlayerInfo* player)
 {
     engine::Dictionary* data = engine::Dictionary::create();
     setMapInt(data, "tranferlevel", player->getTranferlevel());
-    setMapInt(data, "nexttranferlevel", player->getTranferlevel() + 1);
+    setMapInt(data, "nexttranferlevel", clampToInt(int64_t(player->getTranferlevel()) + 1));
     setMapInt(data, "tranfereffect", player->getTranfereffect());
     setMapInt(data, "nexttranfereffect", player->getNexttranfereffect());
     setMapInt(data, "tranfercdcost", player->getTranfercdcost());

@@ -6,6 +6,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
 #include "core/textHelpers.h"
+#include "core/numbers.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
 #include "worldmap/WKWorldCityInfoView.h"
@@ -288,7 +289,7 @@ void WKWorldCity::setActionInfo(int mode)
     case 3:
         holds = mapText(entry, "battleable") == "1";
         icon = "world_pic_quzhantubiao.png";
-        caption = formatMapText("占有:%d%%", static_cast<int>(mapFraction(entry, "possession") * 100));
+        caption = formatMapText("占有:%d%%", truncateToInt(mapFraction(entry, "possession") * 100));
         break;
     case 4:
         holds = isEnabled();

@@ -3,6 +3,7 @@
 
 #include "core/TarvoMainScene.h"
 #include "core/WKResourceManager.h"
+#include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKLabel.h"
@@ -83,7 +84,7 @@ void WKWorldCityInfoView::updateInfo(engine::Dictionary* area)
     if (!area) return;
     if (fanrongLabel_) fanrongLabel_->setString(prosperityText(area));
     if (zhanyouLabel_)
-        zhanyouLabel_->setString(formatMapText("占有:%d%%", static_cast<int>(mapFraction(area, "possession") * 100)));
+        zhanyouLabel_->setString(formatMapText("占有:%d%%", truncateToInt(mapFraction(area, "possession") * 100)));
     if (teselabel_) teselabel_->setString(specialityText(area));
     if (wujiaLabel_) wujiaLabel_->setString(priceText(area));
 }

@@ -1,6 +1,6 @@
-// One run of a screen fuzz target: a fresh director, main scene and scripted transport per input
-// (nothing carries over), the screens' layouts from the test fixtures, and the input converted
-// from XML by the data core's parser, as a reply would be.
+// The runs of a screen fuzz target: one director, main scene and scripted transport for the process,
+// reset after each input, the screens' layouts from the test fixtures (compiled once), and the input
+// converted from XML by the data core's parser, as a reply would be.
 #pragma once
 
 #include "support/Harness.h"
@@ -18,6 +18,8 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/net/HttpClient.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/runtime/FileUtils.h"
 
 #include <cstddef>
@@ -25,36 +27,187 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace fuzzing {
 
-class ScreenRun {
+// What every input of a process shares: the harness, the main scene and the compiled layouts.
+// Built at the first input (a whole harness and main scene cost more than most inputs) and kept
+// until the process ends.
+class ScreenHost {
+    class Unanswered : public engine::HttpTransport {
+    public:
+        void perform(const engine::HttpTransfer&, Completion) override {}
+    };
+
 public:
-    ScreenRun() : harness_(options()), layouts_(harness_)
+    static ScreenHost& shared()
+    {
+        static ScreenHost host;
+        return host;
+    }
+
+    ~ScreenHost()
+    {
+        if (main_) main_->getPanelLayer()->removeAllChildren();
+        TarvoMainScene::killInstance();
+        std::error_code error;
+        if (scratch_.compare(0, 9, "/dev/shm/") == 0) std::filesystem::remove_all(scratch_, error);
+    }
+
+    // A folder for the files the runs write (data files, stand-ins), ending in "/": in memory where
+    // the machine has /dev/shm, since every input writes its data file anew.
+    const std::string& scratch() const { return scratch_; }
+
+    ScreenHost(const ScreenHost&) = delete;
+    ScreenHost& operator=(const ScreenHost&) = delete;
+
+    support::Harness& harness() { return harness_; }
+    TarvoMainScene* main() const { return main_; }
+
+    // Compiles a layout once: later inputs find the ".ccbi" file where the first one wrote it.
+    bool writeLayout(const std::string& name, const std::string& json)
+    {
+        if (written_.count(name)) return true;
+        if (!layouts_.write(name, json)) return false;
+        written_.insert(name);
+        return true;
+    }
+
+    // Every picture and sprite sheet the last input asked for and did not find gets a stand-in (the
+    // fixtures' sample PNG, a sheet without frames) in a folder searched first. A missing file costs
+    // one look-up per search path at each request, and the screens ask for hundreds per input; a
+    // found picture is looked up once.
+    void standInMissingPictures()
+    {
+        static const std::string kSheet =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?><plist version=\"1.0\"><dict><key>frames</key><dict/>"
+            "<key>metadata</key><dict><key>format</key><integer>2</integer></dict></dict></plist>";
+        for (const std::string& line : harness_.logLines()) {
+            std::string name = quotedAfter(line, "textures: \"", "\" is missing");
+            const std::string* content = &standInPicture_;
+            if (name.empty()) {
+                name = quotedAfter(line, "plist: cannot read \"", "\"");
+                content = &kSheet;
+            }
+            if (name.empty() || name[0] == '/' || name.find("..") != std::string::npos) continue;
+            if (!standInNames_.insert(name).second) continue;
+            const std::filesystem::path path = standIns_ + name;
+            std::error_code error;
+            std::filesystem::create_directories(path.parent_path(), error);
+            std::ofstream out(path, std::ios::binary | std::ios::trunc);
+            out.write(content->data(), static_cast<std::streamsize>(content->size()));
+        }
+    }
+
+    // No panel, an empty log and drained autoreleased objects. The search paths stay: the folders
+    // the runs added are the same for every input, and a change would empty the picture caches.
+    void reset()
+    {
+        if (main_) main_->getPanelLayer()->removeAllChildren();
+        if (main_) main_->getAlertLayer()->removeAllChildren();
+        removeNewcomers();
+        harness_.drain();
+        standInMissingPictures();
+        harness_.clearLog();
+    }
+
+private:
+    ScreenHost() : harness_(options()), layouts_(harness_)
     {
         main_ = coretest::enterMainScene(harness_);
         registerLayoutLoaders();
+        // From here on no request is answered: the inputs are the replies, and a failure answer per
+        // request would build the trouble panels for every input.
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<Unanswered>());
+        if (main_ && main_->getTopLayer()) {
+            for (engine::Node* child : main_->getTopLayer()->getChildren()) lasting_.insert(child);
+        }
+        standInPicture_ = support::readFile(support::Harness::fixtureRoot() + "pictures/sample.png");
+        scratch_ = scratchFolder();
+        standIns_ = scratch_ + "standins/";
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        std::vector<std::string> paths = {standIns_};
+        paths.insert(paths.end(), files->getSearchPaths().begin(), files->getSearchPaths().end());
+        files->setSearchPaths(paths);
+        harness_.clearLog();
+    }
+
+    // What an input put on the main scene's top layer (battle replays, result layers) goes; the
+    // scene shown stays, as the main scene keeps it.
+    void removeNewcomers()
+    {
+        if (!main_ || !main_->getTopLayer()) return;
+        std::vector<engine::Node*> newcomers;
+        for (engine::Node* child : main_->getTopLayer()->getChildren()) {
+            if (!lasting_.count(child)) newcomers.push_back(child);
+        }
+        for (engine::Node* child : newcomers) child->removeFromParent();
+    }
+
+    std::string scratchFolder() const
+    {
+        std::error_code error;
+        if (std::filesystem::is_directory("/dev/shm", error)) {
+            const std::string folder = "/dev/shm/tarvo-fuzz-" + std::to_string(::getpid()) + "/";
+            if (std::filesystem::create_directories(folder, error) || std::filesystem::is_directory(folder, error))
+                return folder;
+        }
+        return harness_.writablePath();
+    }
+
+    // The text between `prefix` at the start of `line` and `suffix` at its end; empty otherwise.
+    static std::string quotedAfter(const std::string& line, const std::string& prefix, const std::string& suffix)
+    {
+        if (line.size() < prefix.size() + suffix.size() || line.compare(0, prefix.size(), prefix) != 0) return "";
+        if (line.compare(line.size() - suffix.size(), suffix.size(), suffix) != 0) return "";
+        return line.substr(prefix.size(), line.size() - prefix.size() - suffix.size());
+    }
+
+    static support::HarnessOptions options()
+    {
+        support::HarnessOptions chosen;
+        chosen.checkLeaks = false;  // a fuzz run reports crashes and sanitizer findings only
+        return chosen;
+    }
+
+    support::Harness harness_;
+    support::LayoutFixture layouts_;
+    TarvoMainScene* main_ = nullptr;
+    std::set<std::string> written_;
+    std::string standInPicture_;
+    std::string scratch_;
+    std::string standIns_;
+    std::set<std::string> standInNames_;
+    std::set<engine::Node*> lasting_;  // the top layer's nodes after the start, kept by the main scene
+};
+
+// One run of a screen over one input, on the shared host: a fresh player (level 60, nation 1,
+// VIP 5) at the start, and at the end the host reset, so nothing the screens built carries over.
+class ScreenRun {
+public:
+    ScreenRun() : host_(ScreenHost::shared())
+    {
+        host_.reset();
         player_ = WKPlayerInfo::create();
         player_->setPlayerlevel(60);
         player_->setNation(1);
         player_->setVip(5);
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(player_);
-        harness_.clearLog();
     }
 
-    ~ScreenRun()
-    {
-        if (main_) main_->getPanelLayer()->removeAllChildren();
-        TarvoMainScene::killInstance();
-    }
+    ~ScreenRun() { host_.reset(); }
 
     ScreenRun(const ScreenRun&) = delete;
     ScreenRun& operator=(const ScreenRun&) = delete;
 
-    support::Harness& harness() { return harness_; }
-    TarvoMainScene* main() const { return main_; }
+    support::Harness& harness() { return host_.harness(); }
+    TarvoMainScene* main() const { return host_.main(); }
     WKPlayerInfo* player() const { return player_; }
 
     // The bytes converted by the reply rules; an empty dictionary when they do not parse, so that
@@ -71,9 +224,10 @@ public:
     // paths for the pictures the layout names.
     bool installLayout(const std::string& folder, const std::string& name)
     {
-        engine::FileUtils::sharedFileUtils()->addSearchPath(folder);
+        addSearchPath(folder);
+        const std::string key = "ui/" + name;
         const std::string json = support::readFile(support::Harness::fixtureRoot() + folder + "/" + name + ".json");
-        return !json.empty() && layouts_.write("ui/" + name, json);
+        return !json.empty() && host_.writeLayout(key, json);
     }
 
     // The page of that layout on the main scene's panel layer, or null.
@@ -81,21 +235,22 @@ public:
     {
         if (!installLayout(folder, name)) return nullptr;
         WKPanelPage* page = WKPanelPage::create("ui/" + name);
-        if (page) main_->getPanelLayer()->addChild(page);
+        if (page) main()->getPanelLayer()->addChild(page);
         return page;
     }
 
     // A few frames, so that scheduled steps and actions of the screens run too.
     void settle(int frames = 3)
     {
-        harness_.stepFrames(frames);
-        harness_.clearLog();
+        harness().stepFrames(frames);
+        host_.standInMissingPictures();
+        harness().clearLog();
     }
 
     // Writes `bytes` as the file `name` of a folder searched before every other.
     void writeDataFile(const std::string& name, const uint8_t* data, size_t size)
     {
-        const std::string folder = harness_.writablePath() + "fuzzdata/";
+        const std::string folder = host_.scratch() + "fuzzdata/";
         const std::string path = folder + name;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path());
         std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -109,17 +264,20 @@ public:
         files->setSearchPaths(paths);
     }
 
-private:
-    static support::HarnessOptions options()
+    // A folder searched for pictures, once: each repeat would cost every missing picture one more
+    // file look-up.
+    static void addSearchPath(const std::string& folder)
     {
-        support::HarnessOptions chosen;
-        chosen.checkLeaks = false;  // a fuzz run reports crashes and sanitizer findings only
-        return chosen;
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        const std::string wanted = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+        for (const std::string& searched : files->getSearchPaths()) {
+            if (searched == wanted) return;
+        }
+        files->addSearchPath(folder);
     }
 
-    support::Harness harness_;
-    support::LayoutFixture layouts_;
-    TarvoMainScene* main_ = nullptr;
+private:
+    ScreenHost& host_;
     WKPlayerInfo* player_ = nullptr;
 };
 

@@ -131,6 +131,37 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"LostAlone", kLost, false, false, -1, 0, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The chests of fields at and past the int range: field 2 − field 3 + the record's 1 is worked out
+// wide and held to an int ("9999999999" reads as its low 32 bits, 1410065407); three times it is
+// shown exact.
+struct ChestLimitCase {
+    const char* name;
+    const char* fields;
+    const char* count;
+    const char* tripled;
+};
+
+const ChestLimitCase kChestLimits[] = {
+    {"HeldAtTheLargestInt", "0|-2147483648|2147483647|-2147483648|0|300", "X 2147483647", "X 6442450941"},
+    {"PastTheRangeReadsItsLow32Bits", "0|-1|9999999999|-1|0|300", "X 1410065409", "X 4230196227"},
+};
+
+class WKCampaignBattleResultChestLimitTest : public WKCampaignBattleResultTest,
+                                             public testing::WithParamInterface<ChestLimitCase> {};
+
+TEST_P(WKCampaignBattleResultChestLimitTest, TheChestCountNeitherWrapsNorOverflows)
+{
+    WKCampaignBattleResult* layer = resultOf(std::string("胜利\n共用时间：02:10\n评价\n") + GetParam().fields, 1);
+    EXPECT_EQ(countText(layer), GetParam().count);
+    layer->thirdBtnPress(layer->getthirdBtn());
+    ASSERT_NE(lastAlert(), nullptr);
+    lastAlert()->acceptButtonTapped(nullptr);
+    EXPECT_EQ(countText(layer), GetParam().tripled);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKCampaignBattleResultChestLimitTest, testing::ValuesIn(kChestLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKCampaignBattleResultTest, LostLayerOffersOnlyTheWayBack)
 {
     WKCampaignBattleResult* layer = resultOf(std::string(kLost) + "\n共用时间：05:00\n\n0|5|1|0|0|200", 0);

@@ -342,6 +342,62 @@ INSTANTIATE_TEST_SUITE_P(
                     RatingCase{"LastGrade", 1, 1, 158000, "初涉沙场", 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The time budget and the time used, from a last threshold and a remaining time at and past the
+// int range ("9999999999" reads as its low 32 bits, 1410065407; "1e10" as 1).
+struct BudgetLimitCase {
+    const char* name;
+    const char* slice;
+    const char* remaintime;
+    int beginTime;
+    const char* grade;
+    int left;
+};
+
+const BudgetLimitCase kBudgetLimits[] = {
+    {"LastThresholdAtTheLargestInt", "80,100,120,140,2147483647", "158000", 2147483647, "初涉沙场", 2145336322},
+    {"RemainingAtTheSmallestInt", "80,100,120,140,160", "-2147483648", 158000, "", 0},
+    {"RemainingPastTheRange", "80,100,120,140,160", "9999999999", 1410065407, "天降神兵", 80},
+    {"RemainingWithAnExponent", "80,100,120,140,160", "1e10", 158000, "初涉沙场", 3},
+    {"RemainingMinusOne", "80,100,120,140,160", "-1", 158000, "初涉沙场", 2},
+};
+
+class WKCampaignBattleViewBudgetLimitTest : public campaigntest::CampaignFixture,
+                                            public testing::WithParamInterface<BudgetLimitCase> {};
+
+TEST_P(WKCampaignBattleViewBudgetLimitTest, TheBudgetAndTheTimeUsedStayInRange)
+{
+    const BudgetLimitCase& row = GetParam();
+    std::string xml = campaigntest::fixtureText("replies/teamInfo-init.xml");
+    auto replace = [&xml](const std::string& from, const std::string& to) { xml.replace(xml.find(from), from.size(), to); };
+    replace("<remaintime>158000</remaintime>", std::string("<remaintime>") + row.remaintime + "</remaintime>");
+    replace("<slice>80,100,120,140,160</slice>", std::string("<slice>") + row.slice + "</slice>");
+    answerWith("campaign!getTeamInfo", xml);
+    answerWithFixture("campaign!ready", "ready-0.xml");
+    WKCampaignBattleView* view = WKCampaignBattleView::create(1);
+    main_->getTopLayer()->addChild(view);
+    deliver(1);
+    deliver(2);
+    EXPECT_EQ(view->getBeginTime(), row.beginTime);
+    EXPECT_EQ(view->getEstimate()->getString(), row.grade);
+    EXPECT_EQ(view->getEstimateTimer()->getNumberOfTime(), row.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKCampaignBattleViewBudgetLimitTest, testing::ValuesIn(kBudgetLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Heights and places at the int's ends: the difference of heights and the draw order are worked out
+// wide, so a block at INT_MAX is neither a step from one at INT_MIN nor drawn out of its row.
+TEST_F(WKCampaignBattleViewTest, HeightsAtTheIntsEndsAreFarApart)
+{
+    startView();
+    engine::Ref<WKCampaignBattleBlockInfo> top(WKCampaignBattleBlockInfo::create());
+    top->setH(2147483647);
+    engine::Ref<WKCampaignBattleBlockInfo> bottom(WKCampaignBattleBlockInfo::create());
+    bottom->setH(-2147483648);
+    EXPECT_FALSE(view_->canBlockMove(top));
+    EXPECT_FALSE(view_->canBlockMove(bottom));
+}
+
 // Time thresholds at the ends of int: the budget in milliseconds and the seconds left are
 // worked out without overflow, an unreachable budget only starting from the time remaining.
 struct ThresholdCase {

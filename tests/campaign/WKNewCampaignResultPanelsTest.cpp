@@ -64,7 +64,17 @@ INSTANTIATE_TEST_SUITE_P(
                 "2", "500", "50", "10", "300"},
         BigCase{"claimedTwice", "<rewardtimes>2</rewardtimes><prereward><copper>1</copper><bowlder>0</bowlder><tf>3</tf></prereward>",
                 "0", "5", "0", "15", "(none)"},
-        BigCase{"withoutRewards", "<rewardtimes>1</rewardtimes>", "1", "(none)", "(none)", "(none)", "(none)"}),
+        BigCase{"withoutRewards", "<rewardtimes>1</rewardtimes>", "1", "(none)", "(none)", "(none)", "(none)"},
+        // Numbers at and past the int range ("9999999999" reads as its low 32 bits, 1410065407;
+        // "1e10" as 1): the products and the difference are exact, never wrapped.
+        BigCase{"atTheLimits",
+                "<rewardtimes>-2147483648</rewardtimes><prereward><copper>2147483647</copper><bowlder>-2147483648</bowlder>"
+                "<tf>9999999999</tf></prereward><finishreward><jungong>1e10</jungong><exp>10</exp></finishreward>",
+                "2147483650", "10737418235", "-10737418240", "7050327035", "6"},
+        BigCase{"pastTheLimits",
+                "<rewardtimes>2147483647</rewardtimes><prereward><copper>-1</copper><bowlder>1e10</bowlder>"
+                "<tf>-2147483648</tf></prereward><finishreward><jungong>2147483647</jungong><exp>10</exp></finishreward>",
+                "-2147483645", "-5", "5", "-10737418240", "12884901882"}),
     [](const testing::TestParamInfo<BigCase>& info) { return std::string(info.param.name); });
 
 class WKNewCampaignResultPanelsTest : public StageFixture {};

@@ -438,3 +438,55 @@ TEST_F(WKGeneralEquipPageTest, ASlotPlacedAloneOpensThePanelWithoutAnOwner)
 }
 
 }  // namespace
+
+namespace {
+
+// Reply numbers at and past the int range. A text past it reads as the low 32 bits of its value
+// ("9999999999" as 1410065407) and "1e10" as 1: the sums of what was read must stay exact.
+struct DetailTotalsCase {
+    const char* name;
+    const char* value;
+    const char* hitPoints;  // the sword's and the armour's "hp"
+    const char* groupA;     // the sword's enchant plus the armour's two gems (held to an int)
+};
+
+const DetailTotalsCase kDetailTotals[] = {
+    {"Largest", "2147483647", "4294967294", "4294967294"},
+    {"Smallest", "-2147483648", "-4294967296", "-4294967296"},
+    {"PastTheRange", "9999999999", "2820130814", "3557549054"},
+    {"Exponent", "1e10", "2", "3"},
+    {"MinusOne", "-1", "-2", "-3"},
+};
+
+class WKGeneralEquipDetailTotalsTest : public itemstest::EquipFixture,
+                                       public testing::WithParamInterface<DetailTotalsCase> {};
+
+TEST_P(WKGeneralEquipDetailTotalsTest, TotalsOfTheOutfitNeitherWrapNorOverflow)
+{
+    ASSERT_NE(page_, nullptr);
+    const std::string v = GetParam().value;
+    answerWith("getGeneralEquip",
+               "<results><state>1</state><general><generalid>11</generalid>"
+               "<equip><storeid>501</storeid><equiptype>1</equiptype><attribute>1</attribute><hp>" + v +
+                   "</hp><enchanting>" + v + "</enchanting></equip>"
+                   "<equip><storeid>502</storeid><equiptype>2</equiptype><attribute>1</attribute><hp>" + v +
+                   "</hp><baoshidto><property><baoshi>" + v + "</baoshi><baoshi2>" + v +
+                   "</baoshi2></property></baoshidto></equip></general><general><generalid>12</generalid></general></results>");
+    page_->loadPageData();
+    deliver(1);
+    auto* detail = dynamic_cast<WKGeneralEquipDetail*>(page_->controlByName("detail", -1));
+    ASSERT_NE(detail, nullptr);
+    detail->reloadData(firstGeneral());
+    ASSERT_NE(detail->getPanel(), nullptr);
+    auto label = [&](int tag) {
+        auto* shown = dynamic_cast<engine::LabelTTF*>(detail->getPanel()->getChildByTag(tag));
+        return shown ? shown->getString() : std::string("<none>");
+    };
+    EXPECT_EQ(label(106), GetParam().hitPoints);
+    EXPECT_EQ(label(200), GetParam().groupA);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKGeneralEquipDetailTotalsTest, testing::ValuesIn(kDetailTotals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

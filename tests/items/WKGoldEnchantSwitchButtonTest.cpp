@@ -1,5 +1,6 @@
 #include "equipFixture.h"
 
+#include "core/XmlParser.h"
 #include "items/WKGoldEnchantSwitchButton.h"
 
 #include "engine/scene/Sprite.h"
@@ -152,5 +153,38 @@ TEST_F(WKGoldEnchantSwitchButtonTest, EachChangeSendsTheValueChangedEvent)
         &changes, engine::selector<engine::ControlSelector>(&support::EventCounter::changed),
         engine::kControlEventValueChanged);
 }
+
+}  // namespace
+
+namespace {
+
+// The gold asked is what the luck lacks to 100, never below 0 and held to an int.
+struct GoldCase {
+    const char* name;
+    const char* magic;
+    const char* gold;
+};
+
+const GoldCase kGoldCases[] = {
+    {"Largest", "2147483647", "0"},
+    {"Smallest", "-2147483648", "2147483647"},
+    {"PastTheRangeReadsItsLow32Bits", "9999999999", "0"},
+    {"ExponentReadsItsDigits", "1e10", "99"},
+    {"MinusOne", "-1", "101"},
+};
+
+class WKGoldEnchantSwitchGoldTest : public WKGoldEnchantSwitchButtonTest,
+                                    public testing::WithParamInterface<GoldCase> {};
+
+TEST_P(WKGoldEnchantSwitchGoldTest, TheGoldIsTheLuckMissingToAHundred)
+{
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse(std::string("<results><magic>") + GetParam().magic + "</magic></results>"));
+    button_->reloadData(parser.getDictionary());
+    EXPECT_EQ(text(button_->getDictValue(), "gold"), GetParam().gold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKGoldEnchantSwitchGoldTest, testing::ValuesIn(kGoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

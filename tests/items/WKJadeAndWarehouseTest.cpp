@@ -449,3 +449,65 @@ TEST_F(WKYushiOptionControlTest, AnEventFromSomethingElseOnlyClearsTheOptions)
 }
 
 }  // namespace
+
+namespace {
+
+// Reply numbers at and past the int range. A text past it reads as the low 32 bits of its value
+// ("9999999999" as 1410065407) and "1e10" as 1; what the screens add up from them stays exact.
+struct LimitCase {
+    const char* name;
+    const char* value;
+    const char* paneBonus;    // "+" enchant "+" the two gems
+    const char* expertsTop;   // "10" plus the two experts' bonus; without a bonus the layout's blank
+};
+
+const LimitCase kLimits[] = {
+    {"Largest", "2147483647", "+2147483647+4294967294", "10+4294967294"},
+    {"Smallest", "-2147483648", "+-2147483648+-4294967296", " "},
+    {"PastTheRange", "9999999999", "+1410065407+2820130814", "10+2820130814"},
+    {"Exponent", "1e10", "+1+2", "10+2"},
+    {"MinusOne", "-1", "+-1+-2", " "},
+};
+
+class WKJadeNumbersTest : public JadeFixture, public testing::WithParamInterface<LimitCase> {
+protected:
+    void loadWith(const char* command, const std::string& xml)
+    {
+        answerWith(command, xml);
+        page_->loadPageData();
+        deliver(1);
+    }
+};
+
+TEST_P(WKJadeNumbersTest, PaneTwoAddsTheEnchantAndGemsExactly)
+{
+    ASSERT_NE(open<WKCangkuPage>("cangku"), nullptr);
+    const std::string v = GetParam().value;
+    loadWith("openStorehouse", "<results><state>1</state><storehousedto><storeid>1</storeid><type>1</type>"
+                               "<name>铁剑</name><enchanting>" + v + "</enchanting><baoshidto><property><baoshi>" + v +
+                                   "</baoshi><baoshi2>" + v + "</baoshi2></property></baoshidto></storehousedto></results>");
+    auto* detail = dynamic_cast<WKItemDetailView*>(page_->controlByName("detail", -1));
+    ASSERT_NE(detail, nullptr);
+    detail->reloadData(static_cast<engine::Dictionary*>(arrayForKey(page_->getRootDict(), "storehousedto")->objectAtIndex(0)));
+    auto* sale = dynamic_cast<WKCangkuYou2View*>(detail->getCurrentDetail());
+    ASSERT_NE(sale, nullptr);
+    EXPECT_EQ(labelOf(sale, "bonus"), GetParam().paneBonus);
+}
+
+TEST_P(WKJadeNumbersTest, TheExpertsBonusIsTheirExactSum)
+{
+    ASSERT_NE(open<WKDushiPage>("dushi"), nullptr);
+    const std::string v = GetParam().value;
+    loadWith("getDushiInfo", "<results><state>1</state><producttop>10</producttop><productbtm>4</productbtm>"
+                             "<addbolwders><addbolwder><addbowder>" + v + "</addbowder><expertid>1</expertid></addbolwder>"
+                             "<addbolwder><addbowder>" + v + "</addbowder><expertid>2</expertid></addbolwder>"
+                             "</addbolwders></results>");
+    auto* expert = dynamic_cast<WKSubView*>(page_->controlByName("expert", -1));
+    ASSERT_NE(expert, nullptr);
+    EXPECT_EQ(labelOf(expert, "top"), GetParam().expertsTop);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKJadeNumbersTest, testing::ValuesIn(kLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -106,6 +106,45 @@ TEST_F(WKMinePanelTest, ScopeButtonsWalkTheScopes)
     EXPECT_EQ(opened, 2u);
 }
 
+// A holder's cooldown at and past the limits, as an end ("endcd", seconds) or as what is left
+// ("cd", milliseconds); now is 1,400,000,000 s. The milliseconds left never wrap, never go below 0.
+struct CooldownLimitCase {
+    const char* name;
+    const char* field;
+    const char* row;
+};
+
+const CooldownLimitCase kCooldownLimits[] = {
+    {"EndAtTheLargestInt", "<endcd>2147483647</endcd>", "张三/2147483647/747483647000"},
+    {"EndAtTheLargestSixtyFourBitNumber", "<endcd>9223372036854775807</endcd>",
+     "张三/9223372036854775807/9223372036854775807"},
+    {"EndAtTheSmallestSixtyFourBitNumber", "<endcd>-9223372036854775808</endcd>", "张三/-9223372036854775808/0"},
+    {"LeftPastTheIntRange", "<cd>9999999999</cd>", "张三/1409999999/9999999000"},
+    {"LeftWithAnExponentReadsItsDigits", "<cd>1e10</cd>", "张三/1400000000/0"},
+    {"LeftMinusOneSetsNoEnd", "<cd>-1</cd>", "张三/-/-"},
+};
+
+class WKMinePanelCooldownLimitTest : public WKMinePanelTest, public testing::WithParamInterface<CooldownLimitCase> {};
+
+TEST_P(WKMinePanelCooldownLimitTest, RowsCountTheCooldownWithoutWrapping)
+{
+    answerWith("getYKList.action", std::string("<results><state>1</state><scopecount>1</scopecount><city><cityid>7</cityid>"
+                                               "<areaid>2</areaid><scopeid>1</scopeid><playername>张三</playername>"
+                                               "<playerid>5</playerid>") + GetParam().field + "</city></results>");
+    answer("getPlayerYKInfo.action", "mine-details.xml");
+    engine::Ref<WKTabPanel> tabs(WKTabPanel::create("resource.yinkuang"));
+    ASSERT_NE(tabs, nullptr);
+    tabs->show();
+    deliver(1);
+    auto* page = dynamic_cast<WKMinePanel*>(tabs->getContentView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(rowSummary(page->getRootDict(), "city"), GetParam().row);
+    tabs->removeFromParent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKMinePanelCooldownLimitTest, testing::ValuesIn(kCooldownLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKMinePanelTest, SingleScopeShowsNoScopeButtonsAndALoneMineIsAList)
 {
     WKMinePanel* page = open("minelist-one.xml");

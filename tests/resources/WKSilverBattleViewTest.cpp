@@ -743,6 +743,24 @@ TEST_F(WKSilverBattleViewTest, ConscriptionShowsTheTroopsGained)
     EXPECT_TRUE(shown);
 }
 
+TEST_F(WKSilverBattleViewTest, ConscriptionGainFromOneEndOfTheIntRangeToTheOtherIsExact)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    ASSERT_NE(player, nullptr);
+    player->setForces(-2147483648);
+    player->setMaxForces(2000);
+    view_->updateForces();
+    player->setForces(2147483647);
+    view_->requestDidFinish("token_repopulation", silverReply("<message></message>"), nullptr);
+    bool shown = false;
+    for (engine::Node* child : view_->getChildren()) {
+        auto* label = dynamic_cast<engine::LabelTTF*>(child);
+        if (label && label->getString() == "兵力+4294967295") shown = true;
+    }
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(WKSilverBattleViewTest, ConscriptionPageOpensOverTheViewAndClosesWithTheNewTroops)
 {
     // The conscription page and its close button as the generals' tests keep them.

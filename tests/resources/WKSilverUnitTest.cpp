@@ -178,3 +178,62 @@ INSTANTIATE_TEST_SUITE_P(Taps, WKSilverUnitTapTest, testing::ValuesIn(kTapCases)
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace {
+
+// Cells far out on the board: rows and columns stay whole integers (a float keeps them only up
+// to 2^24) and their distance to the army is worked out wide, so the opposite ends of the int
+// range are no neighbours.
+struct FarCellCase {
+    const char* name;
+    const char* self;  // the army's x and y elements
+    const char* cell;  // the tapped cell's x, y and nation elements
+    Mode mode;
+    const char* sent;  // the request, or "" for none
+};
+
+const FarCellCase kFarCells[] = {
+    {"RowPastFloatPrecisionIsSentWhole", "<x>0</x><y>0</y>", "<x>16777217</x><y>1</y><nation>1</nation>", Mode::Move,
+     "miner!move?x=16777217&y=1&useToken=1&#silver_move"},
+    {"OppositeEndsOfTheRangeAreNoNeighbours", "<x>2147483647</x><y>2147483647</y>",
+     "<x>-2147483648</x><y>-2147483648</y><nation>2</nation>", Mode::None, ""},
+    {"NeighbourAtTheLargestIntIsAttacked", "<x>2147483646</x><y>2147483647</y>",
+     "<x>2147483647</x><y>2147483647</y><nation>2</nation>", Mode::None,
+     "miner!attack?x=2147483647&y=2147483647&useToken=0&#silver_attack,2147483647,2147483647"},
+};
+
+class WKSilverUnitFarCellTest : public coretest::MainScenePageTest, public testing::WithParamInterface<FarCellCase> {
+protected:
+    WKSilverUnitFarCellTest() : MainScenePageTest("resources/silverbattle/")
+    {
+        enterMainScene();
+        answerWith("miner!refresh.action",
+                   std::string("<results><state>1</state><silver>") + GetParam().cell + "<desc>远矿</desc></silver><self>" +
+                       GetParam().self + "<actioncd>0</actioncd><nation>1</nation><mnation>3</mnation></self></results>");
+        const engine::Size window = engine::Director::getInstance()->getWinSize();
+        view_ = WKSilverBattleView::create(window, engine::Size(1000, 640));
+        main_->getTopLayer()->addChild(view_);
+        deliver(1);
+    }
+
+    engine::Ref<WKSilverBattleView> view_;
+};
+
+TEST_P(WKSilverUnitFarCellTest, TheTapActsOnTheWholeCell)
+{
+    view_->setDidMoveToken(GetParam().mode == Mode::Move);
+    ASSERT_EQ(view_->getSilverUnits()->count(), 1u);
+    auto* cell = static_cast<WKSilverUnit*>(view_->getSilverUnits()->objectAtIndex(0));
+    cell->ccTouchEnded(nullptr, nullptr);
+    if (*GetParam().sent) {
+        EXPECT_EQ(queriesAfter(2).size(), 2u);
+        EXPECT_EQ(sent().back(), GetParam().sent);
+    } else {
+        EXPECT_TRUE(noRequestBeyond(1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, WKSilverUnitFarCellTest, testing::ValuesIn(kFarCells),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -111,6 +111,33 @@ TEST_F(WKGuideScriptLoadTest, AnimationFramesArePreparedUnderTheGuideFolder)
     EXPECT_EQ(guide()->getAnimationFrames()->count(), 3u) << "a script without animation keeps the one before";
 }
 
+// Frame numbers at the int's end: the walk from the first frame to the last stops at INT_MAX
+// instead of wrapping, and a number past the range is held there.
+struct FrameLimitCase {
+    const char* name;
+    const char* script;
+    std::vector<std::string> expected;
+};
+
+const FrameLimitCase kFrameLimits[] = {
+    {"LastIsTheLargestInt", "format_animation_last_int", {"guide/fire2147483646.png", "guide/fire2147483647.png"}},
+    {"LastPastTheRangeIsHeldAtTheLargestInt", "format_animation_past_int", {"guide/fire2147483647.png"}},
+    {"ExponentReadsItsDigits", "format_animation_exponent", {"guide/fire1.png", "guide/fire2.png"}},
+};
+
+class WKGuideFrameLimitTest : public WKGuideScriptLoadTest, public testing::WithParamInterface<FrameLimitCase> {};
+
+TEST_P(WKGuideFrameLimitTest, FramesAreNumberedWithinTheIntRange)
+{
+    ASSERT_TRUE(guide()->loadGuideFile(GetParam().script));
+    std::vector<std::string> frames;
+    for (engine::Object* frame : *guide()->getAnimationFrames()) frames.push_back(static_cast<engine::String*>(frame)->getString());
+    EXPECT_EQ(frames, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKGuideFrameLimitTest, testing::ValuesIn(kFrameLimits),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKGuideScriptLoadTest, KnowsSeventySevenCommands)
 {
     EXPECT_EQ(WKGuideManager::commandCount(), 77u);

@@ -204,4 +204,15 @@ TEST_F(WKNewWorldCityTest, TheNeighbourPassHidesTheTargetMarker)
     EXPECT_FALSE(city(9)->getArrowImage()->isVisible());
 }
 
+TEST_F(WKNewWorldCityTest, TheNeighbourPassTakesCoordinatesAtAndPastTheIntsEnds)
+{
+    world_->useNationTokenAction(1);
+    for (const char* coordinate : {"-2147483648,2147483647", "2147483647,-2147483648", "9999999999,-9999999999", "1e10,-1"}) {
+        SCOPED_TRACE(coordinate);
+        city(6)->getArrowImage()->setVisible(true);
+        city(6)->isSelectSideCity(coordinate);
+        EXPECT_FALSE(city(6)->getArrowImage()->isVisible());
+    }
+}
+
 }  // namespace

@@ -34,6 +34,36 @@ TEST_F(WKWorldCityInfoViewTest, TheOldStripShowsTheAreasFigures)
     EXPECT_EQ(strip->getButtonByIndex(1), nullptr);
 }
 
+// A share far past any percentage is cut to an int within its range, never wrapped to the other end.
+struct PossessionCase {
+    const char* name;
+    const char* possession;
+    const char* shown;
+};
+
+const PossessionCase kPossessions[] = {
+    {"Exponent", "1e10", "占有:2147483647%"},
+    {"PastTheIntRange", "9999999999", "占有:2147483647%"},
+    {"LargestInt", "2147483647", "占有:2147483647%"},
+    {"NegativeExponent", "-1e10", "占有:-2147483648%"},
+    {"MinusOne", "-1", "占有:-100%"},
+    {"NotANumber", "nan", "占有:0%"},
+};
+
+class WKWorldCityInfoViewPossessionTest : public worldtest::WorldMapTest,
+                                          public testing::WithParamInterface<PossessionCase> {};
+
+TEST_P(WKWorldCityInfoViewPossessionTest, TheShareStaysInTheIntRange)
+{
+    engine::Ref<WKWorldCityInfoView> strip(WKWorldCityInfoView::create());
+    ASSERT_NE(strip, nullptr);
+    strip->updateInfo(area({{"possession", GetParam().possession}}));
+    EXPECT_EQ(strip->getZhanyouLabel()->getString(), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Limits, WKWorldCityInfoViewPossessionTest, testing::ValuesIn(kPossessions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct KindCase {
     const char* name;
     const char* areaType;
