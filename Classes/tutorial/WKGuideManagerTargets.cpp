@@ -297,7 +297,9 @@ void WKGuideManager::huicheng()
 {
     TarvoMainScene* main = mainScene();
     if (!main || dynamic_cast<WKCityScene*>(main->getCurrentScene())) return;
-    pressMainUI("huicheng");
+    // The HUD's back-to-city button is not among the names `pressMainUI` knows; the switch it
+    // makes is the main scene's.
+    main->showCity();
 }
 
 void WKGuideManager::techListCantScroll()
@@ -324,7 +326,7 @@ void WKGuideManager::asyFindNodeCallBack(bool found)
 void WKGuideManager::goToWorld()
 {
     TarvoMainScene* main = mainScene();
-    if (main) main->showScene(WKWorldScene::create());
+    if (main) main->showWorld();  // background, music and the HUD's world mode with it
 }
 
 // --- Sounds, messages, animations ---------------------------------------------------------------
