@@ -40,6 +40,15 @@ double mapFraction(engine::Dictionary* entry, const char* key)
     return text ? text->doubleValue() : 0;
 }
 
+int sharePercent(double fraction)
+{
+    // The same reading as the region plate's: the exact decimal's whole per cent.
+    const double percent = fraction * 100 + 1e-9;
+    if (!(percent > 0)) return 0;
+    if (percent >= 100) return 100;
+    return static_cast<int>(percent);
+}
+
 void setMapInt(engine::Dictionary* entry, const char* key, int value)
 {
     if (entry) entry->setObject(engine::String::createWithFormat("%d", value), key);

@@ -14,6 +14,9 @@ std::string mapText(engine::Dictionary* entry, const char* key);
 int mapInt(engine::Dictionary* entry, const char* key);
 // The text under `key` read with its fraction; 0 when missing.
 double mapFraction(engine::Dictionary* entry, const char* key);
+// A share ("possession", 0 to 1) as the whole per cent shown: 0.29 is 29 whatever the binary
+// error of the product; below 0 (or not a number) shows 0, above 1 shows 100.
+int sharePercent(double fraction);
 // Sets `key` to the decimal text of `value`.
 void setMapInt(engine::Dictionary* entry, const char* key, int value);
 void setMapText(engine::Dictionary* entry, const char* key, const std::string& value);

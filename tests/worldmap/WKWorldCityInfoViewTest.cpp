@@ -34,6 +34,14 @@ TEST_F(WKWorldCityInfoViewTest, TheOldStripShowsTheAreasFigures)
     EXPECT_EQ(strip->getButtonByIndex(1), nullptr);
 }
 
+TEST_F(WKWorldCityInfoViewTest, TheShareIsNotCutBelowItsPercentByBinaryError)
+{
+    engine::Ref<WKWorldCityInfoView> strip(WKWorldCityInfoView::create());
+    ASSERT_NE(strip, nullptr);
+    strip->updateInfo(area({{"possession", "0.29"}}));
+    EXPECT_EQ(strip->getZhanyouLabel()->getString(), "占有:29%");
+}
+
 struct KindCase {
     const char* name;
     const char* areaType;
