@@ -397,4 +397,40 @@ TEST_F(WKCampaignBattleViewTest, EnemySkillEntryAndTheStunOfTheOwnArmy)
     EXPECT_EQ(view_->getSelfChestNum()->getString(), "x 1");
 }
 
+TEST_F(WKCampaignBattleViewTest, EnemyArmiesMarchingInLineKeepTheirOwnSkillEntries)
+{
+    startView("teamInfo-line.xml");
+    ASSERT_EQ(view_->getSkillDict()->count(), 2u);
+    // Both countdowns have run out when the armies move on.
+    for (const engine::DictElement& element : *view_->getSkillDict()) {
+        auto* nodes = static_cast<engine::Array*>(element.getObject());
+        for (engine::Object* each : *nodes) {
+            if (auto* timer = dynamic_cast<WKBattleTimerLabel*>(each)) timer->setNumberOfTime(0);
+        }
+    }
+    answerWithFixture("campaign!getTeamInfo", "teamInfo-line-moved.xml");
+    view_->refresh();
+    deliver(3);
+    ASSERT_EQ(view_->getSkillDict()->count(), 2u);
+    const struct {
+        int y;
+        const char* army;
+        int seconds;
+    } expected[] = {{1, "刘表", 6}, {2, "袁绍", 18}};
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.army);
+        auto* nodes = dynamic_cast<engine::Array*>(
+            view_->getSkillDict()->objectForKey(std::to_string(view_->getIndexOfBlock(2, row.y))));
+        ASSERT_NE(nodes, nullptr);
+        ASSERT_EQ(nodes->count(), 4u);
+        auto* icon = static_cast<engine::Node*>(nodes->objectAtIndex(0));
+        auto* line = dynamic_cast<WKBattleTimerLabel*>(nodes->objectAtIndex(3));
+        ASSERT_NE(line, nullptr);
+        EXPECT_NE(icon->getParent(), nullptr) << "the icon stays on the map";
+        EXPECT_NE(line->getParent(), nullptr) << "the line stays on the board";
+        EXPECT_EQ(line->getArg1()->getString(), row.army);
+        EXPECT_EQ(line->getNumberOfTime(), row.seconds);
+    }
+}
+
 }  // namespace
