@@ -2,6 +2,10 @@
 
 #include "host/roadHelpers.h"
 
+#include "app/WKConfigPanel.h"
+
+#include "engine/audio/AudioEngine.h"
+
 namespace host {
 
 using namespace roadHelpers;
@@ -29,15 +33,26 @@ std::vector<Road::Step> Road::newPlayerSteps()
              tapMiddleOf(bubble);
              return false;
          }},
-        // A tap beside the mark is swallowed; the tap on the button runs "packGuide1", which
-        // marks a building of the city.
+        // A tap on a live control beside the mark, the HUD's settings button, is held back: its
+        // action does not run (no click sounds, no settings panel comes). The tap on the marked button runs
+        // "packGuide1", which marks a building of the city.
         {"building marked", 30, none,
          [this] {
              engine::Node* pack = packGuideButton();
-             tapAt(40, 40);
-             besideTapSwallowed_ = pack && guide()->isHitGuideNode(pack) && guide()->isGuideRun() &&
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+             engine::Node* beside = hud ? hud->getShezhiButton() : nullptr;
+             const bool live = beside && beside->isVisible() && !guide()->isHitGuideNode(beside);
+             const size_t sounds = engine::AudioEngine::sharedEngine()->getPlayedEffects().size();
+             tapMiddleOf(beside);
+             const bool ran = engine::AudioEngine::sharedEngine()->getPlayedEffects().size() != sounds ||
+                              onScreen<WKConfigPanel>() != nullptr;
+             besideTapSwallowed_ = live && !ran && pack && guide()->isHitGuideNode(pack) && guide()->isGuideRun() &&
                                    !onScreen<WKBuildingPanel>();
-             std::printf("a tap beside the marked button %s\n", besideTapSwallowed_ ? "was swallowed" : "got through");
+             std::printf("a tap on the settings button beside the marked one %s\n",
+                         !live                ? "found no live control"
+                         : besideTapSwallowed_ ? "was held back: no settings panel"
+                                               : "got through");
              tapMiddleOf(pack);
          },
          [this] {

@@ -90,7 +90,7 @@ void WKTouchDispatcher::touches(engine::TouchSet* set, engine::Event* event, WKT
         engine::Node* mainScene = getMainScene();
         if (!mainScene || !touch) return;
         engine::WeakRef<engine::Node> node = mainScene->hitTest(touch, event);
-        if (!passesGuideGate(touch, event, node, type)) return;
+        if (!passesGuideGate(touch, event, node, type)) continue;  // the set's other touches still count
         if (!isNodeValid(node)) continue;
         if (auto* handler = dynamic_cast<engine::TargetedTouchDelegate*>(node.get())) {
             deliver(handler, touch, event, type);

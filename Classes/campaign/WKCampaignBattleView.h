@@ -197,6 +197,7 @@ private:
     engine::WeakRef<engine::Node> trapBlock_;
     // The army node each skill entry belongs to, by its key in `skillDict`.
     std::vector<std::pair<std::string, engine::WeakRef<engine::Node>>> skillOwners_;
+    int movedSkillEntries_ = 0;  // names the keys of entries stepping aside for an army behind
     // The event list played last: each list plays once.
     engine::Ref<engine::Array> playedEvents_;
     bool ended_ = false;

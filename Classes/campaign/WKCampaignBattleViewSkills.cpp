@@ -256,6 +256,17 @@ void WKCampaignBattleView::updateBlockSkillInfo(WKCampaignBlock* node, int& n)
     // An entry follows its army: one made at another place moves here with it.
     for (auto it = skillOwners_.begin(); it != skillOwners_.end(); ++it) {
         if (it->second.get() != node || it->first == key) continue;
+        // Armies marching in line: the block this one comes to still holds the entry of the
+        // army ahead, which has not been moved on yet. That entry steps aside under a key no
+        // block has, and follows its own army when that army's turn comes.
+        for (auto& other : skillOwners_) {
+            if (other.first != key || other.second.get() == node || !other.second) continue;
+            const std::string aside = "moving " + std::to_string(++movedSkillEntries_);
+            engine::Ref<engine::Object> ahead(skillDict_->objectForKey(key));
+            skillDict_->removeObjectForKey(key);
+            if (ahead) skillDict_->setObject(ahead, aside);
+            other.first = aside;
+        }
         engine::Ref<engine::Object> entry(skillDict_->objectForKey(it->first));
         skillDict_->removeObjectForKey(it->first);
         const std::string oldKey = it->first;

@@ -7,6 +7,7 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
 #include "framework/frameworkHooks.h"
+#include "framework/plainIds.h"
 #include "widgets/WKLabel.h"
 
 #include "engine/actions/DelayTime.h"
@@ -22,8 +23,35 @@
 #include "engine/ui/Control.h"
 
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
+
+// Parameters named as ids ("id", "storeId", "generalID") hold plain integers only.
+bool isIdName(const std::string& key)
+{
+    if (key == "id") return true;
+    if (key.size() < 3) return false;
+    const std::string tail = key.substr(key.size() - 2);
+    return tail == "Id" || tail == "ID";
+}
+
+// True when every id parameter is a plain integer; each is written again as one ("007" is 7).
+bool plainIdsOnly(engine::Dictionary* parameters)
+{
+    if (!parameters) return true;
+    std::vector<std::pair<std::string, engine::String*>> rewritten;
+    for (const engine::DictElement& pair : *parameters) {
+        if (!isIdName(pair.getStrKey())) continue;
+        engine::String* plain = plainIdText(dynamic_cast<engine::String*>(pair.getObject()), pair.getStrKey().c_str());
+        if (!plain) return false;
+        rewritten.emplace_back(pair.getStrKey(), plain);
+    }
+    for (const auto& entry : rewritten) parameters->setObject(entry.second, entry.first);
+    return true;
+}
 
 constexpr const char* kActionSelectorName = "controlAction";
 constexpr const char* kTipPicture = "ui/ccbResources/renwu/renwu_pic_tishikuang.png";
@@ -240,8 +268,7 @@ void WKView::controlAction(engine::Object* sender)
                     showGoldConfirmation(config->getGoldAlertText(), fill, id);
                 }
             } else {
-                startRequest(config->getCommandSubmodule(), config->getCommandModule(), config->getCommandSubmodule(),
-                             postKeys(node));
+                sendControlCommand(config, node);
             }
         } else if (!config->getTip().empty()) {
             showTip(node, config->getTip());
@@ -263,8 +290,17 @@ void WKView::finishControlAction(engine::Object*)
         setCurrentControlEnabled(true);
         return;
     }
-    startRequest(config->getCommandSubmodule(), config->getCommandModule(), config->getCommandSubmodule(),
-                 postKeys(nodeOf(config)));
+    sendControlCommand(config, nodeOf(config));
+}
+
+void WKView::sendControlCommand(WKControlConfig* config, engine::Node* control)
+{
+    engine::Dictionary* parameters = postKeys(control);
+    if (!plainIdsOnly(parameters)) {
+        setCurrentControlEnabled(true);
+        return;
+    }
+    startRequest(config->getCommandSubmodule(), config->getCommandModule(), config->getCommandSubmodule(), parameters);
 }
 
 void WKView::cancelControlAction(engine::Object*)

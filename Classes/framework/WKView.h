@@ -44,7 +44,8 @@ public:
     // view that holds the control's chain of nested sub-views; null when none.
     virtual WKControlConfig* findControlWithName(engine::Node* control, const std::string& name);
     // The request parameters of the control's action; null when it has neither "post
-    // key-values" nor "other post".
+    // key-values" nor "other post". A parameter named as an id ("id", "…Id", "…ID") goes out
+    // only as a plain integer: the control's command is not sent while one is anything else.
     virtual engine::Dictionary* postKeys(engine::Node* control);
 
     // "controlAction" is resolved for menu items and controls whose target is this view.
@@ -103,6 +104,9 @@ private:
     void controlActionForEvents(engine::Object* sender, unsigned controlEvents);
     void showTip(engine::Node* sender, const std::string& tip);
     void reloadRelatedControls(WKControlConfig* config);
+    // The control's command with its posted values; refused (the control enabled again) when an
+    // id among them is not a plain integer.
+    void sendControlCommand(WKControlConfig* config, engine::Node* control);
     void showReplyMessages(WKControlConfig* config, engine::Dictionary* data);
 
     // The calls into the prompts (through the framework's hooks) and widget classes, one each;

@@ -229,7 +229,8 @@ void WKBindStatusButton::updateImage()
         return;
     }
     if (disabledForState_) {
-        setEnabled(true);
+        // With enable conditions the reload has just set the state they give; keep it.
+        if (!getEnableConditions()) setEnabled(true);
         disabledForState_ = false;
     }
     const BindState& state = kBindStates[bindStatus_];

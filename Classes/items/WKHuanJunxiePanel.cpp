@@ -178,6 +178,16 @@ WKCheckBox* WKHuanJunxiePanel::goldOption() const
     return nullptr;
 }
 
+void WKHuanJunxiePanel::onExit()
+{
+    WKCheckBox* option = goldOption();
+    if (option && option->isChecked()) {
+        option->setChecked(false);
+        checkBoxValueChanged(option, engine::kControlEventValueChanged);
+    }
+    WKDetailPanel::onExit();
+}
+
 void WKHuanJunxiePanel::checkBoxValueChanged(engine::Object* sender, unsigned)
 {
     auto* option = dynamic_cast<WKCheckBox*>(sender);

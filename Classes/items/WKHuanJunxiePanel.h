@@ -52,6 +52,9 @@ public:
     int getFullJade() const { return fullJade_; }
     // The gold option on the content page, or null.
     WKCheckBox* goldOption() const;
+    // Leaving the screen by any way unticks a ticked gold option: the slot's row (shared with the
+    // armoury) gets back the full jade and "gold_shengji" "0", so the next popup starts clean.
+    void onExit() override;
 
 private:
     void askForGoldWhileTicked(WKInfoPanelPage* page, engine::Dictionary* row, bool ticked);

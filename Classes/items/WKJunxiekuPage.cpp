@@ -176,6 +176,7 @@ void WKJunxieItem::reloadData(engine::Dictionary* row)
         drawn_->removeFromParent();
         drawn_ = nullptr;
     }
+    removeChildByTag(kButtonTag);
     setSelectPic(nullptr);
     engine::String* state = present(row, "state");
     if (!state || state->intValue() == 0) return;
@@ -261,7 +262,7 @@ void WKJunxieItem::reloadData(engine::Dictionary* row)
         button->setPosition(engine::Point(0, 0));
         button->addTargetWithActionForControlEvents(
             this, engine::selector<engine::ControlSelector>(&WKJunxieItem::btnTapped), engine::kControlEventTouchUpInside);
-        holder->addChild(button, 2, kButtonTag);
+        addChild(button, 2, kButtonTag);  // the tile's own child, found by its tag
     }
     setDictValue(row);
 }

@@ -14,6 +14,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -31,6 +32,25 @@ namespace {
 constexpr const char* kClickSound = "music/anniu.mp3";
 constexpr const char* kFolder = "ui/ccbResources/tiejiangpu/";
 constexpr const char* kEnchantGoldQuestion = "您确定要花费金币魔化吗？";
+
+bool isGoldButton(engine::Node* child, const char* name)
+{
+    auto* button = dynamic_cast<WKButton*>(child);
+    return button && button->WKControlConfig::getName() == name;
+}
+
+// A forge view's gold button spends gold: while the view's gold option (tag 1234) is not
+// ticked, or the button has no gold confirmation to ask with, its command is not sent.
+bool refusedWhileUnticked(WKPanelPage* view, engine::Object* sender, const char* name)
+{
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    if (!isGoldButton(node, name)) return false;
+    auto* option = dynamic_cast<WKCheckBox*>(view->getChildByTag(1234));
+    const bool ticked = option && option->isChecked();
+    if (ticked && !static_cast<WKButton*>(node)->getGoldAlertText().empty()) return false;
+    engine::log("forge: \"%s\" is not sent without the gold option and its confirmation", name);
+    return true;
+}
 
 struct Furnace {
     int tag;
@@ -214,19 +234,26 @@ bool WKMohuaView::init()
 void WKMohuaView::reloadControls(engine::Dictionary* data)
 {
     WKPanelPage::reloadControls(data);
-    if (auto* gold = dynamic_cast<WKButton*>(controlByName("jinbi_mohua", -1))) {
-        if (!goldAlertKept_) {
-            goldAlertText_ = gold->getGoldAlertText();
-            goldAlertKept_ = true;
-            if (!getChildByTag(kGoldOptionTag) || !static_cast<WKCheckBox*>(getChildByTag(kGoldOptionTag))->isChecked()) {
-                gold->setVisible(false);
-            }
-        }
-    }
     const bool half = textForKey(data, "canhalfbowler") == "true";
     setShown(getChildByTag(kGoldOptionTag), half);
     setShown(controlByName("yushi_gold", -1), half);
     dealEnchant(data);
+}
+
+void WKMohuaView::addChild(engine::Node* child, int zOrder, int tag)
+{
+    WKPanelPage::addChild(child, zOrder, tag);
+    if (!isGoldButton(child, "jinbi_mohua")) return;
+    auto* gold = static_cast<WKButton*>(child);
+    goldAlertText_ = gold->getGoldAlertText();
+    goldAlertKept_ = true;
+    gold->setVisible(false);
+}
+
+void WKMohuaView::controlAction(engine::Object* sender)
+{
+    if (refusedWhileUnticked(this, sender, "jinbi_mohua")) return;
+    WKPanelPage::controlAction(sender);
 }
 
 void WKMohuaView::dealEnchant(engine::Dictionary*)
@@ -339,6 +366,18 @@ void WKRonghuaView::reloadControls(engine::Dictionary* data)
         list->selectTech();
         item->selectCell();
     }
+}
+
+void WKRonghuaView::addChild(engine::Node* child, int zOrder, int tag)
+{
+    WKPanelPage::addChild(child, zOrder, tag);
+    if (isGoldButton(child, "jinbi_ronghua")) child->setVisible(false);
+}
+
+void WKRonghuaView::controlAction(engine::Object* sender)
+{
+    if (refusedWhileUnticked(this, sender, "jinbi_ronghua")) return;
+    WKPanelPage::controlAction(sender);
 }
 
 void WKRonghuaView::checkBoxValueChanged(engine::Object* sender, unsigned)

@@ -55,6 +55,11 @@ public:
     void reloadControls(engine::Dictionary* data) override;
     void dealEnchant(engine::Dictionary* data);
     void checkBoxValueChanged(engine::Object* sender, unsigned controlEvents);
+    // The gold button "jinbi_mohua" is hidden as the layout places it.
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    using WKPanelPage::addChild;
+    // The gold button's command goes out only while the gold option is ticked (and then asks).
+    void controlAction(engine::Object* sender) override;
 
 private:
     // The gold button's confirmation as the layout gave it, restored whenever the option is ticked.
@@ -73,6 +78,11 @@ public:
     bool init() override;
     void reloadControls(engine::Dictionary* data) override;
     void checkBoxValueChanged(engine::Object* sender, unsigned controlEvents);
+    // The gold button "jinbi_ronghua" is hidden as the layout places it.
+    void addChild(engine::Node* child, int zOrder, int tag) override;
+    using WKPanelPage::addChild;
+    // The gold button's command goes out only while the gold option is ticked (and then asks).
+    void controlAction(engine::Object* sender) override;
 };
 
 class WKLianhuaView : public WKPanelPage {

@@ -351,6 +351,7 @@ void WKRegionCity::touchAction(engine::Object*, unsigned)
             if (confirm) confirm->show();
         }
     } else if (engine::Dictionary* parameters = cityParameters()) {
+        askedCity_ = infoDict_;
         region::send(this, "area", "getPlayerInfo", parameters);
     }
     if (WKGuideManager* guide = WKGuideManager::sharedInstance()) guide->processNode(this);
@@ -361,6 +362,7 @@ void WKRegionCity::sendTokenCommand(const char* command)
     engine::Dictionary* parameters = cityParameters();
     if (!parameters) return;
     parameters->setObject(region::decimal(tokenId_), "newTokenId");
+    askedCity_ = infoDict_;
     region::send(this, "world", command, parameters);
 }
 
@@ -373,11 +375,12 @@ void WKRegionCity::sendQietingTokenCommand(engine::Object*, unsigned) { sendToke
 
 engine::Dictionary* WKRegionCity::panelDictionary(engine::Dictionary* reply)
 {
+    engine::Dictionary* city = askedCity_ ? askedCity_.get() : infoDict_.get();
     engine::Dictionary* data = reply ? reply : engine::Dictionary::create();
-    const std::string skin = region::textAt(infoDict_, "cityskin");
-    const std::string skinKey = region::intAt(infoDict_, "cityskin") >= 1 ? skin : "0";
+    const std::string skin = region::textAt(city, "cityskin");
+    const std::string skinKey = region::intAt(city, "cityskin") >= 1 ? skin : "0";
     data->setObject(engine::String::create(region::textAt(skinDict_, skinKey.c_str())), "citySkin_pic");
-    data->setObject(infoDict_.get(), "cityDict");
+    data->setObject(city, "cityDict");
     const int weak = region::intAt(data, "isweak");
     const std::string weakText = region::textAt(data, "isweak");
     if (weakText == "1" || weakText == "2" || weakText == "3") {
@@ -390,11 +393,11 @@ engine::Dictionary* WKRegionCity::panelDictionary(engine::Dictionary* reply)
     data->setObject(region::decimal(orders), "saotao_num");
     data->setObject(engine::String::create(data->objectForKey("hostility") ? "1" : "0"), "saotao_slider");
     data->setObject(engine::String::create("0"), "saotao_log");
-    if (readsTrue(region::textAt(infoDict_, "attackedbyyou"))) {
+    if (readsTrue(region::textAt(city, "attackedbyyou"))) {
         data->setObject(engine::String::create("1"), "saotao_log");
         data->setObject(engine::String::create("0"), "saotao_slider");
     }
-    data->setObject(engine::String::create(region::textAt(infoDict_, "areaid")), "areaid");
+    data->setObject(engine::String::create(region::textAt(city, "areaid")), "areaid");
     return data;
 }
 
@@ -415,7 +418,7 @@ void WKRegionCity::requestDidFinish(const char* tag, engine::Dictionary* data, c
     // Hold on to this node: showing the new world map may take the region map and its slots away.
     engine::Ref<WKRegionCity> keep(this);
     const int level = region::intAt(data, "tokenlevel");
-    const std::string owner = region::textAt(infoDict_, "playername");
+    const std::string owner = region::textAt(askedCity_ ? askedCity_.get() : infoDict_.get(), "playername");
     char text[256];
     if (name == "userDestoryTokenToOtherAreaCity") {
         std::snprintf(text, sizeof text, "您使用了%d级破坏令，%s的城防值减少%s点。", level, owner.c_str(),

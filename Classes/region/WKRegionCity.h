@@ -104,6 +104,9 @@ private:
     engine::Ref<engine::Animation> flagAnimate_;
     engine::Ref<engine::Animation> arrowAnimate_;
     engine::Ref<engine::Dictionary> infoDict_;
+    // The city a request was sent for: a reply answers for it even when the slot was bound to
+    // another city meanwhile (a page turned).
+    engine::Ref<engine::Dictionary> askedCity_;
     engine::Ref<engine::Dictionary> skinDict_;
     engine::Ref<engine::Sprite> protectedPic_;
     engine::Ref<engine::Sprite> autoAttacktPic_;

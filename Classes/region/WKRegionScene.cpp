@@ -519,14 +519,13 @@ void WKRegionScene::requestDidFinish(const char* tag, engine::Dictionary* data, 
     const std::string name = tag ? tag : "";
     const bool paging = name == "getAllCity";
     if (paging && pagingInFlight_ > 0) --pagingInFlight_;
-    if (error && *error) {
-        region::showAlert(error);
-        if (std::string(error).find("迁移") != std::string::npos) {
-            if (WKPlayerInfo* player = record()) player->setAreaid(areatempId_);
-        }
+    if (error) {
+        if (*error) region::showAlert(error);
+        // Any failure while a migration waits, whatever its text or tag, leaves the player
+        // where the server still has them.
+        restoreAreaId();
         return;
     }
-    if (error) return;
 
     if (name == "lookAreaCity") {
         engine::Dictionary* area = dictForKey(data, "area");
@@ -565,6 +564,7 @@ void WKRegionScene::requestDidFinish(const char* tag, engine::Dictionary* data, 
         if (WKRegionTouziPanel* panel = WKRegionTouziPanel::create("ui/touzitankuang", data)) panel->show();
     } else if (name == "transferArea") {
         if (!region::textAt(data, "nation").empty()) {
+            migrating_ = false;
             if (WKPlayerInfo* player = record()) player->setAreaid(areaId_);
             if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showWorld();
         } else {
@@ -573,6 +573,7 @@ void WKRegionScene::requestDidFinish(const char* tag, engine::Dictionary* data, 
             region::send(this, "world", "chooseNation", parameters);
         }
     } else if (name == "chooseNation") {
+        migrating_ = false;
         if (WKPlayerInfo* player = record()) player->setAreaid(areaId_);
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showWorld();
     } else if (name == "joinWar") {
@@ -636,7 +637,15 @@ void WKRegionScene::sendQianyiCommand(engine::Object*, unsigned)
     if (WKPlayerInfo* player = record()) {
         areatempId_ = player->getAreaid();
         player->setAreaid(areaId_);
+        migrating_ = true;
     }
+}
+
+void WKRegionScene::restoreAreaId()
+{
+    if (!migrating_) return;
+    migrating_ = false;
+    if (WKPlayerInfo* player = record()) player->setAreaid(areatempId_);
 }
 
 void WKRegionScene::touziAction(engine::Object* sender, unsigned)

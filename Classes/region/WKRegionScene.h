@@ -136,6 +136,8 @@ public:
     static engine::Point slotPosition(int index, const engine::Size& window, float scale);
 
 private:
+    // Puts back the area the player had before a migration still waiting for its answer.
+    void restoreAreaId();
     void showCities(engine::Dictionary* reply);
     void showAreaName(engine::Dictionary* holder);
     void fillPlate(engine::Dictionary* area, bool newWorld);
@@ -163,6 +165,7 @@ private:
     int scopeId_ = 0;
     int areaId_ = 0;
     int areatempId_ = 0;
+    bool migrating_ = false;  // a migration sent and not yet answered
     int worldType_ = 0;
     int tokenType_ = 0;
     int tokenId_ = 0;

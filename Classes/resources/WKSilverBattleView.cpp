@@ -109,6 +109,12 @@ void WKSilverBattleView::refreshSilver(float)
             if (WKSingleBattleView* player = WKSingleBattleView::create(window, getDesignSize())) top->addChild(player);
         }
     }
+    // The next fight kept for its turn plays once the one before it is over.
+    if (waitingFights_ && waitingFights_->count() > 0 && !fightPlaying()) {
+        engine::Ref<engine::Dictionary> next = dynamic_cast<engine::Dictionary*>(waitingFights_->objectAtIndex(0));
+        waitingFights_->removeObjectAtIndex(0);
+        if (next) replayFight(next);
+    }
     // A view whose first fill failed or has not come yet asks for it again.
     if (filled_) {
         sendMiner(this, "refresh", nullptr, "silver_update", false);
@@ -123,6 +129,12 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
     if (error) {
         // One alert for the poll at a time: a server down for a minute would stack twelve. The
         // poll asks for the first fill again until one succeeds, so its refusals count too.
+        if (name == "silver_init" && !filled_) {
+            // Without a fill there is no panel: the back button alone leads to the city.
+            makeBackButton();
+            if (initRefusalShown_) return;
+            initRefusalShown_ = true;
+        }
         if (name == "silver_update" || name == "silver_init") {
             if (pollErrorShowing_) return;
             WKAlertPanel* alert = WKAlertPanel::create(error, false, this,
@@ -155,8 +167,9 @@ void WKSilverBattleView::requestDidFinish(const char* tag, engine::Dictionary* r
         updateActionCD();
     } else if (name.find("silver_attack") != std::string::npos) {
         if (reply->objectForKey("battlereport")) {
+            // Read from the reply itself: while another fight plays this one waits its turn.
+            engine::Ref<WKSingleBattleXmlInfo> fight = WKSingleBattleXmlInfo::create(reply);
             replayFight(reply);
-            WKSingleBattleXmlInfo* fight = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
             WKSingleBattleReport* report = fight ? fight->getReport() : nullptr;
             int row = 0;
             int column = 0;
@@ -274,20 +287,32 @@ void WKSilverBattleView::updateSequence()
     updateMiningInfo();
 }
 
+bool WKSilverBattleView::fightPlaying() const
+{
+    engine::Node* top = topLayer();
+    if (!top) return false;
+    for (engine::Node* child : top->getChildren()) {
+        if (dynamic_cast<WKSingleBattleView*>(child)) return true;
+    }
+    return false;
+}
+
 void WKSilverBattleView::replayFight(engine::Dictionary* report)
 {
+    // The fight playing reads its record to the end (its result banner included): one that
+    // comes meanwhile waits for its own turn.
+    if (fightPlaying()) {
+        if (!report) return;
+        if (!waitingFights_) waitingFights_ = engine::Array::create();
+        waitingFights_->addObject(report);
+        return;
+    }
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
     WKSingleBattleXmlInfo* fight = WKSingleBattleXmlInfo::create(report);
     store->setSingleBattleXmlInfo(fight);
     temp()->setObject(engine::String::create("singleBattle_s"), "battleType");
     engine::Node* top = topLayer();
-    bool playing = false;
     if (top) {
-        for (engine::Node* child : top->getChildren()) {
-            if (dynamic_cast<WKSingleBattleView*>(child)) playing = true;
-        }
-    }
-    if (top && !playing) {
         const engine::Size window = engine::Director::getInstance()->getWinSize();
         if (WKSingleBattleView* player = WKSingleBattleView::create(window, getDesignSize())) top->addChild(player);
     }
@@ -311,6 +336,10 @@ void WKSilverBattleView::cmdQuit()
 
 void WKSilverBattleView::cmdQuitTapped(engine::Object*, unsigned)
 {
+    if (!filled_) {
+        leave();
+        return;
+    }
     cmdQuit();
 }
 

@@ -234,7 +234,13 @@ private:
     engine::ControlButton* sideButton(const char* frame, engine::Size size, engine::Point anchor, engine::Point at,
                                       engine::ControlSelector action);
     void setBackBtn(engine::ControlButton* button);
+    // Before the first fill the player is in no fight: back leaves at once.
     void cmdQuitTapped(engine::Object* sender, unsigned event);
+    // The back button at the top-right corner, made once: with the panel, or alone when the
+    // first fill is refused.
+    void makeBackButton();
+    // True while a fight plays on the top layer.
+    bool fightPlaying() const;
     void pollErrorAlertClosed(engine::Object* sender, unsigned event);
     void endAlertConfirmed(engine::Object* sender, unsigned event);
     void quitConfirmed(engine::Object* sender, unsigned event);
@@ -285,6 +291,9 @@ private:
     engine::Ref<engine::LabelTTF> moveTip_;
     bool filled_ = false;
     bool pollErrorShowing_ = false;
+    bool initRefusalShown_ = false;  // a refused first fill is told once, then asked again quietly
+    // Fights that came while another played, each kept for its own turn.
+    engine::Ref<engine::Array> waitingFights_;
     bool fightShowing_ = false;
     std::string lastReplayedReport_;
 };

@@ -40,6 +40,16 @@ engine::ControlButton* WKSilverBattleView::sideButton(const char* frame, engine:
     return button;
 }
 
+void WKSilverBattleView::makeBackButton()
+{
+    if (backBtn_) return;
+    const float s = getMinWinScaleSize();
+    const engine::Size window = engine::Director::getInstance()->getWinSize();
+    setBackBtn(sideButton("silverbattle_back.png", engine::Size(196, 78), engine::Point(0, 1),
+                          engine::Point(window.width - 200 * s, window.height),
+                          engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdQuitTapped)));
+}
+
 void WKSilverBattleView::loadUI()
 {
     const float s = getMinWinScaleSize();
@@ -164,8 +174,7 @@ void WKSilverBattleView::loadUI()
         addChild(recruit, 2);
         setPopulation(recruit);
     }
-    setBackBtn(sideButton("silverbattle_back.png", engine::Size(196, 78), engine::Point(0, 1), engine::Point(W - 200 * s, H),
-                          engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdQuitTapped)));
+    makeBackButton();
     setMineBtn(sideButton("silverbattle_mine.png", engine::Size(96, 78), engine::Point(1, 0),
                           engine::Point(W - 10 * s, 10 * s),
                           engine::selector<engine::ControlSelector>(&WKSilverBattleView::cmdMine)));

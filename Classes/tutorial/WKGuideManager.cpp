@@ -1,5 +1,7 @@
 #include "tutorial/guideManagerParts.h"
 
+#include <algorithm>
+
 using namespace guideManagerParts;
 
 namespace {
@@ -187,8 +189,20 @@ void WKGuideManager::continueGuide()
 
 bool WKGuideManager::goTo(const char* name)
 {
+    // Scripts that jump back to one already running, with no line between that waits, would
+    // jump for ever: the circle is stopped where it closes.
+    const std::string script = name ? name : "";
+    if (std::find(jumpChain_.begin(), jumpChain_.end(), script) != jumpChain_.end()) {
+        std::string circle;
+        for (const std::string& entered : jumpChain_) circle += entered + " -> ";
+        engine::log("guide: scripts jump in a circle without waiting (%s%s), stopped", circle.c_str(), script.c_str());
+        clearGuide();
+        return false;
+    }
     if (!loadGuideFile(name)) return false;
+    jumpChain_.push_back(script);
     runCurGuide();
+    jumpChain_.pop_back();
     return true;
 }
 
@@ -210,6 +224,10 @@ void WKGuideManager::clearGuide()
         for (engine::Object* object : *nodes)
             if (auto* node = dynamic_cast<engine::Node*>(object)) node->removeFromParent();
     }
+    // A cleared guide asks nothing more: the equipment query waiting to be sent again is dropped.
+    engine::Director::getInstance()->getScheduler()->unscheduleSelector(
+        engine::selector<engine::ScheduleSelector>(&WKGuideManager::retryChiXiaJianLevel), this);
+    chiXiaJianRetries_ = 0;
     curLineIndex_ = 0;
     commandList_ = engine::Array::create();
     isGuideRun_ = false;

@@ -323,6 +323,8 @@ private:
     bool isInPanelScale_ = false;
     bool isNeedScaleOverCall_ = false;
     int curLineIndex_ = 0;
+    // The scripts entered by jumps that have not yet come to a waiting line, outermost first.
+    std::vector<std::string> jumpChain_;
     bool isGuideRun_ = false;
     int curActionGuideId_ = 0;
     std::string curCcbName_;

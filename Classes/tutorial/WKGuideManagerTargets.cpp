@@ -279,7 +279,9 @@ void WKGuideManager::huicheng()
 {
     TarvoMainScene* main = mainScene();
     if (!main || isGuideSceneShown("WKCityScene")) return;
-    pressMainUI("huicheng");
+    // The HUD's back-to-city button is not among the names `pressMainUI` knows; the switch it
+    // makes is the main scene's.
+    main->showCity();
 }
 
 void WKGuideManager::techListCantScroll()
@@ -305,7 +307,8 @@ void WKGuideManager::asyFindNodeCallBack(bool found)
 
 void WKGuideManager::goToWorld()
 {
-    if (mainScene()) runGuideAction(guideScreens::kWorldShow);
+    TarvoMainScene* main = mainScene();
+    if (main) main->showWorld();  // background, music and the HUD's world mode with it
 }
 
 // --- Sounds, messages, animations ---------------------------------------------------------------

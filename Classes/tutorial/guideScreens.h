@@ -94,7 +94,6 @@ constexpr const char kWorldButton[] = "world.button";        // "back", the city
 constexpr const char kWorldCity[] = "world.city";            // by area id
 constexpr const char kWorldRegionButton[] = "world.regionButton";      // by index
 constexpr const char kWorldCityInfoButton[] = "world.cityInfoButton";  // by index
-constexpr const char kWorldShow[] = "world.show";
 constexpr const char kWorldChooseNation[] = "world.chooseNation";
 constexpr const char kWorldResetChooseNation[] = "world.resetChooseNation";
 

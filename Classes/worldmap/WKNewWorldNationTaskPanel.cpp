@@ -106,7 +106,11 @@ void WKNewWorldNationTaskPanel::requestDidFinish(const char* tag, engine::Dictio
         engine::Dictionary* info = getInfo();
         if (!tokens || !info) return;
         int index = 0;
-        for (engine::Object* token : *tokens) info->setObject(token, formatMapText("nationtoken%d", index++));
+        for (engine::Object* token : *tokens) {
+            const int slot = index++;
+            // Each slot's controls read keys of a row: anything else is left out, its slot empty.
+            if (dynamic_cast<engine::Dictionary*>(token)) info->setObject(token, formatMapText("nationtoken%d", slot));
+        }
         if (getContentView()) getContentView()->reloadControls(info);
     } else if (name == "getNationHistoryInfo") {
         engine::Dictionary* history = data ? data : engine::Dictionary::create();

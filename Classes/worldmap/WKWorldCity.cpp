@@ -289,7 +289,7 @@ void WKWorldCity::setActionInfo(int mode)
     case 3:
         holds = mapText(entry, "battleable") == "1";
         icon = "world_pic_quzhantubiao.png";
-        caption = formatMapText("占有:%d%%", truncateToInt(mapFraction(entry, "possession") * 100));
+        caption = formatMapText("占有:%d%%", sharePercent(mapFraction(entry, "possession")));
         break;
     case 4:
         holds = isEnabled();

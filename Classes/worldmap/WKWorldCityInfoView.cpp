@@ -84,7 +84,7 @@ void WKWorldCityInfoView::updateInfo(engine::Dictionary* area)
     if (!area) return;
     if (fanrongLabel_) fanrongLabel_->setString(prosperityText(area));
     if (zhanyouLabel_)
-        zhanyouLabel_->setString(formatMapText("占有:%d%%", truncateToInt(mapFraction(area, "possession") * 100)));
+        zhanyouLabel_->setString(formatMapText("占有:%d%%", sharePercent(mapFraction(area, "possession"))));
     if (teselabel_) teselabel_->setString(specialityText(area));
     if (wujiaLabel_) wujiaLabel_->setString(priceText(area));
 }

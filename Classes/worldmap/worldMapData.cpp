@@ -18,6 +18,15 @@
 #include <cstring>
 #include <vector>
 
+int sharePercent(double fraction)
+{
+    // The same reading as the region plate's: the exact decimal's whole per cent.
+    const double percent = fraction * 100 + 1e-9;
+    if (!(percent > 0)) return 0;
+    if (percent >= 100) return 100;
+    return static_cast<int>(percent);
+}
+
 const char* areaTypeName(int type)
 {
     switch (type) {

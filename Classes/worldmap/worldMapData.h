@@ -11,6 +11,10 @@ class Dictionary;
 class Node;
 }  // namespace engine
 
+// A share ("possession", 0 to 1) as the whole per cent shown: 0.29 is 29 whatever the binary
+// error of the product; below 0 (or not a number) shows 0, above 1 shows 100.
+int sharePercent(double fraction);
+
 // The speciality name of an "areatype": 1 to 5 named, every other number "普通".
 const char* areaTypeName(int type);
 // The officer title of a "nationofficerid"; "平民" for every unlisted value.

@@ -50,10 +50,6 @@ void registerGuideParts()
     });
 
     GuideActions& actions = guideActions();
-    // A fresh old world map as the current scene, nothing more (no music, no HUD mode).
-    actions.add(kWorldShow, [](const std::string&) {
-        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showScene(WKWorldScene::create());
-    });
     actions.add(kWorldChooseNation, [](const std::string&) {
         if (WKWorldChooseNationPanel* panel = WKWorldChooseNationPanel::create("ui/xuanzeguojia", nullptr))
             panel->show(nullptr);

@@ -357,7 +357,7 @@ TEST_F(WKTouchDispatcherTest, ScrollViewWhoseNodeUnderTheFingerIsMarkedGetsTheTo
     EXPECT_THAT(events_, ElementsAre("cell began", "cell ended"));
 }
 
-TEST_F(WKTouchDispatcherTest, HeldBackFirstTouchOfASetStopsTheSecondToo)
+TEST_F(WKTouchDispatcherTest, HeldBackFirstTouchOfASetLetsTheSecondThrough)
 {
     RecordingLayer* marked = addHandler(root_, "marked", engine::Rect(500, 100, 50, 50));
     addHandler(root_, "button", engine::Rect(100, 100, 50, 50));
@@ -367,13 +367,9 @@ TEST_F(WKTouchDispatcherTest, HeldBackFirstTouchOfASetStopsTheSecondToo)
     float xs[] = {120, 520};
     float ys[] = {640 - 120, 640 - 120};  // window coordinates
     engine::Director::getInstance()->getOpenGLView()->handleTouchesBegin(2, ids, xs, ys);
-    EXPECT_THAT(events_, IsEmpty());
-
-    engine::Director::getInstance()->getOpenGLView()->handleTouchesEnd(2, ids, xs, ys);
-
-    float swapped[] = {520, 120};
-    engine::Director::getInstance()->getOpenGLView()->handleTouchesBegin(2, ids, swapped, ys);
     EXPECT_THAT(events_, ElementsAre("marked began"));
+    engine::Director::getInstance()->getOpenGLView()->handleTouchesEnd(2, ids, xs, ys);
+    EXPECT_THAT(events_, ElementsAre("marked began", "marked ended"));
 }
 
 }  // namespace

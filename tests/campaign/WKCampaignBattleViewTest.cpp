@@ -491,4 +491,112 @@ TEST_F(WKCampaignBattleViewTest, EnemySkillEntryAndTheStunOfTheOwnArmy)
     EXPECT_EQ(view_->getSelfChestNum()->getString(), "x 1");
 }
 
+TEST_F(WKCampaignBattleViewTest, EnemyArmiesMarchingInLineKeepTheirOwnSkillEntries)
+{
+    startView("teamInfo-line.xml");
+    ASSERT_EQ(view_->getSkillDict()->count(), 2u);
+    // Both countdowns have run out when the armies move on.
+    for (const engine::DictElement& element : *view_->getSkillDict()) {
+        auto* nodes = static_cast<engine::Array*>(element.getObject());
+        for (engine::Object* each : *nodes) {
+            if (auto* timer = dynamic_cast<WKBattleTimerLabel*>(each)) timer->setNumberOfTime(0);
+        }
+    }
+    answerWithFixture("campaign!getTeamInfo", "teamInfo-line-moved.xml");
+    view_->refresh();
+    deliver(3);
+    ASSERT_EQ(view_->getSkillDict()->count(), 2u);
+    const struct {
+        int y;
+        const char* army;
+        int seconds;
+    } expected[] = {{1, "刘表", 6}, {2, "袁绍", 18}};
+    for (const auto& row : expected) {
+        SCOPED_TRACE(row.army);
+        auto* nodes = dynamic_cast<engine::Array*>(
+            view_->getSkillDict()->objectForKey(std::to_string(view_->getIndexOfBlock(2, row.y))));
+        ASSERT_NE(nodes, nullptr);
+        ASSERT_EQ(nodes->count(), 4u);
+        auto* icon = static_cast<engine::Node*>(nodes->objectAtIndex(0));
+        auto* line = dynamic_cast<WKBattleTimerLabel*>(nodes->objectAtIndex(3));
+        ASSERT_NE(line, nullptr);
+        EXPECT_NE(icon->getParent(), nullptr) << "the icon stays on the map";
+        EXPECT_NE(line->getParent(), nullptr) << "the line stays on the board";
+        EXPECT_EQ(line->getArg1()->getString(), row.army);
+        EXPECT_EQ(line->getNumberOfTime(), row.seconds);
+    }
+}
+
+// --- Events of a reply: casts, hits and the status they leave ---
+
+struct HoldCase {
+    const char* name;
+    const char* teamInfo;
+    int seconds;
+    bool trap;
+};
+
+const HoldCase kHoldCases[] = {
+    {"LightningStunsTheOwnArmy", "teamInfo-stunned.xml", 5, false},
+    {"TrapHoldsTheOwnArmy", "teamInfo-trapped.xml", 4, true},
+};
+
+class WKCampaignBattleViewHoldTest : public WKCampaignBattleViewTest, public testing::WithParamInterface<HoldCase> {
+protected:
+    // The status icons on the view: each carries its countdown.
+    std::vector<WKBattleTimerLabel*> statusCountdowns() const
+    {
+        std::vector<WKBattleTimerLabel*> found;
+        for (engine::Node* child : view_->getChildren()) {
+            for (engine::Node* inner : child->getChildren()) {
+                if (auto* timer = dynamic_cast<WKBattleTimerLabel*>(inner)) found.push_back(timer);
+            }
+        }
+        return found;
+    }
+    size_t effectsOnTheMap() const
+    {
+        size_t count = 0;
+        for (engine::Node* child : view_->getContentView()->getChildren()) count += child->getZOrder() == 100;
+        return count;
+    }
+    // The view's own polls may have gone meanwhile: this one's answer is the last request's.
+    void poll(const char* teamInfo)
+    {
+        answerWithFixture("campaign!getTeamInfo", teamInfo);
+        view_->refresh();
+        ASSERT_TRUE(harness_.http().waitForAnswers(harness_.sentRequests()));
+        harness_.stepFrame();
+    }
+};
+
+TEST_P(WKCampaignBattleViewHoldTest, TheHitArmyShowsItsStatusForAsLongAsItLasts)
+{
+    startView();
+    const size_t before = statusCountdowns().size();
+    const size_t idle = effectsOnTheMap();
+    poll(GetParam().teamInfo);
+    const std::vector<WKBattleTimerLabel*> shown = statusCountdowns();
+    ASSERT_EQ(shown.size(), before + 1);
+    EXPECT_EQ(shown.back()->getNumberOfTime(), GetParam().seconds);
+    EXPECT_GT(effectsOnTheMap(), idle) << "the enemy's cast plays on the map";
+    const int selfIndex = static_cast<int>(view_->getBlockArray()->indexOfObject(view_->getSelfBlock()));
+    EXPECT_EQ(view_->getTrapBlockIndex(), GetParam().trap ? selfIndex : -1);
+    EXPECT_EQ(view_->getTrapUIs()->count() > 0, GetParam().trap);
+
+    // The icon goes when the time is up; the effects have played out long before.
+    harness_.stepFrames(GetParam().seconds * 10 + 30, 0.1f);
+    EXPECT_EQ(statusCountdowns().size(), before);
+    // The next reply holds no event: nothing plays again, and a trap found over is cleared.
+    const size_t settled = effectsOnTheMap();
+    poll("teamInfo-quiet.xml");
+    EXPECT_EQ(statusCountdowns().size(), before);
+    EXPECT_EQ(effectsOnTheMap(), settled);
+    EXPECT_EQ(view_->getTrapBlockIndex(), -1);
+    EXPECT_EQ(view_->getTrapUIs()->count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, WKCampaignBattleViewHoldTest, testing::ValuesIn(kHoldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -198,6 +198,46 @@ TEST_F(WKViewTest, PostValueOfHostileTextStaysOneParameter)
     EXPECT_EQ(onlyQuery(), "chat.action?text=a%26gold%3D99999%20b&");
 }
 
+struct PostedIdCase {
+    const char* name;
+    const char* storeId;
+    const char* expected;  // the query sent; "" for none
+};
+
+const PostedIdCase kPostedIdCases[] = {
+    {"PlainInteger", "5", "equip.action?storeId=5&"},
+    {"LeadingZerosWrittenAgain", "007", "equip.action?storeId=7&"},
+    {"TrailingLetter", "5x", ""},
+    {"Negative", "-5", ""},
+    {"PastTheIntRange", "2147483648", ""},
+    {"Spaced", " 5", ""},
+};
+
+class WKViewPostedIdTest : public WKViewTest, public testing::WithParamInterface<PostedIdCase> {};
+
+TEST_P(WKViewPostedIdTest, AnIdParameterIsSentOnlyAsAPlainInteger)
+{
+    ProbeControl* equip = addControl("equip");
+    equip->setCommandSubmodule("equip");
+    equip->setPostKeysValues(dictFromJson(R"({"storeId":"storeid"})"));
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create(GetParam().storeId), "storeid");
+    equip->setDictValue(row);
+
+    view_->controlAction(equip);
+
+    if (*GetParam().expected) {
+        EXPECT_EQ(onlyQuery(), GetParam().expected);
+    } else {
+        EXPECT_EQ(harness_.sentRequests(), 0u);
+        EXPECT_TRUE(equip->isEnabled());
+        EXPECT_EQ(harness_.logLines().size(), 1u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, WKViewPostedIdTest, testing::ValuesIn(kPostedIdCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKViewTest, ControlWithoutPostPropertiesSendsNoParameters)
 {
     ProbeControl* refresh = addControl("refresh");

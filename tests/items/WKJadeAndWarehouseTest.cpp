@@ -221,6 +221,26 @@ TEST_P(WKBindStatusButtonTest, TheStateChoosesTheCommand)
 INSTANTIATE_TEST_SUITE_P(States, WKBindStatusButtonTest, testing::ValuesIn(kBinds),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class WKBindStatusButtonConditionTest : public JadeFixture {};
+
+TEST_F(WKBindStatusButtonConditionTest, AKnownStateAfterAnUnknownOneKeepsAFailingEnableCondition)
+{
+    engine::Ref<WKBindStatusButton> button = WKBindStatusButton::create();
+    ASSERT_NE(button.get(), nullptr);
+    button->setEnableWhenConditionsFromString("canbind=1");
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(engine::String::create("0"), "canbind");
+    data->setObject(engine::String::create("7"), "bindstatus");
+    button->reloadData(data);
+    data->setObject(engine::String::create("1"), "bindstatus");
+    button->reloadData(data);
+    EXPECT_FALSE(button->isEnabled());
+    EXPECT_EQ(button->getCommandSubmodule(), "cancelBind");
+    data->setObject(engine::String::create("1"), "canbind");
+    button->reloadData(data);
+    EXPECT_TRUE(button->isEnabled());
+}
+
 // --- Cutting ---
 
 class WKDushiPageTest : public JadeFixture {

@@ -152,6 +152,23 @@ TEST_F(WKJunxiekuPageTest, AReloadReplacesWhatTheTileDrewAndStateZeroShowsNothin
     EXPECT_TRUE(tile(2)->getChildren().empty());
 }
 
+TEST_F(WKJunxiekuPageTest, TheTapButtonIsTheTilesOwnChildOncePerDrawing)
+{
+    ASSERT_NE(page_, nullptr);
+    loadPage();
+    answer("getTroopEquip", "page.xml");
+    page_->loadPageData();
+    deliver(2);
+    int buttons = 0;
+    for (engine::Node* child : tile(2)->getChildren()) buttons += child->getTag() == WKJunxieItem::kButtonTag;
+    EXPECT_EQ(buttons, 1);
+    EXPECT_NE(dynamic_cast<WKButton*>(tile(2)->getChildByTag(WKJunxieItem::kButtonTag)), nullptr);
+    engine::Dictionary* off = engine::Dictionary::create();
+    off->setObject(engine::String::create("2"), "equiptype");
+    tile(2)->reloadData(off);
+    EXPECT_EQ(tile(2)->getChildByTag(WKJunxieItem::kButtonTag), nullptr);
+}
+
 TEST_F(WKJunxiekuPageTest, OnlyTheFirstSevenRowsAreUsed)
 {
     ASSERT_NE(page_, nullptr);

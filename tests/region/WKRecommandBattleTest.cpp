@@ -7,6 +7,7 @@
 
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKRadioOptionControl.h"
+#include "region/WKRecommandBattleReportCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCityAttLogPanel.h"
 #include "region/WKRegionTouziPanel.h"
@@ -147,6 +148,24 @@ TEST_F(WKRecommandBattleTest, HistoryOfALoneRecordOrNone)
     engine::Dictionary* none = recommandBattleHistory(reply("ok.xml"), true);
     EXPECT_EQ(region::textAt(none, "report1_num"), "0");
     EXPECT_EQ(region::textAt(none, "report2_num"), "0");
+}
+
+TEST_F(WKRecommandBattleTest, TheHistoryRowButtonIsARequesterThatDoesNothing)
+{
+    engine::Ref<WKRecommandBattleReportCell> cell = WKRecommandBattleReportCell::create();
+    ASSERT_NE(cell.get(), nullptr);
+    EXPECT_NE(dynamic_cast<ClientProtocol*>(cell.get()), nullptr);
+    cell->setContentSize(engine::Size(200, 60));
+    cell->setPosition(engine::Point(100, 100));
+    main_->addChild(cell);
+    const size_t before = harness_.sentRequests();
+    tap(cell);
+    cell->updateInfo(reply("getComboList.xml"), 0);
+    cell->requestDidFinish("fight", reply("getComboList.xml"), nullptr);
+    cell->requestDidFinish("fight", nullptr, "失败");
+    EXPECT_EQ(harness_.sentRequests(), before);
+    EXPECT_TRUE(alertTexts().empty());
+    cell->removeFromParent();
 }
 
 TEST_F(WKRecommandBattleTest, InvestmentOffersFollowTheReplysOrder)

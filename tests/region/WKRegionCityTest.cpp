@@ -183,6 +183,25 @@ TEST_F(WKRegionCityTest, TapAsksForTheOwnerAndOpensThePanel)
     EXPECT_EQ(region::textAt(panel->getInfo(), "saotao_log"), "1");
 }
 
+TEST_F(WKRegionCityTest, TheOwnerPanelAnswersForTheCityTappedWhenTheSlotMovedOn)
+{
+    ASSERT_TRUE(installLayout("diqu_chengchixinxi"));
+    openShown();
+    WKRegionCity* tapped = slot("5");
+    ASSERT_NE(tapped, nullptr);
+    engine::Ref<engine::Dictionary> asked = tapped->getInfoDict();
+    ASSERT_NE(asked, nullptr);
+    answer("getPlayerInfo", "getPlayerInfo.xml");
+    tap(tapped);
+    // A page turned before the reply: the slot now stands for another city.
+    tapped->setInfoDict(entry({{"areaid", "7"}, {"cityid", "9"}, {"scopeid", "3"}, {"playername", "吕布"}}));
+    deliver(answered_ + 1);
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    auto* panel = panels && panels->count() ? dynamic_cast<WKRegionCityPanel*>(panels->lastObject()) : nullptr;
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->getInfo()->objectForKey("cityDict"), asked.get());
+}
+
 struct TokenCase {
     const char* name;
     int kind;

@@ -260,4 +260,43 @@ TEST_F(WKRegionSceneTest, RefusalShowsTheServersText)
     EXPECT_THAT(shownSlots(), IsEmpty());
 }
 
+struct MigrationFailureCase {
+    const char* name;
+    bool throughNationChoice;  // the move is accepted without a nation; its nation choice fails
+    const char* tag;
+    const char* error;
+};
+
+const MigrationFailureCase kMigrationFailureCases[] = {
+    {"RefusedWithATextOfItsOwn", false, "transferArea", "该地区人数已满"},
+    {"FailedWithoutItsTag", false, nullptr, "HTTP status 500"},
+    {"FailedWithAnEmptyText", false, "transferArea", ""},
+    {"NationChoiceRefused", true, "chooseNation", "国家人数已满"},
+};
+
+class WKRegionSceneMigrationTest : public WKRegionSceneTest,
+                                   public testing::WithParamInterface<MigrationFailureCase> {};
+
+TEST_P(WKRegionSceneMigrationTest, AnyFailureOfTheMoveGivesThePlayerTheirAreaBack)
+{
+    ASSERT_NE(openShown(), nullptr);
+    region_->sendQianyiCommand(nullptr, 0);
+    EXPECT_EQ(player_->getAreaid(), 7);
+    if (GetParam().throughNationChoice) {
+        region_->requestDidFinish("transferArea", engine::Dictionary::create(), nullptr);
+    }
+    region_->requestDidFinish(GetParam().tag, nullptr, GetParam().error);
+    EXPECT_EQ(player_->getAreaid(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, WKRegionSceneMigrationTest, testing::ValuesIn(kMigrationFailureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKRegionSceneTest, AFailureWithNoMigrationWaitingLeavesTheAreaAlone)
+{
+    ASSERT_NE(openShown(), nullptr);
+    region_->requestDidFinish("getInvestInfo", nullptr, "迁移冷却中");
+    EXPECT_EQ(player_->getAreaid(), 3);
+}
+
 }  // namespace

@@ -10,6 +10,8 @@
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ControlButton.h"
 #include "battle/WKSingleBattleView.h"
+#include "battle/WKSingleBattleXmlInfo.h"
+#include "city/WKCityScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/screenScale.h"
@@ -247,7 +249,7 @@ TEST_F(WKSilverBattleViewTest, FightOfARefreshPlaysOnceOverTheView)
               "singleBattle_s");
 }
 
-TEST_F(WKSilverBattleViewTest, RefusedFirstFillShowsOneAlertUntilItIsClosed)
+TEST_F(WKSilverBattleViewTest, RefusedFirstFillIsToldOnceAndAskedForAgainQuietly)
 {
     refuseWith("miner!refresh.action", "服务器忙");
     refuseWith("miner!refresh.action", "服务器忙");
@@ -264,12 +266,58 @@ TEST_F(WKSilverBattleViewTest, RefusedFirstFillShowsOneAlertUntilItIsClosed)
     EXPECT_EQ(lastAlert(), first.get());
     EXPECT_FALSE(view_->isFilled());
 
+    // Closed, it does not come back with every later refusal.
     lastAlert()->acceptButtonTapped(nullptr);
     harness_.stepFrames(6, 1.0f);
     deliver(3);
-    EXPECT_THAT(alertTexts(), ElementsAre("服务器还忙"));
+    EXPECT_THAT(alertTexts(), testing::IsEmpty());
     EXPECT_THAT(sent(), ElementsAre("miner!refresh?#silver_init", "miner!refresh?#silver_init",
                                     "miner!refresh?#silver_init"));
+}
+
+TEST_F(WKSilverBattleViewTest, RefusedFirstFillStillLeavesTheWayBackToTheCity)
+{
+    refuseWith("miner!refresh.action", "服务器忙");
+    ASSERT_NE(open(), nullptr);
+    deliver(1);
+    lastAlert()->acceptButtonTapped(nullptr);
+    ASSERT_NE(view_->backButton(), nullptr);
+    EXPECT_EQ(view_->backButton()->getParent(), view_.get());
+    view_->backButton()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    EXPECT_EQ(view_->getParent(), nullptr);
+    EXPECT_NE(dynamic_cast<WKCityScene*>(main_->getCurrentScene()), nullptr);
+    for (const std::string& request : sent()) {
+        EXPECT_EQ(request.find("miner!quit"), std::string::npos) << "no quit for a fight never entered";
+    }
+}
+
+TEST_F(WKSilverBattleViewTest, AFightArrivingWhileAnotherPlaysWaitsForItsOwnTurn)
+{
+    ASSERT_NE(openWith("refresh.xml"), nullptr);
+    answerWith("miner!attack.action",
+               support::readFile(support::Harness::fixtureRoot() + "campaign/replies/attack-replay.xml"));
+    view_->attackSilver(1, 5, 1);
+    deliver(2);
+    ASSERT_TRUE(battlePlayerShows());
+    WKSingleBattleXmlInfo* raid = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
+    ASSERT_NE(raid, nullptr);
+
+    answer("miner!refresh.action", "refreshFight.xml");
+    harness_.stepFrames(6, 1.0f);
+    deliver(3);
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo(), raid) << "the raid's record stays";
+
+    // The raid's fight is over: the next poll plays the one kept.
+    for (engine::Node* child : std::vector<engine::Node*>(main_->getTopLayer()->getChildren())) {
+        if (dynamic_cast<WKSingleBattleView*>(child)) child->removeFromParent();
+    }
+    answer("miner!refresh.action", "refresh.xml");
+    harness_.stepFrames(6, 1.0f);
+    EXPECT_TRUE(battlePlayerShows());
+    WKSingleBattleXmlInfo* kept = WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo();
+    ASSERT_NE(kept, raid);
+    ASSERT_NE(kept->getReport(), nullptr);
+    EXPECT_EQ(kept->getReport()->getMessage(), "获得铜钱100");
 }
 
 TEST_F(WKSilverBattleViewTest, ErrorShowsItsTextAndChangesNothing)

@@ -134,6 +134,20 @@ TEST_F(WKGuideRunnerTest, GoToEndsTheLineAndRunsTheOtherScript)
     EXPECT_EQ(guide()->getGuideView(), nullptr) << "the tip after goTo does not play";
 }
 
+TEST_F(WKGuideRunnerTest, ScriptsJumpingToEachOtherWithoutWaitingAreStoppedAndLogged)
+{
+    harness_.clearLog();
+    EXPECT_TRUE(guide()->runScriptFile("run_cycle_a"));
+    EXPECT_FALSE(guide()->isGuideRun());
+    EXPECT_EQ(guide()->getCommandList()->count(), 0u) << "the guide is cleared";
+    EXPECT_TRUE(harness_.logged("guide: scripts jump in a circle without waiting (run_cycle_a -> run_cycle_b -> "
+                                "run_cycle_a), stopped"));
+    // The chain is over: the same script runs again from its start.
+    harness_.clearLog();
+    EXPECT_TRUE(guide()->runScriptFile("run_goto"));
+    EXPECT_EQ(step(), "targetLine");
+}
+
 TEST_F(WKGuideRunnerTest, GoToAMissingScriptRunsNothingAndKeepsTheLine)
 {
     ASSERT_TRUE(guide()->runScriptFile("run_goto_missing"));

@@ -163,6 +163,9 @@ TEST_F(WKGuideRequestsTest, GeneralsOnlineFinishTheChainAndQueryTheEquipmentProg
 
 TEST_F(WKGuideRequestsTest, FailedEquipmentQueryIsRetriedAFewTimesThenTheGameIsEntered)
 {
+    // The replies come by hand: the requests on the wire stay unanswered (a lost connection
+    // would clear the guide, and its retry with it).
+    harness_.http().setHolding(true);
     guide()->processInGame();
     reply("in_getJiaZhouLevel", "jiazhou_17.xml");
     for (int attempt = 1; attempt < 3; ++attempt) {
@@ -177,6 +180,17 @@ TEST_F(WKGuideRequestsTest, FailedEquipmentQueryIsRetriedAFewTimesThenTheGameIsE
     EXPECT_FALSE(guide()->isRequestPending("in_getChiXiaJianLevel"));
     EXPECT_EQ(temp("guide_chixiajian_level"), "-1");
     EXPECT_TRUE(harness_.logged("guide: equipment query failed 3 times, entering the game"));
+}
+
+TEST_F(WKGuideRequestsTest, ClearingTheGuideCancelsTheWaitingEquipmentRetry)
+{
+    harness_.http().setHolding(true);
+    guide()->processInGame();
+    reply("in_getJiaZhouLevel", "jiazhou_17.xml");
+    ASSERT_TRUE(guide()->processInGameGuideException("in_getChiXiaJianLevel", "E0010"));
+    guide()->clearGuide();
+    harness_.stepFrames(90);
+    EXPECT_FALSE(guide()->isRequestPending("in_getChiXiaJianLevel"));
 }
 
 TEST_F(WKGuideRequestsTest, ExceptionHandOffClaimsOnlyTheTutorialsOwnRequests)

@@ -6,6 +6,7 @@
 #include "support/mainSceneTestSupport.h"
 #include "tutorial/guideHelpers.h"
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
@@ -251,6 +252,24 @@ TEST_F(WKGuideSceneTargetsTest, ConquestMapMarksWithoutGlowForTheRedFrame)
         auto* node = static_cast<engine::Node*>(drawn);
         EXPECT_TRUE(node->getParent() == next ? node->getZOrder() != 100 : true) << "the glow is not added";
     }
+}
+
+TEST_F(WKGuideSceneTargetsTest, GoToWorldMakesTheMainScenesWorldSwitch)
+{
+    engine::AudioEngine::sharedEngine()->stopBackgroundMusic();
+    guide()->goToWorld();
+    auto* world = dynamic_cast<WKWorldScene*>(main_->getCurrentScene());
+    ASSERT_NE(world, nullptr);
+    // The tutorial's fixtures hold no world picture: the asking is what shows.
+    EXPECT_TRUE(harness_.logged("bg/jiushijie/world_bg.jpg"));
+    EXPECT_EQ(engine::AudioEngine::sharedEngine()->getBackgroundMusicFile(), "music/city_bgm.mp3");
+}
+
+TEST_F(WKGuideSceneTargetsTest, HuichengAwayFromTheCityReturnsToIt)
+{
+    showWorld();
+    guide()->huicheng();
+    EXPECT_NE(dynamic_cast<WKCityScene*>(main_->getCurrentScene()), nullptr);
 }
 
 TEST_F(WKGuideSceneTargetsTest, OpenBuildingOnTheWorldMapDoesNothingAndHuichengInTheCityNeither)

@@ -46,7 +46,7 @@ TEST_F(GuideScreensTest, TheShellFillsEveryEntryTheTutorialUses)
         EXPECT_TRUE(guideNodeFinders().has(name));
     }
     const char* const actions[] = {kHudToggleMilitary, kHudCloseMenus,  kCityOpenBuilding,  kOldWarMapShowArmy,
-                                   kOldWarMapLoad,     kWarMapShowArmy, kWarMapAfterBattle, kWorldShow,
+                                   kOldWarMapLoad,     kWarMapShowArmy, kWarMapAfterBattle,
                                    kWorldChooseNation, kWorldResetChooseNation, kSilverBattleMark};
     for (const char* name : actions) {
         SCOPED_TRACE(name);
@@ -93,11 +93,11 @@ TEST_F(GuideScreensTest, AMissingEntryIsOneLogLineAndNull)
     harness_.clearLog();
 
     EXPECT_EQ(findGuideNode(kCityBuilding, "3"), nullptr);
-    EXPECT_FALSE(runGuideAction(kWorldShow));
+    EXPECT_FALSE(runGuideAction(kWorldChooseNation));
     EXPECT_EQ(guideNodeText(kOldWarMapArmyPicture, nullptr), "");
     EXPECT_THAT(harness_.logLines(),
                 testing::ElementsAre("guide: no node finder \"city.building\" registered",
-                                     "guide: no screen action \"world.show\" registered",
+                                     "guide: no screen action \"world.chooseNation\" registered",
                                      "guide: no node text \"oldWarMap.armyPicture\" registered"));
 }
 

@@ -10,6 +10,9 @@
 #include "widgets/WKLabel.h"
 #include "worldmap/worldMapTestSupport.h"
 
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Sprite.h"
 
@@ -182,6 +185,21 @@ TEST_F(WKNewWorldNationTaskPanelTest, TheHistoryOpensWithItsRowsAndLeadsBackToTh
     auto* tasks = openPanel<WKNewWorldNationTaskPanel>();
     ASSERT_NE(tasks, nullptr);
     EXPECT_EQ(text(tasks->getInfo(), "attpic0"), "newworld_pic_success.png");
+}
+
+TEST_F(WKNewWorldNationTaskPanelTest, TokenRowsThatAreNotDictionariesAreLeftOut)
+{
+    engine::Dictionary* reply = engine::Dictionary::create();
+    engine::Array* tokens = engine::Array::create();
+    tokens->addObject(engine::String::create("junk"));
+    engine::Dictionary* token = engine::Dictionary::create();
+    token->setObject(engine::String::create("3"), "tokenid");
+    tokens->addObject(token);
+    reply->setObject(tokens, "nationtoken");
+    panel_->getInfo()->removeObjectForKey("nationtoken0");
+    panel_->requestDidFinish("getNewAreaNationToken", reply, nullptr);
+    EXPECT_EQ(panel_->getInfo()->objectForKey("nationtoken0"), nullptr);
+    EXPECT_EQ(panel_->getInfo()->objectForKey("nationtoken1"), token);
 }
 
 TEST_F(WKNewWorldNationTaskPanelTest, TokenButtonsOverAnotherSceneOnlyHintAndClose)

@@ -34,7 +34,7 @@ TEST_F(WKWorldCityInfoViewTest, TheOldStripShowsTheAreasFigures)
     EXPECT_EQ(strip->getButtonByIndex(1), nullptr);
 }
 
-// A share far past any percentage is cut to an int within its range, never wrapped to the other end.
+// A share far past either end shows as a whole share or none, never wrapped to the other end.
 struct PossessionCase {
     const char* name;
     const char* possession;
@@ -42,11 +42,11 @@ struct PossessionCase {
 };
 
 const PossessionCase kPossessions[] = {
-    {"Exponent", "1e10", "占有:2147483647%"},
-    {"PastTheIntRange", "9999999999", "占有:2147483647%"},
-    {"LargestInt", "2147483647", "占有:2147483647%"},
-    {"NegativeExponent", "-1e10", "占有:-2147483648%"},
-    {"MinusOne", "-1", "占有:-100%"},
+    {"Exponent", "1e10", "占有:100%"},
+    {"PastTheIntRange", "9999999999", "占有:100%"},
+    {"LargestInt", "2147483647", "占有:100%"},
+    {"NegativeExponent", "-1e10", "占有:0%"},
+    {"MinusOne", "-1", "占有:0%"},
     {"NotANumber", "nan", "占有:0%"},
 };
 
@@ -63,6 +63,14 @@ TEST_P(WKWorldCityInfoViewPossessionTest, TheShareStaysInTheIntRange)
 
 INSTANTIATE_TEST_SUITE_P(Limits, WKWorldCityInfoViewPossessionTest, testing::ValuesIn(kPossessions),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKWorldCityInfoViewTest, TheShareIsNotCutBelowItsPercentByBinaryError)
+{
+    engine::Ref<WKWorldCityInfoView> strip(WKWorldCityInfoView::create());
+    ASSERT_NE(strip, nullptr);
+    strip->updateInfo(area({{"possession", "0.29"}}));
+    EXPECT_EQ(strip->getZhanyouLabel()->getString(), "占有:29%");
+}
 
 struct KindCase {
     const char* name;
