@@ -4,6 +4,8 @@
 
 #include "support/ScriptedHttp.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <ostream>
 #include <string>
@@ -39,6 +41,21 @@ ScriptedReply failureReply(FailureForm form, const std::string& message);
 void queueFailure(ScriptedHttp& http, const std::string& urlPart, FailureForm form, const std::string& message);
 // The error text the requester receives for that form: the message, or the pipeline's own text.
 std::string failureText(FailureForm form, const std::string& message);
+
+// A fixture run once for each form of `kFailureForms` (instantiate it with
+// `testing::ValuesIn(support::kFailureForms), support::failureCaseName`).
+template <class Fixture>
+class EachFailureForm : public Fixture, public testing::WithParamInterface<FailureCase> {
+protected:
+    FailureForm form() const { return this->GetParam().form; }
+    // The error text the requester receives for the message in this form.
+    std::string failureText(const std::string& message) const { return support::failureText(form(), message); }
+};
+
+inline std::string failureCaseName(const testing::TestParamInfo<FailureCase>& info)
+{
+    return info.param.name;
+}
 
 // gtest prints a case by its name.
 inline std::ostream& operator<<(std::ostream& out, const FailureCase& failure)
