@@ -1,6 +1,7 @@
 // The region city node: its display from a city entry, the panel dictionary its owner's reply
 // becomes, token use with its confirmations and messages, and the ids it sends.
 #include "region/WKRegionCity.h"
+#include "support/failureForms.h"
 
 #include "regionTestSupport.h"
 
@@ -257,16 +258,22 @@ TEST_F(WKRegionCityTest, IdsThatAreNotPlainIntegersAreNotSent)
     EXPECT_TRUE(logged("not plain integers"));
 }
 
-TEST_F(WKRegionCityTest, RefusedOwnerQueryShowsTheTextAndOpensNothing)
+// Recoveries run once for each form in which the request can fail.
+using WKRegionCityTestFailureForms = support::EachFailureForm<WKRegionCityTest>;
+
+TEST_P(WKRegionCityTestFailureForms, RefusedOwnerQueryShowsTheTextAndOpensNothing)
 {
     ASSERT_TRUE(installLayout("diqu_chengchixinxi"));
     openShown();
-    refuseWith("getPlayerInfo", "玩家不存在");
+    support::queueFailure(harness_.http(), "getPlayerInfo", form(), "玩家不存在");
     tap(slot("5"));
     deliver(answered_ + 1);
-    EXPECT_THAT(alertTexts(), ElementsAre("玩家不存在"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("玩家不存在")));
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     EXPECT_TRUE(!panels || panels->count() == 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKRegionCityTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace
