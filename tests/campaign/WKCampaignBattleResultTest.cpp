@@ -1,10 +1,10 @@
 #include "campaign/WKCampaignBattleResult.h"
-#include "support/failureForms.h"
 
 #include "campaign/WKCampaignBattleView.h"
 #include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaign/campaignFixture.h"
 #include "core/WKPlayerBattleInfo.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

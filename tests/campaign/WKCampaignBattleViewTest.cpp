@@ -1,5 +1,4 @@
 #include "campaign/WKCampaignBattleView.h"
-#include "support/failureForms.h"
 
 #include "battle/WKSingleBattleView.h"
 #include "campaign/WKCampaignBattleBlockInfo.h"
@@ -10,6 +9,7 @@
 #include "campaign/campaignFixture.h"
 #include "engine/ui/ScrollView.h"
 #include "core/screenScale.h"
+#include "support/failureForms.h"
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "engine/base/Dictionary.h"

@@ -1,11 +1,11 @@
 #include "campaign/WKCampaignTeamPanel.h"
-#include "support/failureForms.h"
 
 #include "campaign/WKCampaignBattleView.h"
 #include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaign/campaignFixture.h"
 #include "core/keyPaths.h"
 #include "framework/WKInfoPanelPage.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/ui/Control.h"

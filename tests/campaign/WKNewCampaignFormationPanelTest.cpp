@@ -1,11 +1,11 @@
 #include "campaign/WKNewCampaignFormationPanel.h"
-#include "support/failureForms.h"
 
 #include "battle/WKSingleBattleView.h"
 #include "campaign/WKNewCampaignFormationControl.h"
 #include "campaign/stageFixture.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/LabelTTF.h"

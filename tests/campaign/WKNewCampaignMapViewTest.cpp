@@ -1,5 +1,4 @@
 #include "campaign/WKNewCampaignMapView.h"
-#include "support/failureForms.h"
 
 #include "campaign/WKNewCampaignBigResult.h"
 #include "campaign/WKNewCampaignBlock.h"
@@ -8,6 +7,7 @@
 #include "campaign/stageFixture.h"
 #include "city/WKCityScene.h"
 #include "framework/WKTabPanel.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/LabelTTF.h"

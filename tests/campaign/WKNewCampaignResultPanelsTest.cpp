@@ -1,6 +1,6 @@
 #include "campaign/WKNewCampaignBigResult.h"
-#include "support/failureForms.h"
 #include "campaign/WKNewCampaignSmallResult.h"
+#include "support/failureForms.h"
 
 #include "campaign/stageFixture.h"
 #include "widgets/WKCheckBox.h"

@@ -2,9 +2,9 @@
 // cooldown recovery, the automatic attack's start, progress and stop, the log over it and the
 // mail, flag and message popups it hands on to.
 #include "region/WKRegionCityPanel.h"
-#include "support/failureForms.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "battle/WKSingleBattleResultView.h"
 #include "battle/WKSingleBattleView.h"

@@ -1,9 +1,9 @@
 // The region city node: its display from a city entry, the panel dictionary its owner's reply
 // becomes, token use with its confirmations and messages, and the ids it sends.
 #include "region/WKRegionCity.h"
-#include "support/failureForms.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "region/WKRegionCityPanel.h"
 #include "region/regionRequests.h"

@@ -2,9 +2,9 @@
 // scope title, clamped paging, the attack on the tapped row with its paid recovery, and the new
 // world's twin that asks for nothing when it opens.
 #include "region/WKRegionPanel.h"
-#include "support/failureForms.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "region/regionRequests.h"
 

@@ -1,9 +1,9 @@
 // The region map over the current scene: its slot grid from the slot file, the area and city
 // replies, the plate it keeps without showing, paging with its limits and token mode.
 #include "region/WKRegionScene.h"
-#include "support/failureForms.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
