@@ -164,6 +164,8 @@ TEST_F(WKGuideRequestsTest, GeneralsOnlineFinishTheChainAndQueryTheEquipmentProg
 
 TEST_F(WKGuideRequestsTest, FailedEquipmentQueryIsRetriedAFewTimesThenTheGameIsEntered)
 {
+    // Each query sent stays in flight: its failures are the ones handed over below.
+    harness_.http().setHolding(true);
     guide()->processInGame();
     reply("in_getJiaZhouLevel", "jiazhou_17.xml");
     for (int attempt = 1; attempt < 3; ++attempt) {
