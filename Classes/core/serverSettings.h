@@ -17,10 +17,11 @@ constexpr const char* kImageHostURL = "http://127.0.0.1:8080/tarvo/static/";
 constexpr size_t kMaxInflatedReplyBytes = 64u * 1024 * 1024;
 
 // The bounds of one game reply, checked before its tree is built: the most its XML may hold
-// once inflated, and the most elements it may hold. The largest real replies (a long ranking
-// list, a full page of generals with their equipment) hold under 1 MiB and 30,000 elements; a
-// reply past either bound is refused as a bad reply, so that no reply can freeze the game or
-// exhaust the phone's memory while it is converted.
+// once inflated, and the most elements it may hold. Real replies stay under a megabyte, which
+// even in the densest lists (generals with their equipment and skills) holds some 35,000
+// elements: both bounds leave room of three to four times that. A reply past either is refused
+// as a bad reply, so that no reply can freeze the game or exhaust the phone's memory while it
+// is converted.
 constexpr size_t kMaxReplyXmlBytes = 4u * 1024 * 1024;
 constexpr size_t kMaxReplyElements = 100000;
 // The most of a reply's text that one log line holds.
