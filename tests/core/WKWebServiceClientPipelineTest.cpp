@@ -879,6 +879,10 @@ const PlainCase kPlainCases[] = {
      "text:version info||连接服务器失败，请检查网络后重试。"},
     {"ServerErrorNamesTheStatus", [] { return ScriptedReply::httpError(502, "bad gateway"); },
      "text:version info||网络请求发生错误(代码: 502)，请检查网络后重试。"},
+    // The transport's own words about the refused size stay in the log.
+    {"BodyRefusedForItsSizeGivesTheGamesOwnText",
+     [] { return ScriptedReply::ok(std::string(engine::kMaxReplyBodyBytes + 1, '{')); },
+     "text:version info||数据包解压缩错误，请检查网络后重试。"},
 };
 
 void PrintTo(const PlainCase& row, std::ostream* out)
