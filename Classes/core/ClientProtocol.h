@@ -14,8 +14,10 @@ class String;
 // (`WKWebServiceClient::cancelRequestsForTarget`).
 class ClientProtocol {
 public:
-    // A game-command reply: the request's tag (null when the reply pipeline reports an error
-    // without it), the converted reply or null, and an error text or null.
+    // A game-command reply: the request's tag (empty text for a request sent without one), the
+    // converted reply or null, and an error text or null. A reply with an error text is a
+    // failure, whatever its form (refusal, failure text, exception, transfer or HTTP error);
+    // one without is a success.
     virtual void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error);
     // A web-script reply: the tag, the reply body, and an error text or null.
     virtual void requestDidFinishWithString(const char* tag, const std::string& text, const char* error);

@@ -83,6 +83,9 @@ int entryInteger(engine::Dictionary* reply, const char* key)
 std::string transferErrorText(engine::HttpResponse* response)
 {
     const int status = response->getResponseCode();
+    // A body refused for its size is a bad reply to the player; the transport's own words are
+    // for the log, which the HTTP client has written already.
+    if (response->isBodyTooLarge()) return kInflateFailed;
     if (status == 200) {
         // A transfer that broke off without a word of its own still must not pass for success.
         const std::string error = response->getErrorBuffer();
@@ -123,6 +126,16 @@ std::string replyXml(std::string inflated)
     if (firstTag != std::string::npos) start = firstTag;
     inflated.erase(0, start);
     return inflated;
+}
+
+// At most `kMaxLoggedReplyBytes` of a reply's text for its log line, cut at a character
+// boundary, with the whole size after it when it was cut.
+std::string logExcerpt(const std::string& text)
+{
+    if (text.size() <= kMaxLoggedReplyBytes) return text;
+    size_t end = kMaxLoggedReplyBytes;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    return text.substr(0, end) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 void showAlert(const char* text)
@@ -378,7 +391,7 @@ void WKWebServiceClient::responceReceived(engine::Node* sender, engine::HttpResp
         error = transferErrorText(response);
     }
     ClientProtocol* requester = takeRequest(request);
-    if (mayLogReplyBody(tag.c_str())) engine::log("json: %s", body.c_str());
+    if (mayLogReplyBody(tag.c_str())) engine::log("json: %s", logExcerpt(body).c_str());
 
     if (requester) {
         requester->requestDidFinishWithString(tag.c_str(), body, body.empty() ? error.c_str() : nullptr);
@@ -412,32 +425,42 @@ void WKWebServiceClient::gameActionResponceReceived(engine::Node* sender, engine
     if (response->getResponseCode() != 200 || !response->isSucceed()) {
         error = transferErrorText(response);
     } else {
-        std::string inflated;
-        const std::vector<char>* data = response->getResponseData();
-        gzip_decoder decoder(kInflateChunkSize);
-        decoder.ungzip(data->data(), data->size(), inflated);
-        if (inflated.size() <= 3) {
-            error = kInflateFailed;
-        } else {
-            std::string xml = replyXml(std::move(inflated));
-            if (mayLogReplyBody(tag.c_str())) engine::log("xml = %s", xml.c_str());
-            XmlParser parser;
-            // Handed over: parsed in place, the reply is held once.
-            if (!parser.parse(std::move(xml))) {
-                // The requester must hear of it, or its control waits for good.
-                error = kInflateFailed;
-            } else {
-                engine::Dictionary* reply = tag == "getQuestion2" ? parser.getDictionaryNew() : parser.getDictionary();
-                if (tag == "chat") chatRequestErrorTimes_ = 0;
-                if (reply->objectForKey("sceneevent")) passLegionSceneEvent(reply);
-                updatePlayerInfo(reply, parser);
-                error = readVerdict(request, requester, tag, reply);
-            }
+        XmlParser parser;
+        error = readGameReply(*response->getResponseData(), mayLogReplyBody(tag.c_str()), parser);
+        if (error.empty()) {
+            engine::Dictionary* reply = tag == "getQuestion2" ? parser.getDictionaryNew() : parser.getDictionary();
+            if (tag == "chat") chatRequestErrorTimes_ = 0;
+            if (reply->objectForKey("sceneevent")) passLegionSceneEvent(reply);
+            updatePlayerInfo(reply, parser);
+            error = readVerdict(request, requester, tag, reply);
         }
     }
     // Counted as sent again until its verdict was read: a second refusal logs in no more.
     if (resent) resentRequests_->removeObject(request);
     if (!error.empty()) reportFailure(requester, tag, error);
+}
+
+std::string WKWebServiceClient::readGameReply(const std::vector<char>& body, bool logText, XmlParser& parser)
+{
+    std::string inflated;
+    // Bounded while it inflates: a small body that unpacks past the bound is stopped there,
+    // before it takes the memory (the three bytes of the server's mark come on top).
+    gzip_decoder decoder(kInflateChunkSize, kMaxReplyXmlBytes + 3);
+    decoder.ungzip(body.data(), body.size(), inflated);
+    if (inflated.size() <= 3) return kInflateFailed;
+
+    std::string xml = replyXml(std::move(inflated));
+    if (logText) engine::log("xml = %s", logExcerpt(xml).c_str());
+    if (xmlElementsExceed(xml, kMaxReplyElements)) {
+        // Counted before the tree is built: a tree of that many elements and its dictionaries
+        // would take many times the text's size.
+        engine::log("webservice: reply refused, more than %zu elements", kMaxReplyElements);
+        return kInflateFailed;
+    }
+    // Handed over: parsed in place, the reply is held once. The requester must hear of a reply
+    // that does not parse, or its control waits for good.
+    if (!parser.parse(std::move(xml))) return kInflateFailed;
+    return std::string();
 }
 
 std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, ClientProtocol* requester,
@@ -458,7 +481,7 @@ std::string WKWebServiceClient::readVerdict(engine::HttpRequest* request, Client
             style = kTimeoutLoggedInElsewhere;
         }
         // Told first, so that the panel replaces whatever alert the requester puts up.
-        sendResult(requester, nullptr, exception.c_str());
+        sendResult(requester, tag.c_str(), nullptr, exception.c_str());
         if (style < 0) return std::string();
         showTroublePanel(style);
         if (style == kTimeoutLoggedInElsewhere) stopChatPoll();
@@ -533,9 +556,10 @@ bool WKWebServiceClient::startNewLogin(engine::HttpRequest* request, ClientProto
 
 void WKWebServiceClient::reportFailure(ClientProtocol* requester, const std::string& tag, const std::string& error)
 {
-    // The requester hears of every failure, so that its control is enabled again; the panel
+    // The requester hears of every failure with the tag of the request that failed, as it hears
+    // of a refusal, so that its control is enabled again and its own recovery runs; the panel
     // comes after, replacing the alert it may have put up.
-    sendResult(requester, nullptr, error.c_str());
+    sendResult(requester, tag.c_str(), nullptr, error.c_str());
     if (!isConnectionTrouble(error)) return;
     if (tag != "chat") {
         showTroublePanel(kTimeoutConnectionLost);

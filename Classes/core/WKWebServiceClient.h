@@ -8,6 +8,7 @@
 #include "engine/base/Ref.h"
 
 #include <string>
+#include <vector>
 
 namespace engine {
 class Array;
@@ -71,9 +72,10 @@ public:
     // login" reply ends a platform re-login: the waiting request is sent again only when the
     // game server opened the session (an empty 200 reply).
     void responceReceived(engine::Node* sender, engine::HttpResponse* response);
-    // The game path (compressed XML): a result comes with the tag, a refusal with the tag and
-    // its message, every failure (transfer, HTTP status, a body that does not inflate or parse,
-    // the server's exception or failure text) as an error without the tag. Connection trouble
+    // The game path (compressed XML): a result comes with the tag and no error; a refusal and
+    // every failure (transfer, HTTP status, a body that does not inflate or parse, a reply past
+    // the bounds, the server's exception or failure text) with the tag, no result and an error
+    // text, so that a requester always knows which of its requests failed. Connection trouble
     // and the exceptions that end the session also bring up the network trouble panel, after
     // the requester was told. A refusal that asks for a new login starts one, at most once per
     // request and only for the game server in force; the requester hears nothing until the
@@ -98,6 +100,11 @@ public:
     // The URL of a game command at the current wall-clock time (see `sendGameCommandRequest`).
     std::string gameCommandURL(const std::string& module, const std::string& command,
                                engine::Dictionary* parameters) const;
+    // The body of a game reply inflated, checked against the reply bounds (`kMaxReplyXmlBytes`,
+    // `kMaxReplyElements`) and parsed into `parser`, its text logged (a bounded excerpt) when
+    // `logText` is set: "" when it parsed, otherwise the error text the player is shown. A reply
+    // past a bound is refused before its tree is built.
+    static std::string readGameReply(const std::vector<char>& body, bool logText, XmlParser& parser);
     // False for the tags of login replies, whose bodies carry credentials and must never be logged.
     static bool mayLogReplyBody(const char* tag);
 

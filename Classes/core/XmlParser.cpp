@@ -566,6 +566,26 @@ bool XmlParser::parse(const char* text, size_t length)
     return parse(std::string(text, length));
 }
 
+bool xmlElementsExceed(const std::string& text, size_t limit)
+{
+    size_t elements = 0;
+    size_t at = text.find('<');
+    while (at != std::string::npos && at + 1 < text.size()) {
+        const char next = text[at + 1];
+        size_t resume = at + 1;
+        if (text.compare(at, 4, "<!--") == 0) {
+            resume = text.find("-->", at + 4);
+        } else if (text.compare(at, 9, "<![CDATA[") == 0) {
+            resume = text.find("]]>", at + 9);
+        } else if (next != '/' && next != '!' && next != '?') {
+            if (++elements > limit) return true;
+        }
+        if (resume == std::string::npos) break;
+        at = text.find('<', resume);
+    }
+    return false;
+}
+
 bool XmlParser::parse(std::string&& text)
 {
     forget();

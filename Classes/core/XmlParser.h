@@ -69,6 +69,11 @@ private:
     std::unique_ptr<Tree> tree_;
 };
 
+// True when the XML text holds more than `limit` elements (start and empty-element tags; the
+// markup inside comments and CDATA sections does not count). Reads no further than the element
+// past the limit, and builds nothing.
+bool xmlElementsExceed(const std::string& text, size_t limit);
+
 // Reads, parses and converts a data file by the reply rules. The name resolves like every
 // resource name. Null, with one log line, when the file cannot be read or does not parse.
 engine::Dictionary* dictFromXml(const char* path);

@@ -16,6 +16,17 @@ constexpr const char* kImageHostURL = "http://127.0.0.1:8080/tarvo/static/";
 // inflates past this is refused rather than allowed to exhaust memory.
 constexpr size_t kMaxInflatedReplyBytes = 64u * 1024 * 1024;
 
+// The bounds of one game reply, checked before its tree is built: the most its XML may hold
+// once inflated, and the most elements it may hold. Real replies stay under a megabyte, which
+// even in the densest lists (generals with their equipment and skills) holds some 35,000
+// elements: both bounds leave room of three to four times that. A reply past either is refused
+// as a bad reply, so that no reply can freeze the game or exhaust the phone's memory while it
+// is converted.
+constexpr size_t kMaxReplyXmlBytes = 4u * 1024 * 1024;
+constexpr size_t kMaxReplyElements = 100000;
+// The most of a reply's text that one log line holds.
+constexpr size_t kMaxLoggedReplyBytes = 2048;
+
 // The login and activity web site: its base URL (ending in "/") and the channel tag that most
 // of its scripts and the purchase notes carry.
 constexpr const char* kLoginSiteURL = "http://127.0.0.1:8080/tarvo/site/";

@@ -1,7 +1,12 @@
 // The peak memory a compressed game reply takes on its way to the finished dictionary, per byte
-// of its XML, counted by this program's own allocation functions (the body itself not included).
+// of its XML, counted by this program's own allocation functions (the body itself not included);
+// and the peak of the largest reply the client refuses beside the largest it accepts.
 #include "replyWorkload.h"
 #include "support/ReplyBuilder.h"
+
+#include "core/WKWebServiceClient.h"
+#include "core/XmlParser.h"
+#include "core/serverSettings.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -14,6 +19,7 @@
 #include <malloc.h>  // malloc_usable_size(), to count what a block really takes
 #include <new>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +82,59 @@ void BM_ReplyConversionPeakMemory(benchmark::State& state)
 }
 
 BENCHMARK(BM_ReplyConversionPeakMemory)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
+
+// The largest reply the bounds let through: `kMaxReplyElements` elements filling
+// `kMaxReplyXmlBytes` of text.
+std::string largestAcceptedReply()
+{
+    const std::string head = "<results><state>1</state><flag>1</flag><rows>";
+    const std::string tail = "</rows></results>";
+    const size_t rows = kMaxReplyElements - 4;
+    const size_t textPerRow = (kMaxReplyXmlBytes - head.size() - tail.size()) / rows - std::string("<v></v>").size();
+    std::string xml = head;
+    for (size_t i = 0; i < rows; ++i) xml += "<v>" + std::string(textPerRow, 'x') + "</v>";
+    return xml + tail;
+}
+
+// The refused reply that costs the most to look at: 60 MiB of tiny elements, under 100 KB packed.
+std::string elementBomb()
+{
+    std::string xml = "<results><state>1</state><flag>1</flag>";
+    while (xml.size() < (60u << 20)) xml += "<a/>";
+    return xml + "</results>";
+}
+
+// The reply through the client's own reading (inflate, bounds, parse) and its conversion when it
+// was accepted; `accepted` tells which it was.
+void BM_BoundedReplyPeakMemory(benchmark::State& state, std::string (*reply)())
+{
+    pugi::set_memory_management_functions(pugiAllocate, uncounted);
+    const std::string xml = reply();
+    const std::string packed = support::gzipReply(xml);
+    const std::vector<char> body(packed.begin(), packed.end());
+    size_t worstPeak = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        const size_t before = liveBytes.load();
+        peakBytes.store(before);
+        {
+            XmlParser parser;
+            accepted = WKWebServiceClient::readGameReply(body, false, parser).empty();
+            if (accepted) benchmark::DoNotOptimize(parser.getDictionary());
+        }
+        engine::AutoreleasePool::current()->clear();
+        const size_t peak = peakBytes.load() - before;
+        if (peak > worstPeak) worstPeak = peak;
+    }
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.counters["xml_bytes"] = static_cast<double>(xml.size());
+    state.counters["body_bytes"] = static_cast<double>(body.size());
+    state.counters["peak_bytes"] = static_cast<double>(worstPeak);
+    state.counters["peak_mib"] = static_cast<double>(worstPeak) / (1024.0 * 1024.0);
+}
+
+BENCHMARK_CAPTURE(BM_BoundedReplyPeakMemory, largestAccepted, largestAcceptedReply)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BoundedReplyPeakMemory, largestRefused, elementBomb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

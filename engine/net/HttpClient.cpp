@@ -238,6 +238,7 @@ void HttpClient::deliverNext()
     response->setResponseCode(done.second.status);
     response->setSucceed(done.second.succeed);
     response->setErrorBuffer(done.second.error);
+    response->setBodyTooLarge(done.second.bodyTooLarge);
     response->setResponseData(std::move(done.second.body));
     // The handler may send again or even destroy the client: nothing below touches `this`.
     if (entry.target && entry.selector) (entry.target.get()->*entry.selector)(nullptr, response);

@@ -34,6 +34,11 @@ public:
     const char* getErrorBuffer() const { return errorBuffer_.c_str(); }
     void setErrorBuffer(const std::string& text) { errorBuffer_ = text; }
 
+    // True when the transfer was stopped because its body went past `kMaxReplyBodyBytes`: a
+    // failure with no body.
+    bool isBodyTooLarge() const { return bodyTooLarge_; }
+    void setBodyTooLarge(bool tooLarge) { bodyTooLarge_ = tooLarge; }
+
     // The body bytes exactly as they arrived (compressed bodies stay compressed).
     std::vector<char>* getResponseData() { return &responseData_; }
     const std::vector<char>* getResponseData() const { return &responseData_; }
@@ -43,6 +48,7 @@ private:
     Ref<HttpRequest> request_;
     int responseCode_ = -1;
     bool succeed_ = false;
+    bool bodyTooLarge_ = false;
     std::string errorBuffer_;
     std::vector<char> responseData_;
 };

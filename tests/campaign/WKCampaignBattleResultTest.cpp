@@ -4,6 +4,7 @@
 #include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaign/campaignFixture.h"
 #include "core/WKPlayerBattleInfo.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -285,15 +286,21 @@ TEST_F(WKCampaignBattleResultTest, BackFromTheBattleViewCopiesTheSnapshotAndClos
     EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getCampaignBattleXmlInfo(), nullptr);
 }
 
-TEST_F(WKCampaignBattleResultTest, ARefusedOpeningKeepsTheChestsAndTheWayBack)
+// Recoveries run once for each form in which the request can fail.
+using WKCampaignBattleResultTestFailureForms = support::EachFailureForm<WKCampaignBattleResultTest>;
+
+TEST_P(WKCampaignBattleResultTestFailureForms, ARefusedOpeningKeepsTheChestsAndTheWayBack)
 {
     WKCampaignBattleResult* layer = resultOf("胜利\n共用时间：02:10\n评价\n0|2|3|1|0|0", 0);
-    refuseWith("campaign!openBx", "宝箱已开启");
+    support::queueFailure(harness_.http(), "campaign!openBx", form(), "宝箱已开启");
     layer->open(buttons(layer).back());
     deliver(1);
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"宝箱已开启"}));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{failureText("宝箱已开启")}));
     EXPECT_EQ(countText(layer), "X 2");
     EXPECT_EQ(buttons(layer).size(), 1u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKCampaignBattleResultTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

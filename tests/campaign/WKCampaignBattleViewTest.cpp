@@ -9,6 +9,7 @@
 #include "campaign/campaignFixture.h"
 #include "engine/ui/ScrollView.h"
 #include "core/screenScale.h"
+#include "support/failureForms.h"
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "engine/base/Dictionary.h"
@@ -94,12 +95,16 @@ TEST_F(WKCampaignBattleViewTest, ReadyIsRepeatedUntilTheServerSaysGo)
     EXPECT_EQ(view_->getStartTimer()->getParent(), nullptr);
 }
 
-TEST_F(WKCampaignBattleViewTest, AFailedStartTellsWhyAndLeavesNothingInTheWay)
+// Recoveries run once for each form in which the request can fail.
+using WKCampaignBattleViewTestFailureForms = support::EachFailureForm<WKCampaignBattleViewTest>;
+using WKCampaignBattleViewTestMessageForms = support::EachFailureForm<WKCampaignBattleViewTest>;
+
+TEST_P(WKCampaignBattleViewTestFailureForms, AFailedStartTellsWhyAndLeavesNothingInTheWay)
 {
-    refuseWith("campaign!ready", "战役尚未开启");
+    support::queueFailure(harness_.http(), "campaign!ready", form(), "战役尚未开启");
     engine::WeakRef<engine::Node> view(openView({}));
     deliver(1);
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"战役尚未开启"}));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{failureText("战役尚未开启")}));
     EXPECT_EQ(view.get(), nullptr);
     harness_.stepFrame();
 }
@@ -275,17 +280,17 @@ TEST_F(WKCampaignBattleViewTest, PollsEveryFourSecondsAndEndsWhenTheServerDoes)
     EXPECT_EQ(pending(), 0u);
 }
 
-TEST_F(WKCampaignBattleViewTest, CooldownRefusalIsARedMessageNotAnAlert)
+TEST_P(WKCampaignBattleViewTestMessageForms, CooldownRefusalIsARedMessageNotAnAlert)
 {
     startView();
-    refuseWith("campaign!move", "行动CD中，请稍候");
+    support::queueFailure(harness_.http(), "campaign!move", form(), "行动CD中，请稍候");
     view_->touchBlock(1, 0);
     deliver(3);
     EXPECT_TRUE(alertTexts().empty());
     bool red = false;
     for (engine::Node* child : view_->getChildren()) {
         auto* label = dynamic_cast<engine::LabelTTF*>(child);
-        if (label && label->getString() == "行动CD中，请稍候") red = label->getColor() == engine::Color3B(255, 0, 0);
+        if (label && label->getString() == failureText("行动CD中，请稍候")) red = label->getColor() == engine::Color3B(255, 0, 0);
     }
     EXPECT_TRUE(red);
 }
@@ -598,5 +603,10 @@ TEST_P(WKCampaignBattleViewHoldTest, TheHitArmyShowsItsStatusForAsLongAsItLasts)
 
 INSTANTIATE_TEST_SUITE_P(Hits, WKCampaignBattleViewHoldTest, testing::ValuesIn(kHoldCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKCampaignBattleViewTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
+INSTANTIATE_TEST_SUITE_P(Forms, WKCampaignBattleViewTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

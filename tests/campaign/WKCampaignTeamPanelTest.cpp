@@ -5,6 +5,7 @@
 #include "campaign/campaignFixture.h"
 #include "core/keyPaths.h"
 #include "framework/WKInfoPanelPage.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/ui/Control.h"
@@ -220,15 +221,18 @@ TEST_F(WKCampaignTeamPanelTest, TheCreatorLeavingByTheCloseButtonDissolvesThePar
     EXPECT_EQ(queries().back(), "multiBattle!dismiss.action?");
 }
 
-TEST_F(WKCampaignTeamPanelTest, AMemberCannotStartTheWarTheServerSaysSo)
+// Recoveries run once for each form in which the request can fail.
+using WKCampaignTeamPanelTestFailureForms = support::EachFailureForm<WKCampaignTeamPanelTest>;
+
+TEST_P(WKCampaignTeamPanelTestFailureForms, AMemberCannotStartTheWarTheServerSaysSo)
 {
     WKCampaignTeamPanel* room = openRoom("teamRoom-member.xml");
     EXPECT_EQ(keyOf(room->getContentView()->getRootDict(), "leader"), "0");
-    refuseWith("multiBattle!startWar", "只有队长才能开始战斗");
+    support::queueFailure(harness_.http(), "multiBattle!startWar", form(), "只有队长才能开始战斗");
     tapControl(room, "start");
     deliver(2);
     EXPECT_EQ(queries().back(), "multiBattle!startWar.action?");
-    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"只有队长才能开始战斗"}));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{failureText("只有队长才能开始战斗")}));
     EXPECT_TRUE(roomOpen(roomRef_));
     auto* start = dynamic_cast<engine::Control*>(room->getContentView()->controlByName("start", -1));
     EXPECT_TRUE(start->isEnabled());
@@ -248,5 +252,8 @@ TEST_F(WKCampaignTeamPanelTest, TheWarOnHandsOverToTheBattleView)
     EXPECT_EQ(view->getCampaign(), 1);
     harness_.stepFrame();
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKCampaignTeamPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "campaign/stageFixture.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/LabelTTF.h"
@@ -227,14 +228,17 @@ TEST_F(WKNewCampaignFormationPanelTest, ALostBattleShowsThePanelAgainWithoutRewa
     EXPECT_EQ(pending(), 0u) << "nothing is asked for";
 }
 
-TEST_F(WKNewCampaignFormationPanelTest, ARefusedAttackShowsTheErrorAndKeepsThePanel)
+// Recoveries run once for each form in which the request can fail.
+using WKNewCampaignFormationPanelTestFailureForms = support::EachFailureForm<WKNewCampaignFormationPanelTest>;
+
+TEST_P(WKNewCampaignFormationPanelTestFailureForms, ARefusedAttackShowsTheErrorAndKeepsThePanel)
 {
     WKNewCampaignFormationPanel* formation = openPanel();
     ASSERT_NE(formation, nullptr);
-    refuseWith("campaign!attackNew", "兵力不足");
+    support::queueFailure(harness_.http(), "campaign!attackNew", form(), "兵力不足");
     tapButton(formation, WKNewCampaignFormationPanel::kBattleTag);
     deliverNext();
-    EXPECT_EQ(alertTexts().back(), "兵力不足");
+    EXPECT_EQ(alertTexts().back(), failureText("兵力不足"));
     EXPECT_TRUE(formation->isVisible());
     EXPECT_EQ(replay(), nullptr);
 }
@@ -281,5 +285,8 @@ TEST_F(WKNewCampaignFormationPanelTest, ALoneGeneralCountsAsAListOfOneAndNoForma
     ASSERT_NE(mine, nullptr);
     EXPECT_EQ(mine->count(), 1u) << "only isarmy";
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKNewCampaignFormationPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

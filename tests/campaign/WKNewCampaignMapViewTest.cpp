@@ -7,6 +7,7 @@
 #include "campaign/stageFixture.h"
 #include "city/WKCityScene.h"
 #include "framework/WKTabPanel.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/LabelTTF.h"
@@ -155,14 +156,17 @@ TEST_F(WKNewCampaignMapViewTest, ACampaignIdThatIsNotAPlainIntegerSendsNothing)
     EXPECT_EQ(pending(), 0u);
 }
 
-TEST_F(WKNewCampaignMapViewTest, AFailedStartShowsTheErrorAndClosesTheMap)
+// Recoveries run once for each form in which the request can fail.
+using WKNewCampaignMapViewTestFailureForms = support::EachFailureForm<WKNewCampaignMapViewTest>;
+
+TEST_P(WKNewCampaignMapViewTestFailureForms, AFailedStartShowsTheErrorAndClosesTheMap)
 {
-    refuseWith("campaign!startWar", "战役未开放");
+    support::queueFailure(harness_.http(), "campaign!startWar", form(), "战役未开放");
     main_->showNewWarMap(campaign("1"));
     deliverNext();
     EXPECT_EQ(map(), nullptr);
     ASSERT_FALSE(alertTexts().empty());
-    EXPECT_EQ(alertTexts().back(), "战役未开放");
+    EXPECT_EQ(alertTexts().back(), failureText("战役未开放"));
 }
 
 TEST_F(WKNewCampaignMapViewTest, OnlyTheFirstArmyOfStatusOneIsDrawnAndNoneWithoutOne)
@@ -339,5 +343,8 @@ TEST_F(WKNewCampaignMapViewTest, GoingBackAndReopeningResumesTheSameArmy)
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(block(again, WKNewCampaignMapView::kEnemyBlockTag)->getPosition(), engine::Point(332, 275));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKNewCampaignMapViewTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "campaign/WKNewCampaignBigResult.h"
 #include "campaign/WKNewCampaignSmallResult.h"
+#include "support/failureForms.h"
 
 #include "campaign/stageFixture.h"
 #include "widgets/WKCheckBox.h"
@@ -120,7 +121,10 @@ TEST_F(WKNewCampaignResultPanelsTest, TheCheckBoxSwitchesBetweenThePlainAndTheGo
     EXPECT_EQ(main_->getPanelLayer()->getChildrenCount(), 0u);
 }
 
-TEST_F(WKNewCampaignResultPanelsTest, TheGoldClaimIsSentOnlyAfterItsConfirmationAndARefusalKeepsThePanel)
+// Recoveries run once for each form in which the request can fail.
+using WKNewCampaignResultPanelsTestFailureForms = support::EachFailureForm<WKNewCampaignResultPanelsTest>;
+
+TEST_P(WKNewCampaignResultPanelsTestFailureForms, TheGoldClaimIsSentOnlyAfterItsConfirmationAndARefusalKeepsThePanel)
 {
     ASSERT_NE(openMap("finished-3.xml", "1", "1"), nullptr);
     auto* result = panel<WKNewCampaignSmallResult>();
@@ -132,12 +136,12 @@ TEST_F(WKNewCampaignResultPanelsTest, TheGoldClaimIsSentOnlyAfterItsConfirmation
     EXPECT_EQ(pending(), 0u) << "nothing before the confirmation";
     ASSERT_NE(lastAlert(), nullptr);
 
-    refuseWith("campaign!getCampaignNewReward", "金币不足");
+    support::queueFailure(harness_.http(), "campaign!getCampaignNewReward", form(), "金币不足");
     lastAlert()->acceptButtonTapped(nullptr);
     harness_.stepFrame();
     expectNextQuery("campaign!getCampaignNewReward.action?mode=1&");
     deliverNext();
-    EXPECT_EQ(alertTexts().back(), "金币不足");
+    EXPECT_EQ(alertTexts().back(), failureText("金币不足"));
     EXPECT_EQ(panel<WKNewCampaignSmallResult>(), result);
     EXPECT_NE(map(), nullptr);
 
@@ -151,5 +155,8 @@ TEST_F(WKNewCampaignResultPanelsTest, TheGoldClaimIsSentOnlyAfterItsConfirmation
     deliverNext();
     EXPECT_EQ(map(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKNewCampaignResultPanelsTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/failureForms.h"
 #include "support/mainSceneTestSupport.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -72,6 +73,11 @@ protected:
     void refuseWith(const std::string& urlPart, const std::string& message)
     {
         answerWith(urlPart, "<results><state>0</state><message>" + message + "</message></results>");
+    }
+    // The next request whose URL holds `urlPart` fails in that form.
+    void failWith(const std::string& urlPart, support::FailureForm form, const std::string& message)
+    {
+        support::queueFailure(harness_.http(), urlPart, form, message);
     }
 
     // Waits until the screens' `count`-th reply has reached the client and hands it over.

@@ -642,6 +642,10 @@ TEST_F(WKCitySceneTest, LaterReplyReplacesTheCampaignView)
 {
     player_->setCampaignstate(2);
     player_->setCampaignid(5);
+    // Each view asks "ready"; one that hears of a failure gives up, so both are told to wait.
+    for (int view = 0; view < 2; ++view) {
+        answerWith("campaign!ready", "<results><state>1</state><cd>12000</cd></results>");
+    }
     WKCityScene* scene = showCityWith("mainCityBare.xml");
     answer("root/mainCity.action", "mainCityBare.xml");
     scene->reloadData();

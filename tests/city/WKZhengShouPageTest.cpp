@@ -2,6 +2,7 @@
 
 #include "affairsFixture.h"
 #include "framework/WKButton.h"
+#include "support/failureForms.h"
 #include "support/nodeTaps.h"
 
 #include "engine/ui/Control.h"
@@ -11,6 +12,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -91,35 +93,48 @@ const ErrorCase kErrorCases[] = {
     {"OtherError", "今日征收次数已用完", false},
 };
 
-class WKZhengShouPageErrorTest : public WKZhengShouPageTest, public testing::WithParamInterface<ErrorCase> {};
+// Each error in each form that carries the server's words.
+class WKZhengShouPageErrorTest : public WKZhengShouPageTest,
+                                 public testing::WithParamInterface<std::tuple<ErrorCase, support::FailureCase>> {
+protected:
+    const ErrorCase& row() const { return std::get<0>(GetParam()); }
+    support::FailureForm form() const { return std::get<1>(GetParam()).form; }
+};
 
 TEST_P(WKZhengShouPageErrorTest, OnlyTheCooldownErrorAsksForTheSkipPrice)
 {
-    refuseWith("mainCity!impose", GetParam().error);
+    support::queueFailure(harness_.http(), "mainCity!impose", form(), row().error);
     tapCollect();
     deliver(2);
     ASSERT_NE(collect_, nullptr);
     EXPECT_TRUE(collect_->isEnabled());
-    if (GetParam().offers) {
+    if (row().offers) {
         EXPECT_THAT(alertTexts(), IsEmpty()) << "the error is not shown";
         EXPECT_EQ(queriesAfter(3).back(), "mainCity!preFastRecover.action?");
     } else {
-        EXPECT_THAT(alertTexts(), ElementsAre(GetParam().error));
+        EXPECT_THAT(alertTexts(), ElementsAre(row().error));
         EXPECT_TRUE(noRequestBeyond(2));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, WKZhengShouPageErrorTest, testing::ValuesIn(kErrorCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, WKZhengShouPageErrorTest,
+                         testing::Combine(testing::ValuesIn(kErrorCases), testing::ValuesIn(support::kMessageFailureForms)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
-TEST_F(WKZhengShouPageTest, PriceRequestRefusedForTheCooldownIsShownNotAskedAgain)
+// Recoveries run once for each form in which the request can fail.
+using WKZhengShouPageTestMessageForms = support::EachFailureForm<WKZhengShouPageTest>;
+using WKZhengShouPageTestFailureForms = support::EachFailureForm<WKZhengShouPageTest>;
+
+TEST_P(WKZhengShouPageTestMessageForms, PriceRequestRefusedForTheCooldownIsShownNotAskedAgain)
 {
-    refuseWith("mainCity!impose", "征收CD中");
-    refuseWith("preFastRecover", "征收CD中");
+    support::queueFailure(harness_.http(), "mainCity!impose", form(), "征收CD中");
+    support::queueFailure(harness_.http(), "preFastRecover", form(), "征收CD中");
     tapCollect();
     deliver(2);
     deliver(3);
-    EXPECT_THAT(alertTexts(), ElementsAre("征收CD中"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("征收CD中")));
     EXPECT_TRUE(noRequestBeyond(3));
 }
 
@@ -154,20 +169,20 @@ TEST_F(WKZhengShouPageTest, AcceptedOfferSkipsTheCooldownAndCollectsAsWithoutOne
     EXPECT_THAT(floatingMessages(), testing::ElementsAreArray(kCollectedMessages));
 }
 
-TEST_F(WKZhengShouPageTest, StillCoolingAfterThePaidSkipIsShownAndOfferedOnlyOnTheNextTap)
+TEST_P(WKZhengShouPageTestMessageForms, StillCoolingAfterThePaidSkipIsShownAndOfferedOnlyOnTheNextTap)
 {
     refusedThenOffered("20");
     answerWith("fastRecover", "<results><state>1</state></results>");
-    refuseWith("mainCity!impose", "征收CD中");
+    support::queueFailure(harness_.http(), "mainCity!impose", form(), "征收CD中");
     ASSERT_NE(lastAlert(), nullptr);
     lastAlert()->acceptButtonTapped(nullptr);
     deliver(4);
     deliver(5);
-    EXPECT_THAT(alertTexts(), ElementsAre("征收CD中"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("征收CD中")));
     EXPECT_TRUE(noRequestBeyond(5));
     lastAlert()->removeFromParent();
 
-    refuseWith("mainCity!impose", "征收CD中");
+    support::queueFailure(harness_.http(), "mainCity!impose", form(), "征收CD中");
     answerWith("preFastRecover", "<results><state>1</state><cost>20</cost></results>");
     tapCollect();
     deliver(6);
@@ -185,16 +200,21 @@ TEST_F(WKZhengShouPageTest, CancelledOfferSendsNothing)
     EXPECT_TRUE(noRequestBeyond(3));
 }
 
-TEST_F(WKZhengShouPageTest, FailedSkipIsShownAndCollectsNothing)
+TEST_P(WKZhengShouPageTestFailureForms, FailedSkipIsShownAndCollectsNothing)
 {
     refusedThenOffered("20");
-    refuseWith("fastRecover", "金币不足");
+    support::queueFailure(harness_.http(), "fastRecover", form(), "金币不足");
     ASSERT_NE(lastAlert(), nullptr);
     lastAlert()->acceptButtonTapped(nullptr);
     deliver(4);
-    EXPECT_THAT(alertTexts(), ElementsAre("金币不足"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("金币不足")));
     EXPECT_TRUE(noRequestBeyond(4));
     EXPECT_THAT(floatingMessages(), IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKZhengShouPageTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
+INSTANTIATE_TEST_SUITE_P(Forms, WKZhengShouPageTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

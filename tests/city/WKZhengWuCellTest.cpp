@@ -6,6 +6,7 @@
 #include "city/WKZhengWuPage.h"
 #include "framework/WKButton.h"
 #include "hud/WKCDLabelsPanel.h"
+#include "support/failureForms.h"
 #include "widgets/WKListContainer.h"
 
 #include "engine/base/Array.h"
@@ -174,13 +175,16 @@ TEST_F(WKZhengWuCellTest, SalaryIsFetchedWithItsSalaryMessages)
     EXPECT_EQ(queriesAfter(6).back(), "secretary!getSecretaryInfo.action?");
 }
 
-TEST_F(WKZhengWuCellTest, FailedCollectionIsShownAndTheButtonWorksAgain)
+// Recoveries run once for each form in which the request can fail.
+using WKZhengWuCellTestFailureForms = support::EachFailureForm<WKZhengWuCellTest>;
+
+TEST_P(WKZhengWuCellTestFailureForms, FailedCollectionIsShownAndTheButtonWorksAgain)
 {
-    refuseWith("world!impose", "农场今日已收取");
+    support::queueFailure(harness_.http(), "world!impose", form(), "农场今日已收取");
     WKZhengWuCell* cell = row(1);
     tapButton(cell, WKZhengWuCell::kSecondButtonTag);
     deliver(5);
-    EXPECT_THAT(alertTexts(), ElementsAre("农场今日已收取"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("农场今日已收取")));
     auto* button = dynamic_cast<WKButton*>(cell->getChildByTag(WKZhengWuCell::kSecondButtonTag));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->isEnabled());
@@ -290,5 +294,8 @@ TEST_P(WKZhengWuCellCampaignTest, CampaignListOpensTheMapOfTheRunningCampaign)
 
 INSTANTIATE_TEST_SUITE_P(Lists, WKZhengWuCellCampaignTest, testing::ValuesIn(kCampaignCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKZhengWuCellTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "city/WKZhengWuPage.h"
 
 #include "affairsFixture.h"
+#include "support/failureForms.h"
 #include "widgets/WKListContainer.h"
 
 #include "engine/base/Array.h"
@@ -151,10 +152,13 @@ TEST_F(WKZhengWuPageTest, NextPageDataStartsTheListAfresh)
 
 // --- Failures ---
 
-TEST_F(WKZhengWuPageTest, GatheringErrorBuildsTheListWithoutItsItemAndShowsNothing)
+// Recoveries run once for each form in which the request can fail.
+using WKZhengWuPageTestFailureForms = support::EachFailureForm<WKZhengWuPageTest>;
+
+TEST_P(WKZhengWuPageTestFailureForms, GatheringErrorBuildsTheListWithoutItsItemAndShowsNothing)
 {
     player()->setPlayerlevel(35);
-    refuseWith("getPickSpace", "采集信息读取失败");
+    support::queueFailure(harness_.http(), "getPickSpace", form(), "采集信息读取失败");
     WKZhengWuPage* affairs = openAndAnswer(nullptr);
     ASSERT_NE(affairs, nullptr);
     EXPECT_THAT(alertTexts(), IsEmpty());
@@ -166,18 +170,18 @@ TEST_F(WKZhengWuPageTest, GatheringErrorBuildsTheListWithoutItsItemAndShowsNothi
     EXPECT_EQ(list(affairs)->getItems()->count(), 3u);
 }
 
-TEST_F(WKZhengWuPageTest, TaxStateErrorIsShownAndTheListKeepsItsRows)
+TEST_P(WKZhengWuPageTestFailureForms, TaxStateErrorIsShownAndTheListKeepsItsRows)
 {
     player()->setPlayerlevel(35);
     WKZhengWuPage* affairs = openAndAnswer();
     ASSERT_NE(affairs, nullptr);
     const std::string before = support::compactJson(list(affairs)->getItems());
     answerWith("getSecretaryInfo", fixtureXml("secretary.xml"));
-    refuseWith("perImpose", "服务器繁忙");
+    support::queueFailure(harness_.http(), "perImpose", form(), "服务器繁忙");
     affairs->loadPageData();
     deliver(5);
     deliver(6);
-    EXPECT_THAT(alertTexts(), ElementsAre("服务器繁忙"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("服务器繁忙")));
     EXPECT_TRUE(noRequestBeyond(6)) << "the chain stops";
     EXPECT_EQ(support::compactJson(list(affairs)->getItems()), before);
 }
@@ -408,5 +412,8 @@ TEST_P(WKZhengWuPageSecretaryTest, ItemsFollowThePageData)
 
 INSTANTIATE_TEST_SUITE_P(PageData, WKZhengWuPageSecretaryTest, testing::ValuesIn(kSecretaryCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKZhengWuPageTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "core/WKWebServiceClient.h"
 
 #include "core/TarvoMainScene.h"
+#include "core/serverSettings.h"
 #include "framework/WKPanelLayer.h"
 #include "app/WKTimeoutPanel.h"
 #include "hud/WKMainUIView.h"
@@ -15,12 +16,14 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpTransport.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/platform/JniRecorder.h"
 #include "engine/runtime/FileUtils.h"
@@ -185,34 +188,34 @@ const VerdictCase kVerdictCases[] = {
     {"ReplyWithoutStateIsARefusalWithEmptyMessage", "build", "withoutState.xml", nullptr, "build|-|", -1},
     {"LoginRefusalWithoutAnyWayToLogInComesAsARefusal", "build", "refusedAskingForLogin.xml", nullptr,
      "build|-|请重新登录", -1},
-    {"ExceptionComesWithoutTag", "build", "exception.xml", nullptr, "-|-|服务器繁忙", -1},
-    {"FailureMessageComesWithoutTag", "build", "failedWithMessage.xml", nullptr, "-|-|兵力不足", -1},
-    {"FailureWithoutMessageSaysFailed", "build", "failedWithoutMessage.xml", nullptr, "-|-|失败。", -1},
+    {"ExceptionComesWithItsTag", "build", "exception.xml", nullptr, "build|-|服务器繁忙", -1},
+    {"FailureMessageComesWithItsTag", "build", "failedWithMessage.xml", nullptr, "build|-|兵力不足", -1},
+    {"FailureWithoutMessageSaysFailed", "build", "failedWithoutMessage.xml", nullptr, "build|-|失败。", -1},
     {"EnchantFailureWithoutMessageIsAResult", "enchant", "failedWithoutMessage.xml", nullptr,
      R"(enchant|{"state":"1","flag":"2","msg":""}|-)", -1},
     {"EnchantEquipmentFailureIsAResult", "enchant", "equipmentFailed.xml", nullptr,
      R"(enchant|{"state":"1","flag":"3","copper":"250"}|-)", -1},
-    {"EquipmentFailureOfAnotherCommandSaysFailed", "build", "equipmentFailed.xml", nullptr, "-|-|失败。", -1},
+    {"EquipmentFailureOfAnotherCommandSaysFailed", "build", "equipmentFailed.xml", nullptr, "build|-|失败。", -1},
     {"FailedUpgradeNamesTheReturnedSilver", "upgradeMyEquip", "equipmentFailed.xml", nullptr,
-     "-|-|强化失败，返还250银币。", -1},
-    // Failures of the link: the requester always hears of them, the panel comes as well.
+     "upgradeMyEquip|-|强化失败，返还250银币。", -1},
+    // Failures of the link: the requester always hears of them with the tag, the panel comes as well.
     {"ServerErrorNamesTheStatus", "build", nullptr, [] { return ScriptedReply::httpError(500); },
-     "-|-|网络请求发生错误(代码: 500)，请检查网络后重试。", -1},
+     "build|-|网络请求发生错误(代码: 500)，请检查网络后重试。", -1},
     {"NotFoundAlsoShowsThePanel", "build", nullptr, [] { return ScriptedReply::httpError(404); },
-     "-|-|网络请求发生错误(代码: 404)，请检查网络后重试。", 0},
+     "build|-|网络请求发生错误(代码: 404)，请检查网络后重试。", 0},
     {"ConnectionFailureAlsoShowsThePanel", "build", nullptr, [] { return ScriptedReply::connectionFailure(); },
-     "-|-|连接服务器失败，请检查网络后重试。", 0},
+     "build|-|连接服务器失败，请检查网络后重试。", 0},
     {"TransferBrokenOffAfterTheStatusGivesTheTransportsText", "build", nullptr,
      [] { return ScriptedReply{200, false, "transfer closed with 10 bytes remaining", ""}; },
-     "-|-|transfer closed with 10 bytes remaining", -1},
+     "build|-|transfer closed with 10 bytes remaining", -1},
     {"BodyThatIsNotCompressedIsADecompressionError", "build", nullptr,
-     [] { return ScriptedReply::ok("<results/>"); }, "-|-|数据包解压缩错误，请检查网络后重试。", -1},
+     [] { return ScriptedReply::ok("<results/>"); }, "build|-|数据包解压缩错误，请检查网络后重试。", -1},
     {"BodyInflatingToThreeBytesIsADecompressionError", "build", nullptr,
      [] { return ScriptedReply::ok(support::compress("\xEF\xBB\xBF")); },
-     "-|-|数据包解压缩错误，请检查网络后重试。", -1},
+     "build|-|数据包解压缩错误，请检查网络后重试。", -1},
     {"BodyThatIsNotXmlIsADecompressionError", "build", nullptr,
      [] { return ScriptedReply::ok(support::gzipReply("<results><state>1</sta")); },
-     "-|-|数据包解压缩错误，请检查网络后重试。", -1},
+     "build|-|数据包解压缩错误，请检查网络后重试。", -1},
     // The server's mark before the XML is dropped; the XML itself never is.
     {"ReplyWithoutTheMarkStillParses", "build", nullptr,
      [] { return ScriptedReply::ok(support::gzipReply("<results><state>1</state></results>", false)); },
@@ -221,16 +224,16 @@ const VerdictCase kVerdictCases[] = {
      [] { return ScriptedReply::ok(support::compress("\r\n <results><state>1</state></results>")); },
      R"(build|{"state":"1"}|-)", -1},
     // Exceptions that end the session: told to the requester, then the panel.
-    {"TimedOutShowsStyleThree", "build", "exceptionTimedOut.xml", nullptr, "-|-|错误：你的连接已超时", 3},
+    {"TimedOutShowsStyleThree", "build", "exceptionTimedOut.xml", nullptr, "build|-|错误：你的连接已超时", 3},
     {"LoggedInElsewhereShowsStyleTwo", "build", "exceptionElsewhere.xml", nullptr,
-     "-|-|提示：当前用户已在别处登陆，请确认", 2},
+     "build|-|提示：当前用户已在别处登陆，请确认", 2},
     {"GuideExceptionTheTutorialLeavesShowsStyleFour", "build", "exceptionForTheGuide.xml", nullptr,
-     "-|-|E0013 新手引导未完成", 4},
+     "build|-|E0013 新手引导未完成", 4},
     {"OtherGuideExceptionAlsoShowsStyleFour", "build", nullptr,
      [] {
          return ScriptedReply::ok(support::gzipReply("<results><state>2</state><exception>E0010</exception></results>"));
      },
-     "-|-|E0010", 4},
+     "build|-|E0010", 4},
 };
 
 void PrintTo(const VerdictCase& row, std::ostream* out)
@@ -263,6 +266,129 @@ TEST_P(WKWebServiceClientVerdictTest, RequesterReceivesOneCallAndThePanelItsStyl
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientVerdictTest, testing::ValuesIn(kVerdictCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Whatever form a failure takes, its requester learns which request failed and why.
+TEST_F(WKWebServiceClientPipelineTest, EveryFailureFormReachesTheRequesterWithItsTag)
+{
+    size_t sent = 0;
+    for (const support::FailureCase& failure : support::kAllFailureForms) {
+        SCOPED_TRACE(failure.name);
+        recorder_.calls.clear();
+        support::queueFailure(harness_.http(), "build.action", failure.form, "兵力不足");
+        send("build", "build");
+        deliver(++sent);
+        EXPECT_THAT(recorder_.calls, ElementsAre("build|-|" + support::failureText(failure.form, "兵力不足")));
+        EXPECT_TRUE(pendingTags().empty());
+    }
+}
+
+// --- Bounded replies --------------------------------------------------------------------------
+
+// A reply whose XML holds `elements` elements: "results", "state", "flag" and empty "a" ones.
+std::string replyOfElements(size_t elements)
+{
+    std::string xml = "<results><state>1</state><flag>1</flag>";
+    for (size_t i = 3; i < elements; ++i) xml += "<a/>";
+    return xml + "</results>";
+}
+
+struct BoundCase {
+    const char* name;
+    std::string (*xml)();
+    const char* expected;  // the one call the requester receives, the result left out as "*"
+};
+
+const BoundCase kBoundCases[] = {
+    {"ElementsAtTheBoundAreRead", [] { return replyOfElements(kMaxReplyElements); }, "build|*|-"},
+    {"OneElementPastTheBoundIsRefused", [] { return replyOfElements(kMaxReplyElements + 1); },
+     "build|-|数据包解压缩错误，请检查网络后重试。"},
+    {"TextAtTheBoundIsRead",
+     [] {
+         const std::string frame = "<results><state>1</state><flag>1</flag><pad></pad></results>";
+         return "<results><state>1</state><flag>1</flag><pad>" + std::string(kMaxReplyXmlBytes - frame.size(), 'x') +
+                "</pad></results>";
+     },
+     "build|*|-"},
+    {"TextOneBytePastTheBoundIsRefused",
+     [] {
+         const std::string frame = "<results><state>1</state><flag>1</flag><pad></pad></results>";
+         return "<results><state>1</state><flag>1</flag><pad>" +
+                std::string(kMaxReplyXmlBytes - frame.size() + 1, 'x') + "</pad></results>";
+     },
+     "build|-|数据包解压缩错误，请检查网络后重试。"},
+};
+
+void PrintTo(const BoundCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WKWebServiceClientBoundTest : public testing::TestWithParam<BoundCase>, public PipelineFixture {};
+
+TEST_P(WKWebServiceClientBoundTest, ReplyPastABoundIsRefusedAsABadReply)
+{
+    harness_.http().queueReply("build.action", ScriptedReply::ok(support::gzipReply(GetParam().xml())));
+    send("build", "build");
+    deliver(1);
+    ASSERT_EQ(recorder_.calls.size(), 1u);
+    std::string call = recorder_.calls[0];
+    if (call.rfind("build|{", 0) == 0) call = "build|*|" + call.substr(call.rfind('|') + 1);
+    EXPECT_EQ(call, GetParam().expected);
+    EXPECT_TRUE(panels().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientBoundTest, testing::ValuesIn(kBoundCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKWebServiceClientPipelineTest, SmallBodyThatUnpacksPastTheBoundIsStoppedWhileInflating)
+{
+    // 60 MiB of tiny elements packed into well under a megabyte.
+    std::string xml = "<results><state>1</state><flag>1</flag>";
+    xml.reserve(60u << 20);
+    while (xml.size() < (60u << 20)) xml += "<a/>";
+    xml += "</results>";
+    const std::string body = support::gzipReply(xml);
+    xml.clear();
+    xml.shrink_to_fit();
+    ASSERT_LT(body.size(), 1u << 20);
+    harness_.http().queueReply("build.action", ScriptedReply::ok(body));
+    send("build", "build");
+    deliver(1);
+    EXPECT_THAT(recorder_.calls, ElementsAre("build|-|数据包解压缩错误，请检查网络后重试。"));
+    EXPECT_TRUE(harness_.logged("gzip: body inflates past the limit of"));
+}
+
+TEST_F(WKWebServiceClientPipelineTest, BodyTheTransportRefusesForItsSizeShowsTheGamesOwnText)
+{
+    harness_.http().queueReply("build.action", ScriptedReply::ok(std::string(engine::kMaxReplyBodyBytes + 1, 'x')));
+    send("build", "build");
+    deliver(1);
+    EXPECT_THAT(recorder_.calls, ElementsAre("build|-|数据包解压缩错误，请检查网络后重试。"));
+}
+
+TEST_F(WKWebServiceClientPipelineTest, LongReplyIsLoggedAsABoundedExcerpt)
+{
+    const std::string xml = "<results><state>1</state><name>" + std::string(3000, 'x') + "</name></results>";
+    harness_.http().queueReply("look.action", ScriptedReply::ok(support::gzipReply(xml)));
+    send("look", "look");
+    deliver(1);
+    const std::string shown = xml.substr(0, kMaxLoggedReplyBytes);
+    EXPECT_TRUE(harness_.logged("xml = " + shown + "... (" + std::to_string(xml.size()) + " bytes)"));
+    EXPECT_FALSE(harness_.logged(xml.substr(0, kMaxLoggedReplyBytes + 1)));
+}
+
+TEST_F(WKWebServiceClientPipelineTest, ExcerptEndsOnAWholeCharacter)
+{
+    // Each "将" takes three bytes; the bound falls inside one of them.
+    std::string name;
+    while (name.size() < kMaxLoggedReplyBytes) name += "将";
+    const std::string xml = "<a>" + name + "</a>";
+    harness_.http().queueReply("look.action", ScriptedReply::ok(support::gzipReply(xml)));
+    send("look", "look");
+    deliver(1);
+    // "<a>" and 681 whole characters make 2046 bytes, the last whole one before the bound.
+    EXPECT_TRUE(harness_.logged("xml = " + xml.substr(0, 2046) + "... ("));
+}
 
 TEST_F(WKWebServiceClientPipelineTest, QuestionRepliesUseTheSecondRuleSet)
 {
@@ -311,7 +437,7 @@ TEST_F(WKWebServiceClientPipelineTest, BodyInflatingToThreeBytesIsRefusedUnreadA
     harness_.http().queueReply("look.action", ScriptedReply::ok(support::compress("<a>")));
     send("look", "look");
     deliver(1);
-    EXPECT_THAT(recorder_.calls, ElementsAre("-|-|数据包解压缩错误，请检查网络后重试。"));
+    EXPECT_THAT(recorder_.calls, ElementsAre("look|-|数据包解压缩错误，请检查网络后重试。"));
     EXPECT_FALSE(harness_.logged("xml = "));
 
     harness_.http().queueReply("look.action", ScriptedReply::ok(support::compress("<a/>")));
@@ -753,6 +879,10 @@ const PlainCase kPlainCases[] = {
      "text:version info||连接服务器失败，请检查网络后重试。"},
     {"ServerErrorNamesTheStatus", [] { return ScriptedReply::httpError(502, "bad gateway"); },
      "text:version info||网络请求发生错误(代码: 502)，请检查网络后重试。"},
+    // The transport's own words about the refused size stay in the log.
+    {"BodyRefusedForItsSizeGivesTheGamesOwnText",
+     [] { return ScriptedReply::ok(std::string(engine::kMaxReplyBodyBytes + 1, '{')); },
+     "text:version info||数据包解压缩错误，请检查网络后重试。"},
 };
 
 void PrintTo(const PlainCase& row, std::ostream* out)

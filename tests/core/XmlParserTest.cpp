@@ -411,3 +411,34 @@ TEST_F(XmlParserTest, DictFromXmlGivesNullForAMalformedFile)
 }
 
 }  // namespace
+
+namespace {
+
+struct ElementCountCase {
+    const char* name;
+    const char* xml;
+    size_t elements;  // the count worked out by hand
+};
+
+const ElementCountCase kElementCountCases[] = {
+    {"StartAndEmptyTagsCount", "<results><a>1</a><b/></results>", 3},
+    {"DeclarationAndEndTagsDoNot", "<?xml version=\"1.0\"?><results></results>", 1},
+    {"MarkupInsideCommentsDoesNot", "<results><!-- <a/><b/> --><c/></results>", 2},
+    {"MarkupInsideCdataDoesNot", "<results><n><![CDATA[<font color='red'>x</font>]]></n></results>", 2},
+    {"UnclosedCommentEndsTheCount", "<results><a/><!-- <b/><c/>", 2},
+    {"EmptyText", "", 0},
+};
+
+class XmlElementCountTest : public testing::TestWithParam<ElementCountCase> {};
+
+TEST_P(XmlElementCountTest, CountsOnlyElementsAndStopsPastTheLimit)
+{
+    const ElementCountCase& row = GetParam();
+    EXPECT_FALSE(xmlElementsExceed(row.xml, row.elements));
+    if (row.elements > 0) EXPECT_TRUE(xmlElementsExceed(row.xml, row.elements - 1));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, XmlElementCountTest, testing::ValuesIn(kElementCountCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

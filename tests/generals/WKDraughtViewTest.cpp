@@ -4,6 +4,7 @@
 #include "core/WKPlayerInfo.h"
 #include "framework/WKPanelLayer.h"
 #include "app/loaderRegistration.h"
+#include "support/failureForms.h"
 #include "support/nodeTaps.h"
 #include "support/mainSceneTestSupport.h"
 #include "framework/WKButton.h"
@@ -332,26 +333,29 @@ TEST_F(WKDraughtViewTest, ReserveReplyStoresTheReserveAndLoadsThePageAgain)
     EXPECT_THAT(timerText(), HasSubstr("01:00"));
 }
 
-TEST_F(WKDraughtViewTest, RefusedActionIsShownAndChangesNothing)
+// Recoveries run once for each form in which the request can fail.
+using WKDraughtViewTestFailureForms = support::EachFailureForm<WKDraughtViewTest>;
+
+TEST_P(WKDraughtViewTestFailureForms, RefusedActionIsShownAndChangesNothing)
 {
     loadData("data.xml");
     type("200");
-    refuseWith("recruit", "粮草不足");
+    support::queueFailure(harness_.http(), "recruit", form(), "粮草不足");
     tap("confirm");
     deliver(++answered_);
-    EXPECT_THAT(coretest::alertTexts(main_), ElementsAre("粮草不足"));
+    EXPECT_THAT(coretest::alertTexts(main_), ElementsAre(failureText("粮草不足")));
     EXPECT_EQ(page_->getMaximumMark(), 400);
     EXPECT_EQ(field(), "200");
     EXPECT_TRUE(confirmEnabled()) << "enabled again for another try";
 }
 
-TEST_F(WKDraughtViewTest, RefusedDataIsShownAndTheNextReplyIsStillTheData)
+TEST_P(WKDraughtViewTestFailureForms, RefusedDataIsShownAndTheNextReplyIsStillTheData)
 {
     ASSERT_NE(page_, nullptr);
-    refuseWith("getRecruitInfo", "服务器繁忙");
+    support::queueFailure(harness_.http(), "getRecruitInfo", form(), "服务器繁忙");
     page_->loadPageData();
     deliver(++answered_);
-    EXPECT_THAT(coretest::alertTexts(main_), ElementsAre("服务器繁忙"));
+    EXPECT_THAT(coretest::alertTexts(main_), ElementsAre(failureText("服务器繁忙")));
     EXPECT_TRUE(page_->getMarkLoad());
     loadData("data.xml");
     EXPECT_EQ(page_->getMaximumMark(), 400);
@@ -388,5 +392,8 @@ TEST_F(WKDraughtViewTest, ClosingThePageRefreshesAWarMapShownUnderneath)
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->valueForKey("forces")->getString(), "321");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKDraughtViewTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -335,6 +335,8 @@ TEST_F(WKFormationPageTest, ItsTabKeyOpensItAndGoToEquipmentSwitchesToTheEquipme
     auto* button = dynamic_cast<WKButton*>(page->getChildByTag(WKFormationPage::kEquipmentTag));
     ASSERT_NE(button, nullptr);
     const int before = support::buttonSounds();
+    // The equipment page's requests stay unanswered: their failures are not what this shows.
+    harness_.http().setHolding(true);
 
     button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
     // Counted at once: the panels' own opening and closing may sound later.

@@ -1,6 +1,7 @@
 #include "generals/WKFullOpenJudge.h"
 
 #include "generals/WKFullOpenJudgeFixture.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -12,6 +13,7 @@
 
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -192,7 +194,13 @@ const RefusalCase kRefusalCases[] = {
     {"OtherError", "突飞令不足", "突飞令不足"},
 };
 
-class WKFullOpenJudgeRefusalTest : public WKFullOpenJudgeTest, public testing::WithParamInterface<RefusalCase> {};
+// Each refusal in each form that carries the server's words.
+class WKFullOpenJudgeRefusalTest : public WKFullOpenJudgeTest,
+                                   public testing::WithParamInterface<std::tuple<RefusalCase, support::FailureCase>> {
+protected:
+    const RefusalCase& row() const { return std::get<0>(GetParam()); }
+    support::FailureForm form() const { return std::get<1>(GetParam()).form; }
+};
 
 TEST_P(WKFullOpenJudgeRefusalTest, RefusedCommandIsShownAndItsButtonEnabledAgain)
 {
@@ -202,16 +210,20 @@ TEST_P(WKFullOpenJudgeRefusalTest, RefusedCommandIsShownAndItsButtonEnabledAgain
     ASSERT_NE(rebirth, nullptr);
     rebirth->setGoldAlertText(std::string());
     rebirth->setCommandSubmodule("tufei");  // any command sent by a pane button
-    refuseWith("general!tufei", GetParam().error);
+    support::queueFailure(harness_.http(), "general!tufei", form(), row().error);
     rebirth->sendActionsForControlEvents(engine::kControlEventValueChanged);
     EXPECT_FALSE(rebirth->isEnabled()) << "disabled while the command is out";
     deliver(2);
-    EXPECT_THAT(alertTexts(), ElementsAre(GetParam().shown));
+    EXPECT_THAT(alertTexts(), ElementsAre(row().shown));
     EXPECT_TRUE(rebirth->isEnabled());
     EXPECT_TRUE(noRequestBeyond(2));
 }
 
-INSTANTIATE_TEST_SUITE_P(Refusals, WKFullOpenJudgeRefusalTest, testing::ValuesIn(kRefusalCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Refusals, WKFullOpenJudgeRefusalTest,
+                         testing::Combine(testing::ValuesIn(kRefusalCases),
+                                          testing::ValuesIn(support::kMessageFailureForms)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace

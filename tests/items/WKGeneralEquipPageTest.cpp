@@ -5,6 +5,7 @@
 #include "framework/WKSubView.h"
 #include "items/WKGeneralEquipDetail.h"
 #include "items/itemRecords.h"
+#include "support/failureForms.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKListControl.h"
 
@@ -48,10 +49,13 @@ TEST_F(WKGeneralEquipPageTest, WithoutAFormationEveryGeneralIsOutAndALoneRowIsMa
     EXPECT_EQ(text(row, "in_formation"), "0");
 }
 
-TEST_F(WKGeneralEquipPageTest, AFailedPageFallsBackToTheEquipmentCommand)
+// Recoveries run once for each form in which the request can fail.
+using WKGeneralEquipPageTestFailureForms = support::EachFailureForm<WKGeneralEquipPageTest>;
+
+TEST_P(WKGeneralEquipPageTestFailureForms, AFailedPageFallsBackToTheEquipmentCommand)
 {
     ASSERT_NE(page_, nullptr);
-    refuseWith("getGeneralEquip", "繁忙");
+    support::queueFailure(harness_.http(), "getGeneralEquip", form(), "繁忙");
     answer("equip!getEquip", "page.xml");
     page_->loadPageData();
     deliver(1);
@@ -436,6 +440,9 @@ TEST_F(WKGeneralEquipPageTest, ASlotPlacedAloneOpensThePanelWithoutAnOwner)
     panel->close();
     alone->removeFromParent();
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKGeneralEquipPageTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace
 

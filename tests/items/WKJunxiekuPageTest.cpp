@@ -1,3 +1,4 @@
+#include "support/failureForms.h"
 #include "support/mainSceneTestSupport.h"
 
 #include "core/WKPlayerDataManager.h"
@@ -186,13 +187,16 @@ TEST_F(WKJunxiekuPageTest, ATutorialLookUpBeforeTheDataIsAnsweredWhenTheyCome)
     EXPECT_EQ(page_->controlByName("help", 0), page_->getChildByTag(WKJunxiekuPage::kHelpTag));
 }
 
-TEST_F(WKJunxiekuPageTest, AnErrorIsShownInAnAlert)
+// Recoveries run once for each form in which the request can fail.
+using WKJunxiekuPageTestFailureForms = support::EachFailureForm<WKJunxiekuPageTest>;
+
+TEST_P(WKJunxiekuPageTestFailureForms, AnErrorIsShownInAnAlert)
 {
     ASSERT_NE(page_, nullptr);
-    refuseWith("getTroopEquip", "军械库未开放");
+    support::queueFailure(harness_.http(), "getTroopEquip", form(), "军械库未开放");
     page_->loadPageData();
     deliver(1);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"军械库未开放"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{failureText("军械库未开放")});
 }
 
 TEST_F(WKJunxiekuPageTest, TheSlotOpensThePopupWithTheGoldOptionHalvingTheJade)
@@ -311,5 +315,8 @@ TEST_F(WKJunxiekuPageTest, UntickingTheGoldOptionTakesBackOnlyItsOwnQuestion)
     panel->checkBoxValueChanged(option, engine::kControlEventValueChanged);
     EXPECT_EQ(upgrade->getGoldAlertText(), "花费金币升级？");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKJunxiekuPageTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "support/failureForms.h"
 #include "support/mainSceneTestSupport.h"
 
 #include "core/WKPlayerDataManager.h"
@@ -154,16 +155,19 @@ TEST_F(WKUpgradeEquipPageTest, AFailedStrengtheningShowsTheRefundPromptAndTheBut
     EXPECT_TRUE(prompt);
 }
 
-TEST_F(WKUpgradeEquipPageTest, OtherRefusalsAreShownAndTheButtonComesBack)
+// Recoveries run once for each form in which the request can fail.
+using WKUpgradeEquipPageTestFailureForms = support::EachFailureForm<WKUpgradeEquipPageTest>;
+
+TEST_P(WKUpgradeEquipPageTestFailureForms, OtherRefusalsAreShownAndTheButtonComesBack)
 {
     ASSERT_NE(page_, nullptr);
     loadPage();
     auto* button = dynamic_cast<WKButton*>(page_->controlByName("qianghua", -1));
     ASSERT_NE(button, nullptr);
-    refuseWith("upgradeMyEquip", "装备不存在");
+    support::queueFailure(harness_.http(), "upgradeMyEquip", form(), "装备不存在");
     tap(button);
     deliver(2);
-    EXPECT_EQ(alertTexts(), std::vector<std::string>{"装备不存在"});
+    EXPECT_EQ(alertTexts(), std::vector<std::string>{failureText("装备不存在")});
     EXPECT_TRUE(button->isEnabled());
 }
 
@@ -234,5 +238,8 @@ TEST_F(WKUpgradeEquipPageTest, WithTheGoldSwitchOnStrengtheningAsksForTheGoldFir
     deliver(2);
     EXPECT_EQ(sent().back(), "equip!upgradeMyEquip?storeId=501&#upgradeMyEquip");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKUpgradeEquipPageTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

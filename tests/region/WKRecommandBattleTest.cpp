@@ -4,6 +4,7 @@
 #include "region/WKRecommandBattleCell.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKRadioOptionControl.h"
@@ -120,6 +121,25 @@ TEST_F(WKRecommandBattleTest, OpponentInNoReplyIsNotInReach)
     EXPECT_THAT(alertTexts(), ElementsAre("该玩家不在攻击区域之内"));
     EXPECT_TRUE(noRequestBeyond(5));
 }
+
+// Recoveries run once for each form in which the request can fail.
+using WKRecommandBattleTestFailureForms = support::EachFailureForm<WKRecommandBattleTest>;
+
+TEST_P(WKRecommandBattleTestFailureForms, SearchWhoseLastReplyFailsStillEnds)
+{
+    engine::Ref<WKRecommandBattlePanel> popup(WKRecommandBattlePanel::create("ui/tiaozhan", reply("getComboList.xml")));
+    ASSERT_NE(popup.get(), nullptr);
+    for (int i = 0; i < 4; ++i) answer("getAllCity", "getAllCity.xml");
+    support::queueFailure(harness_.http(), "getAllCity", form(), "地区不存在");
+    cardsOf(popup)[1]->gongjiBtnAction();
+    deliver(5);
+    // The search ends all the same: the last word is that the player is out of reach.
+    EXPECT_THAT(alertTexts(), ElementsAre("该玩家不在攻击区域之内"));
+    EXPECT_TRUE(noRequestBeyond(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKRecommandBattleTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 TEST_F(WKRecommandBattleTest, HistorySplitsByTheAttackMark)
 {

@@ -4,6 +4,7 @@
 #include "region/WKRegionCityPanel.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "battle/WKSingleBattleResultView.h"
 #include "battle/WKSingleBattleView.h"
@@ -118,11 +119,15 @@ TEST_F(WKRegionCityPanelTest, NoProgressQueryForAnOrdinaryCity)
     EXPECT_TRUE(noRequestBeyond(3));
 }
 
-TEST_F(WKRegionCityPanelTest, CooldownRecoveryIsPaidAndTheAttackGoesAgain)
+// Recoveries run once for each form in which the request can fail.
+using WKRegionCityPanelTestMessageForms = support::EachFailureForm<WKRegionCityPanelTest>;
+using WKRegionCityPanelTestFailureForms = support::EachFailureForm<WKRegionCityPanelTest>;
+
+TEST_P(WKRegionCityPanelTestMessageForms, CooldownRecoveryIsPaidAndTheAttackGoesAgain)
 {
     ASSERT_NE(openPanel(), nullptr);
     markOpened();
-    refuseWith("attackOtherAreaCity", kCooldown);
+    support::queueFailure(harness_.http(), "attackOtherAreaCity", form(), kCooldown);
     answer("cdRecover", "cdRecover.xml");
     answer("cdRecoverConfirm", "ok.xml");
     answer("attackOtherAreaCity", "attackOtherAreaCity.xml");
@@ -142,11 +147,11 @@ TEST_F(WKRegionCityPanelTest, CooldownRecoveryIsPaidAndTheAttackGoesAgain)
     EXPECT_FALSE(panelOpen());
 }
 
-TEST_F(WKRegionCityPanelTest, DecliningThePaymentSendsNoConfirmation)
+TEST_P(WKRegionCityPanelTestMessageForms, DecliningThePaymentSendsNoConfirmation)
 {
     ASSERT_NE(openPanel(), nullptr);
     markOpened();
-    refuseWith("attackOtherAreaCity", kCooldown);
+    support::queueFailure(harness_.http(), "attackOtherAreaCity", form(), kCooldown);
     answer("cdRecover", "cdRecover.xml");
     press("gongji");
     deliver(++answered_);
@@ -156,38 +161,38 @@ TEST_F(WKRegionCityPanelTest, DecliningThePaymentSendsNoConfirmation)
     EXPECT_TRUE(panelOpen());
 }
 
-TEST_F(WKRegionCityPanelTest, RecoveryWithoutAPriceShowsTheRefusal)
+TEST_P(WKRegionCityPanelTestMessageForms, RecoveryWithoutAPriceShowsTheRefusal)
 {
     ASSERT_NE(openPanel(), nullptr);
     markOpened();
-    refuseWith("attackOtherAreaCity", kCooldown);
+    support::queueFailure(harness_.http(), "attackOtherAreaCity", form(), kCooldown);
     answer("cdRecover", "cdRecoverFree.xml");
     press("gongji");
     deliver(++answered_);
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre(kCooldown));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText(kCooldown)));
     EXPECT_TRUE(noRequestBeyond(opened_ + 2));
 }
 
-TEST_F(WKRegionCityPanelTest, OtherRefusalIsShownAndThePanelStays)
+TEST_P(WKRegionCityPanelTestFailureForms, OtherRefusalIsShownAndThePanelStays)
 {
     ASSERT_NE(openPanel(), nullptr);
-    refuseWith("attackOtherAreaCity", "对方处于保护期");
+    support::queueFailure(harness_.http(), "attackOtherAreaCity", form(), "对方处于保护期");
     press("gongji");
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("对方处于保护期"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("对方处于保护期")));
     EXPECT_TRUE(panelOpen());
 }
 
-TEST_F(WKRegionCityPanelTest, NoOrdersRefusalIsShownAsTheServerWordsIt)
+TEST_P(WKRegionCityPanelTestFailureForms, NoOrdersRefusalIsShownAsTheServerWordsIt)
 {
     // The battle player's tutorial question answers no for every text, so even the refusal its
     // tutorial knows goes to an alert, worded as the server sent it.
     ASSERT_NE(openPanel(), nullptr);
-    refuseWith("attackOtherAreaCity", "你没有可用的军令");
+    support::queueFailure(harness_.http(), "attackOtherAreaCity", form(), "你没有可用的军令");
     press("gongji");
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("你没有可用的军令"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("你没有可用的军令")));
     EXPECT_TRUE(panelOpen());
 }
 
@@ -323,11 +328,11 @@ TEST_F(WKRegionCityPanelTest, AutomaticAttackSendsTheChosenTimesAndCloses)
     EXPECT_FALSE(panelOpen());
 }
 
-TEST_F(WKRegionCityPanelTest, PaidRecoveryStartsTheRefusedAutomaticAttackAgain)
+TEST_P(WKRegionCityPanelTestMessageForms, PaidRecoveryStartsTheRefusedAutomaticAttackAgain)
 {
     ASSERT_NE(openPanel(), nullptr);
     markOpened();
-    refuseWith("startAutoAttack", kCooldown);
+    support::queueFailure(harness_.http(), "startAutoAttack", form(), kCooldown);
     answer("cdRecover", "cdRecover.xml");
     answer("cdRecoverConfirm", "ok.xml");
     press("saotao_btn");
@@ -435,5 +440,10 @@ INSTANTIATE_TEST_SUITE_P(Twins, WKRegionTextPanelTest,
                                          TextPanelCase{"message", "liuyan", "modifyPlayerSign", "sign",
                                                        "修改留言成功！"}),
                          [](const testing::TestParamInfo<TextPanelCase>& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKRegionCityPanelTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
+INSTANTIATE_TEST_SUITE_P(Forms, WKRegionCityPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

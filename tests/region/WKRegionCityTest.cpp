@@ -3,6 +3,7 @@
 #include "region/WKRegionCity.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "region/WKRegionCityPanel.h"
 #include "region/regionRequests.h"
@@ -276,16 +277,22 @@ TEST_F(WKRegionCityTest, IdsThatAreNotPlainIntegersAreNotSent)
     EXPECT_TRUE(logged("not plain integers"));
 }
 
-TEST_F(WKRegionCityTest, RefusedOwnerQueryShowsTheTextAndOpensNothing)
+// Recoveries run once for each form in which the request can fail.
+using WKRegionCityTestFailureForms = support::EachFailureForm<WKRegionCityTest>;
+
+TEST_P(WKRegionCityTestFailureForms, RefusedOwnerQueryShowsTheTextAndOpensNothing)
 {
     ASSERT_TRUE(installLayout("diqu_chengchixinxi"));
     openShown();
-    refuseWith("getPlayerInfo", "玩家不存在");
+    support::queueFailure(harness_.http(), "getPlayerInfo", form(), "玩家不存在");
     tap(slot("5"));
     deliver(answered_ + 1);
-    EXPECT_THAT(alertTexts(), ElementsAre("玩家不存在"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("玩家不存在")));
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     EXPECT_TRUE(!panels || panels->count() == 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKRegionCityTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "region/WKRegionPanel.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "region/regionRequests.h"
 
@@ -95,11 +96,14 @@ TEST_F(WKRegionPanelTest, AttackWithoutATappedRowSendsNothing)
     EXPECT_TRUE(noRequestBeyond(1));
 }
 
-TEST_F(WKRegionPanelTest, PaidRecoveryAttacksTheCityThatWasRefused)
+// Recoveries run once for each form in which the request can fail.
+using WKRegionPanelTestMessageForms = support::EachFailureForm<WKRegionPanelTest>;
+
+TEST_P(WKRegionPanelTestMessageForms, PaidRecoveryAttacksTheCityThatWasRefused)
 {
     ASSERT_NE(openOld(), nullptr);
     chooseCity("5");
-    refuseWith("attackOtherAreaCity", "军令还没有冷却");
+    support::queueFailure(harness_.http(), "attackOtherAreaCity", form(), "军令还没有冷却");
     answer("cdRecover", "cdRecover.xml");
     answer("cdRecoverConfirm", "ok.xml");
     answer("attackOtherAreaCity", "attackOtherAreaCity.xml");
@@ -140,5 +144,8 @@ TEST_F(WKRegionPanelTest, NewWorldTwinAsksForNothingAndTitlesBelow)
     // Before any data the count is 0: "down" asks for scope 0.
     EXPECT_THAT(queriesAfter(1), ElementsAre(StartsWith("area!getAllCity.action?areaId=7&scopeId=0&")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKRegionPanelTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

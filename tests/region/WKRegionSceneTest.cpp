@@ -3,6 +3,7 @@
 #include "region/WKRegionScene.h"
 
 #include "regionTestSupport.h"
+#include "support/failureForms.h"
 
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
@@ -251,12 +252,15 @@ TEST_F(WKRegionSceneTest, CloseButtonTakesTheMapAway)
     EXPECT_EQ(base_->getChildByTag(98), nullptr);
 }
 
-TEST_F(WKRegionSceneTest, RefusalShowsTheServersText)
+// Recoveries run once for each form in which the request can fail.
+using WKRegionSceneTestFailureForms = support::EachFailureForm<WKRegionSceneTest>;
+
+TEST_P(WKRegionSceneTestFailureForms, RefusalShowsTheServersText)
 {
-    refuseWith("lookAreaCity", "地区不存在");
+    support::queueFailure(harness_.http(), "lookAreaCity", form(), "地区不存在");
     ASSERT_NE(open(), nullptr);
     deliver(1);
-    EXPECT_THAT(alertTexts(), ElementsAre("地区不存在"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("地区不存在")));
     EXPECT_THAT(shownSlots(), IsEmpty());
 }
 
@@ -298,5 +302,21 @@ TEST_F(WKRegionSceneTest, AFailureWithNoMigrationWaitingLeavesTheAreaAlone)
     region_->requestDidFinish("getInvestInfo", nullptr, "迁移冷却中");
     EXPECT_EQ(player_->getAreaid(), 3);
 }
+
+TEST_P(WKRegionSceneTestFailureForms, AFailedPageLeavesTheNextOneShown)
+{
+    openShown();
+    support::queueFailure(harness_.http(), "getAllCity", form(), "地区不存在");
+    page(region_->getNextButton());
+    deliver(++answered_);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("地区不存在")));
+    answer("getAllCity", "getAllCity.xml");
+    page(region_->getNextButton());
+    deliver(++answered_);
+    EXPECT_THAT(shownSlots(), ElementsAre("16"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKRegionSceneTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "resources/WKBowlderInfoPanel.h"
 
 #include "sitesTestSupport.h"
+#include "support/failureForms.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -59,10 +60,13 @@ TEST_F(WKBowlderInfoPanelTest, AbandonAsksFirst)
                 ElementsAre(StartsWith("bowlderRes!cancelHarvestBowlderRes.action?resId=4&scopeId=1&")));
 }
 
-TEST_F(WKBowlderInfoPanelTest, PaidClearingPlundersAgainWithoutAskingAndPlaysTheFight)
+// Recoveries run once for each form in which the request can fail.
+using WKBowlderInfoPanelTestMessageForms = support::EachFailureForm<WKBowlderInfoPanelTest>;
+
+TEST_P(WKBowlderInfoPanelTestMessageForms, PaidClearingPlundersAgainWithoutAskingAndPlaysTheFight)
 {
     ASSERT_NE(open(), nullptr);
-    refuseWith("attackBowlderRes", "军令还没有冷却");
+    support::queueFailure(harness_.http(), "attackBowlderRes", form(), "军令还没有冷却");
     answer("cdRecover", "cdRecover.xml");
     answer("cdRecoverConfirm", "ok.xml");
     answer("attackBowlderRes", "attackBowlderRes.xml");
@@ -109,5 +113,8 @@ TEST_F(WKBowlderInfoPanelTest, NoHarvestEndAddsNoCountdown)
     ASSERT_NE(open(), nullptr);
     EXPECT_EQ(record_->objectForKey("newremaintime"), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKBowlderInfoPanelTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

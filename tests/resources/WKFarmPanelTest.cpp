@@ -3,6 +3,7 @@
 #include "hud/hudActions.h"
 #include "resources/WKFarmHistoryPanel.h"
 #include "siteListTestSupport.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Ref.h"
 
@@ -150,16 +151,22 @@ TEST_F(WKFarmPanelTest, HistoryOfAFarmHeldByANamesakeStaysShut)
     EXPECT_EQ(history(), nullptr);
 }
 
-TEST_F(WKFarmPanelTest, RefusalShowsTheServersTextAndThePageStays)
+// Recoveries run once for each form in which the request can fail.
+using WKFarmPanelTestFailureForms = support::EachFailureForm<WKFarmPanelTest>;
+
+TEST_P(WKFarmPanelTestFailureForms, RefusalShowsTheServersTextAndThePageStays)
 {
     WKFarmPanel* page = open();
     ASSERT_NE(page, nullptr);
     select(grid(page), 1);
-    refuseWith("attackResource.action", "不能攻击同国玩家");
+    support::queueFailure(harness_.http(), "attackResource.action", form(), "不能攻击同国玩家");
     tap(button(page, "zhanling"));
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("不能攻击同国玩家"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("不能攻击同国玩家")));
     EXPECT_TRUE(tabsOpen());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKFarmPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "resources/WKFarmScene.h"
 
 #include "sitesTestSupport.h"
+#include "support/failureForms.h"
 
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
@@ -98,13 +99,16 @@ TEST_F(WKFarmSceneTest, AListWithoutFarmsChangesNoMarker)
     EXPECT_EQ(plot("3")->getInfoDict(), before);
 }
 
-TEST_F(WKFarmSceneTest, ARefusalIsShownAndTheMarkersKeepTheirDisplay)
+// Recoveries run once for each form in which the request can fail.
+using WKFarmSceneTestFailureForms = support::EachFailureForm<WKFarmSceneTest>;
+
+TEST_P(WKFarmSceneTestFailureForms, ARefusalIsShownAndTheMarkersKeepTheirDisplay)
 {
     ASSERT_NE(open("farm-map.xml"), nullptr);
-    refuseWith("getAllResource", "服务器繁忙");
+    support::queueFailure(harness_.http(), "getAllResource", form(), "服务器繁忙");
     farm_->reloadData();
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("服务器繁忙"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("服务器繁忙")));
     EXPECT_EQ(sitestest::text(plot("2")->getInfoDict(), "playername"), "玩家甲");
     EXPECT_THAT(badges(), ElementsAre("1富", "2沃", "3沃"));
 }
@@ -207,5 +211,8 @@ TEST_F(WKFarmSceneTest, TheSwitchSceneTakesTurnsWithANewMapEachTime)
     EXPECT_EQ(both->getChildren().size(), 2u) << "the button and the one map shown";
     EXPECT_EQ(button->getTitleForState(engine::kControlStateNormal), "田矿");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKFarmSceneTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "resources/WKFarmHistoryPanel.h"
 #include "resources/siteHistory.h"
 #include "siteListTestSupport.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
@@ -113,14 +114,17 @@ TEST_F(WKMineHistoryPanelTest, ReplyWithoutAReportChangesNothing)
     EXPECT_TRUE(isOnPanelLayer(panel));
 }
 
-TEST_F(WKMineHistoryPanelTest, RefusedReplayShowsTheServersText)
+// Recoveries run once for each form in which the request can fail.
+using WKMineHistoryPanelTestFailureForms = support::EachFailureForm<WKMineHistoryPanelTest>;
+
+TEST_P(WKMineHistoryPanelTestFailureForms, RefusedReplayShowsTheServersText)
 {
     WKMineHistoryPanel* panel = openMine();
     ASSERT_NE(panel, nullptr);
-    refuseWith("fight.action", "战报不存在");
+    support::queueFailure(harness_.http(), "fight.action", form(), "战报不存在");
     tap(rowControl(rows(panel), 0, "reportCell"));
     deliver(1);
-    EXPECT_THAT(alertTexts(), ElementsAre("战报不存在"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("战报不存在")));
     EXPECT_EQ(battlePlayer(), nullptr);
     EXPECT_TRUE(isOnPanelLayer(panel));
 }
@@ -154,5 +158,8 @@ TEST_F(WKMineHistoryPanelTest, FarmHistoryReplaysTheSameWay)
     EXPECT_EQ(tempValue("battleType"), "singleBattle_n");
     battlePlayer()->removeFromParent();
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMineHistoryPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "resources/WKMineInfoPanel.h"
 
 #include "sitesTestSupport.h"
+#include "support/failureForms.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -91,10 +92,14 @@ TEST_F(WKMineInfoPanelTest, DecliningTheAbandonSendsNothing)
     EXPECT_TRUE(isOpen(panel_));
 }
 
-TEST_F(WKMineInfoPanelTest, CooldownRefusalIsClearedAfterThePriceIsAcceptedAndTheAttackGoesAgain)
+// Recoveries run once for each form in which the request can fail.
+using WKMineInfoPanelTestMessageForms = support::EachFailureForm<WKMineInfoPanelTest>;
+using WKMineInfoPanelTestFailureForms = support::EachFailureForm<WKMineInfoPanelTest>;
+
+TEST_P(WKMineInfoPanelTestMessageForms, CooldownRefusalIsClearedAfterThePriceIsAcceptedAndTheAttackGoesAgain)
 {
     ASSERT_NE(open(), nullptr);
-    refuseWith("attackCity", "对不起，军令还没有冷却，请稍后再试");
+    support::queueFailure(harness_.http(), "attackCity", form(), "对不起，军令还没有冷却，请稍后再试");
     answer("cdRecover", "cdRecover.xml");
     press("zhanling");
     deliver(++answered_);
@@ -118,10 +123,10 @@ TEST_F(WKMineInfoPanelTest, CooldownRefusalIsClearedAfterThePriceIsAcceptedAndTh
     EXPECT_EQ(battleType(), "singleBattle_m");
 }
 
-TEST_F(WKMineInfoPanelTest, DecliningThePriceSendsNoClearing)
+TEST_P(WKMineInfoPanelTestMessageForms, DecliningThePriceSendsNoClearing)
 {
     ASSERT_NE(open(), nullptr);
-    refuseWith("attackCity", "军令还没有冷却");
+    support::queueFailure(harness_.http(), "attackCity", form(), "军令还没有冷却");
     answer("cdRecover", "cdRecover.xml");
     press("zhanling");
     deliver(++answered_);
@@ -131,10 +136,10 @@ TEST_F(WKMineInfoPanelTest, DecliningThePriceSendsNoClearing)
     EXPECT_TRUE(isOpen(panel_));
 }
 
-TEST_F(WKMineInfoPanelTest, APriceOfNothingShowsAndSendsNothing)
+TEST_P(WKMineInfoPanelTestMessageForms, APriceOfNothingShowsAndSendsNothing)
 {
     ASSERT_NE(open(), nullptr);
-    refuseWith("attackCity", "军令还没有冷却");
+    support::queueFailure(harness_.http(), "attackCity", form(), "军令还没有冷却");
     answer("cdRecover", "cdRecoverFree.xml");
     press("zhanling");
     deliver(++answered_);
@@ -143,13 +148,13 @@ TEST_F(WKMineInfoPanelTest, APriceOfNothingShowsAndSendsNothing)
     EXPECT_TRUE(noRequestBeyond(opened_ + 2));
 }
 
-TEST_F(WKMineInfoPanelTest, OtherRefusalIsShownAndThePanelStays)
+TEST_P(WKMineInfoPanelTestFailureForms, OtherRefusalIsShownAndThePanelStays)
 {
     ASSERT_NE(open(), nullptr);
-    refuseWith("attackCity", "对方处于保护期");
+    support::queueFailure(harness_.http(), "attackCity", form(), "对方处于保护期");
     press("zhanling");
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("对方处于保护期"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("对方处于保护期")));
     EXPECT_TRUE(isOpen(panel_));
     EXPECT_TRUE(noRequestBeyond(opened_ + 1));
 }
@@ -168,5 +173,10 @@ TEST_F(WKMineInfoPanelTest, ALayoutThatIsNoPopupPageGivesNoPanel)
 {
     EXPECT_EQ(WKMineInfoPanel::create("ui/missing", sitestest::record({})), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMineInfoPanelTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
+INSTANTIATE_TEST_SUITE_P(Forms, WKMineInfoPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "resources/WKMineHistoryPanel.h"
 #include "siteListTestSupport.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Ref.h"
 
@@ -239,15 +240,18 @@ TEST_F(WKMinePanelTest, OccupyingWithoutASelectedMineSendsNothing)
     EXPECT_TRUE(noRequestBeyond(1));
 }
 
-TEST_F(WKMinePanelTest, RefusalShowsTheServersTextAndThePageStays)
+// Recoveries run once for each form in which the request can fail.
+using WKMinePanelTestFailureForms = support::EachFailureForm<WKMinePanelTest>;
+
+TEST_P(WKMinePanelTestFailureForms, RefusalShowsTheServersTextAndThePageStays)
 {
     WKMinePanel* page = open();
     ASSERT_NE(page, nullptr);
     pick(page, 0);
-    refuseWith("attackCity.action", "军令冷却中");
+    support::queueFailure(harness_.http(), "attackCity.action", form(), "军令冷却中");
     tap(button(page, "zhanling"));
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("军令冷却中"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("军令冷却中")));
     EXPECT_TRUE(tabsOpen());
 }
 
@@ -288,5 +292,8 @@ TEST_F(WKMinePanelTest, PageClosedBeforeItsReplyHearsNothing)
     deliver(++answered_);
     EXPECT_EQ(battlePlayer(), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMinePanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

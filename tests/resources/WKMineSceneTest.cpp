@@ -4,6 +4,7 @@
 #include "resources/WKMineScene.h"
 
 #include "sitesTestSupport.h"
+#include "support/failureForms.h"
 
 #include "framework/WKButton.h"
 #include "resources/WKBowlder.h"
@@ -127,15 +128,18 @@ TEST_F(WKMineSceneTest, AReplyWithoutPlotsOnlySetsThePages)
     EXPECT_EQ(sitestest::text(mine_->getMineArea("2")->getInfoDict(), "playername"), "玩家甲");
 }
 
-TEST_F(WKMineSceneTest, ARefusedListIsShownAndTheMapKeepsItsMarkers)
+// Recoveries run once for each form in which the request can fail.
+using WKMineSceneTestFailureForms = support::EachFailureForm<WKMineSceneTest>;
+
+TEST_P(WKMineSceneTestFailureForms, ARefusedListIsShownAndTheMapKeepsItsMarkers)
 {
     answer("getYKResource", "getYKResource-1.xml");
     ASSERT_NE(open(), nullptr);
     deliver(++answered_);
-    refuseWith("getYKResource", "服务器繁忙");
+    support::queueFailure(harness_.http(), "getYKResource", form(), "服务器繁忙");
     tap(mine_->getnextButton());
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("服务器繁忙"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("服务器繁忙")));
     EXPECT_EQ(mine_->getCurrentIndex(), 2);
     EXPECT_EQ(mine_->getPageLabel()->getString(), "第1号区域");
     EXPECT_THAT(badges(), ElementsAre("1富", "2沃", "3沃"));
@@ -250,5 +254,8 @@ TEST_F(WKBowlderSceneTest, ShowingTheQuarriesAgainKeepsTheMapAndUpdatesReloadIt)
     main_->updateBowlder();
     EXPECT_THAT(queriesFrom(1, 1), ElementsAre(StartsWith("bowlderRes!getBowlderResInfo.action?scopeId=0&")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMineSceneTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

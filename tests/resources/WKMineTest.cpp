@@ -3,6 +3,7 @@
 #include "resources/WKMine.h"
 
 #include "sitesTestSupport.h"
+#include "support/failureForms.h"
 
 #include "framework/WKBaseScene.h"
 #include "resources/WKBowlder.h"
@@ -143,14 +144,17 @@ TEST_F(WKMineTest, TapAsksForTheDetailsByNumbersAndOpensThePanel)
     EXPECT_EQ(sitestest::text(details, "output"), "1200");
 }
 
-TEST_F(WKMineTest, ARefusedDetailsRequestShowsTheTextAndNoPanel)
+// Recoveries run once for each form in which the request can fail.
+using WKMineTestFailureForms = support::EachFailureForm<WKMineTest>;
+
+TEST_P(WKMineTestFailureForms, ARefusedDetailsRequestShowsTheTextAndNoPanel)
 {
     WKMine* mine = place(WKMine::create());
     mine->updateInfo(sitestest::record({{"cityid", "7"}}));
-    refuseWith("getPlayerYKInfo", "该银矿不存在");
+    support::queueFailure(harness_.http(), "getPlayerYKInfo", form(), "该银矿不存在");
     tap(mine);
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre("该银矿不存在"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("该银矿不存在")));
     EXPECT_EQ(topPanel<WKMineInfoPanel>(), nullptr);
 }
 
@@ -253,5 +257,8 @@ TEST_F(WKMineTest, QuarryHandsItsPictureToThePanel)
     tap(quarry);
     EXPECT_EQ(sitestest::text(quarry->getInfoDict(), "skinPic"), "yukuang_pic_yushi1.png");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMineTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

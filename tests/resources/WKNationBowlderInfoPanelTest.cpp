@@ -3,6 +3,7 @@
 #include "legionbattle/WKLegioBattleView.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "siteListTestSupport.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
@@ -119,42 +120,48 @@ TEST_F(WKNationBowlderInfoPanelTest, WarChainOpensTheJadeWarAndClosesThePanel)
     EXPECT_FALSE(isOnPanelLayer(panel_));
 }
 
-TEST_F(WKNationBowlderInfoPanelTest, RefusedJoinEndsTheChain)
+// Recoveries run once for each form in which the request can fail.
+using WKNationBowlderInfoPanelTestFailureForms = support::EachFailureForm<WKNationBowlderInfoPanelTest>;
+
+TEST_P(WKNationBowlderInfoPanelTestFailureForms, RefusedJoinEndsTheChain)
 {
     ASSERT_NE(panel_, nullptr);
-    refuseWith("joinBowlderResWar.action", "您的国家没有参战资格");
+    support::queueFailure(harness_.http(), "joinBowlderResWar.action", form(), "您的国家没有参战资格");
     tap(button("zhanling"));
     deliver(1);
     harness_.stepFrames(5);
-    EXPECT_THAT(alertTexts(), ElementsAre("您的国家没有参战资格"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("您的国家没有参战资格")));
     EXPECT_TRUE(noRequestBeyond(1));
     EXPECT_THAT(floats(), IsEmpty());
     EXPECT_TRUE(isOnPanelLayer(panel_));
 }
 
-TEST_F(WKNationBowlderInfoPanelTest, RefusedApplicationAnnouncesNoWar)
+TEST_P(WKNationBowlderInfoPanelTestFailureForms, RefusedApplicationAnnouncesNoWar)
 {
     ASSERT_NE(panel_, nullptr);
     answer("joinBowlderResWar.action", "quarry-join.xml");
-    refuseWith("applyBowlderResWar.action", "玉石矿战尚未开始");
+    support::queueFailure(harness_.http(), "applyBowlderResWar.action", form(), "玉石矿战尚未开始");
     tap(button("zhanling"));
     deliver(1);
     deliver(2);
     harness_.stepFrames(5);
-    EXPECT_THAT(alertTexts(), ElementsAre("玉石矿战尚未开始"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("玉石矿战尚未开始")));
     EXPECT_THAT(floats(), IsEmpty());
     EXPECT_EQ(legionBattle(), nullptr);
     EXPECT_TRUE(isOnPanelLayer(panel_));
 }
 
-TEST_F(WKNationBowlderInfoPanelTest, RefusedMiningLeavesTheData)
+TEST_P(WKNationBowlderInfoPanelTestFailureForms, RefusedMiningLeavesTheData)
 {
     ASSERT_NE(panel_, nullptr);
-    refuseWith("HarvestNationBowlderRes.action", "采集时间未到");
+    support::queueFailure(harness_.http(), "HarvestNationBowlderRes.action", form(), "采集时间未到");
     tap(button("kaicai"));
     deliver(1);
-    EXPECT_THAT(alertTexts(), ElementsAre("采集时间未到"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("采集时间未到")));
     EXPECT_EQ(data_->valueForKey("remainharvesttime")->getString(), "7200000");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKNationBowlderInfoPanelTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

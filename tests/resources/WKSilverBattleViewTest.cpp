@@ -21,6 +21,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
+#include "support/failureForms.h"
 #include "widgets/WKBattleTimerLabel.h"
 #include "resources/WKSilverBattleInspireInfo.h"
 #include "resources/WKSilverBattleSelfInfo.h"
@@ -138,9 +139,12 @@ TEST_F(WKSilverBattleViewTest, OpeningAsksForTheBattle)
                 "false");
 }
 
-TEST_F(WKSilverBattleViewTest, PollBeforeTheFirstFillAsksForItAgain)
+// Recoveries run once for each form in which the request can fail.
+using WKSilverBattleViewTestFailureForms = support::EachFailureForm<WKSilverBattleViewTest>;
+
+TEST_P(WKSilverBattleViewTestFailureForms, PollBeforeTheFirstFillAsksForItAgain)
 {
-    refuseWith("miner!refresh.action", "服务器忙");
+    support::queueFailure(harness_.http(), "miner!refresh.action", form(), "服务器忙");
     ASSERT_NE(open(), nullptr);
     deliver(1);
     harness_.stepFrames(6, 1.0f);
@@ -249,20 +253,20 @@ TEST_F(WKSilverBattleViewTest, FightOfARefreshPlaysOnceOverTheView)
               "singleBattle_s");
 }
 
-TEST_F(WKSilverBattleViewTest, RefusedFirstFillIsToldOnceAndAskedForAgainQuietly)
+TEST_P(WKSilverBattleViewTestFailureForms, RefusedFirstFillIsToldOnceAndAskedForAgainQuietly)
 {
-    refuseWith("miner!refresh.action", "服务器忙");
-    refuseWith("miner!refresh.action", "服务器忙");
-    refuseWith("miner!refresh.action", "服务器还忙");
+    support::queueFailure(harness_.http(), "miner!refresh.action", form(), "服务器忙");
+    support::queueFailure(harness_.http(), "miner!refresh.action", form(), "服务器忙");
+    support::queueFailure(harness_.http(), "miner!refresh.action", form(), "服务器还忙");
     ASSERT_NE(open(), nullptr);
     deliver(1);
-    EXPECT_THAT(alertTexts(), ElementsAre("服务器忙"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("服务器忙")));
     engine::Ref<WKAlertPanel> first(lastAlert());
     // The poll asks for the first fill again and is refused again: the alert the player has not
     // closed yet stays, no other takes its place.
     harness_.stepFrames(6, 1.0f);
     deliver(2);
-    EXPECT_THAT(alertTexts(), ElementsAre("服务器忙"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("服务器忙")));
     EXPECT_EQ(lastAlert(), first.get());
     EXPECT_FALSE(view_->isFilled());
 
@@ -877,5 +881,8 @@ TEST_P(WKSilverBattleViewAllianceTest, AlliancePictureFollowsTheTwoNations)
 
 INSTANTIATE_TEST_SUITE_P(Nations, WKSilverBattleViewAllianceTest, testing::ValuesIn(kAllianceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKSilverBattleViewTestFailureForms, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

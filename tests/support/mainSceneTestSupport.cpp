@@ -114,6 +114,11 @@ void MainScenePageTest::refuseWith(const std::string& urlPart, const std::string
     answerWith(urlPart, "<results><state>0</state><message>" + message + "</message></results>");
 }
 
+void MainScenePageTest::failWith(const std::string& urlPart, support::FailureForm form, const std::string& message)
+{
+    support::queueFailure(harness_.http(), urlPart, form, message);
+}
+
 void MainScenePageTest::deliver(size_t count)
 {
     ASSERT_TRUE(harness_.http().waitForAnswers(startRequests_ + count));

@@ -8,6 +8,7 @@
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/failureForms.h"
 #include "support/playedSounds.h"
 
 #include "core/WKWebServiceClient.h"
@@ -122,6 +123,9 @@ protected:
     void answerWith(const std::string& urlPart, const std::string& xml);
     // A refusal with the server's message.
     void refuseWith(const std::string& urlPart, const std::string& message);
+    // The next request whose URL holds `urlPart` fails in that form (`support::kFailureForms`),
+    // with the server's message where the form carries one.
+    void failWith(const std::string& urlPart, support::FailureForm form, const std::string& message);
     // Waits until the screens' `count`-th reply has reached the client and hands it over.
     void deliver(size_t count);
 

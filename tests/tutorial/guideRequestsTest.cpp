@@ -5,6 +5,7 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/failureForms.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -272,5 +273,53 @@ TEST_F(WKGuideRequestsTest, StepIsKeptPerPlayerAndServerInTheTemporaryValues)
     EXPECT_EQ(guide()->getGuideStepKey(), "guide_7_0");
     EXPECT_EQ(temp("guide_7_0"), "10");
 }
+
+// The tutorial's recoveries, with each form in which its requests can fail through the client.
+class WKGuideFailureTest : public WKGuideRequestsTest, public testing::WithParamInterface<support::FailureCase> {
+protected:
+    void failNext(const char* urlPart) { support::queueFailure(harness_.http(), urlPart, GetParam().form, "服务器繁忙"); }
+};
+
+TEST_P(WKGuideFailureTest, FailedLinkOfTheCatchUpChainLetsTheFilmGoOn)
+{
+    failNext("root/mainCity.action");
+    guide()->getBuildingInfo();
+    ASSERT_EQ(temp("guide_analyzeGeneralInfo_over"), "0");
+    harness_.settleRequests();
+    EXPECT_EQ(temp("guide_analyzeGeneralInfo_over"), "1");
+    EXPECT_FALSE(guide()->isRequestPending("mainCity"));
+}
+
+TEST_P(WKGuideFailureTest, FailedEquipmentQueryIsSentAgainAfterTheDelay)
+{
+    failNext("equip!getUpgradeInfo.action");
+    guide()->processInGame();
+    reply("in_getJiaZhouLevel", "jiazhou_17.xml");
+    ASSERT_TRUE(guide()->isRequestPending("in_getChiXiaJianLevel"));
+    harness_.settleRequests();
+    EXPECT_FALSE(guide()->isRequestPending("in_getChiXiaJianLevel"));
+    const size_t sentBefore = harness_.sentRequests();
+    harness_.http().setHolding(true);  // the query sent again stays in flight
+    harness_.stepFrames(61);           // the delay
+    EXPECT_TRUE(guide()->isRequestPending("in_getChiXiaJianLevel"));
+    EXPECT_EQ(harness_.sentRequests(), sentBefore + 1);
+}
+
+TEST_P(WKGuideFailureTest, ThirdFailedEquipmentQueryEntersTheGame)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) failNext("equip!getUpgradeInfo.action");
+    guide()->processInGame();
+    reply("in_getJiaZhouLevel", "jiazhou_17.xml");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        harness_.settleRequests();
+        harness_.stepFrames(61);
+    }
+    EXPECT_FALSE(guide()->isRequestPending("in_getChiXiaJianLevel"));
+    EXPECT_EQ(temp("guide_chixiajian_level"), "-1");
+    EXPECT_TRUE(harness_.logged("guide: equipment query failed 3 times, entering the game"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKGuideFailureTest, testing::ValuesIn(support::kFailureForms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

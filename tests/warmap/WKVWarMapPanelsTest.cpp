@@ -1,6 +1,7 @@
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapResourcePanel.h"
 
+#include "support/failureForms.h"
 #include "support/mainSceneTestSupport.h"
 #include "warMapSceneFixture.h"
 
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -149,26 +151,38 @@ struct RefusalCase {
     bool alert;
 };
 
-class WKVWarMapRefusalTest : public WKVWarMapPanelsTest, public testing::WithParamInterface<RefusalCase> {};
+// Each refusal in each form that carries the server's words.
+class WKVWarMapRefusalTest : public WKVWarMapPanelsTest,
+                             public testing::WithParamInterface<std::tuple<RefusalCase, support::FailureCase>> {
+protected:
+    const RefusalCase& row() const { return std::get<0>(GetParam()); }
+    support::FailureForm form() const { return std::get<1>(GetParam()).form; }
+};
 
 TEST_P(WKVWarMapRefusalTest, ARefusedFightGoesToTheScenesHook)
 {
     WKVWarMapScene* map = openPower();
     ASSERT_NE(map, nullptr);
     WKVWarMapArmyPanel* panel = openArmy(map, 501);
-    refuseWith("battleArmy", GetParam().error);
+    support::queueFailure(harness_.http(), "battleArmy", form(), row().error);
     press(panel, "fight");
     deliver(2);
     const std::vector<std::string> texts = alertTexts();
-    EXPECT_EQ(std::find(texts.begin(), texts.end(), GetParam().error) != texts.end(), GetParam().alert);
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), row().error) != texts.end(), row().alert);
     EXPECT_EQ(panel->getParent(), map) << "the panel stays open";
 }
 
+const RefusalCase kRefusalCases[] = {
+    {"OrdersCoolingDownOffersTheHelpTopic", "军令还没有冷却，不能进行征战！", false},
+    {"OtherRefusalsShowInAnAlert", "该部队不可攻击", true},
+};
+
 INSTANTIATE_TEST_SUITE_P(Cases, WKVWarMapRefusalTest,
-                         testing::Values(RefusalCase{"OrdersCoolingDownOffersTheHelpTopic",
-                                                     "军令还没有冷却，不能进行征战！", false},
-                                         RefusalCase{"OtherRefusalsShowInAnAlert", "该部队不可攻击", true}),
-                         [](const testing::TestParamInfo<RefusalCase>& info) { return std::string(info.param.name); });
+                         testing::Combine(testing::ValuesIn(kRefusalCases),
+                                          testing::ValuesIn(support::kMessageFailureForms)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
 
 struct ArmyTextCase {
     const char* name;

@@ -1,5 +1,6 @@
 #include "warmap/WKVWarMapScene.h"
 
+#include "support/failureForms.h"
 #include "support/mainSceneTestSupport.h"
 #include "warMapSceneFixture.h"
 
@@ -228,14 +229,18 @@ TEST_F(WKVWarMapSceneTest, TheFailureHelpOpensOnceAfterTheResultScreen)
     EXPECT_EQ(after, 1) << "no second help";
 }
 
-TEST_F(WKVWarMapSceneTest, ARefusedPowerLeadsBackToTheCity)
+// Recoveries run once for each form in which the request can fail (with the server's words, where
+// the recovery reads them).
+using WKVWarMapSceneTestMessageForms = support::EachFailureForm<WKVWarMapSceneTest>;
+
+TEST_P(WKVWarMapSceneTestMessageForms, ARefusedPowerLeadsBackToTheCity)
 {
-    refuseWith("getPowerInfo", "对不起，不能征战该副本！");
+    support::queueFailure(harness_.http(), "getPowerInfo", form(), "对不起，不能征战该副本！");
     main_->showMap(5);
     deliver(1);
     WKAlertPanel* alert = lastAlert();
     ASSERT_NE(alert, nullptr);
-    EXPECT_THAT(alertTexts(), ElementsAre("对不起，不能征战该副本！"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("对不起，不能征战该副本！")));
     alert->acceptButtonTapped(alert->getChildByTag(WKAlertPanel::kAcceptTag));
     EXPECT_EQ(std::string(main_->getCurrentScene()->getClassName()), "WKCityScene");
 }
@@ -391,11 +396,13 @@ TEST_F(WKVWarMapCampaignTest, TheNewCampaignButtonOpensTheRunningCampaignsMap)
     EXPECT_EQ(campaign->objectForKey("already_start"), nullptr) << "taken off again after the call";
 }
 
-TEST_F(WKVWarMapCampaignTest, OutsideACampaignTheListComesWithoutAnAlert)
+using WKVWarMapCampaignTestMessageForms = support::EachFailureForm<WKVWarMapCampaignTest>;
+
+TEST_P(WKVWarMapCampaignTestMessageForms, OutsideACampaignTheListComesWithoutAnAlert)
 {
     WKVWarMapScene* map = openPower();
     ASSERT_NE(map, nullptr);
-    refuseWith("getCampaignNewInfo", "不在战役中");
+    support::queueFailure(harness_.http(), "getCampaignNewInfo", form(), "不在战役中");
     answerWith("getCampaignList", "<results><state>1</state><campaignnew><id>1</id><name>官渡</name></campaignnew></results>");
     map->newCampaignBtnPress(nullptr);
     deliver(2);
@@ -450,5 +457,10 @@ TEST_F(WKVWarMapSceneTest, TheLegionPanelOpensForThePlayersArmyGroup)
     EXPECT_THAT(queriesAfter(2), ElementsAre(HasSubstr("getPowerInfo"),
                                              HasSubstr("multiBattle!getTeamInfo.action?armiesId=10001&")));
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKVWarMapSceneTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
+INSTANTIATE_TEST_SUITE_P(Forms, WKVWarMapCampaignTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "warmap/WKWarMapArmyPanel.h"
+#include "support/failureForms.h"
 #include "warmap/WKWarMapArmySpecialPanel.h"
 
 #include "oldWarMapFixture.h"
@@ -201,10 +202,14 @@ TEST_F(WKWarMapArmyPanelsTest, EmptyBarracksAskFirstOnlyAfterPowerTwo)
     EXPECT_EQ(queriesAfter(answered_ + 2).size(), answered_ + 2);
 }
 
-TEST_F(WKWarMapArmyPanelsTest, ARefusedBattleGoesToTheScenesRefusalHook)
+// Recoveries run once for each form in which the request can fail (with the server's words, where
+// the recovery reads them).
+using WKWarMapArmyPanelsTestMessageForms = support::EachFailureForm<WKWarMapArmyPanelsTest>;
+
+TEST_P(WKWarMapArmyPanelsTestMessageForms, ARefusedBattleGoesToTheScenesRefusalHook)
 {
     WKWarMapArmyPanel* panel = selectArmy(501);
-    refuseWith("battleArmy", "军令还没有冷却，不能进行征战");
+    support::queueFailure(harness_.http(), "battleArmy", form(), "军令还没有冷却，不能进行征战");
     panel->attackProcess();
     deliver(++answered_);
     EXPECT_THAT(queriesAfter(answered_ + 1).back(), HasSubstr("battle!cdRecover.action?"));
@@ -323,5 +328,8 @@ TEST_F(WKWarMapArmyPanelsTest, TheCountButtonsAndTypedNumbers)
     special->editBoxEditingDidEnd(special->getGold());
     EXPECT_EQ(special->getGold()->getText(), "0");
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKWarMapArmyPanelsTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -183,6 +183,9 @@ TEST_F(WKWarMapNewChooseViewTest, ShowsTheCostOfANewCampaign)
 
 TEST_F(WKWarMapNewChooseViewTest, ConfirmingACampaignOpensItsMapATenthOfASecondLater)
 {
+    // The map asks for the campaign's armies; a failed answer would close it again.
+    harness_.http().queueReply("campaign!startWar",
+                               support::ScriptedReply::ok(support::gzipReply("<results><state>1</state></results>")));
     WKWarMapNewChooseView* chooser = open(campaignList(1));
     ASSERT_NE(chooser, nullptr);
     tap(slotButton(slots(chooser)[0]));

@@ -1,6 +1,7 @@
 #include "warmap/WKWarMapScene.h"
 
 #include "oldWarMapFixture.h"
+#include "support/failureForms.h"
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -116,9 +117,13 @@ TEST_F(WKWarMapSceneFeaturesTest, CampaignLinksGiveOneButtonPerNamedCampaignInIt
     EXPECT_TRUE(labelled);
 }
 
-TEST_F(WKWarMapSceneFeaturesTest, ACampaignOutsideACampaignAsksForTheList)
+// Recoveries run once for each form in which the request can fail (with the server's words, where
+// the recovery reads them).
+using WKWarMapSceneFeaturesTestMessageForms = support::EachFailureForm<WKWarMapSceneFeaturesTest>;
+
+TEST_P(WKWarMapSceneFeaturesTestMessageForms, ACampaignOutsideACampaignAsksForTheList)
 {
-    refuseWith("getCampaignNewInfo", "不在战役中");
+    support::queueFailure(harness_.http(), "getCampaignNewInfo", form(), "不在战役中");
     answerWith("getCampaignList", "<results><state>1</state></results>");
     map_->newCampaignBtnPress(nullptr);
     deliver(1);
@@ -205,5 +210,8 @@ TEST_F(WKWarMapSceneFeaturesTest, TheAwardLookupRetriesFiveTimesThenRunsTheFallb
     EXPECT_EQ(onLayer<WKOldPlayerRewardPanel>(main_->getPanelLayer()), 1);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKWarMapSceneFeaturesTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "warmap/WKWarMapScene.h"
 
 #include "oldWarMapFixture.h"
+#include "support/failureForms.h"
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKStaticDataManager.h"
@@ -266,12 +267,16 @@ TEST_F(WKWarMapSceneTest, AFreeCooldownAsksNothingAndOtherRefusalsShow)
     EXPECT_TRUE(noRequestBeyond(0));
 }
 
-TEST_F(WKWarMapSceneTest, AMapThatMayNotBeEnteredLeadsBackToTheCity)
+// Recoveries run once for each form in which the request can fail (with the server's words, where
+// the recovery reads them).
+using WKWarMapSceneTestMessageForms = support::EachFailureForm<WKWarMapSceneTest>;
+
+TEST_P(WKWarMapSceneTestMessageForms, AMapThatMayNotBeEnteredLeadsBackToTheCity)
 {
-    refuseWith("getPowerInfo", "不能征战该副本");
+    support::queueFailure(harness_.http(), "getPowerInfo", form(), "不能征战该副本");
     map_->loadUnits(9, true);
     deliver(1);
-    ASSERT_THAT(alertTexts(), ElementsAre("不能征战该副本"));
+    ASSERT_THAT(alertTexts(), ElementsAre(failureText("不能征战该副本")));
     lastAlert()->acceptButtonTapped(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
     EXPECT_NE(main_->getCurrentScene(), map_.get());
 }
@@ -290,5 +295,8 @@ TEST_F(WKWarMapSceneTest, TheLastArmyIsSelectedAgainFromPowerThreeOn)
     EXPECT_FALSE(map_->getArmyPanel()->isVisible()) << "not while a tutorial step waits";
     WKGuideManager::sharedInstance()->setIsGuideRun(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKWarMapSceneTestMessageForms, testing::ValuesIn(support::kMessageFailureForms),
+                         support::failureCaseName);
 
 }  // namespace
