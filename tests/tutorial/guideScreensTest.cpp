@@ -109,11 +109,11 @@ TEST_F(GuideScreensTest, AScriptLineOnAScreenWhoseFolderFilledNothingOnlyLogs)
     harness_.clearLog();
 
     WKGuideManager::sharedInstance()->markBuilding(1, "", 0, true);
-    WKGuideManager::sharedInstance()->goToWorld();
+    WKGuideManager::sharedInstance()->openBuilding(1);
     EXPECT_FALSE(WKGuideManager::sharedInstance()->isGuideRun());
     EXPECT_NE(dynamic_cast<WKCityScene*>(main_->getCurrentScene()), nullptr) << "the city stays";
     EXPECT_THAT(harness_.logLines(),
-                testing::ElementsAre(testing::HasSubstr("\"city.building\""), testing::HasSubstr("\"world.show\"")));
+                testing::ElementsAre(testing::HasSubstr("\"city.building\""), testing::HasSubstr("\"city.openBuilding\"")));
 }
 
 }  // namespace
