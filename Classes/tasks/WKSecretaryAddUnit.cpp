@@ -7,7 +7,9 @@
 #include "core/nodeFactories.h"
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
+#include "tasks/WKSecretaryAddJianzhuPanel.h"
 #include "tasks/WKSecretaryAddPage.h"
+#include "tasks/WKSecretaryAddZhenshouPanel.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabel.h"
 
@@ -290,6 +292,7 @@ void WKSecretaryAddUnit::loadWebInfo()
         send(this, "secretary", "addTask", posts, "addTask");
         break;
     }
+    case 1: openPanel<WKSecretaryAddZhenshouPanel>("ui/xiaomishu_zidongzhengshou", nullptr); break;
     case 4: send(this, "general", "getTrainGeneralInfo", nullptr, "getTrainGeneralInfo_wujiang"); break;
     case 6: send(this, "mainCity", "getBuilding", nullptr, "getBuilding"); break;
     case 14: send(this, "general", "getTrainGeneralInfo", nullptr, "getTrainGeneralInfo_xishuxing"); break;
@@ -297,7 +300,16 @@ void WKSecretaryAddUnit::loadWebInfo()
     }
 }
 
-void WKSecretaryAddUnit::requestDidFinish(const char* tag, engine::Dictionary*, const char* error)
+template <typename Panel>
+void WKSecretaryAddUnit::openPanel(const char* layout, engine::Dictionary* data)
+{
+    Panel* panel = Panel::create(layout, data);
+    if (!panel) return;
+    panel->setDelegateView(delegateView_.get());
+    panel->show();
+}
+
+void WKSecretaryAddUnit::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     if (error && *error) {
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
@@ -308,6 +320,8 @@ void WKSecretaryAddUnit::requestDidFinish(const char* tag, engine::Dictionary*, 
         taskNum_ = -1;
     } else if (tagged(tag, "addTask")) {
         refreshPage();
+    } else if (tagged(tag, "getBuilding")) {
+        openPanel<WKSecretaryAddJianzhuPanel>("ui/xiaomishu_zidongjianzhu", data);
     }
 }
 
