@@ -3,8 +3,8 @@
 
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
+#include "framework/plainIds.h"
 #include "widgets/WKEditBox.h"
-#include "widgets/WKLabel.h"
 #include "widgets/WKListControl.h"
 
 #include "engine/base/Array.h"
@@ -19,9 +19,6 @@ namespace {
 const char* const kLeftOut[] = {"货仓", "纺织局", "采集场", "宿营", "玉仓", "矿井一", "矿井二", "矿井三", "探矿所",
                                 "造办处", "卫戍营", "监工房", "匠作处", "精炼工房", "工匠寓所", "玲珑阁", "断玉阁",
                                 "惜玉坊"};
-
-constexpr const char* kCellPicture = "ui/ccbResources/xiaomishu/xiaomishu_btn_anniu.png";
-constexpr const char* kCellSelectPicture = "ui/ccbResources/xiaomishu/xiaomishu_btn_anniu2.png";
 
 std::string textFor(engine::Dictionary* row, const char* key)
 {
@@ -82,7 +79,9 @@ void WKSecretaryAddJianzhuPanel::controlNamed(const std::string& name)
     WKEditBox* count = editBoxNamed("numLable");
     engine::Dictionary* building = list->getDictValue();
     if (!building || !count) return;
-    const std::string params[6] = {std::to_string(leadingInteger(textFor(building, "id"))),
+    int id = 0;
+    if (!plainIdOf(textFor(building, "id"), &id)) return;  // only a plain building id is sent
+    const std::string params[6] = {std::to_string(id),
                                    std::to_string(leadingInteger(textOf(count))),
                                    std::to_string(leadingInteger(textFor(building, "type"))),
                                    "0", "0", "0"};
@@ -91,32 +90,7 @@ void WKSecretaryAddJianzhuPanel::controlNamed(const std::string& name)
 
 WKSecretaryAddJianzhuCell* WKSecretaryAddJianzhuCell::create()
 {
-    auto* cell = new WKSecretaryAddJianzhuCell();
-    if (!cell->initCell()) {
-        cell->release();
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
-}
-
-bool WKSecretaryAddJianzhuCell::initCell()
-{
-    if (!engine::Sprite::initWithFile(kCellPicture)) return false;
-    setInfoDict(engine::Dictionary::create());
-    const engine::Size size = getContentSize();
-    if (engine::Sprite* select = engine::Sprite::create(kCellSelectPicture)) {
-        select->setPosition(engine::Point(size.width / 2 - 2, size.height / 2));
-        select->setVisible(false);
-        addChild(select);
-        setSelectImg(select);
-    }
-    if (WKLabel* label = WKLabel::create("信息", "Helvetica", 26)) {
-        label->setPosition(engine::Point(size.width / 2, size.height / 2));
-        addChild(label);
-        setInfoLabel(label);
-    }
-    return true;
+    return make<WKSecretaryAddJianzhuCell>(26);
 }
 
 const char* WKSecretaryAddJianzhuCell::getClassName() const
@@ -124,39 +98,7 @@ const char* WKSecretaryAddJianzhuCell::getClassName() const
     return "WKSecretaryAddJianzhuCell";
 }
 
-engine::Dictionary* WKSecretaryAddJianzhuCell::getInfoDict() const
-{
-    return infoDict_;
-}
-
-void WKSecretaryAddJianzhuCell::setInfoDict(engine::Dictionary* info)
-{
-    infoDict_ = info;
-}
-
-engine::Sprite* WKSecretaryAddJianzhuCell::getSelectImg() const
-{
-    return selectImg_;
-}
-
-void WKSecretaryAddJianzhuCell::setSelectImg(engine::Sprite* picture)
-{
-    selectImg_ = picture;
-}
-
-WKLabel* WKSecretaryAddJianzhuCell::getInfoLabel() const
-{
-    return infoLabel_;
-}
-
-void WKSecretaryAddJianzhuCell::setInfoLabel(WKLabel* label)
-{
-    infoLabel_ = label;
-}
-
 void WKSecretaryAddJianzhuCell::updateInfo()
 {
-    if (!infoLabel_) return;
-    infoLabel_->setString(textFor(infoDict_, "buildname") + " LV " +
-                          std::to_string(leadingInteger(textFor(infoDict_, "buildlevel"))));
+    showNameAndLevel("buildname", "buildlevel");
 }

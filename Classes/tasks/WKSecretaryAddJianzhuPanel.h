@@ -2,16 +2,8 @@
 // upgrade), the one picked and a typed count hand the chore over; with the building cell.
 #pragma once
 
+#include "tasks/WKSecretaryCell.h"
 #include "tasks/WKSecretarySetUpPanel.h"
-
-#include "engine/base/Ref.h"
-#include "engine/scene/Sprite.h"
-
-namespace engine {
-class Dictionary;
-}
-
-class WKLabel;
 
 class WKSecretaryAddJianzhuPanel : public WKSecretarySetUpPanel {
 public:
@@ -32,27 +24,11 @@ protected:
     void controlNamed(const std::string& name) override;
 };
 
-class WKSecretaryAddJianzhuCell : public engine::Sprite {
+class WKSecretaryAddJianzhuCell : public WKSecretaryCell {
 public:
-    // The cell's picture with its hidden selection and a "信息" label; null when the picture
-    // does not load.
+    // Label font size 26; null when the picture does not load.
     static WKSecretaryAddJianzhuCell* create();
     const char* getClassName() const override;
-
-    virtual engine::Dictionary* getInfoDict() const;
-    virtual void setInfoDict(engine::Dictionary* info);
-    virtual engine::Sprite* getSelectImg() const;
-    virtual void setSelectImg(engine::Sprite* picture);
-    virtual WKLabel* getInfoLabel() const;
-    virtual void setInfoLabel(WKLabel* label);
-
     // "<buildname> LV <buildlevel>".
     void updateInfo();
-
-private:
-    bool initCell();
-
-    engine::Ref<engine::Dictionary> infoDict_;
-    engine::Ref<engine::Sprite> selectImg_;
-    engine::Ref<WKLabel> infoLabel_;
 };

@@ -9,6 +9,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "tasks/WKSecretaryAddJianzhuPanel.h"
 #include "tasks/WKSecretaryAddPage.h"
+#include "tasks/WKSecretaryAddTufeiPanel.h"
 #include "tasks/WKSecretaryAddZhenshouPanel.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabel.h"
@@ -320,6 +321,8 @@ void WKSecretaryAddUnit::requestDidFinish(const char* tag, engine::Dictionary* d
         taskNum_ = -1;
     } else if (tagged(tag, "addTask")) {
         refreshPage();
+    } else if (tagged(tag, "getTrainGeneralInfo_wujiang")) {
+        openPanel<WKSecretaryAddTufeiPanel>("ui/xiaomishu_zidongtufei", data);
     } else if (tagged(tag, "getBuilding")) {
         openPanel<WKSecretaryAddJianzhuPanel>("ui/xiaomishu_zidongjianzhu", data);
     }
