@@ -10,6 +10,7 @@
 #include "tasks/WKSecretaryAddJianzhuPanel.h"
 #include "tasks/WKSecretaryAddPage.h"
 #include "tasks/WKSecretaryAddTufeiPanel.h"
+#include "tasks/WKSecretaryAddXishuxingPanel.h"
 #include "tasks/WKSecretaryAddZhenshouPanel.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKLabel.h"
@@ -323,6 +324,8 @@ void WKSecretaryAddUnit::requestDidFinish(const char* tag, engine::Dictionary* d
         refreshPage();
     } else if (tagged(tag, "getTrainGeneralInfo_wujiang")) {
         openPanel<WKSecretaryAddTufeiPanel>("ui/xiaomishu_zidongtufei", data);
+    } else if (tagged(tag, "getTrainGeneralInfo_xishuxing")) {
+        openPanel<WKSecretaryAddXishuxingPanel>("ui/xiaomishu_xishuxing", data);
     } else if (tagged(tag, "getBuilding")) {
         openPanel<WKSecretaryAddJianzhuPanel>("ui/xiaomishu_zidongjianzhu", data);
     }

@@ -62,6 +62,7 @@ protected:
         if (!alert) return;
         harness_.stepFrame(0.3f);
         tap(alert->getChildByTag(WKAlertPanel::kAcceptTag));
+        harness_.stepFrame(0.3f);  // the alert and its touch block gone
     }
 
     WKSecretaryAddPage* page_ = nullptr;
