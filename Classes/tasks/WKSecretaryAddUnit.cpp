@@ -8,8 +8,10 @@
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
 #include "tasks/WKSecretaryAddJianzhuPanel.h"
+#include "tasks/WKSecretaryAddLiangshiPanel.h"
 #include "tasks/WKSecretaryAddPage.h"
 #include "tasks/WKSecretaryAddTufeiPanel.h"
+#include "tasks/WKSecretaryAddWeipaiPanel.h"
 #include "tasks/WKSecretaryAddXishuxingPanel.h"
 #include "tasks/WKSecretaryAddZhenshouPanel.h"
 #include "widgets/WKCDTimerLabel.h"
@@ -295,6 +297,10 @@ void WKSecretaryAddUnit::loadWebInfo()
         break;
     }
     case 1: openPanel<WKSecretaryAddZhenshouPanel>("ui/xiaomishu_zidongzhengshou", nullptr); break;
+    case 12: openPanel<WKSecretaryAddWeipaiPanel>("ui/xiaomisuh_zidongweipai", engine::Dictionary::create()); break;
+    case 16:
+        openPanel<WKSecretaryAddLiangshiPanel>("ui/xiaomishu_zidongmaimailiang", engine::Dictionary::create());
+        break;
     case 4: send(this, "general", "getTrainGeneralInfo", nullptr, "getTrainGeneralInfo_wujiang"); break;
     case 6: send(this, "mainCity", "getBuilding", nullptr, "getBuilding"); break;
     case 14: send(this, "general", "getTrainGeneralInfo", nullptr, "getTrainGeneralInfo_xishuxing"); break;

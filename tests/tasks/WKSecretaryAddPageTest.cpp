@@ -82,7 +82,7 @@ TEST_F(WKSecretaryAddPageTest, SlotsOfFunFillTwoColumnsInOrderAndUnknownIdsTakeN
     EXPECT_THAT(sent(), ElementsAre("secretary?#secretary"));
     struct Placed { int id; bool visible; float x; float y; };
     const Placed expected[] = {{1, true, 20, 370},   {13, true, 360, 370}, {2, true, 20, 280},  {4, true, 20, 190},
-                               {6, true, 360, 280}, {12, false, 100, 100}, {14, true, 360, 190}, {16, false, 100, 100}};
+                               {6, true, 360, 280}, {12, true, 20, 100}, {14, true, 360, 190}, {16, true, 360, 100}};
     for (const Placed& p : expected) {
         SCOPED_TRACE(p.id);
         WKSecretaryAddUnit* slot = page->slotOf(p.id);
