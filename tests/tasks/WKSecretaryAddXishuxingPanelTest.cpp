@@ -10,6 +10,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 #include "engine/base/String.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
 #include "engine/ui/TableViewCell.h"
 
@@ -166,6 +167,38 @@ TEST_F(WKSecretaryAddXishuxingPanelTest, WithoutGeneralsNothingIsChosenOrSent)
     EXPECT_EQ(panel->getSelectIndex(), -1);
     EXPECT_EQ(panel->getSelectCell(), nullptr);
     EXPECT_EQ(confirm(panel, 2), "");
+}
+
+TEST_F(WKSecretaryAddXishuxingPanelTest, AChosenRowScrolledAwayAndBackShowsItsSelectionAgain)
+{
+    engine::Dictionary* reply = engine::Dictionary::create();
+    engine::Array* generals = engine::Array::create();
+    for (int i = 0; i < 8; ++i) {
+        engine::Dictionary* general = engine::Dictionary::create();
+        general->setObject(engine::String::createWithFormat("%d", 201 + i), "generalid");
+        general->setObject(engine::String::createWithFormat("将%d", i), "generalname");
+        general->setObject(engine::String::create("10"), "generallevel");
+        generals->addObject(general);
+    }
+    reply->setObject(generals, "general");
+    answer("getRefreshGeneralDetailInfo", "generalDetail.xml");
+    WKSecretaryAddXishuxingPanel* panel = WKSecretaryAddXishuxingPanel::create("ui/xiaomishu_xishuxing", reply);
+    ASSERT_NE(panel, nullptr);
+    engine::Ref<WKSecretaryAddXishuxingPanel> held(panel);
+    EXPECT_EQ(sent().back(), "general!getRefreshGeneralDetailInfo?generalId=201&#getRefreshGeneralDetailInfo");
+    engine::TableView* table = panel->getTable();
+    EXPECT_TRUE(panel->getJiantou()->isVisible());  // more rows lie below
+    table->setContentOffset(table->maxContainerOffset());  // the last rows in view
+    EXPECT_EQ(table->cellAtIndex(0), nullptr);
+    EXPECT_FALSE(panel->getJiantou()->isVisible());
+    table->setContentOffset(table->minContainerOffset());  // back to the top
+    engine::TableViewCell* first = table->cellAtIndex(0);
+    ASSERT_NE(first, nullptr);
+    auto* cell = dynamic_cast<WKSecretaryAddXishuxingCell*>(first->getChildByTag(WKSecretaryAddXishuxingPanel::kCellTag));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->getSelectImg()->isVisible());
+    EXPECT_EQ(panel->getSelectCell(), cell);
+    EXPECT_EQ(cell->getInfoLabel()->getString(), "将0 LV 10");
 }
 
 class WKSecretaryAddXishuxingPanelFailureTest : public WKSecretaryAddXishuxingPanelTest,
