@@ -208,6 +208,8 @@ const LoaderEntry kLoaders[] = {
     {"WKTaskOperateButton", &make<WKTaskOperateButtonLoader>},
     {"WKGuojiaTaskPage", &make<WKGuojiaTaskPageLoader>},
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
+    {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
+    {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
 };
 
 }  // namespace

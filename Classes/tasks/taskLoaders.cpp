@@ -11,6 +11,7 @@
 #include "tasks/WKMeiriPage.h"
 #include "tasks/WKRenwuList.h"
 #include "tasks/WKScoreListPic.h"
+#include "tasks/WKSecretaryAddPage.h"
 #include "tasks/WKScoreProgressBar.h"
 #include "tasks/WKTaskOperateButton.h"
 
@@ -178,4 +179,24 @@ engine::Node* WKGuojiaTaskListLoader::createCCNode(engine::Node*, engine::Layout
     WKGuojiaTaskList* list = WKGuojiaTaskList::create();
     if (list && reader) list->setLoaderLibrary(reader->getNodeLoaderLibrary());
     return list;
+}
+
+WKSecretaryAddPageLoader* WKSecretaryAddPageLoader::loader()
+{
+    return makeLoader<WKSecretaryAddPageLoader>();
+}
+
+engine::Node* WKSecretaryAddPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKSecretaryAddPage::create();
+}
+
+WKSecretaryListPageLoader* WKSecretaryListPageLoader::loader()
+{
+    return makeLoader<WKSecretaryListPageLoader>();
+}
+
+engine::Node* WKSecretaryListPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKSecretaryListPage::create();
 }

@@ -97,3 +97,17 @@ public:
     // A new `WKGuojiaTaskList` that reads its cells with the loaders of the layout being read.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKSecretaryAddPageLoader : public WKPanelPageLoader {
+public:
+    static WKSecretaryAddPageLoader* loader();
+    // A new `WKSecretaryAddPage`, its first refresh sent.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKSecretaryListPageLoader : public WKPanelPageLoader {
+public:
+    static WKSecretaryListPageLoader* loader();
+    // A new `WKSecretaryListPage`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

@@ -149,7 +149,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMainTaskPage", "WKMainTaskList", "WKMeiriPage",
                                             "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
-                                            "WKGuojiaTaskPage", "WKGuojiaTaskList"));
+                                            "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
+                                            "WKSecretaryListPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

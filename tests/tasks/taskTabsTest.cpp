@@ -2,8 +2,11 @@
 // group table and the loader library.
 #include "tasksFixture.h"
 #include "hud/WKInternalView.h"
+#include "hud/hudActions.h"
 #include "tasks/WKMainTaskPage.h"
 #include "tasks/WKMeiriPage.h"
+#include "tasks/WKSecretaryAddPage.h"
+#include "tasks/WKSecretaryAddUnit.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -16,7 +19,7 @@ class TaskTabsTest : public taskstest::TasksFixture {
 protected:
     TaskTabsTest()
         : TasksFixture({"zhuxianrenwu", "huodongfangkuai", "zhuxianfangkuai_daibiaoti", "zhuxianfangkuai", "meirirenwu",
-                        "meirirenwu_neirong1", "meirirenwu_neirong2"})
+                        "meirirenwu_neirong1", "meirirenwu_neirong2", "xiaomishu_zidong"})
     {
     }
 
@@ -53,6 +56,19 @@ TEST_F(TaskTabsTest, DailyTabOfTheGroupIsThePageFormFromLevelForty)
     WKTabPanel* panel = openTab("task.meiri");
     ASSERT_NE(panel, nullptr);
     EXPECT_NE(dynamic_cast<WKMeiriPage*>(panel->getContentView()), nullptr);
+}
+
+TEST_F(TaskTabsTest, TheHudsSecretaryGroupHoldsTheSecretaryPageSecond)
+{
+    answer("/secretary.action", "secretary.xml");
+    ASSERT_TRUE(openHudTabPanel("secretary.zhengwu"));
+    WKTabPanel* panel = openTabPanel();
+    ASSERT_NE(panel, nullptr);
+    panel->showPage(1);
+    auto* page = dynamic_cast<WKSecretaryAddPage*>(panel->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    EXPECT_TRUE(page->slotOf(13)->isVisible());
 }
 
 }  // namespace
