@@ -1,43 +1,25 @@
 #include "login/loginHooks.h"
 
+#include "core/hookTable.h"
+
 #include "engine/base/Log.h"
-#include "engine/base/Singletons.h"
 
 #include <utility>
 
 namespace {
 
-LoginHooks& hooks()
-{
-    static LoginHooks installed;
-    return installed;
-}
-
-bool registered = false;
-
-void clearHooks()
-{
-    hooks() = LoginHooks();
-    registered = false;
-}
+const LoginHooks& hooks() { return HookTable<LoginHooks>::get(); }
 
 }  // namespace
 
 void setLoginHooks(LoginHooks installed)
 {
-    // Tests reset them with every other singleton.
-    if (!registered) engine::registerSingleton(&clearHooks);
-    registered = true;
-    hooks() = std::move(installed);
+    HookTable<LoginHooks>::install(std::move(installed));
 }
 
 void showEnteredHudBubbles()
 {
-    if (hooks().showEnteredBubbles) {
-        hooks().showEnteredBubbles();
-        return;
-    }
-    engine::log("login: no showEnteredBubbles hook installed");
+    callHook("login", "showEnteredBubbles", hooks().showEnteredBubbles);
 }
 
 void showRechargeResult(int goldBefore)

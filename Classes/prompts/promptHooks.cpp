@@ -1,48 +1,28 @@
 #include "prompts/promptHooks.h"
 
+#include "core/hookTable.h"
+
 #include "engine/base/Log.h"
-#include "engine/base/Singletons.h"
 
 #include <utility>
 
 namespace {
 
-PromptHooks& hooks()
-{
-    static PromptHooks installed;
-    return installed;
-}
-
-bool registered = false;
-
-void clearHooks()
-{
-    hooks() = PromptHooks();
-    registered = false;
-}
+const PromptHooks& hooks() { return HookTable<PromptHooks>::get(); }
 
 }  // namespace
 
 void setPromptHooks(PromptHooks installed)
 {
-    // Tests reset them with every other singleton.
-    if (!registered) engine::registerSingleton(&clearHooks);
-    registered = true;
-    hooks() = std::move(installed);
+    HookTable<PromptHooks>::install(std::move(installed));
 }
 
 engine::Node* promptChatPanel()
 {
-    if (hooks().chatPanel) return hooks().chatPanel();
-    engine::log("prompts: no chatPanel hook installed");
-    return nullptr;
+    return answerHook<engine::Node*>("prompts", "chatPanel", hooks().chatPanel, nullptr);
 }
 
 void cancelPlatformAutoLogin()
 {
-    if (hooks().cancelAutoLogin) {
-        hooks().cancelAutoLogin();
-        return;
-    }
-    engine::log("prompts: no cancelAutoLogin hook installed");
+    callHook("prompts", "cancelAutoLogin", hooks().cancelAutoLogin);
 }

@@ -1,7 +1,8 @@
 #include "widgets/widgetHooks.h"
 
+#include "core/hookTable.h"
+
 #include "engine/base/Log.h"
-#include "engine/base/Singletons.h"
 #include "engine/ui/Control.h"
 #include "core/TarvoMainScene.h"
 #include "framework/WKPanelLayer.h"
@@ -14,28 +15,13 @@
 
 namespace {
 
-WidgetHooks& hooks()
-{
-    static WidgetHooks installed;
-    return installed;
-}
-
-bool registered = false;
-
-void clearHooks()
-{
-    hooks() = WidgetHooks();
-    registered = false;
-}
+const WidgetHooks& hooks() { return HookTable<WidgetHooks>::get(); }
 
 }  // namespace
 
 void setWidgetHooks(WidgetHooks installed)
 {
-    // Tests reset them with every other singleton.
-    if (!registered) engine::registerSingleton(&clearHooks);
-    registered = true;
-    hooks() = std::move(installed);
+    HookTable<WidgetHooks>::install(std::move(installed));
 }
 
 const WidgetHooks& widgetHooks()
