@@ -294,25 +294,6 @@ std::string Road::snapshot(int index, const std::string& name)
     return file;
 }
 
-namespace {
-
-std::string escapeHtml(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
-}  // namespace
 
 std::string roadIndexPage(const std::vector<StepOutcome>& outcomes)
 {

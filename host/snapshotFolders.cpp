@@ -16,22 +16,6 @@ namespace {
 
 constexpr const char kStepList[] = "steps.txt";
 
-std::string escapeHtml(const std::string& text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        case '\'': out += "&#39;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
-
 // A field of the step list: no tab or line break of a name can split it.
 std::string field(const std::string& text)
 {
@@ -58,6 +42,22 @@ std::string readFile(const std::filesystem::path& path)
 }
 
 }  // namespace
+
+std::string escapeHtml(const std::string& text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        case '\'': out += "&#39;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
 
 std::string roadFolderName(const std::string& road, bool faults)
 {

@@ -15,6 +15,9 @@ struct StepOutcome;
 // "-faults" after it for a faults run.
 std::string roadFolderName(const std::string& road, bool faults);
 
+// The text with the five characters HTML gives a meaning to written as entities.
+std::string escapeHtml(const std::string& text);
+
 // Empties `<root>/<folder>` (made when missing) and nothing else below `root`. False, with one
 // line printed, when it cannot be made.
 bool prepareRoadFolder(const std::string& root, const std::string& folder);
