@@ -3,7 +3,8 @@
 // command, chat polling, the question reply read by the newer rules, a login), so the verdict,
 // the player updates, the chat rows and notices, the trouble panels and the tutorial's hand-off
 // of its exceptions all read it; then as the plain path's body (a web script, the platform's
-// "mix login").
+// "mix login"); and as the replies of the client's own re-login chain (the login, then the
+// player's record) while a refused request waits to be sent again.
 #include "screens/keptScene.h"
 
 #include "core/ClientProtocol.h"
@@ -25,7 +26,7 @@ namespace {
 class Requester : public ClientProtocol {};
 
 // A pending request of the client with that tag, for `requester`.
-engine::HttpRequest* pendingRequest(WKWebServiceClient* client, const char* tag, Requester* requester)
+engine::HttpRequest* pendingRequest(WKWebServiceClient* client, const char* tag, ClientProtocol* requester)
 {
     engine::HttpRequest* request = engine::HttpRequest::create();
     request->setUrl("http://127.0.0.1:8080/root/city!fuzz.action?1");
@@ -62,6 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const char* tag : {"fuzz", "mix login"}) {
         WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
         client->responceReceived(nullptr, answered(pendingRequest(client, tag, &requester), text));
+    }
+    for (const char* tag : {"login", "getPlayerInfoByUserId"}) {
+        WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
+        client->setPreviousRequest(pendingRequest(client, "fuzz", &requester));
+        client->gameActionResponceReceived(nullptr, answered(pendingRequest(client, tag, client), body));
+        kept.settle(1);
     }
     WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(&requester);
     kept.settle(1);
