@@ -1,13 +1,12 @@
 #include "social/WKChatLogCell.h"
 
-#include "core/textHelpers.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/RichLabel.h"
 #include "engine/scene/Sprite.h"
+#include "widgets/richText.h"
 
-#include <cstdio>
 
 WKChatLogCell* WKChatLogCell::create()
 {
@@ -118,17 +117,7 @@ std::string WKChatLogCell::convertToRichLabelFormat(const std::vector<engine::Co
 {
     std::string markup;
     const size_t runs = colours.size() < pieces.size() ? colours.size() : pieces.size();
-    for (size_t i = 0; i < runs; ++i) {
-        std::string piece = pieces[i];
-        // The backslash first: a piece ending in one must not escape the run's closing bracket.
-        replaceAll(piece, "\\", "\\\\");
-        replaceAll(piece, "[", "\\[");
-        replaceAll(piece, "]", "\\]");
-        char open[24];
-        std::snprintf(open, sizeof open, "[color=ff%02x%02x%02x]", colours[i].r, colours[i].g, colours[i].b);
-        markup += open;
-        markup += piece;
-        markup += "[/color]";
-    }
+    // The backslash is escaped too: a piece ending in one must not escape its run's closing tag.
+    for (size_t i = 0; i < runs; ++i) markup += richTextRun(colours[i], pieces[i]);
     return markup;
 }

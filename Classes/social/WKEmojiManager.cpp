@@ -75,11 +75,18 @@ bool WKEmojiManager::replaceEmoji(std::string& text)
 {
     if (!oldEmojiArray_) return false;
     bool found = false;
-    for (engine::Object* object : *oldEmojiArray_) {
-        auto* emoji = dynamic_cast<engine::String*>(object);
-        if (!emoji || emoji->length() == 0 || text.find(emoji->getString()) == std::string::npos) continue;
-        replaceAll(text, emoji->getString(), "");
-        found = true;
+    // A removal can join the halves around it into an emoji met earlier in the list (two
+    // regional indicators, or the bytes of a cut character): the list is walked again until a
+    // walk removes nothing.
+    for (bool removed = true; removed;) {
+        removed = false;
+        for (engine::Object* object : *oldEmojiArray_) {
+            auto* emoji = dynamic_cast<engine::String*>(object);
+            if (!emoji || emoji->length() == 0 || text.find(emoji->getString()) == std::string::npos) continue;
+            replaceAll(text, emoji->getString(), "");
+            removed = true;
+        }
+        found = found || removed;
     }
     return found;
 }

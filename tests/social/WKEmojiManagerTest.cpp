@@ -54,6 +54,9 @@ const EmojiCase kEmojiCases[] = {
     // U+1F600 and U+1F923 lie outside the list.
     {"UnlistedEmojiStays", "\xF0\x9F\x98\x80\xF0\x9F\xA4\xA3", "\xF0\x9F\x98\x80\xF0\x9F\xA4\xA3", false},
     {"KeycapLeavesItsDigit", "1\xE2\x83\xA3", "1", true},
+    // Removing RU joins the halves around it into CN, which the list holds before RU.
+    {"JoinedFlagGoesToo", "\xF0\x9F\x87\xA8\xF0\x9F\x87\xB7\xF0\x9F\x87\xBA\xF0\x9F\x87\xB3", "", true},
+    {"JoinedBytesGoToo", "\xC2\xF0\x9F\x98\x81\xA9", "", true},
     {"GapInARangeStays", "\xF0\x9F\x8C\x8D", "\xF0\x9F\x8C\x8D", false},
 };
 
