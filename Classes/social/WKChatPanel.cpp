@@ -33,7 +33,8 @@
 #include "tutorial/WKGuideManager.h"
 
 #include <string>
-#include <unordered_set>
+#include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -553,32 +554,55 @@ void WKChatPanel::getChatLog()
 
 // --- Rows -----------------------------------------------------------------------------------
 
-std::string WKChatPanel::rowKey(engine::Dictionary* row)
+namespace {
+
+constexpr const char* kRowFields[] = {"channel", "name", "time", "content"};
+
+std::string_view fieldOf(engine::Dictionary* row, const char* key)
 {
-    std::string key;
-    for (const char* field : {"channel", "name", "time", "content"}) {
-        const std::string text = textOf(row, field);
-        // Each part led by its length, so no text can pass for another's boundary.
-        key += std::to_string(text.size());
-        key += ':';
-        key += text;
+    engine::String* text = row ? row->valueForKey(key) : nullptr;
+    return text ? std::string_view(text->getString()) : std::string_view();
+}
+
+}  // namespace
+
+size_t WKChatPanel::rowHash(engine::Dictionary* row)
+{
+    // The time and speaker alone tell nearly every two rows apart; `sameRow` decides.
+    return std::hash<std::string_view>()(fieldOf(row, "time")) * 1000003u ^
+           std::hash<std::string_view>()(fieldOf(row, "name"));
+}
+
+bool WKChatPanel::sameRow(engine::Dictionary* a, engine::Dictionary* b)
+{
+    for (const char* field : kRowFields) {
+        if (fieldOf(a, field) != fieldOf(b, field)) return false;
     }
-    return key;
+    return true;
 }
 
 void WKChatPanel::appendLogs(engine::Array* rows)
 {
     if (!rows) return;
     if (!chatLogs_) chatLogs_ = engine::Array::create();
-    std::unordered_set<std::string> listed;
-    for (engine::Object* object : *chatLogs_) listed.insert(rowKey(dynamic_cast<engine::Dictionary*>(object)));
+    // The rows listed, by the hash of the fields that tell two rows apart.
+    std::unordered_multimap<size_t, engine::Dictionary*> listed;
+    listed.reserve(chatLogs_->count() + rows->count());
+    for (engine::Object* object : *chatLogs_) {
+        auto* row = dynamic_cast<engine::Dictionary*>(object);
+        listed.emplace(rowHash(row), row);
+    }
 
     engine::Dictionary* firstNew = nullptr;
     for (engine::Object* object : *rows) {
         auto* row = dynamic_cast<engine::Dictionary*>(object);
         if (!row) continue;
         if (textContains(row, "name", kSystemSpeaker) && textContains(row, "content", kDevelopmentZone)) continue;
-        if (!listed.insert(rowKey(row)).second) continue;
+        const size_t hash = rowHash(row);
+        bool known = false;
+        for (auto [at, end] = listed.equal_range(hash); at != end && !known; ++at) known = sameRow(at->second, row);
+        if (known) continue;
+        listed.emplace(hash, row);
         chatLogs_->addObject(row);
         if (!firstNew) firstNew = row;
     }

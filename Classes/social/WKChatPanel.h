@@ -140,8 +140,9 @@ private:
     void buildPrivatePage();
     void buildBoxesAndList(float width, float height);
     engine::EditBox* boxOf(engine::Node* parent, int tag) const;
-    // The key that tells two rows apart: their channel, speaker, time and text.
-    static std::string rowKey(engine::Dictionary* row);
+    // Two rows are the same when their channel, speaker, time and text are.
+    static size_t rowHash(engine::Dictionary* row);
+    static bool sameRow(engine::Dictionary* a, engine::Dictionary* b);
     bool pollRunning() const;
 
     engine::Ref<engine::Sprite> bgSprite_;
