@@ -51,6 +51,7 @@
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "resources/resourceLoaders.h"
+#include "shop/storeLoaders.h"
 #include "tasks/taskLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
@@ -210,6 +211,9 @@ const LoaderEntry kLoaders[] = {
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
     {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
+    // Shop: recharge, exchange codes, markets and privileges
+    {"WKChongzhiControl", &make<WKChongzhiControlLoader>},
+    {"WKChongzhiVipInfoCell", &make<WKChongzhiVipInfoCellLoader>},
 };
 
 }  // namespace

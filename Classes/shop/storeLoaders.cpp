@@ -1,0 +1,33 @@
+#include "shop/storeLoaders.h"
+
+#include "shop/WKChongzhiControl.h"
+#include "shop/WKChongzhiVipInfoCell.h"
+
+namespace {
+
+template <typename Loader>
+Loader* makeLoader()
+{
+    auto* made = new Loader();
+    made->autorelease();
+    return made;
+}
+
+}  // namespace
+
+WKChongzhiControlLoader* WKChongzhiControlLoader::loader() { return makeLoader<WKChongzhiControlLoader>(); }
+
+engine::Node* WKChongzhiControlLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKChongzhiControl::create();
+}
+
+WKChongzhiVipInfoCellLoader* WKChongzhiVipInfoCellLoader::loader()
+{
+    return makeLoader<WKChongzhiVipInfoCellLoader>();
+}
+
+engine::Node* WKChongzhiVipInfoCellLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKChongzhiVipInfoCell::create();
+}

@@ -1,0 +1,19 @@
+// The layout loaders of the recharge, exchange-code, market and privilege pages, each
+// registered under its class's name.
+#pragma once
+
+#include "framework/WKControlLoader.h"
+#include "framework/WKPanelPageLoader.h"
+#include "framework/WKSubViewLoader.h"
+
+class WKChongzhiControlLoader : public WKControlLoader {
+public:
+    static WKChongzhiControlLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKChongzhiVipInfoCellLoader : public WKSubViewLoader {
+public:
+    static WKChongzhiVipInfoCellLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
