@@ -1,6 +1,7 @@
 #include "shop/WKChongZhiInput.h"
 
-#include "core/TarvoMainScene.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "framework/WKControlConfig.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
@@ -18,6 +19,21 @@
 namespace {
 
 constexpr float kChatPollDelay = 0.1f;
+
+// The chat poll starts again only while a player is in the game when the delay is over: a
+// panel closed while the game is left (its record replaced by a new, empty one) starts none.
+class ChatPollRestart : public engine::Object {
+public:
+    static ChatPollRestart* create() { return engine::createAutoreleased<ChatPollRestart>(); }
+    bool init() { return true; }
+
+    void restart()
+    {
+        WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+        if (!player || player->getPlayerid() <= 0) return;
+        WKChatPanel::currentChatPanel()->startGettingChatLog();
+    }
+};
 
 void alertNotAnAmount()
 {
@@ -67,7 +83,10 @@ void WKChongZhiInput::editBoxEditingDidEnd(engine::EditBox* box)
     engine::Dictionary* info = engine::Dictionary::create();
     info->setObject(engine::String::createWithFormat("%d", amount * 10), "gold");
     info->setObject(engine::String::createWithFormat("%d", amount), "mibi");
+    // The reload empties the field (its text key names nothing); the amount stays for "ok".
+    const std::string typed = box->getText();
     setInfo(info);
+    box->setText(typed);
 }
 
 void WKChongZhiInput::editBoxReturn(engine::EditBox*) {}
@@ -87,12 +106,10 @@ void WKChongZhiInput::controlAction(engine::Object* control)
 void WKChongZhiInput::close()
 {
     WKInfoPanel::close();
-    // The poll belongs to a player in the game: after leaving it, closing the panel starts none.
-    TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    if (!main || !main->getMainUIView()) return;
     WKChatPanel* chat = WKChatPanel::currentChatPanel();
     chat->runAction(engine::Sequence::create(
         engine::DelayTime::create(kChatPollDelay),
-        engine::CallFunc::create(chat, engine::selector<engine::CallFuncSelector>(&WKChatPanel::startGettingChatLog)),
+        engine::CallFunc::create(ChatPollRestart::create(),
+                                 engine::selector<engine::CallFuncSelector>(&ChatPollRestart::restart)),
         nullptr));
 }
