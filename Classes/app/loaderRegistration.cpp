@@ -214,6 +214,7 @@ const LoaderEntry kLoaders[] = {
     // Shop: recharge, exchange codes, markets and privileges
     {"WKChongzhiControl", &make<WKChongzhiControlLoader>},
     {"WKChongzhiVipInfoCell", &make<WKChongzhiVipInfoCellLoader>},
+    {"WKFoodTradePage", &make<WKFoodTradePageLoader>},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shop/WKChongzhiControl.h"
 #include "shop/WKChongzhiVipInfoCell.h"
+#include "shop/WKFoodTradePage.h"
 
 namespace {
 
@@ -30,4 +31,11 @@ WKChongzhiVipInfoCellLoader* WKChongzhiVipInfoCellLoader::loader()
 engine::Node* WKChongzhiVipInfoCellLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKChongzhiVipInfoCell::create();
+}
+
+WKFoodTradePageLoader* WKFoodTradePageLoader::loader() { return makeLoader<WKFoodTradePageLoader>(); }
+
+engine::Node* WKFoodTradePageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKFoodTradePage::create();
 }

@@ -17,3 +17,9 @@ public:
     static WKChongzhiVipInfoCellLoader* loader();
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKFoodTradePageLoader : public WKPanelPageLoader {
+public:
+    static WKFoodTradePageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

@@ -151,7 +151,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage",
-                                            "WKChongzhiControl", "WKChongzhiVipInfoCell"));
+                                            "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
