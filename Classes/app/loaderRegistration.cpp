@@ -215,6 +215,7 @@ const LoaderEntry kLoaders[] = {
     {"WKChongzhiControl", &make<WKChongzhiControlLoader>},
     {"WKChongzhiVipInfoCell", &make<WKChongzhiVipInfoCellLoader>},
     {"WKFoodTradePage", &make<WKFoodTradePageLoader>},
+    {"WKDuiHuanMaPage", &make<WKDuiHuanMaPageLoader>},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "shop/WKChongzhiControl.h"
 #include "shop/WKChongzhiVipInfoCell.h"
+#include "shop/WKDuiHuanMaPage.h"
 #include "shop/WKFoodTradePage.h"
 
 namespace {
@@ -38,4 +39,11 @@ WKFoodTradePageLoader* WKFoodTradePageLoader::loader() { return makeLoader<WKFoo
 engine::Node* WKFoodTradePageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKFoodTradePage::create();
+}
+
+WKDuiHuanMaPageLoader* WKDuiHuanMaPageLoader::loader() { return makeLoader<WKDuiHuanMaPageLoader>(); }
+
+engine::Node* WKDuiHuanMaPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKDuiHuanMaPage::create();
 }

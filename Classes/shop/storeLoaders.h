@@ -23,3 +23,9 @@ public:
     static WKFoodTradePageLoader* loader();
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKDuiHuanMaPageLoader : public WKPanelPageLoader {
+public:
+    static WKDuiHuanMaPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

@@ -151,7 +151,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage",
-                                            "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage"));
+                                            "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage",
+                                            "WKDuiHuanMaPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
