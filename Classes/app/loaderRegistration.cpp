@@ -216,6 +216,8 @@ const LoaderEntry kLoaders[] = {
     {"WKChongzhiVipInfoCell", &make<WKChongzhiVipInfoCellLoader>},
     {"WKFoodTradePage", &make<WKFoodTradePageLoader>},
     {"WKDuiHuanMaPage", &make<WKDuiHuanMaPageLoader>},
+    {"WKJishiPage", &make<WKJishiPageLoader>},
+    {"WKWanJiaTeQuanPage", &make<WKWanJiaTeQuanPageLoader>},
 };
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "shop/WKChongzhiVipInfoCell.h"
 #include "shop/WKDuiHuanMaPage.h"
 #include "shop/WKFoodTradePage.h"
+#include "shop/WKJishiPage.h"
+#include "shop/WKWanJiaTeQuanPage.h"
 
 namespace {
 
@@ -46,4 +48,18 @@ WKDuiHuanMaPageLoader* WKDuiHuanMaPageLoader::loader() { return makeLoader<WKDui
 engine::Node* WKDuiHuanMaPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKDuiHuanMaPage::create();
+}
+
+WKJishiPageLoader* WKJishiPageLoader::loader() { return makeLoader<WKJishiPageLoader>(); }
+
+engine::Node* WKJishiPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKJishiPage::create();
+}
+
+WKWanJiaTeQuanPageLoader* WKWanJiaTeQuanPageLoader::loader() { return makeLoader<WKWanJiaTeQuanPageLoader>(); }
+
+engine::Node* WKWanJiaTeQuanPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKWanJiaTeQuanPage::create();
 }

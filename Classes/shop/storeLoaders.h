@@ -29,3 +29,15 @@ public:
     static WKDuiHuanMaPageLoader* loader();
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKJishiPageLoader : public WKPanelPageLoader {
+public:
+    static WKJishiPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKWanJiaTeQuanPageLoader : public WKPanelPageLoader {
+public:
+    static WKWanJiaTeQuanPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

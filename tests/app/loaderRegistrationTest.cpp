@@ -152,7 +152,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage",
                                             "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage",
-                                            "WKDuiHuanMaPage"));
+                                            "WKDuiHuanMaPage", "WKJishiPage", "WKWanJiaTeQuanPage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
