@@ -218,6 +218,8 @@ const LoaderEntry kLoaders[] = {
     {"WKDuiHuanMaPage", &make<WKDuiHuanMaPageLoader>},
     {"WKJishiPage", &make<WKJishiPageLoader>},
     {"WKWanJiaTeQuanPage", &make<WKWanJiaTeQuanPageLoader>},
+    {"WKJadeList", &make<WKJadeListLoader>},
+    {"WKJadeTradePage", &make<WKJadeTradePageLoader>},
 };
 
 }  // namespace

@@ -4,8 +4,12 @@
 #include "shop/WKChongzhiVipInfoCell.h"
 #include "shop/WKDuiHuanMaPage.h"
 #include "shop/WKFoodTradePage.h"
+#include "shop/WKJadeList.h"
+#include "shop/WKJadeTradePage.h"
 #include "shop/WKJishiPage.h"
 #include "shop/WKWanJiaTeQuanPage.h"
+
+#include "engine/layout/LayoutReader.h"
 
 namespace {
 
@@ -62,4 +66,20 @@ WKWanJiaTeQuanPageLoader* WKWanJiaTeQuanPageLoader::loader() { return makeLoader
 engine::Node* WKWanJiaTeQuanPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKWanJiaTeQuanPage::create();
+}
+
+WKJadeListLoader* WKJadeListLoader::loader() { return makeLoader<WKJadeListLoader>(); }
+
+engine::Node* WKJadeListLoader::createCCNode(engine::Node*, engine::LayoutReader* reader)
+{
+    WKJadeList* strip = WKJadeList::create();
+    if (strip && reader) strip->setLoaderLibrary(reader->getNodeLoaderLibrary());
+    return strip;
+}
+
+WKJadeTradePageLoader* WKJadeTradePageLoader::loader() { return makeLoader<WKJadeTradePageLoader>(); }
+
+engine::Node* WKJadeTradePageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKJadeTradePage::create();
 }

@@ -5,6 +5,7 @@
 #include "framework/WKControlLoader.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKSubViewLoader.h"
+#include "widgets/WKHorizontalListContainerLoader.h"
 
 class WKChongzhiControlLoader : public WKControlLoader {
 public:
@@ -39,5 +40,18 @@ public:
 class WKWanJiaTeQuanPageLoader : public WKPanelPageLoader {
 public:
     static WKWanJiaTeQuanPageLoader* loader();
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKJadeListLoader : public WKHorizontalListContainerLoader {
+public:
+    static WKJadeListLoader* loader();
+    // A new `WKJadeList` that reads its cells with the loaders of the layout being read.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKJadeTradePageLoader : public WKPanelPageLoader {
+public:
+    static WKJadeTradePageLoader* loader();
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };

@@ -152,7 +152,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage",
                                             "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage",
-                                            "WKDuiHuanMaPage", "WKJishiPage", "WKWanJiaTeQuanPage"));
+                                            "WKDuiHuanMaPage", "WKJishiPage", "WKWanJiaTeQuanPage",
+                                            "WKJadeList", "WKJadeTradePage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
