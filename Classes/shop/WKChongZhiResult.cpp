@@ -1,6 +1,7 @@
 #include "shop/WKChongZhiResult.h"
 
 #include "core/ClientProtocol.h"
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
@@ -32,6 +33,7 @@ public:
             return;
         }
         if (WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) player->setDict(result);
+        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
         WKChongZhiResult::showGainSince(goldBefore_);
     }
 
