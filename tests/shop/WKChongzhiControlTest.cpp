@@ -9,6 +9,8 @@
 #include "widgets/WKListContainerCell.h"
 #include "widgets/WKValueLabel.h"
 
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/TableView.h"
@@ -154,6 +156,21 @@ TEST_F(WKChongzhiControlTest, RechargeButtonHandsTheNoteToThePlatformAndNothingM
     EXPECT_THAT(purchaseNotes(), ElementsAre("uid-7#3#jw#5001#曹操"));
     EXPECT_EQ(WKThirdPartyUtilityManager::sharedInstance()->getGoldBought(), 200);
     EXPECT_EQ(harness_.sentRequests(), before);
+}
+
+TEST_F(WKChongzhiControlTest, RawReplyStartingWithOneGrantsNoGold)
+{
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setTag("chongzhi");
+    engine::HttpResponse* response = engine::HttpResponse::create(request);
+    response->setResponseCode(200);
+    response->setSucceed(true);
+    response->setResponseData({'1'});
+    engine::Ref<WKChongzhiControl> control(WKChongzhiControl::create());
+    control->onGetFinished(nullptr, response);
+    EXPECT_EQ(player()->getUser_gold(), 150);
+    EXPECT_EQ(panelWith("gold"), nullptr);
+    control->onGetFinished(nullptr, nullptr);
 }
 
 // --- The success panel ---
