@@ -48,10 +48,23 @@ void HostPlatform::answerPendingCalls()
     if (!java) return;
     bool loginAsked = false;
     bool autoLoginCancelled = false;
+    std::vector<std::string> notes;
     const std::vector<engine::JniCall>& calls = java->getCalls();
     for (; callsSeen_ < calls.size(); ++callsSeen_) {
         if (calls[callsSeen_].methodName == "showLogin") loginAsked = true;
         if (calls[callsSeen_].methodName == "cancelAutoLogin") autoLoginCancelled = true;
+        if (calls[callsSeen_].methodName == "purchase" && calls[callsSeen_].args.size() == 1) {
+            notes.push_back(calls[callsSeen_].args[0]);
+        }
+    }
+    for (const std::string& note : notes) {
+        lastNote_ = note;
+        // Paid only once the game server's side credited the order: a refused note reports nothing.
+        if (!paymentServer_ || !paymentServer_(note)) continue;
+        ++purchasesReported_;
+        Java_com_brightmoor_sdk_JniSDKHelper_purchaseSuccess(java->getEnv(), nullptr, java->newString("host-order-1"),
+                                                             java->newString("gold100"), 10.0, java->newString("CNY"),
+                                                             100.0, java->newString(note.c_str()));
     }
     if (autoLoginCancelled) {
         // With its automatic login cancelled the SDK forgets the account until the player logs in

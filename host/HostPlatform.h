@@ -2,6 +2,7 @@
 // logged-in platform account, recording every call the game makes to it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,13 @@ public:
     bool isLoggedIn() const { return loggedIn_; }
     // How often the game's login screens were restarted after a cancelled automatic login.
     int loginRestarts() const { return loginRestarts_; }
+    // The platform's payment service: each purchase the game hands over keeps its order note,
+    // reports it to the game server's side (`server`, true once it credited the gold) and, when
+    // credited, reports the payment to the game through the purchase-success export.
+    void setPaymentServer(std::function<bool(const std::string& note)> server) { paymentServer_ = std::move(server); }
+    // The order note of the latest purchase; empty before one.
+    const std::string& lastNote() const { return lastNote_; }
+    int purchasesReported() const { return purchasesReported_; }
     // Every Java call so far as "Class.method".
     std::vector<std::string> calls() const;
 
@@ -32,6 +40,9 @@ private:
     size_t callsSeen_ = 0;
     bool loggedIn_ = false;
     int loginRestarts_ = 0;
+    std::function<bool(const std::string& note)> paymentServer_;
+    std::string lastNote_;
+    int purchasesReported_ = 0;
 };
 
 }  // namespace host

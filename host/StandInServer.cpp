@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 namespace host {
@@ -177,6 +178,102 @@ void StandInServer::setGold(int gold)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     gold_ = gold;
+}
+
+namespace {
+
+// The player reply with the credited gold added to its "user_gold".
+std::string withCreditedGold(const std::string& xml, int credited)
+{
+    const std::string open = "<user_gold>";
+    const size_t at = xml.find(open);
+    const size_t end = at == std::string::npos ? std::string::npos : xml.find("</user_gold>", at);
+    if (end == std::string::npos) return xml;
+    const long long paid = std::atoll(xml.c_str() + at + open.size()) + credited;
+    return xml.substr(0, at + open.size()) + std::to_string(paid) + xml.substr(end);
+}
+
+// A note field with its escapes undone; false for a "%" not followed by "23" or "25".
+bool unescapedNoteField(const std::string& field, std::string& out)
+{
+    out.clear();
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] != '%') {
+            out += field[i];
+            continue;
+        }
+        const std::string code = field.substr(i + 1, 2);
+        if (code == "23") {
+            out += '#';
+        } else if (code == "25") {
+            out += '%';
+        } else {
+            return false;
+        }
+        i += 2;
+    }
+    return true;
+}
+
+}  // namespace
+
+void StandInServer::setAccount(const std::string& loginId)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    account_ = loginId;
+}
+
+int StandInServer::getCreditedGold() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return creditedGold_;
+}
+
+bool StandInServer::creditPurchase(const std::string& note, int gold, std::string& why)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    for (size_t hash = note.find('#'); ; hash = note.find('#', start)) {
+        fields.push_back(note.substr(start, hash == std::string::npos ? std::string::npos : hash - start));
+        if (hash == std::string::npos) break;
+        start = hash + 1;
+    }
+    if (fields.size() != 5) {
+        why = "the note has " + std::to_string(fields.size()) + " fields, not 5";
+        return false;
+    }
+    std::string login;
+    if (!unescapedNoteField(fields[0], login)) {
+        why = "the note's login id is badly escaped";
+        return false;
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (account_.empty() || login != account_ || fields[3] != std::to_string(playerId_)) {
+        why = "the note's login id does not own its player id";
+        return false;
+    }
+    if (gold <= 0 || creditedGold_ > std::numeric_limits<int>::max() - gold) {
+        why = "no credit of that size";
+        return false;
+    }
+    creditedGold_ += gold;
+    gold_ = gold_ > std::numeric_limits<int>::max() - gold ? std::numeric_limits<int>::max() : gold_ + gold;
+    return true;
+}
+
+std::string StandInServer::foodRefusal(const QueryParams& params) const
+{
+    // The stand-in's own numbers, those of the food market's reply and of its player: 2.5 silver
+    // a food, 5,000 food of room, 10,000 silver and 1,750 left of the day's quota.
+    const long long room = 5000;
+    const long long affordable = 10000 * 2 / 5;
+    const long long quotaLeft = 3000 - 1250;
+    const std::string* num = findParam(params, "num");
+    if (!num || num->empty() || num->size() > 9 || num->find_first_not_of("0123456789") != std::string::npos)
+        return "购买数量有误";
+    const long long amount = std::atoll(num->c_str());
+    if (amount < 100 || amount % 100 != 0 || amount > std::min({room, affordable, quotaLeft})) return "购买数量有误";
+    return "";
 }
 
 std::string StandInServer::takeFile(Route& route)
@@ -482,7 +579,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         }
     }
     if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world" ||
-        route.kind == "region") {
+        route.kind == "region" || route.kind == "food") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -518,6 +615,13 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
                 return;
             }
             gold_ -= price;
+        }
+    }
+    if (route.kind == "food") {
+        const std::string refusal = foodRefusal(params);
+        if (!refusal.empty()) {
+            refuseCommand(response, seen, refusal);
+            return;
         }
     }
     if (route.kind == "clearing" || route.kind == "strengthen") {
@@ -568,7 +672,11 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         refuse(response, seen, 500, "reply file missing");
         return;
     }
-    if (route.kind == "game" || route.kind == "world" || route.kind == "region") {
+    if (name == "root/server!getPlayerInfoByUserId.action") {
+        std::lock_guard<std::mutex> lock(mutex_);
+        if (creditedGold_ > 0) body = withCreditedGold(body, creditedGold_);
+    }
+    if (route.kind == "game" || route.kind == "world" || route.kind == "region" || route.kind == "food") {
         body = gzip(kReplyPrefix + body);
         if (takeFault(faults_.truncatedRoute, name)) {
             body.resize(body.size() / 2);

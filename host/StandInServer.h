@@ -68,6 +68,15 @@ public:
     int getGold() const;
     void setGold(int gold);
 
+    // The platform's payment report for an order note ("login#server#channel#player#name", "#"
+    // and "%" escaped in the fields): `gold` is credited only when the note's login id is the
+    // account that owns its player id (`setAccount`); false, with the reason, otherwise. A
+    // credit shows in the player record the stand-in answers from then on.
+    bool creditPurchase(const std::string& note, int gold, std::string& why);
+    // The platform account that owns the stand-in's player.
+    void setAccount(const std::string& loginId);
+    int getCreditedGold() const;
+
     // The world maps' commands that are the server's to allow ("kind": "world" routes): a
     // clearing of the migration cooldown may take no more attack tokens than the hours still
     // to run, the application goes as one "appInfo" value, and approvals and nation tokens
@@ -170,8 +179,14 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
+    // The food market's own limits ("kind": "food"): a purchase of "num" food is refused
+    // unless it is a multiple of 100 that the stand-in's own numbers allow.
+    std::string foodRefusal(const QueryParams& params) const;
+
     std::string replyDir_;
     std::string salt_;
+    std::string account_;
+    int creditedGold_ = 0;
     std::map<std::string, Route> routes_;
     FaultPlan faults_;
     mutable std::mutex mutex_;

@@ -9,7 +9,7 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -92,6 +92,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (sites) road.playSitesRoad();
     if (options.road == "silver") road.playSilverRoad();
     if (options.road == "social") road.playSocialRoad();
+    if (options.road == "shop") road.playShopRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -146,6 +147,7 @@ int main(int argc, char** argv)
                                     : sites    ? "road/sites/routes.json"
                                     : silver   ? "road/silver/routes.json"
                                     : options.road == "social" ? "road/social/routes.json"
+                                    : options.road == "shop" ? "road/shop/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {
@@ -178,6 +180,17 @@ int main(int argc, char** argv)
 
     host::HostPlatform platform;
     platform.install();
+    // The platform's payment service on the host: the stand-in server credits an order only
+    // for the account that owns the note's player.
+    standIn.setAccount(host::HostPlatform::kAccountUid);
+    platform.setPaymentServer([&standIn, &options](const std::string& note) {
+        if (!options.server.empty()) return false;
+        std::string why;
+        const bool credited = standIn.creditPurchase(note, 100, why);
+        std::printf(credited ? "platform: order paid, 100 gold credited\n" : "platform: order refused (%s)\n",
+                    why.c_str());
+        return credited;
+    });
     JNI_OnLoad(nullptr, nullptr);
     auto transport = std::make_shared<host::HostTransport>(std::make_shared<engine::CurlTransport>(), target);
     if (options.faults) transport->refuseOnce("server!getPlayerInfoByUserId");

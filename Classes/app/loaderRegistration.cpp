@@ -51,6 +51,7 @@
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "resources/resourceLoaders.h"
+#include "shop/storeLoaders.h"
 #include "tasks/taskLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
@@ -210,6 +211,15 @@ const LoaderEntry kLoaders[] = {
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
     {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
+    // Shop: recharge, exchange codes, markets and privileges
+    {"WKChongzhiControl", &make<WKChongzhiControlLoader>},
+    {"WKChongzhiVipInfoCell", &make<WKChongzhiVipInfoCellLoader>},
+    {"WKFoodTradePage", &make<WKFoodTradePageLoader>},
+    {"WKDuiHuanMaPage", &make<WKDuiHuanMaPageLoader>},
+    {"WKJishiPage", &make<WKJishiPageLoader>},
+    {"WKWanJiaTeQuanPage", &make<WKWanJiaTeQuanPageLoader>},
+    {"WKJadeList", &make<WKJadeListLoader>},
+    {"WKJadeTradePage", &make<WKJadeTradePageLoader>},
 };
 
 }  // namespace

@@ -75,6 +75,23 @@ std::string textOf(engine::String* text)
     return text ? text->getString() : std::string();
 }
 
+// A field of the order note: "%" and "#" written as "%25" and "%23", so a login id or player
+// name can neither add a field nor be read back as another.
+std::string noteField(const std::string& text)
+{
+    std::string field;
+    for (char c : text) {
+        if (c == '%') {
+            field += "%25";
+        } else if (c == '#') {
+            field += "%23";
+        } else {
+            field += c;
+        }
+    }
+    return field;
+}
+
 // The leading decimal digits as `atoi` reads them (0 when none), without its overflow.
 long leadingInteger(const std::string& text)
 {
@@ -312,8 +329,8 @@ void WKThirdPartyUtilityManager::purchaseAction()
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     goldBought_ = player ? player->getUser_gold() + player->getSys_gold() : 0;
     engine::String* note = engine::String::createWithFormat(
-        "%s#%d#%s#%d#%s", textOf(playerLoginID_).c_str(), serverID_, kChannelTag, player ? player->getPlayerid() : 0,
-        player ? textOf(player->getPlayername()).c_str() : "");
+        "%s#%d#%s#%d#%s", noteField(textOf(playerLoginID_)).c_str(), serverID_, kChannelTag,
+        player ? player->getPlayerid() : 0, player ? noteField(textOf(player->getPlayername())).c_str() : "");
     // The note names the player; the log keeps only what identifies no one.
     engine::log("cpp note = server %d, channel %s", serverID_, kChannelTag);
     logCall("purchaseAction");
@@ -322,7 +339,7 @@ void WKThirdPartyUtilityManager::purchaseAction()
 
 void WKThirdPartyUtilityManager::purchaseAction(unsigned amount)
 {
-    engine::String* note = engine::String::createWithFormat("%s#%d#%s %u", textOf(playerLoginID_).c_str(),
+    engine::String* note = engine::String::createWithFormat("%s#%d#%s %u", noteField(textOf(playerLoginID_)).c_str(),
                                                             serverID_, kChannelTag, amount);
     engine::log("cpp note = server %d, channel %s, amount %u", serverID_, kChannelTag, amount);
     logCall("purchaseAction");

@@ -1,9 +1,19 @@
-// The recharge result panel: what a purchase brought, from the gold total before it.
+// The recharge-success panel "ui/chongzhichenggong": what a purchase brought, measured against
+// the gold total noted when it started, from the game server's own player record.
 #pragma once
 
-// NOTE: only its entry so far; the panel itself comes with the shop.
-class WKChongZhiResult {
+#include "prompts/WKInfoPanel.h"
+
+class WKChongZhiResult : public WKInfoPanel {
 public:
-    // Shows the panel for a purchase started with `goldBefore` gold (logged until the panel exists).
+    static constexpr const char* kLayout = "ui/chongzhichenggong";
+    static constexpr const char* kRecordTag = "recharge record";
+
+    // The platform says the purchase is paid: the player record is asked of the game server
+    // and the panel ({"gold", "money", "vip"}) shows only a gain that record holds. No gain,
+    // or a failed request, shows nothing.
     static void showChongZhiResultPanel(int goldBefore);
+    // The panel for the record now held: null (and nothing shown) when the gold total is not
+    // above `goldBefore`.
+    static WKInfoPanel* showGainSince(int goldBefore);
 };

@@ -106,6 +106,9 @@ public:
     // The chosen general card's row; -1 none.
     virtual int getDefaultIdx() const { return defaultIdx_; }
     virtual void setDefaultIdx(int index) { defaultIdx_ = index; }
+    // The browsed VIP level of scheme 2: -1 until the first data, then that data's "nextvip".
+    virtual int getVipLevel() const { return vipLevel_; }
+    virtual void setVipLevel(int level) { vipLevel_ = level; }
     virtual bool getIsAlwayScroll() const { return isAlwayScroll_; }
     virtual void setIsAlwayScroll(bool flag) { isAlwayScroll_ = flag; }
 

@@ -150,7 +150,10 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
-                                            "WKSecretaryListPage"));
+                                            "WKSecretaryListPage",
+                                            "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage",
+                                            "WKDuiHuanMaPage", "WKJishiPage", "WKWanJiaTeQuanPage",
+                                            "WKJadeList", "WKJadeTradePage"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

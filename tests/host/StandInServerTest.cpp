@@ -566,3 +566,60 @@ INSTANTIATE_TEST_SUITE_P(Rules, StandInServerRegionRuleTest, testing::ValuesIn(k
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// --- The shop's stand-in -------------------------------------------------------------------
+
+class ShopStandInTest : public CampaignStandInTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(startServer(host::FaultPlan(), "road/shop/routes.json"));
+        server_.setAccount("900001");
+    }
+};
+
+struct NoteCase {
+    const char* name;
+    const char* note;
+    bool credited;
+};
+
+// The road's player is 10086, owned by the account 900001.
+const NoteCase kNoteCases[] = {
+    {"OwnersNote", "900001#2#jw#10086#曹孟德", true},
+    {"EscapedNameStaysOneField", "900001#2#jw#10086#曹%23孟%25德", true},
+    {"AnotherAccount", "900002#2#jw#10086#曹孟德", false},
+    {"AnotherPlayer", "900001#2#jw#10087#曹孟德", false},
+    {"FieldAddedByAHash", "900001#2#jw#10086#曹#10086", false},
+    {"AmountNote", "900001#2#jw 60", false},
+    {"BadEscape", "900001%41#2#jw#10086#曹孟德", false},
+};
+
+class ShopStandInNoteTest : public ShopStandInTest, public testing::WithParamInterface<NoteCase> {};
+
+TEST_P(ShopStandInNoteTest, GoldIsCreditedOnlyForTheAccountThatOwnsTheNotesPlayer)
+{
+    std::string why;
+    EXPECT_EQ(server_.creditPurchase(GetParam().note, 100, why), GetParam().credited) << why;
+    EXPECT_EQ(server_.getCreditedGold(), GetParam().credited ? 100 : 0);
+    const std::string record = reply("server!getPlayerInfoByUserId.action?1", openSession());
+    // road/player.xml holds 1029 paid gold.
+    EXPECT_NE(record.find(GetParam().credited ? "<user_gold>1129</user_gold>" : "<user_gold>1029</user_gold>"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(Notes, ShopStandInNoteTest, testing::ValuesIn(kNoteCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopStandInTest, FoodIsSoldOnlyWithinTheStandInsOwnLimits)
+{
+    const std::string cookie = openSession();
+    const std::string bought = fixture("shop/replies/foodBought.xml");
+    EXPECT_EQ(reply("food!buyFood.action?num=100&1", cookie), bought);
+    EXPECT_EQ(reply("food!buyFood.action?num=1700&1", cookie), bought);
+    // What a client might compute from a price or quota of its own is refused.
+    for (const char* num : {"1800", "150", "0", "-100", "1e3", ""}) {
+        SCOPED_TRACE(num);
+        EXPECT_EQ(reply(std::string("food!buyFood.action?num=") + num + "&1", cookie), refusal("购买数量有误"));
+    }
+}

@@ -100,7 +100,9 @@ TEST_F(JniSdkHelperTest, PurchaseSuccessReachesTheRechargeResultWithNullStrings)
     Java_com_brightmoor_sdk_JniSDKHelper_purchaseSuccess(env(), nullptr, order, nullptr, 6.0, nullptr, 60.0,
                                                          nullptr);
     recorder_->getEnv()->DeleteLocalRef(order);
-    EXPECT_THAT(harness_.logLines(), testing::ElementsAre("recharge result: panel for a purchase from 40 gold"));
+    // The result waits for the server's record of the player.
+    ASSERT_TRUE(harness_.http().waitForRequests(1));
+    EXPECT_THAT(harness_.http().requests()[0].url, testing::HasSubstr("server!getPlayerInfoByUserId.action?"));
     EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
 }
 

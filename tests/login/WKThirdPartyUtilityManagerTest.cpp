@@ -305,7 +305,17 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PaidPurchaseShowsTheRechargeResul
     bridge()->purchaseAction();
     harness_.clearLog();
     bridge()->purchaseSuccess("order-1", "gold", 6.0, "CNY", 60.0, "note");
-    EXPECT_THAT(harness_.logLines(), ElementsAre("recharge result: panel for a purchase from 150 gold"));
+    // The panel waits for the server's record: the success report itself grants nothing.
+    ASSERT_TRUE(harness_.http().waitForRequests(1));
+    EXPECT_THAT(harness_.http().requests().back().url, HasSubstr("server!getPlayerInfoByUserId"));
+}
+
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, HashAndPercentInTheLoginIdAndNameAddNoField)
+{
+    bridge()->setPlayerLoginID(engine::String::create("u#1%"));
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPlayername(engine::String::create("曹#操%"));
+    bridge()->purchaseAction();
+    EXPECT_EQ(sentNote(), "u%231%25#3#jw#5001#曹%23操%25");
 }
 
 struct DelayCase {

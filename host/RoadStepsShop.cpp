@@ -1,0 +1,204 @@
+// The shop road's steps: the recharge page from the HUD's gold button, the VIP browser, a
+// purchase the platform stand-in pays once the stand-in server credited it, an exchange code
+// and 100 food bought at the food market.
+#include "host/Road.h"
+
+#include "host/HostPlatform.h"
+#include "host/roadHelpers.h"
+
+#include "framework/WKPanelPage.h"
+#include "framework/WKTabPanel.h"
+#include "prompts/WKInfoPanel.h"
+#include "shop/WKChongzhiControl.h"
+#include "shop/WKDuiHuanMaPage.h"
+#include "shop/WKFoodTradePage.h"
+#include "widgets/WKEditBox.h"
+#include "widgets/WKListContainer.h"
+
+#include "engine/runtime/Director.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/ui/EditBox.h"
+
+#include <cstdio>
+#include <string>
+
+namespace host {
+
+using namespace roadHelpers;
+
+namespace {
+
+constexpr const char* kRoadCode = "TARVO2026GO";  // 11 characters: straight to the game server
+
+WKTabPanel* shownTabs()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    engine::Array* panels = main && main->getPanelLayer() ? main->getPanelLayer()->getPanels() : nullptr;
+    if (!panels) return nullptr;
+    WKTabPanel* found = nullptr;
+    for (engine::Object* object : *panels) {
+        if (auto* tabs = dynamic_cast<WKTabPanel*>(object)) found = tabs;
+    }
+    return found;
+}
+
+template <class Page>
+Page* shownPage()
+{
+    WKTabPanel* tabs = shownTabs();
+    return tabs ? dynamic_cast<Page*>(tabs->getContentView()) : nullptr;
+}
+
+// The recharge page: the tab panel's page that holds the recharge control.
+WKPanelPage* rechargePage()
+{
+    WKTabPanel* tabs = shownTabs();
+    WKPanelPage* page = tabs ? tabs->getContentView() : nullptr;
+    if (!page) return nullptr;
+    for (engine::Node* child : page->getChildren()) {
+        if (dynamic_cast<WKChongzhiControl*>(child)) return page;
+    }
+    return nullptr;
+}
+
+int browsedLevel()
+{
+    WKPanelPage* page = rechargePage();
+    auto* list = page ? dynamic_cast<WKListContainer*>(page->getChildByTag(WKChongzhiControl::kPrivilegeListTag)) : nullptr;
+    return list ? list->getVipLevel() : -1;
+}
+
+// The newest info panel holding a label named "gold", as the success panel does.
+WKInfoPanel* successPanel()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    engine::Array* panels = main && main->getPanelLayer() ? main->getPanelLayer()->getPanels() : nullptr;
+    if (!panels) return nullptr;
+    WKInfoPanel* found = nullptr;
+    for (engine::Object* object : *panels) {
+        auto* panel = dynamic_cast<WKInfoPanel*>(object);
+        if (panel && !dynamic_cast<WKTabPanel*>(object) && panel->getChildByName("gold", -1)) found = panel;
+    }
+    return found;
+}
+
+std::string labelText(WKInfoPanel* panel, const char* name)
+{
+    auto* label = panel ? dynamic_cast<engine::LabelTTF*>(panel->getChildByName(name, -1)) : nullptr;
+    return label ? label->getString() : std::string();
+}
+
+WKMainUIView* hud()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? main->getMainUIView() : nullptr;
+}
+
+}  // namespace
+
+std::vector<Road::Step> Road::shopSteps()
+{
+    auto none = [] { return static_cast<const char*>(nullptr); };
+    auto nothing = [] {};
+    auto settled = [this] { return !requestsOutstanding(transport_) && !alertLayerBusy(); };
+    return {
+        {"recharge page", 20, none,
+         [] {
+             if (WKMainUIView* view = hud()) tapMiddleOf(view->getJinbiByButton());
+         },
+         [this, settled] { return rechargePage() && sentTo(transport_, "vip!getVipInfo") && browsedLevel() == 1 && settled(); }},
+        {"next VIP level", 5, none,
+         [] {
+             if (WKPanelPage* page = rechargePage()) tapMiddleOf(page->getChildByTag(WKChongzhiControl::kNextButtonTag));
+         },
+         [] { return browsedLevel() == 2; }},
+        {"previous VIP level", 5, none,
+         [] {
+             if (WKPanelPage* page = rechargePage())
+                 tapMiddleOf(page->getChildByTag(WKChongzhiControl::kPreviousButtonTag));
+         },
+         [] { return browsedLevel() == 1; }},
+        // The platform stand-in keeps the note, the stand-in server credits the order, the
+        // platform reports it paid and the page asks the server for the record the panel shows.
+        {"recharge paid", 20, none,
+         [] {
+             if (WKPanelPage* page = rechargePage())
+                 tapMiddleOf(page->getChildByTag(WKChongzhiControl::kRechargeButtonTag));
+         },
+         [this, settled] {
+             WKInfoPanel* panel = successPanel();
+             return platform_.purchasesReported() == 1 && panel && labelText(panel, "gold") == "100" &&
+                    labelText(panel, "money") == "10" && panel->getNumberOfRunningActions() == 0 && settled();
+         }},
+        {"exchange code page", 20, none,
+         [] {
+             if (WKInfoPanel* panel = successPanel()) panel->close();
+             WKTabPanel* tabs = shownTabs();
+             engine::Array* buttons = tabs ? tabs->getTabButtons() : nullptr;
+             // The "buy" group's third tab, when the panel holds it.
+             if (buttons && buttons->count() > 2) {
+                 tapMiddleOf(dynamic_cast<engine::Node*>(buttons->objectAtIndex(2)));
+                 return;
+             }
+             if (tabs) tabs->close();
+             std::printf("the HUD's gold button opens the recharge tab alone: the road opens the tab \"buy.duihuanma\"\n");
+             if (WKTabPanel* codes = WKTabPanel::create("buy.duihuanma")) codes->show();
+         },
+         [settled] {
+             auto* page = shownPage<WKDuiHuanMaPage>();
+             return page && page->getChildByTag(WKDuiHuanMaPage::kCodeFieldTag) && settled();
+         }},
+        {"code redeemed", 20, none,
+         [] {
+             auto* page = shownPage<WKDuiHuanMaPage>();
+             auto* field = page ? dynamic_cast<WKEditBox*>(page->getChildByTag(WKDuiHuanMaPage::kCodeFieldTag)) : nullptr;
+             engine::EditBox* box = field ? field->getEditBox() : nullptr;
+             if (!box) return;
+             tapMiddleOf(box);
+             if (box->typeText(kRoadCode) && box->endEditing()) {
+                 tapMiddleOf(page->getChildByTag(WKDuiHuanMaPage::kRedeemButtonTag));
+             }
+         },
+         [this, settled] {
+             auto* page = shownPage<WKDuiHuanMaPage>();
+             auto* field = page ? dynamic_cast<WKEditBox*>(page->getChildByTag(WKDuiHuanMaPage::kCodeFieldTag)) : nullptr;
+             return sentTo(transport_, "root/gift.action") && field && field->getEditBox() &&
+                    field->getEditBox()->getText().empty() && settled();
+         }},
+        {"food market", 20, none,
+         [] {
+             for (int i = 0; i < 3; ++i) {
+                 if (WKTabPanel* tabs = shownTabs()) tabs->close();
+             }
+             WKMainUIView* view = hud();
+             WKButton* food = view ? view->getLiangcaoOpenBtn() : nullptr;
+             if (!food) return;
+             const engine::Size size = food->getContentSize();
+             const engine::Point middle = food->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+             const engine::Size window = engine::Director::getInstance()->getWinSize();
+             if (food->isVisible() && middle.x > 0 && middle.x < window.width && middle.y > 0 && middle.y < window.height) {
+                 tapMiddleOf(food);
+             }
+         },
+         [this, settled] {
+             // A tap that the city under the HUD takes instead: the road calls the button's handler.
+             if (!sentTo(transport_, "food!getFoodMarket") && !shownPage<WKFoodTradePage>() && !foodHandlerCalled_) {
+                 foodHandlerCalled_ = true;
+                 for (int i = 0; i < 3; ++i) {
+                     if (WKTabPanel* tabs = shownTabs()) tabs->close();
+                 }
+                 std::printf("the HUD's food button did not take the tap: the road calls its handler\n");
+                 if (WKMainUIView* view = hud()) view->liangcaoOpenBtnFuc(view->getLiangcaoOpenBtn(), engine::kControlEventTouchUpInside);
+             }
+             auto* page = shownPage<WKFoodTradePage>();
+             return page && sentTo(transport_, "food!getFoodMarket") && settled();
+         }},
+        {"100 food bought", 20, none,
+         [] {
+             if (auto* page = shownPage<WKFoodTradePage>()) tapMiddleOf(page->controlByName("buy100", -1));
+         },
+         [this, settled] { return sentTo(transport_, "food!buyFood") && sentCount(transport_, "food!getFoodMarket") >= 2 && settled(); }},
+    };
+}
+
+}  // namespace host

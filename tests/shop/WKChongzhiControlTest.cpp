@@ -1,0 +1,250 @@
+#include "shop/WKChongzhiControl.h"
+
+#include "shopFixture.h"
+#include "shop/WKChongZhiResult.h"
+#include "framework/WKButton.h"
+#include "framework/WKSubView.h"
+#include "login/WKThirdPartyUtilityManager.h"
+#include "widgets/WKListContainer.h"
+#include "widgets/WKListContainerCell.h"
+#include "widgets/WKValueLabel.h"
+
+#include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/TableView.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr const char* kBrowseHeadline = "升级为             您将获得以下特权";
+
+class WKChongzhiControlTest : public shoptest::ShopFixture {
+protected:
+    WKChongzhiControlTest() : ShopFixture({"chongzhi", "chongzhi_vip", "chongzhichenggong"})
+    {
+        WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+        bridge->setPlayerLoginID(engine::String::create("uid-7"));
+        bridge->setServerID(3);
+        player()->setPlayerid(5001);
+        player()->setPlayername(engine::String::create("曹操"));
+        player()->setUser_gold(150);
+        player()->setSys_gold(50);
+    }
+
+    WKPanelPage* open(const char* pageData)
+    {
+        page_ = openPage("buy.chongzhi", "getVipInfo", pageData);
+        return page_;
+    }
+
+    engine::Node* node(int tag) const { return page_ ? page_->getChildByTag(tag) : nullptr; }
+    bool visible(int tag) const { return node(tag) && node(tag)->isVisible(); }
+    std::string text(int tag) const
+    {
+        auto* label = dynamic_cast<engine::LabelTTF*>(node(tag));
+        return label ? label->getString() : "?";
+    }
+    WKListContainer* list() const { return dynamic_cast<WKListContainer*>(node(WKChongzhiControl::kPrivilegeListTag)); }
+
+    // The privileges the list shows, in order.
+    std::vector<std::string> privileges() const
+    {
+        std::vector<std::string> rows;
+        WKListContainer* vip = list();
+        engine::TableView* table = vip ? vip->getTable() : nullptr;
+        for (unsigned i = 0; table && i < vip->numberOfCellsInTableView(table); ++i) {
+            auto* cell = dynamic_cast<WKListContainerCell*>(table->cellAtIndex(i));
+            auto* label = cell && cell->getContent() && cell->getContent()->getControls()
+                              ? dynamic_cast<engine::LabelTTF*>(cell->getContent()->getControls()->objectForKey("text"))
+                              : nullptr;
+            rows.push_back(label ? label->getString() : "no row");
+        }
+        return rows;
+    }
+
+    void tapTag(int tag) { tap(node(tag)); }
+
+    WKPanelPage* page_ = nullptr;
+};
+
+TEST_F(WKChongzhiControlTest, PlayerWithoutVipSeesNoPreviousButtonAndTheFirstLevelsPrivileges)
+{
+    ASSERT_NE(open("vipNone.xml"), nullptr);
+    EXPECT_FALSE(visible(WKChongzhiControl::kPreviousButtonTag));
+    EXPECT_TRUE(visible(WKChongzhiControl::kNextButtonTag));
+    EXPECT_FALSE(visible(WKChongzhiControl::kTopLevelNoteTag));
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), "1");
+    EXPECT_THAT(privileges(), ElementsAre("每日免费征收一次"));
+    EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(node(WKChongzhiControl::kHostessTag)),
+                      "ui/ccbResources/chongzhi/chongzhi_pic_mm.png"));
+}
+
+TEST_F(WKChongzhiControlTest, HostessFollowsTheSeasonOfAPlayerWithVip)
+{
+    player()->setSeason(2);
+    ASSERT_NE(open("vipThree.xml"), nullptr);
+    EXPECT_TRUE(shows(dynamic_cast<engine::Sprite*>(node(WKChongzhiControl::kHostessTag)),
+                      "ui/ccbResources/chongzhi/chongzhi_pic_mmxia.png"));
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), "4");
+    EXPECT_THAT(privileges(), ElementsAre("委派上限加一"));
+}
+
+TEST_F(WKChongzhiControlTest, TopLevelShowsItsHeadlineAndNoteWithoutTheNextButton)
+{
+    ASSERT_NE(open("vipTop.xml"), nullptr);
+    EXPECT_EQ(text(WKChongzhiControl::kHeadlineTag), "您当前已为最高等级VIP");
+    EXPECT_TRUE(visible(WKChongzhiControl::kTopLevelNoteTag));
+    EXPECT_FALSE(visible(WKChongzhiControl::kNextButtonTag));
+    auto* control = dynamic_cast<WKChongzhiControl*>(page_->getChildren().back());
+    ASSERT_NE(control, nullptr);
+    EXPECT_TRUE(control->getIsFinalVip());
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), "10") << "the label shows the reply's own level";
+}
+
+TEST_F(WKChongzhiControlTest, BrowsingBackFromTheTopRestoresTheHeadline)
+{
+    ASSERT_NE(open("vipTop.xml"), nullptr);
+    tapTag(WKChongzhiControl::kPreviousButtonTag);
+    EXPECT_EQ(text(WKChongzhiControl::kHeadlineTag), kBrowseHeadline);
+    EXPECT_FALSE(visible(WKChongzhiControl::kTopLevelNoteTag));
+    EXPECT_TRUE(visible(WKChongzhiControl::kLevelLabelTag));
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), "9");
+    EXPECT_TRUE(visible(WKChongzhiControl::kNextButtonTag));
+    EXPECT_THAT(privileges(), ElementsAre("征收暴击"));
+}
+
+TEST_F(WKChongzhiControlTest, BrowsingStopsAtTheLevelsOneAndTen)
+{
+    ASSERT_NE(open("vipThree.xml"), nullptr);
+    for (int i = 0; i < 8; ++i) tapTag(WKChongzhiControl::kNextButtonTag);
+    EXPECT_EQ(list()->getVipLevel(), 10);
+    EXPECT_FALSE(visible(WKChongzhiControl::kNextButtonTag));
+    EXPECT_TRUE(visible(WKChongzhiControl::kPreviousButtonTag));
+    EXPECT_THAT(privileges(), ElementsAre("全部特权", "专属头像", "专属称号"));
+
+    for (int i = 0; i < 12; ++i) tapTag(WKChongzhiControl::kPreviousButtonTag);
+    EXPECT_EQ(list()->getVipLevel(), 1);
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), "1");
+    EXPECT_FALSE(visible(WKChongzhiControl::kPreviousButtonTag));
+    EXPECT_TRUE(visible(WKChongzhiControl::kNextButtonTag));
+}
+
+TEST_F(WKChongzhiControlTest, ReloadedPageStillMovesOneLevelPerTap)
+{
+    ASSERT_NE(open("vipThree.xml"), nullptr);
+    page_->__requestDidFinish(WKPanelPage::kPageDataTag, reply("vipThree.xml"), nullptr);
+    tapTag(WKChongzhiControl::kNextButtonTag);
+    EXPECT_EQ(list()->getVipLevel(), 5);
+    EXPECT_EQ(support::buttonSounds(), 1);
+}
+
+TEST_F(WKChongzhiControlTest, RechargeButtonHandsTheNoteToThePlatformAndNothingMore)
+{
+    ASSERT_NE(open("vipThree.xml"), nullptr);
+    const size_t before = harness_.sentRequests();
+    tapTag(WKChongzhiControl::kRechargeButtonTag);
+    EXPECT_THAT(purchaseNotes(), ElementsAre("uid-7#3#jw#5001#曹操"));
+    EXPECT_EQ(WKThirdPartyUtilityManager::sharedInstance()->getGoldBought(), 200);
+    EXPECT_EQ(harness_.sentRequests(), before);
+}
+
+TEST_F(WKChongzhiControlTest, RawReplyStartingWithOneGrantsNoGold)
+{
+    engine::HttpRequest* request = engine::HttpRequest::create();
+    request->setTag("chongzhi");
+    engine::HttpResponse* response = engine::HttpResponse::create(request);
+    response->setResponseCode(200);
+    response->setSucceed(true);
+    response->setResponseData({'1'});
+    engine::Ref<WKChongzhiControl> control(WKChongzhiControl::create());
+    control->onGetFinished(nullptr, response);
+    EXPECT_EQ(player()->getUser_gold(), 150);
+    EXPECT_EQ(panelWith("gold"), nullptr);
+    control->onGetFinished(nullptr, nullptr);
+}
+
+// --- The success panel ---
+
+TEST_F(WKChongzhiControlTest, SuccessShowsTheGainOfTheServersRecord)
+{
+    answer("getPlayerInfoByUserId", "recordCredited.xml");
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseAction();
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseSuccess("order-1", "gold", 10.0, "CNY", 100.0, "note");
+    deliver(1);
+    WKInfoPanel* panel = panelWith("gold");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "gold"), "100");
+    EXPECT_EQ(textOf(panel, "money"), "10");
+    EXPECT_EQ(textOf(panel, "vip"), "1");
+    EXPECT_EQ(player()->getUser_gold(), 250);
+}
+
+TEST_F(WKChongzhiControlTest, SuccessReportWithoutTheServersCreditShowsNothing)
+{
+    answer("getPlayerInfoByUserId", "recordUncredited.xml");
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseAction();
+    WKThirdPartyUtilityManager::sharedInstance()->sdkPaySuccess();
+    deliver(1);
+    EXPECT_EQ(panelWith("gold"), nullptr);
+    EXPECT_EQ(player()->getUser_gold(), 150);
+}
+
+using WKChongZhiResultFailureTest = support::EachFailureForm<WKChongzhiControlTest>;
+
+TEST_P(WKChongZhiResultFailureTest, RecordRequestThatFailsShowsNoPanel)
+{
+    failWith("getPlayerInfoByUserId", form(), "服务器繁忙");
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseAction();
+    WKThirdPartyUtilityManager::sharedInstance()->sdkPaySuccess();
+    deliver(1);
+    EXPECT_EQ(panelWith("gold"), nullptr);
+    EXPECT_EQ(player()->getUser_gold(), 150);
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKChongZhiResultFailureTest, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
+
+struct GainCase {
+    const char* name;
+    int goldBefore;
+    const char* gold;
+    const char* money;
+};
+
+// The record holds 150 + 50 = 200 gold.
+const GainCase kGainCases[] = {
+    {"TwentyFiveGold", 175, "25", "2"},
+    {"NineGoldPayNothing", 191, "9", "0"},
+    {"NoGain", 200, nullptr, nullptr},
+    {"GoldSpentSince", 215, nullptr, nullptr},
+};
+
+class WKChongZhiResultGainTest : public WKChongzhiControlTest, public testing::WithParamInterface<GainCase> {};
+
+TEST_P(WKChongZhiResultGainTest, PanelShowsOnlyAGain)
+{
+    WKInfoPanel* panel = WKChongZhiResult::showGainSince(GetParam().goldBefore);
+    if (!GetParam().gold) {
+        EXPECT_EQ(panel, nullptr);
+        EXPECT_EQ(panelWith("gold"), nullptr);
+        return;
+    }
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "gold"), GetParam().gold);
+    EXPECT_EQ(textOf(panel, "money"), GetParam().money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gains, WKChongZhiResultGainTest, testing::ValuesIn(kGainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
