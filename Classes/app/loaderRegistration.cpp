@@ -51,6 +51,7 @@
 #include "region/WKRecommandBattleCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "resources/resourceLoaders.h"
+#include "shop/tradeLoaders.h"
 #include "tasks/taskLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
@@ -210,6 +211,10 @@ const LoaderEntry kLoaders[] = {
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
     {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
+    // Trade and weaving
+    {"WKWeipaiControl", &make<WKWeipaiControlLoader>},
+    {"WKWeipaiGoldControl", &make<WKWeipaiGoldControlLoader>},
+    {"WKWeipaiPage", &make<WKWeipaiPageLoader>},
 };
 
 }  // namespace

@@ -1,0 +1,48 @@
+// The trade pages' layout loaders.
+#include "shop/tradeLoaders.h"
+
+#include "shop/WKWeipaiControl.h"
+#include "shop/WKWeipaiGoldControl.h"
+#include "shop/WKWeipaiPage.h"
+
+namespace {
+
+template <typename Loader>
+Loader* makeLoader()
+{
+    auto* made = new Loader();
+    made->autorelease();
+    return made;
+}
+
+}  // namespace
+
+WKWeipaiControlLoader* WKWeipaiControlLoader::loader()
+{
+    return makeLoader<WKWeipaiControlLoader>();
+}
+
+engine::Node* WKWeipaiControlLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKWeipaiControl::create();
+}
+
+WKWeipaiGoldControlLoader* WKWeipaiGoldControlLoader::loader()
+{
+    return makeLoader<WKWeipaiGoldControlLoader>();
+}
+
+engine::Node* WKWeipaiGoldControlLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKWeipaiGoldControl::create();
+}
+
+WKWeipaiPageLoader* WKWeipaiPageLoader::loader()
+{
+    return makeLoader<WKWeipaiPageLoader>();
+}
+
+engine::Node* WKWeipaiPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKWeipaiPage::create();
+}
