@@ -215,6 +215,8 @@ const LoaderEntry kLoaders[] = {
     {"WKWeipaiControl", &make<WKWeipaiControlLoader>},
     {"WKWeipaiGoldControl", &make<WKWeipaiGoldControlLoader>},
     {"WKWeipaiPage", &make<WKWeipaiPageLoader>},
+    {"WKShangduiControl", &make<WKShangduiControlLoader>},
+    {"WKTongshangPage", &make<WKTongshangPageLoader>},
 };
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The trade pages' layout loaders.
 #include "shop/tradeLoaders.h"
 
+#include "shop/WKShangduiControl.h"
+#include "shop/WKTongshangPage.h"
 #include "shop/WKWeipaiControl.h"
 #include "shop/WKWeipaiGoldControl.h"
 #include "shop/WKWeipaiPage.h"
@@ -45,4 +47,24 @@ WKWeipaiPageLoader* WKWeipaiPageLoader::loader()
 engine::Node* WKWeipaiPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKWeipaiPage::create();
+}
+
+WKShangduiControlLoader* WKShangduiControlLoader::loader()
+{
+    return makeLoader<WKShangduiControlLoader>();
+}
+
+engine::Node* WKShangduiControlLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKShangduiControl::create();
+}
+
+WKTongshangPageLoader* WKTongshangPageLoader::loader()
+{
+    return makeLoader<WKTongshangPageLoader>();
+}
+
+engine::Node* WKTongshangPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKTongshangPage::create();
 }

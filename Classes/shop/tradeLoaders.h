@@ -25,3 +25,17 @@ public:
     // A new `WKWeipaiPage`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKShangduiControlLoader : public WKControlLoader {
+public:
+    static WKShangduiControlLoader* loader();
+    // A new `WKShangduiControl`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKTongshangPageLoader : public WKPanelPageLoader {
+public:
+    static WKTongshangPageLoader* loader();
+    // A new `WKTongshangPage`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
