@@ -217,6 +217,7 @@ const LoaderEntry kLoaders[] = {
     {"WKWeipaiPage", &make<WKWeipaiPageLoader>},
     {"WKShangduiControl", &make<WKShangduiControlLoader>},
     {"WKTongshangPage", &make<WKTongshangPageLoader>},
+    {"WKMakePicControl", &make<WKMakePicControlLoader>},
 };
 
 }  // namespace

@@ -1,11 +1,16 @@
 // The trade pages' layout loaders.
 #include "shop/tradeLoaders.h"
 
+#include "shop/WKMakePicControl.h"
 #include "shop/WKShangduiControl.h"
 #include "shop/WKTongshangPage.h"
 #include "shop/WKWeipaiControl.h"
 #include "shop/WKWeipaiGoldControl.h"
 #include "shop/WKWeipaiPage.h"
+
+#include "engine/base/String.h"
+
+#include <string>
 
 namespace {
 
@@ -67,4 +72,43 @@ WKTongshangPageLoader* WKTongshangPageLoader::loader()
 engine::Node* WKTongshangPageLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKTongshangPage::create();
+}
+
+WKMakePicControlLoader* WKMakePicControlLoader::loader()
+{
+    return makeLoader<WKMakePicControlLoader>();
+}
+
+engine::Node* WKMakePicControlLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKMakePicControl::create();
+}
+
+void WKMakePicControlLoader::onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                                    const char* text, engine::LayoutReader* reader)
+{
+    auto* control = dynamic_cast<WKMakePicControl*>(node);
+    const std::string name = propertyName ? propertyName : "";
+    if (control && name == "ccb") {
+        control->makePickButton(text ? text : "");
+        return;
+    }
+    if (control && name == "path") {
+        control->setPicPath(engine::String::create(text ? text : ""));
+        return;
+    }
+    WKControlLoader::onHandlePropTypeString(node, parent, propertyName, text, reader);
+}
+
+void WKMakePicControlLoader::onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName,
+                                                     int number, engine::LayoutReader* reader)
+{
+    auto* control = dynamic_cast<WKMakePicControl*>(node);
+    const std::string name = propertyName ? propertyName : "";
+    if (control && name == "have mark") {
+        control->setHaveMark(number != 0);
+        return;
+    }
+    if (control && name == "scheme") control->setScheme(number);
+    WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
 }

@@ -39,3 +39,17 @@ public:
     // A new `WKTongshangPage`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKMakePicControlLoader : public WKControlLoader {
+public:
+    static WKMakePicControlLoader* loader();
+    // A new `WKMakePicControl`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+    // "ccb" makes the picker button (once) with that picker layout, "path" sets the pattern;
+    // the rest go the control loader's way.
+    void onHandlePropTypeString(engine::Node* node, engine::Node* parent, const char* propertyName, const char* text,
+                                engine::LayoutReader* reader) override;
+    // "scheme" sets the scheme and goes on to the generic handling; "have mark" sets the strip.
+    void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
+                                 engine::LayoutReader* reader) override;
+};

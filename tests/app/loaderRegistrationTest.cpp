@@ -151,7 +151,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage", "WKWeipaiControl", "WKWeipaiGoldControl",
-                                            "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage"));
+                                            "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage",
+                                            "WKMakePicControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
