@@ -218,6 +218,8 @@ const LoaderEntry kLoaders[] = {
     {"WKShangduiControl", &make<WKShangduiControlLoader>},
     {"WKTongshangPage", &make<WKTongshangPageLoader>},
     {"WKMakePicControl", &make<WKMakePicControlLoader>},
+    {"WKMakerInfoList", &make<WKMakerInfoListLoader>},
+    {"WKMakerInfoCell", &make<WKMakerInfoCellLoader>},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include "shop/tradeLoaders.h"
 
 #include "shop/WKMakePicControl.h"
+#include "shop/WKMakerInfoCell.h"
+#include "shop/WKMakerInfoList.h"
 #include "shop/WKShangduiControl.h"
 #include "shop/WKTongshangPage.h"
 #include "shop/WKWeipaiControl.h"
@@ -9,6 +11,7 @@
 #include "shop/WKWeipaiPage.h"
 
 #include "engine/base/String.h"
+#include "engine/layout/LayoutReader.h"
 
 #include <string>
 
@@ -111,4 +114,26 @@ void WKMakePicControlLoader::onHandlePropTypeInteger(engine::Node* node, engine:
     }
     if (control && name == "scheme") control->setScheme(number);
     WKControlLoader::onHandlePropTypeInteger(node, parent, propertyName, number, reader);
+}
+
+WKMakerInfoListLoader* WKMakerInfoListLoader::loader()
+{
+    return makeLoader<WKMakerInfoListLoader>();
+}
+
+engine::Node* WKMakerInfoListLoader::createCCNode(engine::Node*, engine::LayoutReader* reader)
+{
+    WKMakerInfoList* list = WKMakerInfoList::create();
+    if (list && reader) list->setLoaderLibrary(reader->getNodeLoaderLibrary());
+    return list;
+}
+
+WKMakerInfoCellLoader* WKMakerInfoCellLoader::loader()
+{
+    return makeLoader<WKMakerInfoCellLoader>();
+}
+
+engine::Node* WKMakerInfoCellLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKMakerInfoCell::create();
 }

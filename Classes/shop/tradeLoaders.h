@@ -4,6 +4,8 @@
 
 #include "framework/WKControlLoader.h"
 #include "framework/WKPanelPageLoader.h"
+#include "framework/WKSubViewLoader.h"
+#include "widgets/WKListContainerLoader.h"
 
 class WKWeipaiControlLoader : public WKControlLoader {
 public:
@@ -52,4 +54,18 @@ public:
     // "scheme" sets the scheme and goes on to the generic handling; "have mark" sets the strip.
     void onHandlePropTypeInteger(engine::Node* node, engine::Node* parent, const char* propertyName, int number,
                                  engine::LayoutReader* reader) override;
+};
+
+class WKMakerInfoListLoader : public WKListContainerLoader {
+public:
+    static WKMakerInfoListLoader* loader();
+    // A new `WKMakerInfoList` that reads its rows with the loaders of the layout being read.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};
+
+class WKMakerInfoCellLoader : public WKSubViewLoader {
+public:
+    static WKMakerInfoCellLoader* loader();
+    // A new `WKMakerInfoCell`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };

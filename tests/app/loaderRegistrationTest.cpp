@@ -152,7 +152,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage", "WKWeipaiControl", "WKWeipaiGoldControl",
                                             "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage",
-                                            "WKMakePicControl"));
+                                            "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
