@@ -220,6 +220,7 @@ const LoaderEntry kLoaders[] = {
     {"WKMakePicControl", &make<WKMakePicControlLoader>},
     {"WKMakerInfoList", &make<WKMakerInfoListLoader>},
     {"WKMakerInfoCell", &make<WKMakerInfoCellLoader>},
+    {"WKMakeEffectControl", &make<WKMakeEffectControlLoader>},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The trade pages' layout loaders.
 #include "shop/tradeLoaders.h"
 
+#include "shop/WKMakeEffectControl.h"
 #include "shop/WKMakePicControl.h"
 #include "shop/WKMakerInfoCell.h"
 #include "shop/WKMakerInfoList.h"
@@ -136,4 +137,14 @@ WKMakerInfoCellLoader* WKMakerInfoCellLoader::loader()
 engine::Node* WKMakerInfoCellLoader::createCCNode(engine::Node*, engine::LayoutReader*)
 {
     return WKMakerInfoCell::create();
+}
+
+WKMakeEffectControlLoader* WKMakeEffectControlLoader::loader()
+{
+    return makeLoader<WKMakeEffectControlLoader>();
+}
+
+engine::Node* WKMakeEffectControlLoader::createCCNode(engine::Node*, engine::LayoutReader*)
+{
+    return WKMakeEffectControl::create();
 }

@@ -69,3 +69,10 @@ public:
     // A new `WKMakerInfoCell`.
     engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
 };
+
+class WKMakeEffectControlLoader : public WKControlLoader {
+public:
+    static WKMakeEffectControlLoader* loader();
+    // A new `WKMakeEffectControl`.
+    engine::Node* createCCNode(engine::Node* parent, engine::LayoutReader* reader) override;
+};

@@ -152,7 +152,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
                                             "WKSecretaryListPage", "WKWeipaiControl", "WKWeipaiGoldControl",
                                             "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage",
-                                            "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell"));
+                                            "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell",
+                                            "WKMakeEffectControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
