@@ -201,6 +201,7 @@ void WKMakeEffectControl::reloadData(engine::Dictionary* data)
         const double exp = std::strtod(weaver->valueForKey("exp")->getCString(), nullptr);
         if (exp >= 0 && exp < 1.0) experience += exp;
     }
+    // At most 100 per weaver, so the two-decimal text stays far inside the buffer.
     char percent[32];
     std::snprintf(percent, sizeof percent, "%.2f", experience * 100);
     const std::string totalLevel = std::to_string(level);

@@ -16,7 +16,6 @@
 #include "engine/base/String.h"
 #include "engine/scene/Sprite.h"
 
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -122,12 +121,10 @@ void WKTongshangPage::handleTrade(engine::Dictionary* data, const char* error)
         tradeFlag_ = false;
     }
     if (data && data->objectForKey("gold") && tradeFlag_) {
-        const int profit = integerForKey(data, "gold");
-        const char* format = integerForKey(data, "baoji") == 1 ? "通商出现2倍暴击\n获得利润%d银币" : "获得利润%d银币";
-        char message[96];
-        std::snprintf(message, sizeof message, format, profit);
+        const std::string head = integerForKey(data, "baoji") == 1 ? "通商出现2倍暴击\n获得利润" : "获得利润";
+        const std::string message = head + std::to_string(integerForKey(data, "gold")) + "银币";
         data->setObject(engine::String::create(message), "tongshang");
-        WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(message, kWhite);
+        WKFloatingMessageManager::sharedInstance()->showFloatingMessagesWithString(message.c_str(), kWhite);
     }
     WKPanelPage::__requestDidFinish("trade", data, error);
 }

@@ -224,6 +224,15 @@ TEST_F(WKShangduiControlTest, TapReportsTheMerchantAfterTheGlowsFlash)
     EXPECT_THAT(queriesAfter(2), testing::Contains(testing::HasSubstr("trade!trade.action?merchantId=3")));
 }
 
+TEST_F(WKShangduiControlTest, ReplyWithoutMerchantsFillsTheCardsFromTheDataFile)
+{
+    WKShangduiControl* board = WKShangduiControl::create();
+    ASSERT_NE(board, nullptr);
+    board->requestDidFinish("any", engine::Dictionary::create(), nullptr);
+    EXPECT_EQ(textAt(card(board, 3)->getDictValue(), "goods"), "蜀锦");
+    EXPECT_EQ(textAt(card(board, 12)->getDictValue(), "name"), "岭南商人");
+}
+
 TEST_F(WKShangduiControlTest, CardsHoldTheirBoardWeakly)
 {
     WKShangduiControl* board = WKShangduiControl::create();
