@@ -167,6 +167,19 @@ TEST_F(WKTongshangPageTest, PageDataWithoutTradesFlashesNothingButClearsTheFlag)
     for (int tag = 3000; tag < 3005; ++tag) EXPECT_FALSE(isFlashing(page, tag)) << tag;
 }
 
+TEST_F(WKTongshangPageTest, NewMerchantsTakeThePagesUsualWay)
+{
+    WKTongshangPage* page = open();
+    ASSERT_NE(page, nullptr);
+    answer("refreshTrader", "tradePageLater.xml");
+    tapButton(page, 601);
+    deliver(2);
+    EXPECT_TRUE(static_cast<WKButton*>(page->getChildByTag(601))->isEnabled());
+    // The page's usual handling asks for the page data again.
+    EXPECT_THAT(sent(), ElementsAre("trade!getTradeInfo?#page data", "trade!refreshTrader?#refreshTrader",
+                                    "trade!getTradeInfo?#page data"));
+}
+
 TEST_F(WKTongshangPageTest, CommandWithoutARuleOnlyEnablesItsButton)
 {
     WKTongshangPage* page = open();
