@@ -124,6 +124,30 @@ TEST_F(WKMakeEffectControlTest, WithoutListedMerchantsTheFirstItemIsChosen)
     EXPECT_EQ(textAt(workshop_->getDictValue(), "name"), "楼兰商人");
 }
 
+TEST_F(WKMakeEffectControlTest, WithoutADataKeyNoItemIsChosen)
+{
+    WKMakeEffectControl* bare = WKMakeEffectControl::create();
+    ASSERT_NE(bare, nullptr);
+    bare->reloadData(reply("makePage.xml"));
+    for (int id = 1; id <= 12; ++id) {
+        auto* button = dynamic_cast<WKButton*>(bare->getChildByTag(100 + id)->getChildByTag(id));
+        ASSERT_NE(button, nullptr) << id;
+        EXPECT_FALSE(button->isSelected()) << id;
+    }
+    EXPECT_EQ(bare->getDictValue(), nullptr);
+}
+
+TEST_F(WKMakeEffectControlTest, ItemsHoldTheirWorkshopWeakly)
+{
+    WKMakeEffectControl* bare = WKMakeEffectControl::create();
+    ASSERT_NE(bare, nullptr);
+    engine::Ref<WKMakeEffectItem> kept(dynamic_cast<WKMakeEffectItem*>(bare->getChildByTag(103)));
+    ASSERT_EQ(kept->getOwner(), bare);
+    harness_.stepFrame();  // the workshop, never added anywhere, is let go
+    EXPECT_EQ(kept->getOwner(), nullptr);
+    kept->buttonTapped(kept->getChildByTag(3), engine::kControlEventTouchUpInside);  // no workshop to hear of it
+}
+
 TEST_F(WKMakeEffectControlTest, TappedItemChoosesItsMerchant)
 {
     ASSERT_NE(open(), nullptr);
