@@ -60,13 +60,7 @@ void addChange(engine::Array* texts, const char* name, int value)
 
 WKMakerInfoPanel* WKMakerInfoPanel::create(const std::string& layoutFile, engine::Dictionary* data)
 {
-    auto* panel = new WKMakerInfoPanel();
-    if (!panel->init(layoutFile, data)) {
-        delete panel;
-        return nullptr;
-    }
-    panel->autorelease();
-    return panel;
+    return engine::createAutoreleased<WKMakerInfoPanel>(layoutFile, data);
 }
 
 const char* WKMakerInfoPanel::getClassName() const
