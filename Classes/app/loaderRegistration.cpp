@@ -52,6 +52,7 @@
 #include "region/WKRecommandBattleReportPage.h"
 #include "resources/resourceLoaders.h"
 #include "shop/storeLoaders.h"
+#include "shop/tradeLoaders.h"
 #include "tasks/taskLoaders.h"
 #include "region/WKRegionCityAttSliderLoader.h"
 #include "widgets/WKCheckButtonLoader.h"
@@ -220,6 +221,16 @@ const LoaderEntry kLoaders[] = {
     {"WKWanJiaTeQuanPage", &make<WKWanJiaTeQuanPageLoader>},
     {"WKJadeList", &make<WKJadeListLoader>},
     {"WKJadeTradePage", &make<WKJadeTradePageLoader>},
+    // Trade and weaving
+    {"WKWeipaiControl", &make<WKWeipaiControlLoader>},
+    {"WKWeipaiGoldControl", &make<WKWeipaiGoldControlLoader>},
+    {"WKWeipaiPage", &make<WKWeipaiPageLoader>},
+    {"WKShangduiControl", &make<WKShangduiControlLoader>},
+    {"WKTongshangPage", &make<WKTongshangPageLoader>},
+    {"WKMakePicControl", &make<WKMakePicControlLoader>},
+    {"WKMakerInfoList", &make<WKMakerInfoListLoader>},
+    {"WKMakerInfoCell", &make<WKMakerInfoCellLoader>},
+    {"WKMakeEffectControl", &make<WKMakeEffectControlLoader>},
 };
 
 }  // namespace

@@ -153,7 +153,10 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKSecretaryListPage",
                                             "WKChongzhiControl", "WKChongzhiVipInfoCell", "WKFoodTradePage",
                                             "WKDuiHuanMaPage", "WKJishiPage", "WKWanJiaTeQuanPage",
-                                            "WKJadeList", "WKJadeTradePage"));
+                                            "WKJadeList", "WKJadeTradePage", "WKWeipaiControl", "WKWeipaiGoldControl",
+                                            "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage",
+                                            "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell",
+                                            "WKMakeEffectControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
