@@ -97,6 +97,10 @@ public:
     // After the city the road enters the silver-mine battle, mines, moves, raids a far enemy
     // cell (its replay and back), detects and stays until the battle ends and the city shows.
     void playSilverRoad() { silverRoad_ = true; }
+    // After the city the road goes to the tasks: the main-line page through the internal-affairs
+    // menu, a finished task handed in, the daily tasks and one chosen, then the secretary page
+    // through the HUD's activity button and the tax chore set up.
+    void playTasksRoad() { tasksRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -131,6 +135,7 @@ private:
     void printGuideLine();
     std::vector<Step> campaignSteps();
     std::vector<Step> silverSteps();
+    std::vector<Step> tasksSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -209,6 +214,7 @@ private:
     engine::WeakRef<engine::Node> room_;
     bool silverRoad_ = false;
     bool toldSilverHelp_ = false;
+    bool tasksRoad_ = false;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

@@ -9,7 +9,7 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|tasks] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -23,6 +23,8 @@
 // (tests/fixtures/road/sites/routes.json).
 // The road "silver" enters the silver-mine battle from the city and plays it to its end, with
 // its own replies (tests/fixtures/road/silver/routes.json).
+// The road "tasks" is that of a player of level 45 at the tasks and the secretary, with its own
+// replies (tests/fixtures/road/tasks/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -90,6 +92,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (world) road.playWorldRoad();
     if (sites) road.playSitesRoad();
     if (options.road == "silver") road.playSilverRoad();
+    if (options.road == "tasks") road.playTasksRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -99,6 +102,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
             : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
             : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
             : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
+            : options.road == "tasks" ? TARVO_FIXTURE_DIR "/road/tasks/player.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
@@ -143,6 +147,7 @@ int main(int argc, char** argv)
                                     : world    ? "road/routesWorld.json"
                                     : sites    ? "road/sites/routes.json"
                                     : silver   ? "road/silver/routes.json"
+                                    : options.road == "tasks" ? "road/tasks/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {
