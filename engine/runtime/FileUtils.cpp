@@ -79,8 +79,8 @@ public:
     {
         if (!watching()) return;
         // Names come from replies too: the memory stays bounded.
-        if (answers_.size() >= kMaxAnswers) answers_.clear();
-        answers_[name] = path;
+        if (answers_.size() >= kMaxAnswers) forgetAll();
+        if (answers_.emplace(name, path).second) byLastPart_[lastPart(name)].push_back(name);
     }
 
     std::mutex mutex;
@@ -99,7 +99,7 @@ private:
     {
         if (generation_ != files.searchGeneration_) {
             generation_ = files.searchGeneration_;
-            answers_.clear();
+            forgetAll();
             // A search order that failed to be watched is tried afresh.
             if (overflowed_) stopWatching();
             tops_ = files.watchedFolders();
@@ -115,7 +115,7 @@ private:
         overflowed_ = false;
         folderOf_.clear();
         watchedTops_.clear();
-        answers_.clear();
+        forgetAll();
     }
 
     void startWatching()
@@ -165,7 +165,7 @@ private:
     {
         if (!overflowed_) log("files: %s (\"%s\"): look-ups are not remembered", why, folder.c_str());
         overflowed_ = true;
-        answers_.clear();
+        forgetAll();
     }
 
     // Adds a watch. False when the folder is gone already or is no folder (the notices of the
@@ -238,14 +238,19 @@ private:
             for (ssize_t at = 0; at < length;) {
                 const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
                 at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
-                changed = true;
                 if (notice->mask & IN_Q_OVERFLOW) {
+                    changed = true;
                     // Notices were lost: start the watch over.
                     stopWatching();
                     startWatching();
                     folderMade = true;
                     continue;
                 }
+                if (!(notice->mask & (IN_ISDIR | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) && notice->len > 0) {
+                    forget(notice->name);
+                    continue;
+                }
+                changed = true;
                 auto watched = folderOf_.find(notice->wd);
                 if (watched == folderOf_.end()) continue;
                 if (notice->mask & IN_IGNORED) {
@@ -264,8 +269,30 @@ private:
                 }
             }
         }
-        if (changed) answers_.clear();
+        if (changed) forgetAll();
         if (folderMade && notices_ >= 0) watchTops();
+    }
+
+    // A file made, removed or moved changes only the answers of names that end in its name;
+    // any other notice (of a folder) can change any answer.
+    void forget(const std::string& fileName)
+    {
+        auto names = byLastPart_.find(fileName);
+        if (names == byLastPart_.end()) return;
+        for (const std::string& name : names->second) answers_.erase(name);
+        byLastPart_.erase(names);
+    }
+
+    void forgetAll()
+    {
+        answers_.clear();
+        byLastPart_.clear();
+    }
+
+    static std::string lastPart(const std::string& name)
+    {
+        const size_t slash = name.rfind('/');
+        return slash == std::string::npos ? name : name.substr(slash + 1);
     }
 
     static std::string withoutSlash(std::string folder)
@@ -287,6 +314,7 @@ private:
     std::set<std::string> watchedTops_;
     std::unordered_map<int, Watched> folderOf_;
     std::unordered_map<std::string, std::string> answers_;
+    std::unordered_map<std::string, std::vector<std::string>> byLastPart_;  // last part of a name -> names
 };
 
 FileUtils::FileUtils() : searchGeneration_(nextSearchGeneration()), lookups_(std::make_unique<Lookups>()) {}

@@ -157,6 +157,23 @@ TEST_F(FileUtilsMemoryTest, AnAnswerFoundOrNotIsRememberedWhileNothingChanges)
     EXPECT_FALSE(lookUp("nowhere.png").second);
 }
 
+TEST_F(FileUtilsMemoryTest, AFileChangedForgetsOnlyTheNamesEndingInItsNameAFolderChangedForgetsAll)
+{
+    write(root_ + "music/theme.mp3");
+    lookUp("theme.mp3");
+    lookUp("ui/nowhere.png");
+    lookUp("deep/nowhere.png");
+    write(root_ + "music/other.png");
+    EXPECT_FALSE(lookUp("theme.mp3").second);
+    EXPECT_FALSE(lookUp("ui/nowhere.png").second);
+    write(root_ + "nowhere.png");
+    EXPECT_FALSE(lookUp("theme.mp3").second);
+    EXPECT_TRUE(lookUp("ui/nowhere.png").second);
+    EXPECT_TRUE(lookUp("deep/nowhere.png").second);
+    std::filesystem::create_directories(root_ + "fresh");
+    EXPECT_TRUE(lookUp("theme.mp3").second);
+}
+
 // Each change below the folders searched, made after the name was looked up once, gives the
 // answer the folders give now.
 TEST_F(FileUtilsMemoryTest, EveryChangeBelowTheSearchedFoldersIsSeenAtTheNextLookUp)
