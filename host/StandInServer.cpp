@@ -99,6 +99,11 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         }
         const cJSON* creator = cJSON_GetObjectItemCaseSensitive(item, "creator");
         if (cJSON_IsNumber(creator)) route.creator = creator->valueint;
+        const cJSON* required = nullptr;
+        cJSON_ArrayForEach(required, cJSON_GetObjectItemCaseSensitive(item, "requires"))
+        {
+            if (cJSON_IsString(required)) route.required.push_back(required->valuestring);
+        }
         const cJSON* prices = cJSON_GetObjectItemCaseSensitive(item, "prices");
         const cJSON* price = nullptr;
         cJSON_ArrayForEach(price, prices)
@@ -502,6 +507,14 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         // The party's rights are the server's: what the room shows decides nothing.
         refuseCommand(response, seen, "只有队长才能进行此操作");
         return;
+    }
+    if (route.kind == "game") {
+        for (const std::string& param : route.required) {
+            if (wholeNumber(findParam(params, param)) < 1) {
+                refuseCommand(response, seen, "缺少参数 " + param);
+                return;
+            }
+        }
     }
     if (route.kind == "game" && !route.holders.empty()) {
         const std::string refusal = siteRefusal(route, params);

@@ -133,6 +133,8 @@ private:
         std::string siteParam;
         std::string siteKey;
         std::vector<Price> prices;
+        // Parameters a "game" command is refused without (each a plain whole number).
+        std::vector<std::string> required;
         // A "dailyGold" route, the gold completion of the chosen daily task: allowed once the
         // route `chosen` has been answered, at the "donegold" of the page data `priceFrom`.
         std::string chosen;

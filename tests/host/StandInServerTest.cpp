@@ -319,6 +319,27 @@ TEST_F(SitesStandInTest, TheLocalPowersIdIsRefusedForAPlayersSite)
     EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=42&id=-1&1", cookie), refusal("没有这个资源"));
 }
 
+TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
+{
+    const std::string cookie = openSession();
+    const struct {
+        const char* name;
+        const char* query;
+        const char* refused;  // null: answered
+    } cases[] = {
+        {"no general", "storeId=601&1", "缺少参数 generalId"},
+        {"an empty general", "storeId=601&generalId=&1", "缺少参数 generalId"},
+        {"a general that is no number", "storeId=601&generalId=11x&1", "缺少参数 generalId"},
+        {"no item", "generalId=11&1", "缺少参数 storeId"},
+        {"both", "storeId=601&generalId=11&1", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reply(std::string("equip!changeEquip.action?") + c.query, cookie),
+                  c.refused ? refusal(c.refused) : fixture("road/changeEquip.xml"));
+    }
+}
+
 // --- The tasks' stand-in -------------------------------------------------------------------
 
 using TasksStandInTest = CampaignStandInTest;
