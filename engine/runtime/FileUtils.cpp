@@ -115,6 +115,7 @@ private:
         overflowed_ = false;
         folderOf_.clear();
         watchedTops_.clear();
+        links_.clear();
         forgetAll();
     }
 
@@ -220,6 +221,7 @@ private:
                 if (entry->d_type == DT_DIR || entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
                     pending.push_back(folder + name + "/");
                 }
+                if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) links_.insert(folder + name);
             }
             ::closedir(listing);
         }
@@ -246,12 +248,28 @@ private:
                     folderMade = true;
                     continue;
                 }
+                auto watched = folderOf_.find(notice->wd);
                 if (!(notice->mask & (IN_ISDIR | IN_IGNORED | IN_DELETE_SELF | IN_MOVE_SELF)) && notice->len > 0) {
-                    forget(notice->name);
+                    // A link can stand for a folder: one made, removed or moved changes what
+                    // any name passing through it finds.
+                    const std::string path = watched == folderOf_.end() ? std::string() : watched->second.folder + notice->name;
+                    struct stat info;
+                    const bool link = !path.empty() && (links_.count(path) > 0 ||
+                                                        ((notice->mask & (IN_CREATE | IN_MOVED_TO)) &&
+                                                         ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)));
+                    if (!link) {
+                        forget(notice->name);
+                        continue;
+                    }
+                    changed = true;
+                    folderMade = true;
+                    if ((notice->mask & (IN_CREATE | IN_MOVED_TO)) && watched->second.withAllBelow) {
+                        links_.insert(path);
+                        watchTree(path + "/");
+                    }
                     continue;
                 }
                 changed = true;
-                auto watched = folderOf_.find(notice->wd);
                 if (watched == folderOf_.end()) continue;
                 if (notice->mask & IN_IGNORED) {
                     // The folder went: a top it was becomes one to wait for again.
@@ -312,6 +330,7 @@ private:
     unsigned generation_ = 0;
     std::vector<std::string> tops_;
     std::set<std::string> watchedTops_;
+    std::set<std::string> links_;  // links met below the watched folders (they may stand for folders)
     std::unordered_map<int, Watched> folderOf_;
     std::unordered_map<std::string, std::string> answers_;
     std::unordered_map<std::string, std::vector<std::string>> byLastPart_;  // last part of a name -> names

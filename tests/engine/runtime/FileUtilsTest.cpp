@@ -219,6 +219,27 @@ TEST_F(FileUtilsMemoryTest, EveryChangeBelowTheSearchedFoldersIsSeenAtTheNextLoo
     }
 }
 
+TEST_F(FileUtilsMemoryTest, ALinkedFolderMadeOrTurnedElsewhereIsSeen)
+{
+    const std::string first = harness_.writablePath() + "first/";
+    const std::string second = harness_.writablePath() + "second/";
+    write(first + "pic.png");
+    write(second + "other.png");
+    files_->addSearchPath("linked");
+    // No link yet: found nowhere.
+    EXPECT_EQ(lookUp("pic.png").first, "pic.png");
+    std::filesystem::create_directory_symlink(first, root_ + "linked");
+    EXPECT_EQ(lookUp("pic.png").first, root_ + "linked/pic.png");
+    // The link turned to another folder.
+    std::filesystem::remove(root_ + "linked");
+    std::filesystem::create_directory_symlink(second, root_ + "linked");
+    EXPECT_EQ(lookUp("pic.png").first, "pic.png");
+    EXPECT_EQ(lookUp("other.png").first, root_ + "linked/other.png");
+    // A file made in the folder the link leads to.
+    write(second + "pic.png");
+    EXPECT_EQ(lookUp("pic.png").first, root_ + "linked/pic.png");
+}
+
 TEST_F(FileUtilsMemoryTest, AnAbsoluteSearchPathMadeLaterIsSeen)
 {
     const std::string later = harness_.writablePath() + "later/than/the/look-up/";
