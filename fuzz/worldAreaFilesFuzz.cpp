@@ -20,9 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         std::ofstream out(folder + name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     }
+    // Searched first from the first input on: the look-ups the other inputs made stay remembered.
     std::vector<std::string> paths = files->getSearchPaths();
-    paths.insert(paths.begin(), folder);
-    files->setSearchPaths(paths);
+    if (paths.empty() || paths.front() != folder) {
+        paths.insert(paths.begin(), folder);
+        files->setSearchPaths(paths);
+    }
     {
         engine::Ref<WKWorldScene> oldWorld(WKWorldScene::create());
         engine::Ref<WKNewWorldScene> newWorld(WKNewWorldScene::create());
@@ -37,8 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             alone->isSelectSideCity(coordinate.c_str());
         }
     }
-    paths.erase(paths.begin());
-    files->setSearchPaths(paths);
     // Twice: what the first pass frees may let go of objects of its own.
     engine::AutoreleasePool::current()->clear();
     engine::AutoreleasePool::current()->clear();

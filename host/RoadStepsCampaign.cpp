@@ -64,11 +64,12 @@ std::vector<Road::Step> Road::campaignSteps()
         return main ? findBelow<WKNewCampaignFormationPanel>(main->getPanelLayer()) : nullptr;
     };
     return {
-        // The war maps, whose campaign button opens a campaign's team room, are not in the game
-        // yet: the road opens the room as that button does.
+        // The war map the game shows builds no campaign entries (nothing calls its entry
+        // builder; the scene that would build them is never shown): the road opens the room as
+        // an entry's button does.
         {"team room", 30, none,
          [this] {
-             std::printf("the war map is not in the game yet: campaign %d's team room opens as its campaign "
+             std::printf("the war map builds no campaign entries: campaign %d's team room opens as an entry's "
                          "button opens it\n", kCampaignId);
              if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(kCampaignId)) {
                  room_ = room;
@@ -129,7 +130,8 @@ std::vector<Road::Step> Road::campaignSteps()
         // The stage campaign opens as a war map's stage button opens it.
         {"stage map", 30, none,
          [] {
-             std::printf("the war map is not in the game yet: stage campaign 1 opens as its button opens it\n");
+             std::printf("the war map builds no stage campaign entry: stage campaign 1 opens as that entry's "
+                         "button opens it\n");
              engine::Dictionary* campaign = engine::Dictionary::create();
              campaign->setObject(engine::String::create("1"), "id");
              campaign->setObject(engine::String::create("黄巾之乱"), "name");

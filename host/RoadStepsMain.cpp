@@ -2,14 +2,19 @@
 
 #include "host/roadHelpers.h"
 
+#include <memory>
+
 namespace host {
 
 using namespace roadHelpers;
+
+WKCityScene* shownCity();
 
 std::vector<Road::Step> Road::mainRoadRest()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
+    auto cityFrames = std::make_shared<int>(0);
     return {
         // The player drags the map right to the houses, under no part of the HUD, taps one and,
         // in its panel, the upgrade: the server refuses it while the build queue cools, offers the
@@ -88,15 +93,40 @@ std::vector<Road::Step> Road::mainRoadRest()
              }
          },
          [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
-        // Back in the city, the player opens the HUD's military menu, its generals button (the
-        // tab panel opens on the equipment page), the weapon slot, and equips the first fitting
-        // item: the panel closes and the page shows the weapon in its slot.
-        {"military menu", 10, none,
-         [] {
+        // Back on the war map, the military menu's second button leads to the city.
+        {"city again", 20, none, nothing,
+         [this, cityFrames] {
+             TarvoMainScene* main = TarvoMainScene::currentMainScene();
+             if (shownCity()) return visibleBuildingIn(shownCity()) && !requestsOutstanding(transport_);
+             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+             WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
+             if (!hud || ++*cityFrames < 10) return false;
+             *cityFrames = 0;
+             engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
+             auto* toCity = buttons && buttons->count() > 1 ? dynamic_cast<WKButton*>(buttons->objectAtIndex(1)) : nullptr;
+             if (hud->getMilitaryViewMark() == 1 && hud->getIsActDone() && toCity && toCity->isEnabled() &&
+                 toCity->isVisible()) {
+                 tapMiddleOf(toCity);
+             } else if (hud->getMilitaryViewMark() == 0) {
+                 tapMiddleOf(hud->getMilitaryButtonBg());
+             }
+             return false;
+         }},
+        // In the city, the player opens the HUD's military menu, its generals button (the tab
+        // panel opens on the equipment page, its general chosen in its list), the weapon slot,
+        // and equips the first fitting item for that general: the panel closes and the page
+        // shows the weapon in its slot.
+        {"military menu", 10, none, nothing,
+         [cityFrames] {
+             if (militaryGeneralsButton()) return true;
+             // Tapped again once the menu has closed from the way back to the city.
              WKMainUIView* hud = TarvoMainScene::currentMainScene()->getMainUIView();
-             tapMiddleOf(hud ? hud->getMilitaryButtonBg() : nullptr);
-         },
-         [] { return militaryGeneralsButton() != nullptr; }},
+             if (hud && hud->getMilitaryViewMark() == 0 && ++*cityFrames >= 10) {
+                 *cityFrames = 0;
+                 tapMiddleOf(hud->getMilitaryButtonBg());
+             }
+             return false;
+         }},
         {"equipment page", 20, none, [] { tapMiddleOf(militaryGeneralsButton()); },
          [this] { return equipmentPageReady(); }},
         {"change-equipment panel", 20, none,
@@ -193,7 +223,8 @@ bool Road::changePanelReady()
 
 bool Road::weaponEquipped()
 {
-    if (!sentTo(transport_, "equip!changeEquip.action") || requestsOutstanding(transport_)) return false;
+    if (!sentTo(transport_, "equip!changeEquip.action?storeId=601&generalId=11&") || requestsOutstanding(transport_))
+        return false;
     if (onScreen<WKGeneralHuanZhuangPanel>()) return false;
     WKGeneralEquipPage* page = equipmentPage();
     auto* slots = page ? dynamic_cast<WKGeneralEquipPanel*>(page->controlByName("slots", -1)) : nullptr;

@@ -100,6 +100,11 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         }
         const cJSON* creator = cJSON_GetObjectItemCaseSensitive(item, "creator");
         if (cJSON_IsNumber(creator)) route.creator = creator->valueint;
+        const cJSON* required = nullptr;
+        cJSON_ArrayForEach(required, cJSON_GetObjectItemCaseSensitive(item, "requires"))
+        {
+            if (cJSON_IsString(required)) route.required.push_back(required->valuestring);
+        }
         const cJSON* prices = cJSON_GetObjectItemCaseSensitive(item, "prices");
         const cJSON* price = nullptr;
         cJSON_ArrayForEach(price, prices)
@@ -128,6 +133,11 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
             if (cJSON_IsString(value)) *field = value->valuestring;
         }
         if (cJSON_IsString(then)) route.then = then->valuestring;
+        for (auto [key, field] : {std::pair<const char*, std::string*>{"chosen", &route.chosen},
+                                  {"priceFrom", &route.priceFrom}}) {
+            const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, key);
+            if (cJSON_IsString(value)) *field = value->valuestring;
+        }
         const cJSON* pair = nullptr;
         cJSON_ArrayForEach(pair, cJSON_GetObjectItemCaseSensitive(item, "after"))
         {
@@ -579,7 +589,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         }
     }
     if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world" ||
-        route.kind == "region" || route.kind == "food") {
+        route.kind == "region" || route.kind == "food" || route.kind == "dailyGold") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -594,6 +604,14 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         // The party's rights are the server's: what the room shows decides nothing.
         refuseCommand(response, seen, "只有队长才能进行此操作");
         return;
+    }
+    if (route.kind == "game") {
+        for (const std::string& param : route.required) {
+            if (wholeNumber(findParam(params, param)) < 1) {
+                refuseCommand(response, seen, "缺少参数 " + param);
+                return;
+            }
+        }
     }
     if (route.kind == "game" && !route.holders.empty()) {
         const std::string refusal = siteRefusal(route, params);
@@ -657,6 +675,13 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
+    if (route.kind == "dailyGold") {
+        const std::string refusal = dailyGoldRefusal(route, params);
+        if (!refusal.empty()) {
+            refuseCommand(response, seen, refusal);
+            return;
+        }
+    }
     std::string file = takeFile(route);
     {
         std::lock_guard<std::mutex> lock(mutex_);
@@ -676,7 +701,8 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         std::lock_guard<std::mutex> lock(mutex_);
         if (creditedGold_ > 0) body = withCreditedGold(body, creditedGold_);
     }
-    if (route.kind == "game" || route.kind == "world" || route.kind == "region" || route.kind == "food") {
+    if (route.kind == "game" || route.kind == "world" || route.kind == "region" || route.kind == "food" ||
+        route.kind == "dailyGold") {
         body = gzip(kReplyPrefix + body);
         if (takeFault(faults_.truncatedRoute, name)) {
             body.resize(body.size() / 2);
@@ -770,6 +796,20 @@ std::string StandInServer::strengthen(const Route& route, const QueryParams& par
     std::lock_guard<std::mutex> lock(mutex_);
     answered_.insert("root/equip!upgradeMyEquip.action");
     return "<results><state>1</state><storeid>" + *store + "</storeid></results>";
+}
+
+std::string StandInServer::dailyGoldRefusal(const Route& route, const QueryParams& params)
+{
+    // Read as text: the server's thread makes no engine objects.
+    std::string page;
+    const int price = readWholeFile(replyDir_ + "/" + route.priceFrom, page) ? numberOf(page, "donegold") : 0;
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (route.chosen.empty() || !answered_.count(route.chosen) || price < 1) return "没有进行中的任务";
+    const std::string* gold = findParam(params, "gold");
+    if (gold && *gold != std::to_string(price)) return "价格不符，请重新确认";
+    if (gold_ < price) return "金币不足";
+    gold_ -= price;
+    return std::string();
 }
 
 }  // namespace host

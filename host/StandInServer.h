@@ -142,6 +142,12 @@ private:
         std::string siteParam;
         std::string siteKey;
         std::vector<Price> prices;
+        // Parameters a "game" command is refused without (each a plain whole number).
+        std::vector<std::string> required;
+        // A "dailyGold" route, the gold completion of the chosen daily task: allowed once the
+        // route `chosen` has been answered, at the "donegold" of the page data `priceFrom`.
+        std::string chosen;
+        std::string priceFrom;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
@@ -162,6 +168,10 @@ private:
     // "gold" other than 0 must be the server's own price, 100 minus the luck "magic".
     std::string strengthen(const Route& route, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
+    // Empty when the gold completion of a "dailyGold" route may go ahead (charging its price),
+    // else the text the game shows: no task chosen, a posted "gold" other than the stand-in's
+    // own price, or a balance short of it.
+    std::string dailyGoldRefusal(const Route& route, const QueryParams& params);
     // Empty when the site attack may go ahead, else the text the game shows.
     std::string siteRefusal(const Route& route, const QueryParams& params) const;
     // Empty when the world command may go ahead, else the text the game shows.

@@ -9,7 +9,7 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -24,6 +24,8 @@
 // The road "silver" enters the silver-mine battle from the city and plays it to its end, with
 // its own replies (tests/fixtures/road/silver/routes.json).
 // The road "social" opens the chat from the city and sends a message (tests/fixtures/road/social/).
+// The road "tasks" is that of a player of level 45 at the tasks and the secretary, with its own
+// replies (tests/fixtures/road/tasks/routes.json).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -93,6 +95,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (options.road == "silver") road.playSilverRoad();
     if (options.road == "social") road.playSocialRoad();
     if (options.road == "shop") road.playShopRoad();
+    if (options.road == "tasks") road.playTasksRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -102,6 +105,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
             : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
             : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
             : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
+            : options.road == "tasks" ? TARVO_FIXTURE_DIR "/road/tasks/player.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
@@ -148,6 +152,7 @@ int main(int argc, char** argv)
                                     : silver   ? "road/silver/routes.json"
                                     : options.road == "social" ? "road/social/routes.json"
                                     : options.road == "shop" ? "road/shop/routes.json"
+                                    : options.road == "tasks" ? "road/tasks/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {

@@ -1,6 +1,7 @@
 // Finds and reads the game's files: a resource root, ordered search paths, a writable folder.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,11 +30,16 @@ public:
 
     // The first existing file among root/name, then root/<search path>/name for each search
     // path in order, then the same below each fallback root; an absolute name is used as it is;
-    // a name found nowhere comes back unchanged.
+    // a name found nowhere comes back unchanged. Each name's answer, found or not, is
+    // remembered until the search order changes or a file or folder is made, removed or moved
+    // below the roots or the absolute search paths (the system's file change notices, by
+    // whatever process); without those notices every look-up searches again.
     std::string fullPathForFilename(const std::string& name) const;
+    // How many look-ups searched the folders rather than answer from memory (for tests).
+    unsigned long getSearchCount() const;
 
     // The whole file ("rb" or "r": both read bytes unchanged). The caller frees the result with
-    // `delete[]`. Null and size 0 when the file is missing or unreadable. One byte past the end
+    // `delete[]`. Null and size 0 when the file is missing (found nowhere) or unreadable. One byte past the end
     // is a 0, so text can be read in place.
     unsigned char* getFileData(const char* path, const char* mode, unsigned long* size) const;
     // The whole file as text; "" when missing. `found` (optional) tells a missing file from an empty one.
@@ -45,17 +51,26 @@ public:
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
 
+    ~FileUtils();
+
 private:
+    class Lookups;
+
     unsigned searchGeneration_ = 0;
     FileUtils();
     static bool exists(const std::string& path);
 
+    // The full path of a relative name, "" when found nowhere.
+    std::string search(const std::string& name) const;
     std::string findBelow(const std::string& root, const std::string& name) const;
+    // The folders whose changes can change an answer: the roots and the absolute search paths.
+    std::vector<std::string> watchedFolders() const;
 
     std::string resourceRoot_;
     std::vector<std::string> fallbackRoots_;
     std::vector<std::string> searchPaths_;
     std::string writablePath_;
+    std::unique_ptr<Lookups> lookups_;
 };
 
 }  // namespace engine

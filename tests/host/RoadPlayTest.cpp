@@ -96,11 +96,12 @@ constexpr RoadStep kRoad[] = {
     {"battle replay at speed 4", "19-battle-replay-at-speed-4.png"},
     {"result screen", "20-result-screen.png"},
     {"back", "21-back.png"},
-    {"military menu", "22-military-menu.png"},
-    {"equipment page", "23-equipment-page.png"},
-    {"change-equipment panel", "24-change-equipment-panel.png"},
-    {"equipped", "25-equipped.png"},
-    {"player record intact", "26-player-record-intact.png"},
+    {"city again", "22-city-again.png"},
+    {"military menu", "23-military-menu.png"},
+    {"equipment page", "24-equipment-page.png"},
+    {"change-equipment panel", "25-change-equipment-panel.png"},
+    {"equipped", "26-equipped.png"},
+    {"player record intact", "27-player-record-intact.png"},
 };
 
 // The sprites below `node` whose picture file starts with `prefix`, visible up to the root.

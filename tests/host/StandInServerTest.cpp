@@ -320,18 +320,90 @@ TEST_F(SitesStandInTest, TheLocalPowersIdIsRefusedForAPlayersSite)
 }
 
 // --- The social road's stand-in ------------------------------------------------------------
+TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
+{
+    const std::string cookie = openSession();
+    const struct {
+        const char* name;
+        const char* query;
+        const char* refused;  // null: answered
+    } cases[] = {
+        {"no general", "storeId=601&1", "缺少参数 generalId"},
+        {"an empty general", "storeId=601&generalId=&1", "缺少参数 generalId"},
+        {"a general that is no number", "storeId=601&generalId=11x&1", "缺少参数 generalId"},
+        {"no item", "generalId=11&1", "缺少参数 storeId"},
+        {"both", "storeId=601&generalId=11&1", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(reply(std::string("equip!changeEquip.action?") + c.query, cookie),
+                  c.refused ? refusal(c.refused) : fixture("road/changeEquip.xml"));
+    }
+}
 
 using SocialStandInTest = CampaignStandInTest;
+// --- The tasks' stand-in -------------------------------------------------------------------
 
 TEST_F(SocialStandInTest, ChatPollIsQuietOnEveryRoadAndTheSocialRoadListsItsRows)
+using TasksStandInTest = CampaignStandInTest;
+
+TEST_F(TasksStandInTest, TheGoldCompletionIsChargedAtTheStandInsOwnPriceOnceATaskIsChosen)
 {
     std::string cookie = openSession();
     EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("road/chatQuiet.xml"));
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/tasks/routes.json"));
+    ASSERT_EQ(server_.getGold(), 2057);
+    const std::string cookie = openSession();
+    EXPECT_EQ(reply("task!goldDonePerdayTask.action?1", cookie), refusal("没有进行中的任务"));
+    EXPECT_EQ(server_.getGold(), 2057);
+    EXPECT_EQ(reply("task!choosePerdayTask.action?taskId=32&1", cookie), fixture("road/tasks/done.xml"));
+    // The chosen task's page data names 20 gold.
+    EXPECT_EQ(reply("task!goldDonePerdayTask.action?2", cookie), fixture("tasks/replies/dailyDone.xml"));
+    EXPECT_EQ(server_.getGold(), 2037);
+}
 
     ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
     cookie = openSession();
     EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("social/replies/chatLog.xml"));
     EXPECT_EQ(reply("chat!send.action?channel=3&contant=a&1", cookie), fixture("social/replies/chatSent.xml"));
+TEST_F(TasksStandInTest, AGoldCompletionShortOfThePriceOrAtAnotherPriceIsRefused)
+{
+    const struct {
+        const char* name;
+        int gold;
+        const char* query;
+        const char* refused;  // null: accepted
+        int goldAfter;
+    } cases[] = {
+        {"balance one short", 19, "1", "金币不足", 19},
+        {"balance just enough", 20, "1", nullptr, 0},
+        {"a price under the stand-in's", 2057, "gold=5&1", "价格不符，请重新确认", 2057},
+        {"a price over it", 2057, "gold=200&1", "价格不符，请重新确认", 2057},
+        {"a price that is no number", 2057, "gold=20x&1", "价格不符，请重新确认", 2057},
+        {"the stand-in's own price", 2057, "gold=20&1", nullptr, 2037},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(startServer(host::FaultPlan(), "road/tasks/routes.json"));
+        const std::string cookie = openSession();
+        reply("task!choosePerdayTask.action?taskId=32&1", cookie);
+        server_.setGold(c.gold);
+        EXPECT_EQ(reply(std::string("task!goldDonePerdayTask.action?") + c.query, cookie),
+                  c.refused ? refusal(c.refused) : fixture("tasks/replies/dailyDone.xml"));
+        EXPECT_EQ(server_.getGold(), c.goldAfter);
+    }
+}
+
+TEST_F(TasksStandInTest, TheListsAfterACommandAreChosenByTheCommandsAnswered)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/tasks/routes.json"));
+    const std::string cookie = openSession();
+    EXPECT_EQ(reply("task.action?1", cookie), fixture("tasks/replies/oneTask.xml"));
+    EXPECT_EQ(reply("secretary.action?1", cookie), fixture("tasks/replies/secretary.xml"));
+    reply("task!done.action?taskId=1&1", cookie);
+    reply("secretary!addTask.action?tid=1&1", cookie);
+    EXPECT_EQ(reply("task.action?2", cookie), fixture("tasks/replies/threeTasks.xml"));
+    EXPECT_EQ(reply("secretary.action?2", cookie), fixture("road/tasks/secretaryTaxed.xml"));
 }
 
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)

@@ -6,6 +6,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -102,6 +105,163 @@ TEST_F(FileUtilsTest, WritablePathIsTheTestsOwnFolder)
 {
     EXPECT_EQ(files_->getWritablePath(), harness_.writablePath());
     EXPECT_EQ(files_->getWritablePath().back(), '/');
+}
+
+// --- Remembered answers ----------------------------------------------------------------------
+
+// A root of the test's own with the search paths "ui" and "music", where files come and go.
+class FileUtilsMemoryTest : public testing::Test {
+protected:
+    FileUtilsMemoryTest()
+    {
+        std::filesystem::create_directories(root_ + "ui");
+        std::filesystem::create_directories(root_ + "music");
+        files_->setResourceRoot(root_);
+        files_->addSearchPath("ui");
+        files_->addSearchPath("music");
+    }
+
+    static void write(const std::string& path)
+    {
+        std::filesystem::create_directories(std::filesystem::path(path).parent_path());
+        std::ofstream(path) << "x";
+    }
+
+    // The answer, and whether the folders were searched for it.
+    std::pair<std::string, bool> lookUp(const std::string& name)
+    {
+        const unsigned long before = files_->getSearchCount();
+        const std::string path = files_->fullPathForFilename(name);
+        return {path, files_->getSearchCount() != before};
+    }
+
+    support::Harness harness_;
+    engine::FileUtils* files_ = engine::FileUtils::sharedFileUtils();
+    const std::string root_ = harness_.writablePath() + "assets/";
+};
+
+TEST_F(FileUtilsMemoryTest, AnAnswerFoundOrNotIsRememberedWhileNothingChanges)
+{
+    write(root_ + "music/theme.mp3");
+    for (const char* name : {"theme.mp3", "nowhere.png"}) {
+        SCOPED_TRACE(name);
+        const auto first = lookUp(name);
+        EXPECT_TRUE(first.second);
+        const auto again = lookUp(name);
+        EXPECT_EQ(again.first, first.first);
+        EXPECT_FALSE(again.second);
+    }
+    EXPECT_EQ(lookUp("theme.mp3").first, root_ + "music/theme.mp3");
+    EXPECT_FALSE(files_->isFileExist("nowhere.png"));
+    EXPECT_EQ(files_->getFileData("nowhere.png", "rb", nullptr), nullptr);
+    EXPECT_FALSE(lookUp("nowhere.png").second);
+}
+
+TEST_F(FileUtilsMemoryTest, AFileChangedForgetsOnlyTheNamesEndingInItsNameAFolderChangedForgetsAll)
+{
+    write(root_ + "music/theme.mp3");
+    lookUp("theme.mp3");
+    lookUp("ui/nowhere.png");
+    lookUp("deep/nowhere.png");
+    write(root_ + "music/other.png");
+    EXPECT_FALSE(lookUp("theme.mp3").second);
+    EXPECT_FALSE(lookUp("ui/nowhere.png").second);
+    write(root_ + "nowhere.png");
+    EXPECT_FALSE(lookUp("theme.mp3").second);
+    EXPECT_TRUE(lookUp("ui/nowhere.png").second);
+    EXPECT_TRUE(lookUp("deep/nowhere.png").second);
+    std::filesystem::create_directories(root_ + "fresh");
+    EXPECT_TRUE(lookUp("theme.mp3").second);
+}
+
+// Each change below the folders searched, made after the name was looked up once, gives the
+// answer the folders give now.
+TEST_F(FileUtilsMemoryTest, EveryChangeBelowTheSearchedFoldersIsSeenAtTheNextLookUp)
+{
+    const std::string outside = harness_.writablePath() + "outside/";
+    const struct {
+        const char* name;
+        const char* lookedUp;
+        std::function<void(const std::string& root)> before;
+        std::function<void(const std::string& root)> change;
+        std::string expected;  // below the root; "" for found nowhere
+    } cases[] = {
+        {"a missing file written in the root", "new.png", [](const std::string&) {},
+         [](const std::string& root) { write(root + "new.png"); }, "new.png"},
+        {"a missing file written in a search path", "new.png", [](const std::string&) {},
+         [](const std::string& root) { write(root + "music/new.png"); }, "music/new.png"},
+        {"a file in folders made after the look-up", "deep/er/new.png", [](const std::string&) {},
+         [](const std::string& root) { write(root + "ui/deep/er/new.png"); }, "ui/deep/er/new.png"},
+        {"a file removed", "old.png", [](const std::string& root) { write(root + "ui/old.png"); },
+         [](const std::string& root) { std::filesystem::remove(root + "ui/old.png"); }, ""},
+        {"a file written earlier in the order", "both.png", [](const std::string& root) { write(root + "music/both.png"); },
+         [](const std::string& root) { write(root + "ui/both.png"); }, "ui/both.png"},
+        {"a file moved in", "moved.png", [&outside](const std::string&) { write(outside + "moved.png"); },
+         [&outside](const std::string& root) { std::filesystem::rename(outside + "moved.png", root + "moved.png"); },
+         "moved.png"},
+        {"a search folder removed with its files", "gone.png", [](const std::string& root) { write(root + "music/gone.png"); },
+         [](const std::string& root) { std::filesystem::remove_all(root + "music"); }, ""},
+    };
+    int round = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each case in a root of its own.
+        const std::string root = root_ + std::to_string(++round) + "/";
+        std::filesystem::create_directories(root + "ui");
+        std::filesystem::create_directories(root + "music");
+        files_->setResourceRoot(root);
+        c.before(root);
+        lookUp(c.lookedUp);
+        c.change(root);
+        const auto after = lookUp(c.lookedUp);
+        EXPECT_EQ(after.first, c.expected.empty() ? std::string(c.lookedUp) : root + c.expected);
+        EXPECT_TRUE(after.second);
+    }
+}
+
+TEST_F(FileUtilsMemoryTest, ALinkedFolderMadeOrTurnedElsewhereIsSeen)
+{
+    const std::string first = harness_.writablePath() + "first/";
+    const std::string second = harness_.writablePath() + "second/";
+    write(first + "pic.png");
+    write(second + "other.png");
+    files_->addSearchPath("linked");
+    // No link yet: found nowhere.
+    EXPECT_EQ(lookUp("pic.png").first, "pic.png");
+    std::filesystem::create_directory_symlink(first, root_ + "linked");
+    EXPECT_EQ(lookUp("pic.png").first, root_ + "linked/pic.png");
+    // The link turned to another folder.
+    std::filesystem::remove(root_ + "linked");
+    std::filesystem::create_directory_symlink(second, root_ + "linked");
+    EXPECT_EQ(lookUp("pic.png").first, "pic.png");
+    EXPECT_EQ(lookUp("other.png").first, root_ + "linked/other.png");
+    // A file made in the folder the link leads to.
+    write(second + "pic.png");
+    EXPECT_EQ(lookUp("pic.png").first, root_ + "linked/pic.png");
+}
+
+TEST_F(FileUtilsMemoryTest, AnAbsoluteSearchPathMadeLaterIsSeen)
+{
+    const std::string later = harness_.writablePath() + "later/than/the/look-up/";
+    files_->addSearchPath(later);
+    EXPECT_EQ(lookUp("late.png").first, "late.png");
+    write(later + "late.png");
+    EXPECT_EQ(lookUp("late.png").first, later + "late.png");
+}
+
+TEST_F(FileUtilsMemoryTest, ANewSearchOrderForgetsEveryAnswer)
+{
+    write(root_ + "music/theme.mp3");
+    write(root_ + "ui/theme.mp3");
+    EXPECT_EQ(lookUp("theme.mp3").first, root_ + "ui/theme.mp3");
+    files_->setSearchPaths({"music", "ui"});
+    EXPECT_EQ(lookUp("theme.mp3").first, root_ + "music/theme.mp3");
+    // A fallback root answers what the root lacks.
+    const std::string fallback = harness_.writablePath() + "fallback/";
+    write(fallback + "only-there.png");
+    EXPECT_EQ(lookUp("only-there.png").first, "only-there.png");
+    files_->addFallbackRoot(fallback);
+    EXPECT_EQ(lookUp("only-there.png").first, fallback + "only-there.png");
 }
 
 }  // namespace
