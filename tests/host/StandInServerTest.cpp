@@ -320,6 +320,20 @@ TEST_F(SitesStandInTest, TheLocalPowersIdIsRefusedForAPlayersSite)
 }
 
 // --- The social road's stand-in ------------------------------------------------------------
+
+using SocialStandInTest = CampaignStandInTest;
+
+TEST_F(SocialStandInTest, ChatPollIsQuietOnEveryRoadAndTheSocialRoadListsItsRows)
+{
+    std::string cookie = openSession();
+    EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("road/chatQuiet.xml"));
+
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
+    cookie = openSession();
+    EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("social/replies/chatLog.xml"));
+    EXPECT_EQ(reply("chat!send.action?channel=3&contant=a&1", cookie), fixture("social/replies/chatSent.xml"));
+}
+
 TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
 {
     const std::string cookie = openSession();
@@ -341,16 +355,12 @@ TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
     }
 }
 
-using SocialStandInTest = CampaignStandInTest;
 // --- The tasks' stand-in -------------------------------------------------------------------
 
-TEST_F(SocialStandInTest, ChatPollIsQuietOnEveryRoadAndTheSocialRoadListsItsRows)
 using TasksStandInTest = CampaignStandInTest;
 
 TEST_F(TasksStandInTest, TheGoldCompletionIsChargedAtTheStandInsOwnPriceOnceATaskIsChosen)
 {
-    std::string cookie = openSession();
-    EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("road/chatQuiet.xml"));
     ASSERT_TRUE(startServer(host::FaultPlan(), "road/tasks/routes.json"));
     ASSERT_EQ(server_.getGold(), 2057);
     const std::string cookie = openSession();
@@ -362,10 +372,6 @@ TEST_F(TasksStandInTest, TheGoldCompletionIsChargedAtTheStandInsOwnPriceOnceATas
     EXPECT_EQ(server_.getGold(), 2037);
 }
 
-    ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
-    cookie = openSession();
-    EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("social/replies/chatLog.xml"));
-    EXPECT_EQ(reply("chat!send.action?channel=3&contant=a&1", cookie), fixture("social/replies/chatSent.xml"));
 TEST_F(TasksStandInTest, AGoldCompletionShortOfThePriceOrAtAnotherPriceIsRefused)
 {
     const struct {
