@@ -300,7 +300,7 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, NoteLogLineCarriesNoIdentity)
                 ElementsAre("cpp note = server 3, channel jw", "cpp note = server 3, channel jw, amount 60"));
 }
 
-TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PaidPurchaseShowsTheRechargeResultFromTheGoldBefore)
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PaidPurchaseAsksTheServerForThePlayerRecord)
 {
     bridge()->purchaseAction();
     harness_.clearLog();

@@ -133,8 +133,9 @@ const ExportCase kExportCases[] = {
     {"PlatformScreensLeftOverTheSplashAsksNothing", "loginScreens", platformScreensLeft, 0, "requests", ""},
     {"LoggedOutSetsTheFlag", "notLoggedOut", loggedOut, 0, "doneLoginOut", "true"},
     {"NotLoggedOutClearsTheFlag", "loggedOut", notLoggedOut, 0, "doneLoginOut", "false"},
-    {"PaidPurchaseShowsTheRechargeResultFromTheGoldBefore", "goldBought40", paid, 0, "log",
-     "recharge result: panel for a purchase from 40 gold"},
+    // The platform's word alone grants nothing: the library asks the server for the record.
+    {"PaidPurchaseAsksTheServerForThePlayerRecord", "goldBought40", paid, 0, "requests",
+     "server!getPlayerInfoByUserId.action"},
     {"ChatWantedPollsAfterATenthOfASecond", "loginScreens", chatWanted, 4, "chatPoll", "polling"},
     {"ChatWantedWaitsATenthOfASecond", "loginScreens", chatWanted, 2, "chatPoll", "idle"},
 };
