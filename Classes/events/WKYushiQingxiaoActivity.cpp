@@ -54,6 +54,8 @@ void WKYushiQingxiaoActivity::controlAction(engine::Object* control)
 
 void WKYushiQingxiaoActivity::requestDidFinish(const char* tag, engine::Dictionary* dictionary, const char* error)
 {
+    // The page held the tapped buy button off while its request ran; it may be used again.
+    setCurrentControlEnabled(true);
     if (showEventError(error)) return;
     const bool bought = eventTagIs(tag, kBuyTag);
     if (!bought && !eventTagIs(tag, kDetailTag)) return;

@@ -29,7 +29,7 @@ public:
 
     // The layout's configured request (the buy buttons).
     void controlAction(engine::Object* control) override;
-    // An error is shown; "getDetail" and "buy" put each group at the top level as "good<i>",
+    // The tapped buy button comes back on; an error is shown; "getDetail" and "buy" put each group at the top level as "good<i>",
     // announce the groups that sold out since the last reply and reload the page.
     void requestDidFinish(const char* tag, engine::Dictionary* dictionary, const char* error) override;
     void customDict() override;
