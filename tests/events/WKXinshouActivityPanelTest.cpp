@@ -196,6 +196,21 @@ TEST_P(WKXinshouActivityPanelFailureTest, FailedClaimIsShownAndTheCardKeepsItsSt
     EXPECT_THAT(floating(), IsEmpty());
 }
 
+TEST_P(WKXinshouActivityPanelFailureTest, FailedListAfterAClaimIsShownAndTheCardsStay)
+{
+    WKXinshouActivityPanel* panel = open("fifthFinished.xml");
+    ASSERT_NE(panel, nullptr);
+    answer("getXinshouTaskReward", "claimed.xml");
+    failWith("getXinshouTaskList", form(), "请稍后再试");
+    tap(card(panel, 5));
+    deliver(1);
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("请稍后再试")));
+    EXPECT_EQ(card(panel, 5)->getTakeState(), 1);
+    EXPECT_THAT(shownCards(panel), ElementsAre("1@180,158", "2@420,158", "3@660,158", "4@180,58", "5@420,58",
+                                               "6@660,58"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, WKXinshouActivityPanelFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
 

@@ -181,6 +181,19 @@ TEST_P(WKYushiQingxiaoActivityFailureTest, FailedBuyIsShownAndTheCountsStay)
     EXPECT_EQ(label(panel, 1), "5");
 }
 
+TEST_P(WKYushiQingxiaoActivityFailureTest, FailedOpeningIsShownAndLeavesThePageEmpty)
+{
+    failWith("getDetail", form(), "活动已结束");
+    WKYushiQingxiaoActivity* panel = WKYushiQingxiaoActivity::create("ui/yushiqingcang", nullptr);
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    deliver(1);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("活动已结束")));
+    EXPECT_THAT(remembered(panel), ElementsAre("0", "0", "0", "0"));
+    EXPECT_EQ(panel->getGoodType(), 0);
+    EXPECT_TRUE(onPanelLayer(panel));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, WKYushiQingxiaoActivityFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
 
