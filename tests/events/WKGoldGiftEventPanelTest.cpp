@@ -261,6 +261,14 @@ TEST_F(WKGoldGiftEventPanelTest, TurnIsAHalfOrbitAboutTheVerticalAxis)
     run(0.5f);  // the chosen card stands edge-on: its face is on
     EXPECT_NE(card(panel, 2)->getChildByTag(2), nullptr);
     EXPECT_EQ(card(panel, 0)->getChildByTag(2), nullptr);  // the others wait 0.3 s first
+    EXPECT_NEAR(card(panel, 2)->getCamera().angleZ, 90, 4);
+    run(1.5f);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_FLOAT_EQ(card(panel, i)->getCamera().angleZ, 180);
+        EXPECT_FLOAT_EQ(card(panel, i)->getCamera().angleX, 0);
+        EXPECT_FLOAT_EQ(card(panel, i)->getCamera().radius, 1);
+    }
 }
 
 TEST_F(WKGoldGiftEventPanelTest, SingleMultiplierMarksTheCardWithoutBadgeOrMessage)
