@@ -272,7 +272,11 @@ void WKGoldGiftEventPanel::requestDidFinish(const char* tag, engine::Dictionary*
         setCanPress(true);
         return;
     }
-    if (!eventTagIs(tag, kDrawTag) || !dictionary) return;
+    if (!eventTagIs(tag, kDrawTag)) return;
+    if (!dictionary) {
+        setCanPress(true);
+        return;
+    }
     if (engine::Dictionary* info = dictForKey(dictionary, "goldgiftinfo")) {
         if (info->objectForKey("unopenedgift")) setUnOpendGift(replyInt(info, "unopenedgift"));
         setInfo(dictionary);
