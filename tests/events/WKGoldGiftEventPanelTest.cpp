@@ -138,6 +138,16 @@ TEST(GetRandomIndexTest, TakesEachDrawModuloWhatIsLeft)
     engine::Random::setSource(nullptr);
 }
 
+TEST(GetRandomIndexTest, SeededDealIsAPermutationRepeatedBySeed)
+{
+    support::Harness harness;
+    engine::Random::seed(20141112);
+    const std::vector<std::string> first = texts(getRandomIndex(6));
+    engine::Random::seed(20141112);
+    EXPECT_EQ(texts(getRandomIndex(6)), first);
+    EXPECT_THAT(first, testing::UnorderedElementsAre("0", "1", "2", "3", "4", "5"));
+}
+
 TEST_F(WKGoldGiftEventPanelTest, OpeningShowsTheTimeLeftAndStacksSixCards)
 {
     WKGoldGiftEventPanel* panel = open();
