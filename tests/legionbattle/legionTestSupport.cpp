@@ -27,8 +27,20 @@ namespace legiontest {
 std::string readReplyWithout(const std::string& name, const std::string& part)
 {
     std::string text = support::readFile(support::Harness::fixtureRoot() + "/legionbattle/replies/" + name);
+    if (part.empty()) return text;
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
     return text;
+}
+
+}  // namespace legiontest
+
+namespace legiontest {
+
+engine::Dictionary* replyText(const std::string& xml)
+{
+    XmlParser parser;
+    parser.parse(xml);
+    return parser.getDictionary();
 }
 
 }  // namespace legiontest

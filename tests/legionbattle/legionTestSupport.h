@@ -23,3 +23,10 @@ namespace legiontest {
 std::string readReplyWithout(const std::string& name, const std::string& part);
 
 }  // namespace legiontest
+
+namespace legiontest {
+
+// The dictionary the reply parser makes of a whole reply text.
+engine::Dictionary* replyText(const std::string& xml);
+
+}  // namespace legiontest
