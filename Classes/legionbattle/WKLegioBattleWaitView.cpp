@@ -7,6 +7,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/mapValues.h"
 #include "core/nodeFactories.h"
+#include "core/numbers.h"
 #include "core/screenScale.h"
 #include "generals/WKDraughtView.h"
 #include "legionbattle/WKLegioBattleResstatedtoInfo.h"
@@ -298,7 +299,8 @@ void WKLegioBattleWaitView::refreshInspire()
     WKLegioBattleResstatedtoInfo* state = storedState();
     if (!state || !inspireCDBg_) return;
     if (inspireCD_) inspireCD_->removeFromParentAndCleanup(true);
-    const int seconds = static_cast<int>(state->getInspirecd() / 1000.0f);
+    // Held within int: the cooldown is a server number, however large.
+    const int seconds = truncateToInt(state->getInspirecd() / 1000.0f);
     setInspireCD(WKBattleTimerLabel::create(engine::Size(90, 30), seconds, "inspireLabel"));
     if (!inspireCD_) return;
     inspireCD_->setAnchorPoint(engine::Point(0, 0));

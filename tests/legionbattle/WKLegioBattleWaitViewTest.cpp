@@ -172,7 +172,7 @@ TEST_F(WKLegioBattleWaitViewTest, BuffsHeldAreColouredAndTheOthersGrey)
 
 TEST_F(WKLegioBattleWaitViewTest, CooldownUnderASecondKeepsItsBackgroundHidden)
 {
-    const std::pair<const char*, bool> rows[] = {{"999", false}, {"30000.5", true}};
+    const std::pair<const char*, bool> rows[] = {{"999", false}, {"30000.5", true}, {"-1e40", false}, {"1e40", true}};
     for (const auto& [cooldown, shown] : rows) {
         SCOPED_TRACE(cooldown);
         std::string status = legiontest::readReplyWithout("teamStatus.xml", "<inspirecd>30000.5</inspirecd>");
