@@ -237,6 +237,7 @@ void WKLegioBattleArmy::do_win() { playAnimations(winActions_.get()); }
 void WKLegioBattleArmy::pop_word(int value)
 {
     engine::LabelTTF* label = createLabel(engine::Size(80, 33), 20, engine::TextAlignment::Left);
+    if (!label) return;
     label->setFontName("Helvetica-Bold");
     label->setPosition(engine::Point(50, 35));
     char text[32];
