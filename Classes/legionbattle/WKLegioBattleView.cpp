@@ -34,4 +34,3 @@ void WKLegioBattleView::setMsgList(engine::Array* list) { msgList_ = list; }
 void WKLegioBattleView::setStreakList(engine::Array* list) { streakList_ = list; }
 void WKLegioBattleView::setStreakLabels(engine::Array* list) { streakLabels_ = list; }
 void WKLegioBattleView::setResultBtn(engine::ControlButton* button) { resultBtn_ = button; }
-void WKLegioBattleView::showEndView() {}

@@ -63,6 +63,10 @@ public:
     void pushWinStreakMsg(const char* name, int streak);
     void endResult(engine::Object* sender, unsigned byButton);
 
+    // What `endResult` shows at z 3: the end view, made by whoever builds it (none: one log line).
+    using EndViewMaker = engine::Node* (*)(WKLegioBattleView* view);
+    static void setEndViewMaker(EndViewMaker maker);
+
 private:
     void roundLane(engine::Object* lane);
     void showEndView();
