@@ -53,6 +53,13 @@ WKLegioBattleTroop* troopAt(engine::Array* list, long index)
     return itemAt<WKLegioBattleTroop>(list, index);
 }
 
+// A front-line value of a report on the lane's scale, 0 to 200: whatever the server sends, the
+// positions worked out from it stay within reach of the lane.
+int laneMove(int move)
+{
+    return move < 0 ? 0 : move > 200 ? 200 : move;
+}
+
 WKLegioBattleArmy* armyAt(WKLegioBattleTroop* troop, long index)
 {
     return troop ? itemAt<WKLegioBattleArmy>(troop->getArmys(), index) : nullptr;
@@ -231,7 +238,8 @@ float WKLegioBattleFront::enter(size_t step)
         WKLegioBattleTroop* troop = attacker ? curAttTroop_.get() : curDefTroop_.get();
         if (troop) {
             const int advance = reduceDelta(troop);
-            const int position = attacker ? action->getMove() + advance - 98 : action->getMove() - advance + 98;
+            const int move = laneMove(action->getMove());
+            const int position = attacker ? move + advance - 98 : move - advance + 98;
             putOnLane(troop);
             const float duration = attacker ? position / 25.0f : (200 - position) / 25.0f;
             troop->do_charge(position, duration);
@@ -247,7 +255,7 @@ float WKLegioBattleFront::attack(engine::Object* object)
     auto* action = static_cast<WKLegioBattleActionAttack*>(object);
     const int i = action->getIndex();
     const int value = action->getValue();
-    const int m = action->getMove();
+    const int m = laneMove(action->getMove());
     const std::string kind = textOf(action->getAttType());
     WKLegioBattleTroop* attacker = curAttTroop_.get();
     WKLegioBattleTroop* defender = curDefTroop_.get();

@@ -166,6 +166,14 @@ TEST_F(WKLegioBattleFrontTest, EnterPairChargesBothTroopsToTheFront)
     EXPECT_FLOAT_EQ(lane(0)->getActionTime(), 2);
 }
 
+TEST_F(WKLegioBattleFrontTest, EnterBeyondTheLaneStandsAtItsEnd)
+{
+    start({"上阵|攻方|1|-2147483648;上阵|守方|1|2147483647;"});
+    lane(0)->round();
+    EXPECT_NEAR(lane(0)->getCurAttTroop()->getX(), 253.6, 0.01);  // position -98
+    EXPECT_NEAR(lane(0)->getCurDefTroop()->getX(), 570.4, 0.01);  // position 298
+}
+
 struct AdvanceCase {
     const char* name;
     unsigned destroyed;  // the attacker's first armies at 0 hp
