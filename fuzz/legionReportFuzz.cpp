@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(fuzzing::ScreenRun::reply(data, size));
     if (!WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo()) return 0;
     engine::Ref<WKLegioBattleView> view(WKLegioBattleView::create(
-        engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleType::ResourceWar));
+        engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleTypeResWar));
     if (!view) return 0;
     run.main()->getTopLayer()->addChild(view.get());
     view->buildReplayBoard();

@@ -106,7 +106,7 @@ void BM_LegionReplayFullField(benchmark::State& state)
         parser.parse(reply);
         WKLegioBattleXmlInfo::fetchDataFromXmlDict(parser.getDictionary());
         engine::Ref<WKLegioBattleView> view(WKLegioBattleView::create(
-            engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleType::ResourceWar));
+            engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleTypeResWar));
         harness.scene()->addChild(view.get());
         view->buildReplayBoard();
         view->runLegioBattle();

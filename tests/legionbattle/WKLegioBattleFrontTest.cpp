@@ -27,7 +27,7 @@ protected:
     {
         legiontest::storeReport(lanes);
         view_ = WKLegioBattleView::create(engine::Size(1024, 768), engine::Size(1024, 768),
-                                          LegioBattleType::StoredReplay);
+                                          LegioBattleTypeReplay);
         view_->buildReplayBoard();
         int withActions = 0;
         for (size_t i = 0; i < lanes.size(); ++i) {
@@ -163,6 +163,13 @@ TEST_F(WKLegioBattleFrontTest, EnterPairChargesBothTroopsToTheFront)
     EXPECT_NEAR(attacker->getX(), 333.6, 0.01);  // position 2
     EXPECT_NEAR(defender->getX(), 530.4, 0.01);  // position 248
     EXPECT_EQ(attacker->getWordLabel()->getString(), "刘备部队的勇士跟我上，消灭敌军！");
+    // The waiting-room figures of troop 1 of each side leave the field; the second defender's
+    // stays (the fixture's positions place one attacker and two defenders).
+    ASSERT_EQ(view_->getAttWaitTroops()->count(), 1u);
+    ASSERT_EQ(view_->getDefWaitTroops()->count(), 2u);
+    EXPECT_NE(static_cast<engine::Node*>(view_->getDefWaitTroops()->objectAtIndex(1))->getParent(), nullptr);
+    EXPECT_EQ(static_cast<engine::Node*>(view_->getAttWaitTroops()->objectAtIndex(0))->getParent(), nullptr);
+    EXPECT_EQ(static_cast<engine::Node*>(view_->getDefWaitTroops()->objectAtIndex(0))->getParent(), nullptr);
     EXPECT_FLOAT_EQ(lane(0)->getActionTime(), 2);
 }
 

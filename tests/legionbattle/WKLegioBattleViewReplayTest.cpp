@@ -42,21 +42,29 @@ protected:
     }
     ~WKLegioBattleViewReplayTest() override { WKLegioBattleView::setEndViewMaker(nullptr); }
 
-    // A war-mode view (its first request stays unanswered), shown, its board built; the replay
-    // is started by the test.
-    void showView()
-    {
-        view_ = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768),
-                                          LegioBattleType::ResourceWar);
-        harness_.scene()->addChild(view_.get());
-        view_->buildReplayBoard();
-    }
-
+    // A replay-mode view of the stored report, shown, stepped through its entrance until the
+    // replay has built its lanes (or ended at once).
     void play(const std::vector<std::string>& lanes)
     {
         legiontest::storeReport(lanes);
-        showView();
-        view_->runLegioBattle();
+        openView();
+    }
+
+    void openView()
+    {
+        view_ = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768),
+                                          LegioBattleTypeReplay);
+        harness_.scene()->addChild(view_.get());
+        for (int frame = 0; frame < 100 && view_->getBattleFronts()->count() == 0 && gEndViews == 0; ++frame)
+            harness_.stepFrame(kTick);
+    }
+
+    // A replay that runs on for minutes, for the board's tests: its lane only attacks.
+    void showView()
+    {
+        std::string attacks;
+        for (int i = 0; i < 400; ++i) attacks += "攻击|21|伤害|1|100;";
+        play({attacks});
     }
 
     WKLegioBattleFront* lane(unsigned i) const
@@ -117,11 +125,15 @@ TEST_F(WKLegioBattleViewReplayTest, LanesWithoutActionsEndAtOnce)
 TEST_F(WKLegioBattleViewReplayTest, LaneThreeStartsNineTenthsOfASecondAfterLaneZero)
 {
     play({"攻击|21|伤害|1|100;胜利|攻方|1;", "", "", "攻击|21|伤害|1|100;胜利|攻方|1;"});
-    run(0.04f);
-    EXPECT_EQ(lane(0)->getRoundStep(), 1);
+    int frames = 0;
+    while (lane(0)->getRoundStep() == 0 && frames < 10) {
+        harness_.stepFrame(kTick);
+        ++frames;
+    }
+    ASSERT_EQ(lane(0)->getRoundStep(), 1);
     run(0.84f);
     EXPECT_EQ(lane(3)->getRoundStep(), 0);
-    run(0.04f);
+    run(0.08f);
     EXPECT_EQ(lane(3)->getRoundStep(), 1);
 }
 
@@ -171,8 +183,7 @@ TEST_F(WKLegioBattleViewReplayTest, ResultButtonSkipsToTheEndOnce)
 TEST_F(WKLegioBattleViewReplayTest, FixtureReportPlaysToOneEndView)
 {
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(legiontest::fixtureReply("replayReport.xml"));
-    showView();
-    view_->runLegioBattle();
+    openView();
     EXPECT_EQ(view_->getFrontCount(), 2);
     run(30);
     EXPECT_EQ(gEndViews, 1);
