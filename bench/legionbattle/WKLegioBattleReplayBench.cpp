@@ -32,7 +32,8 @@ namespace {
 
 constexpr int kLanes = 5;
 constexpr float kTick = 0.04f;
-constexpr int kWarmTicks = 60;   // the enters (2 s) and the first lane shifts
+constexpr int kEntranceTicks = 52;  // the view's entrance, 2 s, before the replay starts
+constexpr int kWarmTicks = 60;      // the enters (2 s) and the first lane shifts
 constexpr int kTimedTicks = 750;  // 30 s of game time
 constexpr int kAttacks = 1200;    // more than the lanes play in the time
 
@@ -106,11 +107,10 @@ void BM_LegionReplayFullField(benchmark::State& state)
         parser.parse(reply);
         WKLegioBattleXmlInfo::fetchDataFromXmlDict(parser.getDictionary());
         engine::Ref<WKLegioBattleView> view(WKLegioBattleView::create(
-            engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleTypeResWar));
+            engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleTypeReplay));
         harness.scene()->addChild(view.get());
-        view->buildReplayBoard();
-        view->runLegioBattle();
-        for (int t = 0; t < kWarmTicks; ++t) harness.stepFrame(kTick);
+        // The entrance (2 s), then the enters and the first lane shifts.
+        for (int t = 0; t < kEntranceTicks + kWarmTicks; ++t) harness.stepFrame(kTick);
         figures = figuresOnLanes(view.get());
 
         const Clock::time_point start = Clock::now();
