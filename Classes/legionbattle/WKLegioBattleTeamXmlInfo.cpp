@@ -54,7 +54,10 @@ WKLegioBattleTeamXmlInfo::~WKLegioBattleTeamXmlInfo() = default;
 bool WKLegioBattleTeamXmlInfo::storeReport(engine::Dictionary* reply)
 {
     if (reply->objectForKey("resstatedto")) return false;
-    WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(WKLegioBattleXmlInfo::create(reply));
+    // A reply that carries neither a state nor a battle is no report: nothing is stored.
+    if (reply->objectForKey("battlereport")) {
+        WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(WKLegioBattleXmlInfo::create(reply));
+    }
     return true;
 }
 

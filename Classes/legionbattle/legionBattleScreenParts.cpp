@@ -11,10 +11,10 @@ void registerLegionBattleScreenParts()
 {
     ResourcesViewMakers& views = resourcesViewMakers();
     views.add(resourcesScreens::kResourceWarView, [](const engine::Size& window, const engine::Size& design) -> engine::Node* {
-        return WKLegioBattleView::create(window, design, LegioBattleType::ResourceWar);
+        return WKLegioBattleView::create(window, design, LegioBattleTypeResWar);
     });
     views.add(resourcesScreens::kJadeMineWarView, [](const engine::Size& window, const engine::Size& design) -> engine::Node* {
-        return WKLegioBattleView::create(window, design, LegioBattleType::JadeMineWar);
+        return WKLegioBattleView::create(window, design, LegioBattleTypeBowlderResWar);
     });
 
     widgetRecordChecks().add(widgetRecords::kLegionInspireCooling, [] {

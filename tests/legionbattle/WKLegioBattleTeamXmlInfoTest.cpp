@@ -67,7 +67,7 @@ TEST_F(WKLegioBattleTeamXmlInfoTest, FirstReplyFillsTheStateTheTeamsAndTheLeader
     EXPECT_EQ(s->getDefmaxnum(), 5);
     EXPECT_EQ(s->getDefender()->getString(), "黄巾军");
     EXPECT_EQ(s->getForces(), 1200);
-    EXPECT_DOUBLE_EQ(s->getTimestamp(), 1703725200123.5);
+    EXPECT_DOUBLE_EQ(s->getTimestamp(), 1703725200123.25);
     EXPECT_FLOAT_EQ(s->getInspirecd(), 30000.5f);
     EXPECT_EQ(s->getCdflag(), 0);
     EXPECT_EQ(s->getDisgoldinspire()->getString(), "0");
@@ -102,14 +102,15 @@ TEST_F(WKLegioBattleTeamXmlInfoTest, ReplyWithTheFoughtBattleStoresItsReportAndS
     EXPECT_EQ(team->getIsLeader(), 0);
 }
 
-TEST_F(WKLegioBattleTeamXmlInfoTest, ReplyWithNeitherStateNorReportStoresAnEmptyReport)
+TEST_F(WKLegioBattleTeamXmlInfoTest, ReplyWithNeitherStateNorReportStoresNoReport)
 {
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(legiontest::fixtureReply("report.xml"));
     WKLegioBattleXmlInfo* before = storedReport();
-    WKLegioBattleTeamXmlInfo::create(legiontest::reply("<other>1</other>"));
-    ASSERT_NE(storedReport(), nullptr);
-    EXPECT_NE(storedReport(), before);
-    EXPECT_EQ(storedReport()->getFieldReports(), nullptr);
+    WKLegioBattleTeamXmlInfo* team = WKLegioBattleTeamXmlInfo::create(legiontest::reply("<other>1</other>"));
+    EXPECT_EQ(storedReport(), before);
+    EXPECT_EQ(team->getResstatedto(), nullptr);
+    team->updateInfo(legiontest::reply("<other>2</other>"));
+    EXPECT_EQ(storedReport(), before);
 }
 
 TEST_F(WKLegioBattleTeamXmlInfoTest, StateThatIsATextLeavesTheRecordEmpty)

@@ -21,3 +21,14 @@ engine::Dictionary* fixtureReply(const std::string& name)
 }
 
 }  // namespace legiontest
+
+namespace legiontest {
+
+std::string readReplyWithout(const std::string& name, const std::string& part)
+{
+    std::string text = support::readFile(support::Harness::fixtureRoot() + "/legionbattle/replies/" + name);
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+    return text;
+}
+
+}  // namespace legiontest

@@ -16,3 +16,10 @@ engine::Dictionary* reply(const std::string& body);
 engine::Dictionary* fixtureReply(const std::string& name);
 
 }  // namespace legiontest
+
+namespace legiontest {
+
+// The text of a fixture reply with every occurrence of `part` taken out.
+std::string readReplyWithout(const std::string& name, const std::string& part);
+
+}  // namespace legiontest
