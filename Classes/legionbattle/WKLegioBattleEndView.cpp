@@ -14,7 +14,6 @@
 #include "legionbattle/WKLegioBattleResultView.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
-#include "legionbattle/legionBattlePacks.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Selectors.h"
@@ -98,9 +97,9 @@ bool WKLegioBattleEndView::init(engine::Object* delegate)
     WKLegioBattleXmlInfo* report = WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo();
     auto* view = dynamic_cast<WKLegioBattleView*>(delegate);
     if (report && view) {
-        const LegioBattleType mode = view->getLegioBattleType();
-        const bool war = mode == LegioBattleType::ResourceWar || mode == LegioBattleType::AreaWar ||
-                         mode == LegioBattleType::JadeMineWar;
+        const LegioBattleType mode = view->getLegioType();
+        const bool war = mode == LegioBattleTypeResWar || mode == LegioBattleTypeAreaWar ||
+                         mode == LegioBattleTypeBowlderResWar;
         auto* type = dynamic_cast<engine::String*>(
             WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey("battleType"));
         if (war || (type && type->getString() == "legionBattle")) foughtReport() = report;
@@ -213,8 +212,8 @@ WKLegioBattleView* WKLegioBattleEndView::leaveBattle()
     // Kept to the end of the frame: this end view, its child, is still handling the tap.
     view->retain();
     view->autorelease();
-    view->removeFromParent();
-    for (const char* pack : legionBattlePacks::kAll) WKResourceManager::sharedInstance()->removeSpriteFramesWithFile(pack);
+    // Off its parent, its packs let go of.
+    view->close();
     return view;
 }
 
@@ -225,7 +224,7 @@ void WKLegioBattleEndView::replay(engine::Object*, unsigned)
     engine::Node* top = main ? main->getTopLayer() : nullptr;
     if (!top) return;
     if (WKLegioBattleView* again = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(),
-                                                             engine::Size(1024, 768), LegioBattleType::StoredReplay)) {
+                                                             engine::Size(1024, 768), LegioBattleTypeReplay)) {
         top->addChild(again);
     }
 }

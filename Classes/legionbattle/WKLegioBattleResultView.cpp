@@ -7,8 +7,8 @@
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
 #include "legionbattle/WKLegioBattlePlayerInfo.h"
+#include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
-#include "legionbattle/legionBattlePacks.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Selectors.h"
@@ -106,7 +106,7 @@ WKLegioBattleResultView* WKLegioBattleResultView::create()
 
 WKLegioBattleResultView::WKLegioBattleResultView()
 {
-    for (const char* pack : legionBattlePacks::kAll) WKResourceManager::sharedInstance()->addSpriteFramesWithFile(pack, nullptr);
+    for (const char* pack : WKLegioBattleView::kPacks) WKResourceManager::sharedInstance()->addSpriteFramesWithFile(pack, nullptr);
 }
 
 // The packs stay: removing them here would take them from the battle view and the end view,

@@ -175,7 +175,7 @@ void WKLegionTeamPanel::openBattle()
     engine::Node* top = main ? main->getTopLayer() : nullptr;
     if (!top) return;
     if (WKLegioBattleView* view = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(),
-                                                            engine::Size(1024, 768), LegioBattleType::StoredReplay)) {
+                                                            engine::Size(1024, 768), LegioBattleTypeReplay)) {
         top->addChild(view);
     }
 }

@@ -138,7 +138,7 @@ class WKLegioBattleEndViewOutcomeTest : public WKLegioBattleEndViewTest,
 
 TEST_P(WKLegioBattleEndViewOutcomeTest, TheWinnersPictureAndNames)
 {
-    WKLegioBattleEndView* end = endOf(GetParam().report, LegioBattleType::StoredReplay);
+    WKLegioBattleEndView* end = endOf(GetParam().report, LegioBattleTypeReplay);
     ASSERT_NE(end, nullptr);
     engine::Node* picture = childShowing(end, GetParam().picture);
     ASSERT_NE(picture, nullptr);
@@ -157,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, WKLegioBattleEndViewOutcomeTest, testing::Val
 
 TEST_F(WKLegioBattleEndViewTest, AnItemAndMeritStartAt292AndAHalfAndTheItemLooksUpItsBaseName)
 {
-    WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleType::ResourceWar);
+    WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleTypeResWar);
     ASSERT_NE(end, nullptr);
     engine::Node* item = childShowingFile(end, "zhuangbei/qinglongdao.jpg");
     ASSERT_NE(item, nullptr);
@@ -172,7 +172,7 @@ TEST_F(WKLegioBattleEndViewTest, AnItemAndMeritStartAt292AndAHalfAndTheItemLooks
 
 TEST_F(WKLegioBattleEndViewTest, AnItemWithoutAPictureEntryShowsTheStandInPicture)
 {
-    WKLegioBattleEndView* end = endOf("end-prestige.xml", LegioBattleType::ResourceWar);
+    WKLegioBattleEndView* end = endOf("end-prestige.xml", LegioBattleTypeResWar);
     ASSERT_NE(end, nullptr);
     engine::Node* item = childShowingFile(end, "300.png");
     ASSERT_NE(item, nullptr);
@@ -189,7 +189,7 @@ TEST_F(WKLegioBattleEndViewTest, OneGainAloneStartsAt442AndAHalf)
     player()->setJyungong(150);
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply("end-prestige.xml"));
     WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo()->setGainItemName(nullptr);
-    view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), LegioBattleType::StoredReplay);
+    view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), LegioBattleTypeReplay);
     ASSERT_NE(view_.get(), nullptr);
     WKLegioBattleEndView* end = WKLegioBattleEndView::create(view_.get());
     ASSERT_NE(end, nullptr);
@@ -202,7 +202,7 @@ TEST_F(WKLegioBattleEndViewTest, AnItemWhosePictureCannotBeMadeGivesItsPlaceToTh
 {
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply("end-won.xml"));
     WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo()->setGainItemName(engine::String::create("断剑"));
-    view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), LegioBattleType::StoredReplay);
+    view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), LegioBattleTypeReplay);
     ASSERT_NE(view_.get(), nullptr);
     WKLegioBattleEndView* end = WKLegioBattleEndView::create(view_.get());
     ASSERT_NE(end, nullptr);
@@ -213,7 +213,7 @@ TEST_F(WKLegioBattleEndViewTest, AnItemWhosePictureCannotBeMadeGivesItsPlaceToTh
 
 TEST_F(WKLegioBattleEndViewTest, WithoutPlayerValuesNoMeritOrPrestigeShows)
 {
-    WKLegioBattleEndView* end = endOf("end-lost.xml", LegioBattleType::ResourceWar);
+    WKLegioBattleEndView* end = endOf("end-lost.xml", LegioBattleTypeResWar);
     ASSERT_NE(end, nullptr);
     EXPECT_EQ(childShowing(end, "zhandou_pic_jungong.png"), nullptr);
     EXPECT_EQ(childShowing(end, "zhandou_pic_weiwang.png"), nullptr);
@@ -242,11 +242,11 @@ struct BackCase {
 };
 
 const BackCase kBackCases[] = {
-    {"ResourceWar", LegioBattleType::ResourceWar, false, true},
-    {"AreaWar", LegioBattleType::AreaWar, false, true},
-    {"JadeMineWar", LegioBattleType::JadeMineWar, false, true},
-    {"LobbyBattle", LegioBattleType::StoredReplay, true, true},
-    {"ReplayFromAList", LegioBattleType::StoredReplay, false, false},
+    {"ResourceWar", LegioBattleTypeResWar, false, true},
+    {"AreaWar", LegioBattleTypeAreaWar, false, true},
+    {"JadeMineWar", LegioBattleTypeBowlderResWar, false, true},
+    {"LobbyBattle", LegioBattleTypeReplay, true, true},
+    {"ReplayFromAList", LegioBattleTypeReplay, false, false},
 };
 
 class WKLegioBattleEndViewBackTest : public WKLegioBattleEndViewTest,
@@ -283,14 +283,14 @@ INSTANTIATE_TEST_SUITE_P(Battles, WKLegioBattleEndViewBackTest, testing::ValuesI
 
 TEST_F(WKLegioBattleEndViewTest, ReplayKeepsTheReportAndAWarReplayedThenLeftIsStillApplied)
 {
-    WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleType::ResourceWar);
+    WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleTypeResWar);
     ASSERT_NE(end, nullptr);
     WKLegioBattleXmlInfo* report = WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo();
     press(buttonAt(end, 360));
     harness_.stepFrame();
     ASSERT_EQ(battleViews().size(), 1u);
     WKLegioBattleView* again = battleViews()[0];
-    EXPECT_EQ(again->getLegioBattleType(), LegioBattleType::StoredReplay);
+    EXPECT_EQ(again->getLegioType(), LegioBattleTypeReplay);
     EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo(), report);
 
     WKLegioBattleEndView* second = WKLegioBattleEndView::create(again);
@@ -304,7 +304,7 @@ TEST_F(WKLegioBattleEndViewTest, ReplayKeepsTheReportAndAWarReplayedThenLeftIsSt
 
 TEST_F(WKLegioBattleEndViewTest, TheResultTableOpensOverTheEndViewAgainAfterClosing)
 {
-    WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleType::StoredReplay);
+    WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleTypeReplay);
     ASSERT_NE(end, nullptr);
     auto tables = [this] {
         std::vector<WKLegioBattleResultView*> found;

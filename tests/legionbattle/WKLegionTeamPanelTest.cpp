@@ -242,7 +242,7 @@ TEST_F(WKLegionTeamPanelTest, AReportInItsOwnPollOpensTheBattleAtTheNextTick)
     EXPECT_TRUE(battleViews().empty());
     harness_.stepFrame(8.1f);
     ASSERT_EQ(battleViews().size(), 1u);
-    EXPECT_EQ(battleViews()[0]->getLegioBattleType(), LegioBattleType::StoredReplay);
+    EXPECT_EQ(battleViews()[0]->getLegioType(), LegioBattleTypeReplay);
     EXPECT_FALSE(lobbyOpen());
     EXPECT_EQ(keyOf(WKPlayerDataManager::sharedInstance()->getTempInfo(), "battleType"), "legionBattle");
     harness_.stepFrame(8.1f);
