@@ -118,12 +118,9 @@ public:
     void addDetailReportLabel(engine::Object* label);
     // Records the player's streak and shows the three longest.
     void pushWinStreakMsg(const char* name, int streak);
-    // Ends the replay and shows the end view, once per view; a set flag disables the sender.
+    // Ends the replay and shows the end view at z 3, once per view; a set flag disables the
+    // sender.
     void endResult(engine::Object* sender, unsigned byButton);
-
-    // What `endResult` shows at z 3: the end view, made by whoever builds it (none: one log line).
-    using EndViewMaker = engine::Node* (*)(WKLegioBattleView* view);
-    static void setEndViewMaker(EndViewMaker maker);
 
     // Removes the view from its parent and lets go of its packs.
     void close();
@@ -132,7 +129,6 @@ public:
 
 private:
     void roundLane(engine::Object* lane);
-    void showEndView();
     bool isReplayMode() const;
     bool entranceStarted() const { return entranceStarted_; }
     void pollTick(float dt);

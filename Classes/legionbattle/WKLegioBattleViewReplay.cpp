@@ -7,6 +7,7 @@
 #include "core/nodeFactories.h"
 #include "core/screenScale.h"
 #include "core/textHelpers.h"
+#include "legionbattle/WKLegioBattleEndView.h"
 #include "legionbattle/WKLegioBattleFieldReport.h"
 #include "legionbattle/WKLegioBattleFront.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
@@ -18,7 +19,6 @@
 #include "engine/actions/Sequence.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
-#include "engine/base/Log.h"
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
@@ -36,8 +36,6 @@ constexpr int kMaxLanes = 5;
 constexpr float kLaneShift = 0.3f;
 constexpr float kTick = 0.04f;
 constexpr size_t kBoardLines = 3;
-
-WKLegioBattleView::EndViewMaker gEndViewMaker = nullptr;
 
 int streakOf(engine::Dictionary* entry)
 {
@@ -244,20 +242,5 @@ void WKLegioBattleView::endResult(engine::Object* sender, unsigned byButton)
     }
     stopAllActions();
     unscheduleAllSelectors();
-    showEndView();
-}
-
-void WKLegioBattleView::setEndViewMaker(EndViewMaker maker)
-{
-    gEndViewMaker = maker;
-}
-
-void WKLegioBattleView::showEndView()
-{
-    engine::Node* endView = gEndViewMaker ? gEndViewMaker(this) : nullptr;
-    if (!endView) {
-        engine::log("legion battle: no end view to show after the replay");
-        return;
-    }
-    addChild(endView, 3);
+    if (WKLegioBattleEndView* endView = WKLegioBattleEndView::create(this)) addChild(endView, 3);
 }

@@ -1,5 +1,6 @@
 #include "legionbattle/WKLegioBattleView.h"
 
+#include "legionbattle/WKLegioBattleEndView.h"
 #include "legionbattle/WKLegioBattleFront.h"
 #include "legionTestSupport.h"
 #include "replayFixture.h"
@@ -23,24 +24,18 @@
 
 namespace {
 
-int gEndViews = 0;
-
-engine::Node* countedEndView(WKLegioBattleView*)
-{
-    ++gEndViews;
-    return engine::Node::create();
-}
-
 constexpr float kTick = 1.0f / 25;
 
 class WKLegioBattleViewReplayTest : public legiontest::ReplayFixture {
 protected:
-    WKLegioBattleViewReplayTest()
+    // The end views on the battle view.
+    int endViews() const
     {
-        gEndViews = 0;
-        WKLegioBattleView::setEndViewMaker(&countedEndView);
+        int count = 0;
+        for (engine::Node* child : view_->getChildren())
+            if (dynamic_cast<WKLegioBattleEndView*>(child) && child->getZOrder() == 3) ++count;
+        return count;
     }
-    ~WKLegioBattleViewReplayTest() override { WKLegioBattleView::setEndViewMaker(nullptr); }
 
     // A replay-mode view of the stored report, shown, stepped through its entrance until the
     // replay has built its lanes (or ended at once).
@@ -55,7 +50,7 @@ protected:
         view_ = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768),
                                           LegioBattleTypeReplay);
         harness_.scene()->addChild(view_.get());
-        for (int frame = 0; frame < 100 && view_->getBattleFronts()->count() == 0 && gEndViews == 0; ++frame)
+        for (int frame = 0; frame < 100 && view_->getBattleFronts()->count() == 0 && endViews() == 0; ++frame)
             harness_.stepFrame(kTick);
     }
 
@@ -101,16 +96,16 @@ TEST_F(WKLegioBattleViewReplayTest, OneLaneWithActionsEndsTheReplayWhenItEnds)
 {
     play({"攻击|21|伤害|1|100;", "", "", "", ""});
     run(0.6f);
-    EXPECT_EQ(gEndViews, 0);
+    EXPECT_EQ(endViews(), 0);
     run(0.12f);
-    EXPECT_EQ(gEndViews, 1);
+    EXPECT_EQ(endViews(), 1);
     EXPECT_FALSE(view_->getResultBtn()->isEnabled());
 }
 
 TEST_F(WKLegioBattleViewReplayTest, ReportWithoutLanesEndsAtOnceWithTheButtonEnabled)
 {
     play({});
-    EXPECT_EQ(gEndViews, 1);
+    EXPECT_EQ(endViews(), 1);
     EXPECT_TRUE(view_->getResultBtn()->isEnabled());
     EXPECT_TRUE(view_->getBattleFronts()->count() == 0);
 }
@@ -119,7 +114,7 @@ TEST_F(WKLegioBattleViewReplayTest, LanesWithoutActionsEndAtOnce)
 {
     play({"", "", ""});
     EXPECT_EQ(view_->getBattleFronts()->count(), 3u);
-    EXPECT_EQ(gEndViews, 1);
+    EXPECT_EQ(endViews(), 1);
 }
 
 TEST_F(WKLegioBattleViewReplayTest, LaneThreeStartsNineTenthsOfASecondAfterLaneZero)
@@ -174,10 +169,10 @@ TEST_F(WKLegioBattleViewReplayTest, ResultButtonSkipsToTheEndOnce)
     play({"上阵|攻方|1|100;上阵|守方|1|100;攻击|21|伤害|1|100;", "攻击|21|伤害|1|100;"});
     run(0.2f);
     view_->getResultBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
-    EXPECT_EQ(gEndViews, 1);
+    EXPECT_EQ(endViews(), 1);
     EXPECT_FALSE(view_->getResultBtn()->isEnabled());
     run(5);  // steps the lanes had queued still run; none ends the replay again
-    EXPECT_EQ(gEndViews, 1);
+    EXPECT_EQ(endViews(), 1);
 }
 
 TEST_F(WKLegioBattleViewReplayTest, FixtureReportPlaysToOneEndView)
@@ -186,15 +181,8 @@ TEST_F(WKLegioBattleViewReplayTest, FixtureReportPlaysToOneEndView)
     openView();
     EXPECT_EQ(view_->getFrontCount(), 2);
     run(30);
-    EXPECT_EQ(gEndViews, 1);
+    EXPECT_EQ(endViews(), 1);
     EXPECT_EQ(view_->getStreakList()->count(), 2u);
-}
-
-TEST_F(WKLegioBattleViewReplayTest, MissingEndViewLogsOneLine)
-{
-    WKLegioBattleView::setEndViewMaker(nullptr);
-    play({});
-    EXPECT_TRUE(harness_.logged("no end view"));
 }
 
 }  // namespace
