@@ -5,7 +5,10 @@
 #include "legionTestSupport.h"
 #include "replayFixture.h"
 #include "replayReports.h"
+#include "support/mainSceneTestSupport.h"
+#include "support/nodeTaps.h"
 
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 
@@ -28,6 +31,8 @@ constexpr float kTick = 1.0f / 25;
 
 class WKLegioBattleViewReplayTest : public legiontest::ReplayFixture {
 protected:
+    WKLegioBattleViewReplayTest() : main_(coretest::enterMainScene(harness_)) {}
+
     // The end views on the battle view.
     int endViews() const
     {
@@ -49,7 +54,7 @@ protected:
     {
         view_ = WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768),
                                           LegioBattleTypeReplay);
-        harness_.scene()->addChild(view_.get());
+        main_->getTopLayer()->addChild(view_.get());
         for (int frame = 0; frame < 100 && view_->getBattleFronts()->count() == 0 && endViews() == 0; ++frame)
             harness_.stepFrame(kTick);
     }
@@ -79,6 +84,7 @@ protected:
 
     void run(float seconds) { harness_.stepFrames(static_cast<int>(seconds / kTick + 0.5f), kTick); }
 
+    TarvoMainScene* main_;
     engine::Ref<WKLegioBattleView> view_;
 };
 
@@ -168,7 +174,7 @@ TEST_F(WKLegioBattleViewReplayTest, ResultButtonSkipsToTheEndOnce)
 {
     play({"上阵|攻方|1|100;上阵|守方|1|100;攻击|21|伤害|1|100;", "攻击|21|伤害|1|100;"});
     run(0.2f);
-    view_->getResultBtn()->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    ASSERT_TRUE(support::tapNode(harness_, view_->getResultBtn()));
     EXPECT_EQ(endViews(), 1);
     EXPECT_FALSE(view_->getResultBtn()->isEnabled());
     run(5);  // steps the lanes had queued still run; none ends the replay again
