@@ -11,6 +11,8 @@
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"
 #include "legionbattle/legionBattleScreenCalls.h"
+#include "warmap/WKWarMapInfo.h"
+#include "warmap/WkWarMapArmyInfo.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -124,6 +126,25 @@ TEST_F(WKLegionTeamPanelTest, TheCreatorsReplyGetsTheKeysTheLayoutBinds)
         WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey("autoBattleInfo"));
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->count(), 2u);
+}
+
+TEST_F(WKLegionTeamPanelTest, TheMeritIsTheStoredWarMapsRecordOfTheGroup)
+{
+    engine::Array* armies = engine::Array::create();
+    for (const auto& [id, merit] : {std::pair{10002, 9}, std::pair{10001, 250}}) {
+        WkWarMapArmyInfo* army = WkWarMapArmyInfo::create();
+        army->setArmyId(id);
+        army->setJunGong(merit);
+        armies->addObject(army);
+    }
+    WKWarMapInfo* map = WKWarMapInfo::create();
+    map->setArmyInfos(armies);
+    WKPlayerDataManager::sharedInstance()->setWarMapInfo(map);
+    WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(10001);
+    ASSERT_NE(lobby, nullptr);
+    engine::Dictionary* data = reply("teamInfo.xml");
+    lobby->preparePageData(data);
+    EXPECT_EQ(keyOf(data, "armies.jyungong"), "250");
 }
 
 TEST_F(WKLegionTeamPanelTest, ALoneMemberWhoIsNotTheCreatorReadsAsAListOfOne)
