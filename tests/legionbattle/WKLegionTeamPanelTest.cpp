@@ -11,6 +11,8 @@
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"
 #include "legionbattle/legionBattleScreenCalls.h"
+#include "warmap/WKWarMapInfo.h"
+#include "warmap/WkWarMapArmyInfo.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
@@ -124,6 +126,25 @@ TEST_F(WKLegionTeamPanelTest, TheCreatorsReplyGetsTheKeysTheLayoutBinds)
         WKPlayerDataManager::sharedInstance()->getTempInfo()->objectForKey("autoBattleInfo"));
     ASSERT_NE(results, nullptr);
     EXPECT_EQ(results->count(), 2u);
+}
+
+TEST_F(WKLegionTeamPanelTest, TheMeritIsTheStoredWarMapsRecordOfTheGroup)
+{
+    engine::Array* armies = engine::Array::create();
+    for (const auto& [id, merit] : {std::pair{10002, 9}, std::pair{10001, 250}}) {
+        WkWarMapArmyInfo* army = WkWarMapArmyInfo::create();
+        army->setArmyId(id);
+        army->setJunGong(merit);
+        armies->addObject(army);
+    }
+    WKWarMapInfo* map = WKWarMapInfo::create();
+    map->setArmyInfos(armies);
+    WKPlayerDataManager::sharedInstance()->setWarMapInfo(map);
+    WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(10001);
+    ASSERT_NE(lobby, nullptr);
+    engine::Dictionary* data = reply("teamInfo.xml");
+    lobby->preparePageData(data);
+    EXPECT_EQ(keyOf(data, "armies.jyungong"), "250");
 }
 
 TEST_F(WKLegionTeamPanelTest, ALoneMemberWhoIsNotTheCreatorReadsAsAListOfOne)
@@ -379,6 +400,24 @@ TEST_P(WKLegionTeamPanelAnnouncementTest, ANewTeamIsAnnouncedInTheNationChat)
 
 INSTANTIATE_TEST_SUITE_P(Groups, WKLegionTeamPanelAnnouncementTest, testing::ValuesIn(kAnnouncementCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKLegionTeamPanelTest, ALongArmyNameIsAnnouncedCutAtTwentyFourWholeCharacters)
+{
+    WKLegionTeamPanel* lobby = openLobby("teamInfo.xml");
+    ASSERT_NE(lobby, nullptr);
+    std::string name;
+    for (int i = 0; i < 30; ++i) name += "军";
+    dictForKey(lobby->getContentView()->getRootDict(), "armies")->setObject(engine::String::create(name), "name");
+    answer("multiBattle!createTeam", "done.xml");
+    answer("chat!send", "done.xml");
+    tapControl(lobby, "createTeam_btn");
+    deliver(2);
+    std::string cut;
+    for (int i = 0; i < 24; ++i) cut += "%E5%86%9B";  // "军"
+    // "开组了，小伙伴们快来帮忙！"
+    cut += "%E5%BC%80%E7%BB%84%E4%BA%86%EF%BC%8C%E5%B0%8F%E4%BC%99%E4%BC%B4%E4%BB%AC%E5%BF%AB%E6%9D%A5%E5%B8%AE%E5%BF%99%EF%BC%81";
+    EXPECT_EQ(queriesAfter(3)[2], "chat!send.action?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=" + cut + "&");
+}
 
 TEST_F(WKLegionTeamPanelTest, WithoutAnArmyNameNothingIsAnnounced)
 {
