@@ -5,6 +5,7 @@
 #include "replayFixture.h"
 
 #include "engine/base/Array.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -270,6 +272,20 @@ TEST_P(WKLegioBattleTroopPortraitTest, NoPlainLoadablePortraitMeansNone)
 
 INSTANTIATE_TEST_SUITE_P(Portraits, WKLegioBattleTroopPortraitTest, testing::ValuesIn(kPortraitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKLegioBattleTroopTest, MissingMaskMeansNoPortrait)
+{
+    // Only the portrait is found: the replay's folder (with the mask) leaves the search paths.
+    const std::string folder = harness_.writablePath() + "portraits/";
+    std::filesystem::create_directories(folder + "wujiang");
+    std::filesystem::copy_file(support::Harness::fixtureRoot() + "legionbattle/replay/wujiang/guanyu.png",
+                               folder + "wujiang/guanyu.png");
+    engine::FileUtils::sharedFileUtils()->setSearchPaths({folder});
+    WKLegioBattleTroop* made = troop("攻方", 0);
+    made->showChargeWord("来");
+    EXPECT_EQ(made->getWordPic(), nullptr);
+    EXPECT_TRUE(harness_.logged("wujiang_mask.png"));
+}
 
 // --- Name, levels, flash ---
 
