@@ -398,9 +398,7 @@ void WKLegioBattleView::startAnimationEnd()
     if (startLeft_) startLeft_->removeFromParentAndCleanup(true);
     if (startRight_) startRight_->removeFromParentAndCleanup(true);
     after(kStartDelay, &WKLegioBattleView::begin);
-    setMsgList(engine::Array::create());
-    setStreakLabels(engine::Array::create());
-    setStreakList(engine::Array::create());
+    buildReplayBoard();
 }
 
 void WKLegioBattleView::begin()
@@ -429,11 +427,6 @@ void WKLegioBattleView::startLegioBattle()
     WKLegioBattleResstatedtoInfo* state = team ? team->getResstatedto() : nullptr;
     // The area war asks for its end as it polls, with "areaWar" "getTeamsInfo".
     sendTeamStatus("getTeamsInfo_end", formatStamp("%f", state ? state->getTimestamp() : 0));
-}
-
-void WKLegioBattleView::runLegioBattle()
-{
-    engine::log("legion battle: no replay to run");
 }
 
 void WKLegioBattleView::close()

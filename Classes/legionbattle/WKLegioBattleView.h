@@ -104,8 +104,23 @@ public:
     void begin();
     // Plays the stored report, or asks for the war's end when none is stored yet.
     void startLegioBattle();
-    // The replay of the stored report on its lanes.
+    // The replay of the stored report on its lanes: the result button, hidden, and the board
+    // with its empty lists (built as the entrance ends).
+    void buildReplayBoard();
+    // Builds up to five lanes of the stored report and starts them on the 0.04 s main line;
+    // without a lane that has actions the end view follows at once.
     virtual void runLegioBattle();
+    void mainLine(float dt);
+    // One step for every lane, lane i reached i × 0.3 s after the tick.
+    void update();
+    // The text up to its first "<" as the newest of the board's three detail lines.
+    void pushDetailReport(const char* text);
+    void addDetailReportLabel(engine::Object* label);
+    // Records the player's streak and shows the three longest.
+    void pushWinStreakMsg(const char* name, int streak);
+    // Ends the replay and shows the end view at z 3, once per view; a set flag disables the
+    // sender.
+    void endResult(engine::Object* sender, unsigned byButton);
 
     // Removes the view from its parent and lets go of its packs.
     void close();
@@ -113,6 +128,7 @@ public:
     void parseXML();
 
 private:
+    void roundLane(engine::Object* lane);
     bool isReplayMode() const;
     bool entranceStarted() const { return entranceStarted_; }
     void pollTick(float dt);
@@ -142,5 +158,6 @@ private:
     engine::Ref<engine::Array> streakLabels_;
     engine::Ref<engine::ControlButton> resultBtn_;
     bool entranceStarted_ = false;
+    bool replayEnded_ = false;
     bool packsLoaded_ = false;
 };

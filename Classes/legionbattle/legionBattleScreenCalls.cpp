@@ -1,0 +1,7 @@
+#include "legionbattle/legionBattleScreenCalls.h"
+
+LegionBattleArmyNumbers& legionBattleArmyNumbers()
+{
+    static LegionBattleArmyNumbers table("legion battle", "war-map number");
+    return table;
+}
