@@ -1,3 +1,4 @@
+// The farm info panel: the lobby's layout with nothing behind its controls.
 #include "legionbattle/WKLegioFarmInfoPanel.h"
 
 #include "framework/WKInfoPanelPage.h"

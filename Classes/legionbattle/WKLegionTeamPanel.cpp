@@ -247,8 +247,9 @@ void WKLegionTeamPanel::__requestDidFinish(const char* tag, engine::Dictionary* 
         reenableControls();
         return;
     }
-    // The reply pipeline stored the report of a reply that carried one before this call.
-    if (data && data->objectForKey("sceneevent")) {
+    // The reply pipeline stored the report of a reply that carried one before this call; a
+    // "sceneevent" that is only a text stored nothing.
+    if (data && dictForKey(data, "sceneevent")) {
         ownReport_ = WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo();
     }
     WKInfoPanelPage* page = getContentView();

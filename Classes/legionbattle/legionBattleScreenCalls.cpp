@@ -1,3 +1,4 @@
+// The table of the war-map numbers the legion battle asks for.
 #include "legionbattle/legionBattleScreenCalls.h"
 
 LegionBattleArmyNumbers& legionBattleArmyNumbers()

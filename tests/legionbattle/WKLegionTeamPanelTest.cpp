@@ -282,6 +282,20 @@ TEST_F(WKLegionTeamPanelTest, AReportStoredByAnotherScreensReplyKeepsTheLobbyPol
     EXPECT_TRUE(lobbyOpen());
 }
 
+TEST_F(WKLegionTeamPanelTest, AReplyWhoseSceneEventIsOnlyATextDoesNotClaimAnotherScreensReport)
+{
+    answerWith("getTeamInfo", "<results><state>1</state><sceneevent>none</sceneevent></results>");
+    WKLegionTeamPanel* lobby = WKLegionTeamPanel::create(10001);
+    ASSERT_NE(lobby, nullptr);
+    lobbyRef_ = lobby;
+    lobby->show();
+    WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(WKLegioBattleXmlInfo::create(nullptr));
+    deliver(1);
+    harness_.stepFrame(8.1f);
+    EXPECT_TRUE(battleViews().empty());
+    EXPECT_TRUE(lobbyOpen());
+}
+
 TEST_F(WKLegionTeamPanelTest, TheStartsReplyOpensOneBattleViewAtOnce)
 {
     WKLegionTeamPanel* lobby = openLobby("teamInfo-leader.xml");
