@@ -8,6 +8,7 @@
 #include "core/WKStaticDataManager.h"
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
+#include "core/mapValues.h"
 #include "core/screenScale.h"
 #include "legionbattle/WKLegioBattleResstatedtoInfo.h"
 #include "legionbattle/WKLegioBattleTeamXmlInfo.h"
@@ -35,7 +36,6 @@
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/ScrollView.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -53,11 +53,10 @@ bool reportStored()
     return store()->getLegioBattleXmlInfo() != nullptr;
 }
 
+// Any length: a stamp of 1e308 written with "%f" runs to over 300 digits.
 std::string formatStamp(const char* format, double stamp)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, format, stamp);
-    return text;
+    return formatMapText(format, stamp);
 }
 
 const char kSampleReport[] =

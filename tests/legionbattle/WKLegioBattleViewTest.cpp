@@ -126,6 +126,22 @@ TEST_F(WKLegioBattleViewTest, FirstStatusWithoutReportShowsTheWaitingRoomAndPoll
     EXPECT_EQ(view_->getWaitView()->getAttPercent()->getString(), "2/5部队");
 }
 
+TEST_F(WKLegioBattleViewTest, PollSendsTheWholeStampHoweverLong)
+{
+    std::string status = legiontest::readReplyWithout("teamStatus.xml", "<timestamp>1703725200123.25</timestamp>");
+    status.replace(status.find("</resstatedto>"), 0, "<timestamp>1e308</timestamp>");
+    answerWith("getTeamsInfo", status);
+    open(LegioBattleTypeResWar);
+    deliver(1);
+    view_->updateWaitTroops();
+    requestUrls(2);
+    const std::string poll = sent().at(1);
+    const size_t time = poll.find("time=") + 5;
+    // 1e308 has 309 digits before the point.
+    EXPECT_EQ(poll.find('&', time) - time, 309u);
+    EXPECT_EQ(poll.substr(time, 4), "1000");
+}
+
 TEST_F(WKLegioBattleViewTest, ChangedAttackLevelPlaysOneLevelUpBesideTheMarker)
 {
     answer("getTeamsInfo", "teamStatus.xml");
