@@ -5,6 +5,8 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 
+#include <limits>
+
 WKLegioBattleResstatedtoInfo* WKLegioBattleResstatedtoInfo::create()
 {
     return engine::createAutoreleased<WKLegioBattleResstatedtoInfo>();
@@ -23,7 +25,10 @@ WKLegioBattleResstatedtoInfo* WKLegioBattleResstatedtoInfo::create(engine::Dicti
     info->setDefender(engine::String::create(mapText(values, "defender")));
     info->setForces(mapInt(values, "forces"));
     info->setTimestamp(mapFraction(values, "timestamp"));
-    info->setInspirecd(static_cast<float>(mapFraction(values, "inspirecd")));
+    // Held within float's range: a server number may not fit.
+    const double cooldown = mapFraction(values, "inspirecd");
+    const double limit = std::numeric_limits<float>::max();
+    info->setInspirecd(static_cast<float>(cooldown > limit ? limit : cooldown < -limit ? -limit : cooldown));
     info->setCdflag(mapInt(values, "cdflag"));
     info->setDisgoldinspire(engine::String::create(mapText(values, "disgoldinspire")));
     info->setDeflv(mapInt(values, "deflv"));

@@ -9,6 +9,7 @@
 #include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
 #include "core/mapValues.h"
+#include "core/numbers.h"
 #include "core/screenScale.h"
 #include "legionbattle/WKLegioBattleResstatedtoInfo.h"
 #include "legionbattle/WKLegioBattleTeamXmlInfo.h"
@@ -276,7 +277,7 @@ void WKLegioBattleView::loadWaitTroops()
             if (marker->getIndex() < 0 || static_cast<unsigned>(marker->getIndex()) >= attackers->count()) continue;
             auto* member = static_cast<WKLegioBattleWaitTeamInfo*>(attackers->objectAtIndex(marker->getIndex()));
             if (marker->getAttLv() != member->getAttlv() || marker->getDefLv() != member->getDeflv()) {
-                levelUp(static_cast<int>(marker->getPositionX()), static_cast<int>(marker->getPositionY()));
+                levelUp(truncateToInt(marker->getPositionX()), truncateToInt(marker->getPositionY()));
             }
         }
     }
