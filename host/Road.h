@@ -97,6 +97,10 @@ public:
     // After the city the road enters the silver-mine battle, mines, moves, raids a far enemy
     // cell (its replay and back), detects and stays until the battle ends and the city shows.
     void playSilverRoad() { silverRoad_ = true; }
+    // After the city, whose re-entry joins the player's resource war, the road waits in the
+    // legion battle's waiting room, inspires, starts the battle as its leader, watches the replay
+    // and leaves through the end view and the result table.
+    void playLegionWarRoad() { legionWarRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -131,6 +135,7 @@ private:
     void printGuideLine();
     std::vector<Step> campaignSteps();
     std::vector<Step> silverSteps();
+    std::vector<Step> legionWarSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -208,6 +213,7 @@ private:
     bool campaign_ = false;
     engine::WeakRef<engine::Node> room_;
     bool silverRoad_ = false;
+    bool legionWarRoad_ = false;
     bool toldSilverHelp_ = false;
 };
 

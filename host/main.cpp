@@ -90,6 +90,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (world) road.playWorldRoad();
     if (sites) road.playSitesRoad();
     if (options.road == "silver") road.playSilverRoad();
+    if (options.road == "legion-war") road.playLegionWarRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -99,6 +100,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
             : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
             : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
             : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
+            : options.road == "legion-war" ? TARVO_FIXTURE_DIR "/road/legionWar/player.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
@@ -143,6 +145,7 @@ int main(int argc, char** argv)
                                     : world    ? "road/routesWorld.json"
                                     : sites    ? "road/sites/routes.json"
                                     : silver   ? "road/silver/routes.json"
+                                    : options.road == "legion-war" ? "road/legionWar/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {
