@@ -141,11 +141,13 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : shopSteps()) road.push_back(std::move(step));
     } else if (tasksRoad_) {
         for (Step& step : tasksSteps()) road.push_back(std::move(step));
+    } else if (legionWarRoad_) {
+        for (Step& step : legionWarSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }
     // The campaign's replies change the record (forces, prestige), so only the other roads hold it.
-    if (!expectedPlayer_.name.empty() && !campaign_) {
+    if (!expectedPlayer_.name.empty() && !campaign_ && !legionWarRoad_) {
         road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
     }
     if (expectedTroublePanels_ > 0) {

@@ -107,6 +107,10 @@ public:
     // menu, a finished task handed in, the daily tasks and one chosen, then the secretary page
     // through the HUD's activity button and the tax chore set up.
     void playTasksRoad() { tasksRoad_ = true; }
+    // After the city, whose re-entry joins the player's resource war, the road waits in the
+    // legion battle's waiting room, inspires, starts the battle as its leader, watches the replay
+    // and leaves through the end view and the result table.
+    void playLegionWarRoad() { legionWarRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -144,6 +148,7 @@ private:
     std::vector<Step> socialSteps();
     std::vector<Step> shopSteps();
     std::vector<Step> tasksSteps();
+    std::vector<Step> legionWarSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -222,6 +227,7 @@ private:
     bool campaign_ = false;
     engine::WeakRef<engine::Node> room_;
     bool silverRoad_ = false;
+    bool legionWarRoad_ = false;
     bool toldSilverHelp_ = false;
     bool shopRoad_ = false;
     bool foodHandlerCalled_ = false;

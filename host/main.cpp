@@ -96,6 +96,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (options.road == "social") road.playSocialRoad();
     if (options.road == "shop") road.playShopRoad();
     if (options.road == "tasks") road.playTasksRoad();
+    if (options.road == "legion-war") road.playLegionWarRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -106,6 +107,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
             : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
             : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
             : options.road == "tasks" ? TARVO_FIXTURE_DIR "/road/tasks/player.xml"
+            : options.road == "legion-war" ? TARVO_FIXTURE_DIR "/road/legionWar/player.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;
@@ -153,6 +155,7 @@ int main(int argc, char** argv)
                                     : options.road == "social" ? "road/social/routes.json"
                                     : options.road == "shop" ? "road/shop/routes.json"
                                     : options.road == "tasks" ? "road/tasks/routes.json"
+                                    : options.road == "legion-war" ? "road/legionWar/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {

@@ -22,6 +22,7 @@
 #include "hud/WKInternalView.h"
 #include "hud/WKMainButtonsView.h"
 #include "hud/WKMilitaryView.h"
+#include "legionbattle/legionBattleEntry.h"
 #include "hud/WKRemindView.h"
 #include "hud/hudScreenCalls.h"
 #include "hud/mainUIViewParts.h"
@@ -122,15 +123,20 @@ void WKMainUIView::requestDidFinish(const char* tag, engine::Dictionary* data, c
 {
     const std::string name = tag ? tag : "";
     if (error) {
+        // Already in a team: the war is shown as if just joined.
         if (std::string(error) == "您不能重复加入队伍") {
-            engine::log("hud: legion battle view not available (%s)", name.c_str());
+            openLegioBattleView(name == "areaWar" ? LegioBattleTypeAreaWar : LegioBattleTypeResWar);
             return;
         }
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
         return;
     }
     WKPlayerInfo* info = record();
-    if (name == "getBuyTokenInfo") {
+    if (name == "resWar") {
+        openLegioBattleView(LegioBattleTypeResWar);
+    } else if (name == "areaWar") {
+        openLegioBattleView(LegioBattleTypeAreaWar);
+    } else if (name == "getBuyTokenInfo") {
         answerOrderPrice(data);
     } else if (name == "getNationPrestigeInfo") {
         info->setOfficerPos(5);

@@ -10,6 +10,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 #include "framework/WKTabPanel.h"
+#include "legionbattle/WKBattleManager.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"
@@ -81,8 +82,20 @@ bool openHudTabPanel(const std::string& key)
 
 bool enterHudWar(const std::string& entry)
 {
-    engine::log("hud: no battle entry to join (%s)", entry.c_str());
-    return false;
+    WKBattleManager* battles = WKBattleManager::sharedInstance();
+    if (entry == "enterResWar") {
+        battles->enterResWar();
+    } else if (entry == "enterAreaWar") {
+        battles->enterAreaWar();
+    } else if (entry == "enterMiner") {
+        battles->enterMiner();
+    } else if (entry == "enterBowlderResWar") {
+        battles->enterBowlderResWar();
+    } else {
+        engine::log("hud: no battle entry to join (%s)", entry.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool switchHudScene(const std::string& entry)

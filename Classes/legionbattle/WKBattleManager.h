@@ -1,5 +1,5 @@
-// The legion-battle manager, as far as the city needs it: the requests that join the team
-// battles the player is enlisted in.
+// The team-battle entry manager: other screens join the resource, area and jade-mine wars and
+// the silver-mine battle through it, and its replies open the matching battle view.
 #pragma once
 
 #include "core/ClientProtocol.h"
@@ -15,14 +15,14 @@ public:
     bool init() { return true; }
 
     // Each sends its entry command with the manager as target and the busy indicator on:
-    // "resWar", "areaWar" (no module) and "resWar" "applyBowlderResWar".
+    // "resWar", "areaWar", "miner" (no module) and "resWar" "applyBowlderResWar".
     void enterResWar();
     void enterAreaWar();
-    // Asks to join the silver-mine battle; its reply opens the battle view on the top layer.
     void enterMiner();
     void enterBowlderResWar();
 
-    // An error text is shown in an alert. NOTE: a joined battle opens the legion-battle view
-    // once that view exists; until then it is only logged.
+    // A reply opens its war's view on the top layer (a war already shown opens no second one);
+    // "您不能重复加入队伍" counts as joined for the legion-battle wars. Any other error is shown
+    // in an alert, the big form for "areaWar" and "applyBowlderResWar".
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
 };

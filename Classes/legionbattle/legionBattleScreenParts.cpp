@@ -4,6 +4,7 @@
 #include "legionbattle/WKLegioBattleResstatedtoInfo.h"
 #include "legionbattle/WKLegioBattleTeamXmlInfo.h"
 #include "legionbattle/WKLegioBattleView.h"
+#include "legionbattle/legionBattleEntry.h"
 #include "resources/resourcesScreenCalls.h"
 #include "widgets/widgetRecords.h"
 
@@ -11,10 +12,16 @@ void registerLegionBattleScreenParts()
 {
     ResourcesViewMakers& views = resourcesViewMakers();
     views.add(resourcesScreens::kResourceWarView, [](const engine::Size& window, const engine::Size& design) -> engine::Node* {
-        return WKLegioBattleView::create(window, design, LegioBattleType::ResourceWar);
+        return WKLegioBattleView::create(window, design, LegioBattleTypeResWar);
     });
     views.add(resourcesScreens::kJadeMineWarView, [](const engine::Size& window, const engine::Size& design) -> engine::Node* {
-        return WKLegioBattleView::create(window, design, LegioBattleType::JadeMineWar);
+        return WKLegioBattleView::create(window, design, LegioBattleTypeBowlderResWar);
+    });
+
+    widgetRecordUpdates().add(widgetRecords::kLegionBattleReport, [](engine::Dictionary* reply) {
+        // Without a resource state the record parses the reply as the report and stores it.
+        WKPlayerDataManager::sharedInstance()->setLegioBattleTeamXmlInfo(WKLegioBattleTeamXmlInfo::create(reply));
+        openLegioBattleView(LegioBattleTypeReplay);
     });
 
     widgetRecordChecks().add(widgetRecords::kLegionInspireCooling, [] {

@@ -8,6 +8,7 @@
 #include "battle/battleScreenCalls.h"
 #include "generals/generalsScreenCalls.h"
 #include "hud/hudScreenCalls.h"
+#include "legionbattle/legionBattleScreenCalls.h"
 #include "framework/WKView.h"
 #include "tutorial/guideScreens.h"
 #include "widgets/WKCDTimerLabel.h"
@@ -22,6 +23,7 @@
 #include "warmap/WKWarMapScene.h"
 #include "warmap/WkWarMapArmyInfo.h"
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -135,9 +137,24 @@ WKVWarMapResourcePanel* conquestResources()
     return map ? map->getVResourcePanel() : nullptr;
 }
 
+// The merit of the record's army of that id (the last one listed when several match).
+std::optional<int> recordArmyMerit(int armyId)
+{
+    WKWarMapInfo* info = WKPlayerDataManager::sharedInstance()->getWarMapInfo();
+    engine::Array* armies = info ? info->getArmyInfos() : nullptr;
+    if (!armies) return std::nullopt;
+    std::optional<int> merit;
+    for (engine::Object* object : *armies) {
+        auto* army = dynamic_cast<WkWarMapArmyInfo*>(object);
+        if (army && army->getArmyId() == armyId) merit = army->getJunGong();
+    }
+    return merit;
+}
+
 void registerCallsFromBelow()
 {
     battleScreenNumbers().add(battleScreens::kWarMapPowerId, &recordPowerId);
+    legionBattleArmyNumbers().add(legionBattleScreens::kWarMapArmyMerit, &recordArmyMerit);
     BattleScreenCalls& battle = battleScreenCalls();
     battle.add(battleScreens::kWarMapReload, [](const std::string&) {
         WKVWarMapScene* map = WKVWarMapScene::getCurInstance();

@@ -376,8 +376,12 @@ void WKListContainer::detailDidFinishAction()
     detailPanel_->close();
     if (!reportsClose) detailDidClose();
     auto* report = reply ? dynamic_cast<engine::Dictionary*>(reply->objectForKey("battlereport")) : nullptr;
-    // A legion battle ("pinfo") is replayed by the legion-battle view, which keeps its own record.
-    if (!report || !report->valueForKey("pinfo")->getString().empty()) return;
+    if (!report) return;
+    // A legion battle ("pinfo") keeps its team record and is replayed by the legion-battle view.
+    if (!report->valueForKey("pinfo")->getString().empty()) {
+        updateWidgetRecord(widgetRecords::kLegionBattleReport, reply);
+        return;
+    }
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
     updateWidgetRecord(widgetRecords::kSingleBattleReport, reply);
     if (engine::Dictionary* temp = store->getTempInfo()) {

@@ -33,5 +33,7 @@ constexpr const char kSilverActionReady[] = "silverBattle.actionReady";
 constexpr const char kSilverMiningReady[] = "silverBattle.miningReady";
 // A single battle's report reply, kept as the battle to replay (battle/).
 constexpr const char kSingleBattleReport[] = "singleBattle.report";
+// A legion battle's report reply, kept with its team record and replayed (legionbattle/).
+constexpr const char kLegionBattleReport[] = "legionBattle.report";
 
 }  // namespace widgetRecords

@@ -302,6 +302,38 @@ TEST_F(CampaignStandInTest, ARouteAnswersTheFileOfTheLastOfItsRoutesAnswered)
     EXPECT_EQ(reply("miner!refresh.action?4", cookie), fixture("resources/silverbattle/replies/refreshEnded.xml"));
 }
 
+// --- The legion war's stand-in -------------------------------------------------------------
+
+using LegionWarStandInTest = CampaignStandInTest;
+
+TEST_F(LegionWarStandInTest, OnlyTheTeamsLeaderMayStartOrEndTheWar)
+{
+    // The leader: the road's player is 10086.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/legionWar/routes.json"));
+    std::string cookie = openSession();
+    EXPECT_EQ(reply("resWar!starWar.action?1", cookie), fixture("road/legionWar/started.xml"));
+
+    // The team led by another (10087): the leader flag the room showed decides nothing.
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/legionWar/member-routes.json"));
+    cookie = openSession();
+    EXPECT_EQ(reply("resWar!starWar.action?1", cookie), refusal("只有队长才能进行此操作"));
+    EXPECT_EQ(reply("resWar!cancelWar.action?1", cookie), refusal("只有队长才能进行此操作"));
+}
+
+TEST_F(LegionWarStandInTest, GoldInspirationIsChargedByTheStandInAndRefusedWhenShort)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/legionWar/routes.json"));
+    const std::string cookie = openSession();
+    server_.setGold(30);
+    EXPECT_EQ(reply("inspire.action?inspireType=2&1", cookie), fixture("road/legionWar/inspired.xml"));
+    EXPECT_EQ(server_.getGold(), 10);
+    EXPECT_EQ(reply("inspire.action?inspireType=2&2", cookie), refusal("金币不足"));
+    EXPECT_EQ(server_.getGold(), 10);
+    // Merit inspiration costs no gold.
+    EXPECT_EQ(reply("inspire.action?inspireType=1&3", cookie), fixture("road/legionWar/inspired.xml"));
+    EXPECT_EQ(server_.getGold(), 10);
+}
+
 // --- The sites' stand-in -------------------------------------------------------------------
 
 using SitesStandInTest = CampaignStandInTest;

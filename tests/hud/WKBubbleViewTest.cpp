@@ -2,6 +2,7 @@
 
 #include "hudTestSupport.h"
 #include "support/Harness.h"
+#include "support/ScriptedHttp.h"
 
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
@@ -34,6 +35,15 @@ protected:
     std::string title() const { return bubble_->getTitleLabel()->getString(); }
     std::string info() const { return bubble_->getInfoLabel()->getString(); }
     void seconds(float s) { harness_.stepFrames(static_cast<int>(s * 10 + 0.5f), 0.1f); }
+
+    // Whether a request whose URL holds `part` went out.
+    bool requested(const char* part)
+    {
+        harness_.sentRequests();
+        for (const support::RecordedRequest& request : harness_.http().requests())
+            if (request.url.find(part) != std::string::npos) return true;
+        return false;
+    }
 
     support::Harness harness_;
     WKBubbleView* bubble_ = nullptr;
@@ -103,7 +113,7 @@ TEST_F(WKBubbleViewTest, AWarWithoutTextsOnAHiddenBubbleShowsNothingAndStartsNoT
     EXPECT_EQ(bubble_->getBgImg()->getActionByTag(WKBubbleView::kLifeActionTag), nullptr);
     bubble_->setInfo(BubbleTypeAreaWar);
     bubble_->infoButtonFun();
-    EXPECT_TRUE(harness_.logged("enterAreaWar"));
+    EXPECT_TRUE(requested("/areaWar.action"));
 }
 
 TEST_F(WKBubbleViewTest, WithBothWarsOnTheTextAndTheTapNameTheAreaWar)
@@ -113,8 +123,8 @@ TEST_F(WKBubbleViewTest, WithBothWarsOnTheTextAndTheTapNameTheAreaWar)
     EXPECT_EQ(title(), "主公，地区战开启了。");
     EXPECT_EQ(bubble_->getBubbleType(), BubbleTypeAreaWar);
     bubble_->infoButtonFun();
-    EXPECT_TRUE(harness_.logged("enterAreaWar"));
-    EXPECT_FALSE(harness_.logged("enterBowlderResWar"));
+    EXPECT_TRUE(requested("/areaWar.action"));
+    EXPECT_FALSE(requested("applyBowlderResWar"));
 }
 
 TEST_F(WKBubbleViewTest, AWarOnAShownGreetingKeepsItsTextsAndTakesTheTap)
@@ -127,20 +137,20 @@ TEST_F(WKBubbleViewTest, AWarOnAShownGreetingKeepsItsTextsAndTakesTheTap)
     seconds(9.9f);
     EXPECT_TRUE(shown());
     bubble_->infoButtonFun();
-    EXPECT_TRUE(harness_.logged("enterMiner"));
+    EXPECT_TRUE(requested("/miner.action"));
 }
 
 struct TapCase {
     const char* name;
     BubbleType type;
     const char* tabPage;  // the page of the tab panel that opens, or "(no tab panel)"
-    const char* logged;   // the war's trace, or ""
+    const char* request;  // what the war's entry asks for, or ""
 };
 
 const TapCase kTapCases[] = {
     {"PromotionOpensTheOfficePage", BubbleTypePromotion, "ui/shengguan", ""},
     {"GreetingOpensGovernmentAffairs", BubbleTypeGreeting, "ui/zhengwu", ""},
-    {"AreaWarJoinsIt", BubbleTypeAreaWar, "(no tab panel)", "enterAreaWar"},
+    {"AreaWarJoinsIt", BubbleTypeAreaWar, "(no tab panel)", "/areaWar.action"},
 };
 
 class WKBubbleViewTapTest : public WKBubbleViewTest, public testing::WithParamInterface<TapCase> {
@@ -154,14 +164,29 @@ TEST_P(WKBubbleViewTapTest, ATapLeadsToTheTypesPageOrWarAndLeavesTheBubble)
     bubble_->setInfo(GetParam().type);
     bubble_->infoButtonFun();
     EXPECT_EQ(hudtest::shownTabPage(layers_.panelLayer()), GetParam().tabPage);
-    if (*GetParam().logged) {
-        EXPECT_TRUE(harness_.logged(GetParam().logged));
+    if (*GetParam().request) {
+        EXPECT_TRUE(requested(GetParam().request));
     }
     EXPECT_TRUE(shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, WKBubbleViewTapTest, testing::ValuesIn(kTapCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKBubbleViewTest, EachWarTypeTapJoinsItsWar)
+{
+    // The area war last: a shown area-war bubble keeps its type over the other wars.
+    const std::pair<BubbleType, const char*> wars[] = {{BubbleTypeResWar, "/resWar.action"},
+                                                       {BubbleTypeBowlderWar, "/resWar!applyBowlderResWar.action"},
+                                                       {BubbleTypeMinerWar, "/miner.action"},
+                                                       {BubbleTypeAreaWar, "/areaWar.action"}};
+    for (const auto& [type, request] : wars) {
+        SCOPED_TRACE(request);
+        bubble_->setInfo(type);
+        bubble_->infoButtonFun();
+        EXPECT_TRUE(requested(request));
+    }
+}
 
 TEST_F(WKBubbleViewTest, ATypeOutsideTheTableDoesNothingOnATap)
 {

@@ -1,5 +1,6 @@
 #include "hud/mainUIViewFixture.h"
 
+#include "legionbattle/WKLegioBattleView.h"
 #include "login/loginHooks.h"
 
 using namespace mainuitest;
@@ -236,5 +237,38 @@ TEST_F(WKMainUIViewTest, EmptyAnswerOfTheSiteChangesNothing)
     hud_->requestDidFinishWithString("get award", "", "连接服务器失败，请检查网络后重试。");
     EXPECT_TRUE(hud_->getmeirijiangliButton()->isVisible());
 }
+
+}  // namespace
+
+namespace {
+
+struct HudWarCase {
+    const char* name;
+    const char* tag;
+    const char* error;
+    LegioBattleType mode;
+};
+
+const HudWarCase kHudWarCases[] = {
+    {"ResourceWarJoined", "resWar", nullptr, LegioBattleTypeResWar},
+    {"AreaWarJoined", "areaWar", nullptr, LegioBattleTypeAreaWar},
+    {"AlreadyInTheResourceWar", "resWar", "您不能重复加入队伍", LegioBattleTypeResWar},
+    {"AlreadyInTheAreaWar", "areaWar", "您不能重复加入队伍", LegioBattleTypeAreaWar},
+};
+
+class WKMainUIViewWarTest : public WKMainUIViewTest, public testing::WithParamInterface<HudWarCase> {};
+
+TEST_P(WKMainUIViewWarTest, WarReplyOpensItsLegionBattleViewOnTheTopLayer)
+{
+    hud_->requestDidFinish(GetParam().tag, engine::Dictionary::create(), GetParam().error);
+    std::vector<LegioBattleType> modes;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        if (auto* view = dynamic_cast<WKLegioBattleView*>(child)) modes.push_back(view->getLegioType());
+    EXPECT_EQ(modes, std::vector<LegioBattleType>{GetParam().mode});
+    EXPECT_TRUE(coretest::alertTexts(main_).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKMainUIViewWarTest, testing::ValuesIn(kHudWarCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -108,14 +108,16 @@ TEST_F(WKNationBowlderInfoPanelTest, WarChainOpensTheJadeWarAndClosesThePanel)
     EXPECT_EQ(legionBattle(), nullptr) << "the first reply only applies";
     EXPECT_THAT(floats(), IsEmpty());
     deliver(2);
+    // Taken before the view's own first request is answered.
+    engine::Ref<WKLegioBattleView> battle = legionBattle();
     harness_.stepFrames(5);
 
     EXPECT_THAT(queries(), ElementsAre(StartsWith("resWar!joinBowlderResWar.action?"),
-                                       StartsWith("resWar!applyBowlderResWar.action?")));
+                                       StartsWith("resWar!applyBowlderResWar.action?"),
+                                       StartsWith("resWar!getBowlderResTeamsInfo.action?time=0")));
     EXPECT_THAT(floats(), ElementsAre("|成功发起玉石矿战！"));
-    WKLegioBattleView* battle = legionBattle();
     ASSERT_NE(battle, nullptr);
-    EXPECT_EQ(battle->getLegioBattleType(), LegioBattleType::JadeMineWar);
+    EXPECT_EQ(battle->getLegioType(), LegioBattleTypeBowlderResWar);
     EXPECT_EQ(battle->getDesignSize(), engine::Size(1024, 768));
     EXPECT_FALSE(isOnPanelLayer(panel_));
 }

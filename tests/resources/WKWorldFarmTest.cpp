@@ -260,12 +260,12 @@ TEST_F(WKWorldFarmPanelTest, AJoinedWarAsksForTheResourceWarWhoseReplyOpensTheBa
     answer("resWar", "ok.xml");
     panel_->requestDidFinish("joinWar", engine::Dictionary::create(), nullptr);
     deliver(1);
-    EXPECT_THAT(commands(1), ElementsAre("resWar.action?#resWar"));
+    EXPECT_THAT(commands(2), ElementsAre("resWar.action?#resWar", "resWar!getTeamsInfo.action?time=0&#getTeamsInfo_init"));
     WKLegioBattleView* view = nullptr;
     for (engine::Node* child : main_->getTopLayer()->getChildren())
         if (auto* found = dynamic_cast<WKLegioBattleView*>(child)) view = found;
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getLegioBattleType(), LegioBattleType::ResourceWar);
+    EXPECT_EQ(view->getLegioType(), LegioBattleTypeResWar);
     EXPECT_EQ(view->getDesignSize(), engine::Size(1024, 768));
 }
 

@@ -21,8 +21,8 @@ struct WarViewCase {
 };
 
 const WarViewCase kWarViews[] = {
-    {"ResourceWar", kResourceWarView, LegioBattleType::ResourceWar},
-    {"JadeMineWar", kJadeMineWarView, LegioBattleType::JadeMineWar},
+    {"ResourceWar", kResourceWarView, LegioBattleTypeResWar},
+    {"JadeMineWar", kJadeMineWarView, LegioBattleTypeBowlderResWar},
 };
 
 class ResourcesWarViewTest : public testing::TestWithParam<WarViewCase> {
@@ -36,7 +36,7 @@ TEST_P(ResourcesWarViewTest, TheLegionBattleMakesTheWarsView)
     engine::Node* made = makeResourcesView(GetParam().maker, engine::Size(960, 640), engine::Size(1024, 768));
     auto* view = dynamic_cast<WKLegioBattleView*>(made);
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(view->getLegioBattleType(), GetParam().type);
+    EXPECT_EQ(view->getLegioType(), GetParam().type);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wars, ResourcesWarViewTest, testing::ValuesIn(kWarViews),

@@ -1,4 +1,5 @@
 #include "widgets/WKListContainer.h"
+#include "widgets/widgetRecords.h"
 
 #include "framework/WKPanelLayer.h"
 #include "core/WKPlayerDataManager.h"
@@ -767,6 +768,23 @@ TEST_F(WKListContainerDetailTest, BattleInTheActionReplyIsKeptForItsReplay)
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
     EXPECT_NE(store->getSingleBattleXmlInfo(), nullptr);
     EXPECT_EQ(store->getTempInfo()->valueForKey("battleType")->getString(), "singleBattle_n");
+}
+
+TEST_F(WKListContainerDetailTest, LegionBattleInTheActionReplyGoesToTheLegionReplay)
+{
+    ASSERT_NE(list_, nullptr);
+    std::vector<std::string> handed;
+    widgetRecordUpdates().add(widgetRecords::kLegionBattleReport, [&handed](engine::Dictionary* reply) {
+        auto* report = dynamic_cast<engine::Dictionary*>(reply->objectForKey("battlereport"));
+        handed.push_back(report ? report->valueForKey("attname")->getString() : "(none)");
+    });
+    tap(harness_, 100, 250);
+    ASSERT_NE(list_->getDetailPanel(), nullptr);
+
+    list_->getDetailPanel()->__requestDidFinish("fight", liststest::replyFixture("legion-battle-reply.xml"), nullptr);
+
+    EXPECT_EQ(handed, std::vector<std::string>{"魏国军团"});
+    EXPECT_EQ(WKPlayerDataManager::sharedInstance()->getSingleBattleXmlInfo(), nullptr);
 }
 
 TEST_F(WKListContainerDetailTest, ClosingAnUnchangedPopupDoesNotReloadThePage)

@@ -1,0 +1,27 @@
+#include "legionbattle/legionBattleEntry.h"
+
+#include "core/TarvoMainScene.h"
+
+#include "engine/base/Log.h"
+#include "engine/runtime/Director.h"
+
+WKLegioBattleView* openLegioBattleView(LegioBattleType mode)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    engine::Node* top = main ? main->getTopLayer() : nullptr;
+    if (!top) {
+        engine::log("legion battle: no top layer to open the view on (mode %d)", static_cast<int>(mode));
+        return nullptr;
+    }
+    const bool war = mode != LegioBattleTypeReplay && mode != LegioBattleTypeReplayAlt;
+    if (war) {
+        for (engine::Node* child : top->getChildren()) {
+            auto* open = dynamic_cast<WKLegioBattleView*>(child);
+            if (open && open->getLegioType() == mode) return open;
+        }
+    }
+    WKLegioBattleView* view =
+        WKLegioBattleView::create(engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), mode);
+    if (view) top->addChild(view);
+    return view;
+}
