@@ -3,6 +3,7 @@
 #include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
+#include "events/WKGiftEventGoldControlLoader.h"
 #include "region/WKRegionPanelLoader.h"
 #include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
@@ -210,6 +211,7 @@ const LoaderEntry kLoaders[] = {
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
     {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
+    {"WKGiftEventGoldControl", &make<WKGiftEventGoldControlLoader>},
 };
 
 }  // namespace
