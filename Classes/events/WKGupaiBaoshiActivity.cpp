@@ -157,9 +157,10 @@ void WKGupaiBaoshiActivity::requestDidFinish(const char* tag, engine::Dictionary
     }
     if (name == "getGemCardInfo") {
         setInfo(data);
-        const int free = valueForKeyPath(data, "gemcardinfo.freetimes")->intValue();
-        const int buyable = valueForKeyPath(data, "gemcardinfo.remainbuytimes")->intValue();
-        const int price = valueForKeyPath(data, "gemcardinfo.buygold")->intValue();
+        auto* card = dictForKey(data, "gemcardinfo");
+        const int free = integerForKey(card, "freetimes");
+        const int buyable = integerForKey(card, "remainbuytimes");
+        const int price = integerForKey(card, "buygold");
         if (free != 0 || buyable < 1 || !WKGoldConfirmManager::sharedInstance()->needsConfirm(kBuyConfirmId)) {
             running();
             return;
