@@ -7,6 +7,10 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKSubView.h"
+#include "widgets/WKListContainer.h"
+
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -58,12 +62,15 @@ protected:
         return shown;
     }
     bool visible(const char* name) const { return panel_->getChildByName(name, -1)->isVisible(); }
-    // Picks the option of that index in an answer list, as a touch on its row does.
-    void choose(const char* list, const char* index)
+    // Touches an option's row of an answer list.
+    void choose(const char* list, unsigned row)
     {
-        engine::Dictionary* row = engine::Dictionary::create();
-        row->setObject(engine::String::create(index), "index");
-        dynamic_cast<WKControlConfig*>(panel_->getChildByName(list, -1))->setDictValue(row);
+        auto* options = dynamic_cast<WKListContainer*>(panel_->getChildByName(list, -1));
+        ASSERT_NE(options, nullptr);
+        ASSERT_NE(options->getTable(), nullptr);
+        engine::Node* cell = options->getTable()->cellAtIndex(row);
+        ASSERT_NE(cell, nullptr) << list << " row " << row;
+        tap(cell);
     }
     engine::Dictionary* chosen(const char* list) const
     {
@@ -117,15 +124,16 @@ TEST_F(WKMeiriBingqiActivityPanelTest, ASetIsAnsweredAndItsResultsShown)
     EXPECT_EQ(text(dictForKey(panel_->getContentView()->getRootDict(), "question2"), "text"), "方天画戟的主人是谁？");
     press("kaishi_dati_btn");
     EXPECT_EQ(stages(), (std::vector<std::string>{"tijiao"}));
-    choose("answer0", "2");
-    choose("answer1", "0");
-    choose("answer2", "1");
+    choose("answer0", 1);
+    choose("answer1", 0);
+    choose("answer2", 1);
     answer("answer2", "weaponQuiz/results.xml");
     press("tijiao_OK_btn");
     deliver(++replies_);
-    EXPECT_THAT(sent(), ElementsAre("playerAnswer!getQuestion2?#getQuestion2", "playerAnswer!answer2?answer=2%2C0%2C1&#answer2"));
+    EXPECT_THAT(sent(), ElementsAre("playerAnswer!getQuestion2?#getQuestion2", "playerAnswer!answer2?answer=2%2C1%2C2&#answer2"));
     EXPECT_EQ(stages(), (std::vector<std::string>{"next"}));
     EXPECT_TRUE(visible("next_cell2"));
+    EXPECT_NE(chosen("answer0"), nullptr);
     answer("getQuestion2", "weaponQuiz/twoQuestions.xml");
     press("next_OK_btn");
     deliver(++replies_);
@@ -136,14 +144,15 @@ TEST_F(WKMeiriBingqiActivityPanelTest, ASetIsAnsweredAndItsResultsShown)
 
 struct AnswerCase {
     const char* name;
-    std::vector<std::pair<const char*, const char*>> chosen;
+    const char* set;
+    std::vector<std::pair<const char*, unsigned>> chosen;
     const char* posted;
 };
 
 const AnswerCase kAnswers[] = {
-    {"NoFirstChoiceBeginsWithTheComma", {{"answer1", "0"}, {"answer2", "1"}}, "answer=%2C0%2C1&"},
-    {"NoChoiceIsEmptyAndStillSent", {}, "answer=&"},
-    {"AnIndexIsPercentEncoded", {{"answer0", "1&gold=9"}}, "answer=1%26gold%3D9&"},
+    {"NoFirstChoiceBeginsWithTheComma", "threeQuestions.xml", {{"answer1", 0}, {"answer2", 1}}, "answer=%2C1%2C2&"},
+    {"NoChoiceIsEmptyAndStillSent", "threeQuestions.xml", {}, "answer=&"},
+    {"AnIndexIsPercentEncoded", "oddIndex.xml", {{"answer0", 0}, {"answer1", 1}}, "answer=1%26gold%3D9%2C2&"},
 };
 
 class WKMeiriBingqiAnswerTest : public WKMeiriBingqiActivityPanelTest, public testing::WithParamInterface<AnswerCase> {};
@@ -151,9 +160,9 @@ class WKMeiriBingqiAnswerTest : public WKMeiriBingqiActivityPanelTest, public te
 TEST_P(WKMeiriBingqiAnswerTest, PostsTheChosenIndicesInListOrder)
 {
     ASSERT_NE(open("threeQuestions.xml"), nullptr);
-    startWith("threeQuestions.xml");
+    startWith(GetParam().set);
     press("kaishi_dati_btn");
-    for (const auto& [list, index] : GetParam().chosen) choose(list, index);
+    for (const auto& [list, row] : GetParam().chosen) choose(list, row);
     answer("answer2", "weaponQuiz/results.xml");
     press("tijiao_OK_btn");
     deliver(++replies_);
