@@ -208,6 +208,25 @@ TEST_F(StandInServerTest, ACopperBoardClaimIsCheckedAgainstTheServersOwnBoard)
               std::string::npos);
 }
 
+TEST_F(StandInServerTest, TheEventGamesTriesAreChargedAtTheServersOwnPrices)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    const struct {
+        const char* target;
+        int price;
+    } purchases[] = {{"/tarvo/root/giftEvent!buyCopperEventNum.action?1", 20},
+                     {"/tarvo/root/gemCard!buyGemCardTimes.action?2", 50},
+                     {"/tarvo/root/archEvent!buyArchTreasure.action?3", 30}};
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.target);
+        server_.setGold(purchase.price);
+        EXPECT_NE(inflate(answerTo(post(purchase.target, cookie))).find("<state>1</state>"), std::string::npos);
+        EXPECT_EQ(server_.getGold(), 0);
+        EXPECT_NE(inflate(answerTo(post(purchase.target, cookie))).find("金币不足"), std::string::npos);
+    }
+}
+
 struct BadRequestCase {
     const char* name;
     std::string target;
