@@ -589,7 +589,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         }
     }
     if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world" ||
-        route.kind == "region" || route.kind == "food" || route.kind == "dailyGold") {
+        route.kind == "region" || route.kind == "food" || route.kind == "dailyGold" || route.kind == "copperBoard") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -642,8 +642,10 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
-    if (route.kind == "clearing" || route.kind == "strengthen") {
-        const std::string xml = route.kind == "clearing" ? clearing(route, name, params) : strengthen(route, params);
+    if (route.kind == "clearing" || route.kind == "strengthen" || route.kind == "copperBoard") {
+        const std::string xml = route.kind == "clearing"     ? clearing(route, name, params)
+                                : route.kind == "strengthen" ? strengthen(route, params)
+                                                             : copperClaim(route, params);
         if (xml.empty()) {
             refuse(response, seen, 500, "reply file missing");
             return;
@@ -810,6 +812,52 @@ std::string StandInServer::dailyGoldRefusal(const Route& route, const QueryParam
     if (gold_ < price) return "金币不足";
     gold_ -= price;
     return std::string();
+}
+
+std::string StandInServer::copperClaim(const Route& route, const QueryParams& params)
+{
+    const std::string refusal = "<results><state>0</state><message>";
+    const std::string end = "</message></results>";
+    if (route.files.size() < 2) return std::string();
+    // Read as text: the server's thread makes no engine objects.
+    std::string dealt;
+    std::string reward;
+    if (!readWholeFile(replyDir_ + "/" + route.files[0], dealt) ||
+        !readWholeFile(replyDir_ + "/" + route.files[1], reward))
+        return std::string();
+    std::lock_guard<std::mutex> lock(mutex_);
+    const std::string dealtSquare = elementText(dealt, "square");
+    if (copperSquare_ < 0) copperSquare_ = wholeNumber(&dealtSquare);
+    if (copperSquare_ < 0 || copperSquare_ > 511) return refusal + "棋盘数据有误" + end;
+    // Cell 0 is the highest of the nine base-2 digits.
+    int cells[9];
+    for (int i = 0; i < 9; ++i) cells[i] = static_cast<int>((copperSquare_ >> (8 - i)) & 1);
+    // Move n: the first cell takes the second's content, the second the third's, the third the
+    // first's.
+    static const int kMoves[12][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {6, 3, 0}, {7, 4, 1}, {8, 5, 2},
+                                      {8, 7, 6}, {5, 4, 3}, {2, 1, 0}, {2, 5, 8}, {1, 4, 7}, {0, 3, 6}};
+    for (const char* key : {"step1", "step2"}) {
+        const long long move = wholeNumber(findParam(params, key));
+        if (move < 0 || move > 12) return refusal + "移动步骤有误" + end;
+        if (move == 0) continue;
+        const int* m = kMoves[move - 1];
+        const int first = cells[m[0]];
+        cells[m[0]] = cells[m[1]];
+        cells[m[1]] = cells[m[2]];
+        cells[m[2]] = first;
+    }
+    std::string board;
+    for (int cell : cells) board += static_cast<char>('0' + cell);
+    static const int kLines[8][3] = {{0, 1, 2}, {3, 4, 5}, {6, 7, 8}, {0, 3, 6},
+                                     {1, 4, 7}, {2, 5, 8}, {0, 4, 8}, {2, 4, 6}};
+    int lines = 0;
+    for (const auto& line : kLines) lines += cells[line[0]] == cells[line[1]] && cells[line[1]] == cells[line[2]];
+    const std::string* square = findParam(params, "square");
+    if (!square || *square != board || wholeNumber(findParam(params, "combo")) != lines)
+        return refusal + "领取数据有误" + end;
+    const std::string nextSquare = elementText(reward, "square");
+    copperSquare_ = wholeNumber(&nextSquare);
+    return reward;
 }
 
 }  // namespace host

@@ -122,7 +122,8 @@ private:
         // "site" (JSON), "static" (files as they are), "game", "session", "clearing" (the
         // price of a build queue's cooldown and its payment, computed from the queues of `file`),
         // or "strengthen" (an equipment strengthening whose gold the server prices itself from
-        // the items and luck of `file`)
+        // the items and luck of `file`), or "copperBoard" (a copper board claim checked against
+        // the server's own board: the first of `files` deals it, the second answers a claim)
         std::string kind;
         std::string file;                // the first of `files`
         std::vector<std::string> files;  // answered in turn; the last one stays
@@ -167,6 +168,10 @@ private:
     // The body of a "strengthen" route: the item "storeId" must stand in `file`, and a posted
     // "gold" other than 0 must be the server's own price, 100 minus the luck "magic".
     std::string strengthen(const Route& route, const QueryParams& params);
+    // The body of a "copperBoard" route: the posted moves "step1" and "step2" are played on the
+    // server's own board, and the posted "square" and "combo" must be what they give; a claim
+    // that passes deals the board of the reward reply.
+    std::string copperClaim(const Route& route, const QueryParams& params);
     void refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why);
     // Empty when the gold completion of a "dailyGold" route may go ahead (charging its price),
     // else the text the game shows: no task chosen, a posted "gold" other than the stand-in's
@@ -209,6 +214,7 @@ private:
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once
     std::map<std::string, int> priced_;  // queue id to the gold its clearing costs
+    long long copperSquare_ = -1;        // the copper board dealt last; -1 before the first claim
     RegionPlayer regionPlayer_;
     int quotedCooldownCost_ = 0;             // the last battle!cdRecover's price, not yet paid
     std::set<std::string> historyPlayers_;   // player ids whose attack history is the player's

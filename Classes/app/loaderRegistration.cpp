@@ -3,6 +3,7 @@
 #include "campaign/WKNewCampaignFormationControlLoader.h"
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
+#include "events/WKGiftEventGoldControlLoader.h"
 #include "region/WKRegionPanelLoader.h"
 #include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
@@ -231,6 +232,7 @@ const LoaderEntry kLoaders[] = {
     {"WKMakerInfoList", &make<WKMakerInfoListLoader>},
     {"WKMakerInfoCell", &make<WKMakerInfoCellLoader>},
     {"WKMakeEffectControl", &make<WKMakeEffectControlLoader>},
+    {"WKGiftEventGoldControl", &make<WKGiftEventGoldControlLoader>},
 };
 
 }  // namespace

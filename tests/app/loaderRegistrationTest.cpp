@@ -156,7 +156,7 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKJadeList", "WKJadeTradePage", "WKWeipaiControl", "WKWeipaiGoldControl",
                                             "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage",
                                             "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell",
-                                            "WKMakeEffectControl"));
+                                            "WKMakeEffectControl", "WKGiftEventGoldControl"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

@@ -176,6 +176,57 @@ TEST_F(StandInServerTest, AStrengtheningPaysOnlyTheServersOwnGoldPrice)
               std::string::npos);
 }
 
+TEST_F(StandInServerTest, ACopperBoardClaimIsCheckedAgainstTheServersOwnBoard)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    // The board dealt is 000000101; move 1 leaves it as it is, move 3 makes it 000000011.
+    const std::string claim = "/tarvo/root/giftEvent!getCopperEventReward.action?";
+    const struct {
+        const char* query;
+        const char* expected;
+    } refused[] = {
+        {"step1=3&step2=0&combo=8&square=000000011&1", "领取数据有误"},  // lines the board lacks
+        {"step1=3&step2=0&combo=3&square=111111111&2", "领取数据有误"},  // a board of the client's own
+        {"step1=0&step2=0&combo=3&square=000000011&3", "领取数据有误"},  // a move left out
+        {"step1=13&step2=0&combo=3&square=000000011&4", "移动步骤有误"},
+        {"step1=-1&step2=0&combo=3&square=000000011&5", "移动步骤有误"},
+        {"step1=3&combo=3&square=000000011&6", "移动步骤有误"},
+    };
+    for (const auto& wrong : refused) {
+        SCOPED_TRACE(wrong.query);
+        EXPECT_NE(inflate(answerTo(post(claim + wrong.query, cookie))).find(wrong.expected), std::string::npos);
+    }
+    EXPECT_NE(inflate(answerTo(post(claim + "step1=3&step2=0&combo=4&square=000000011&7", cookie)))
+                  .find("<square>511</square>"),
+              std::string::npos);
+    // The reward dealt nine coins: the old board no longer passes, the new one does.
+    EXPECT_NE(inflate(answerTo(post(claim + "step1=0&step2=0&combo=3&square=000000101&8", cookie))).find("领取数据有误"),
+              std::string::npos);
+    EXPECT_NE(inflate(answerTo(post(claim + "step1=0&step2=0&combo=8&square=111111111&9", cookie)))
+                  .find("<state>1</state>"),
+              std::string::npos);
+}
+
+TEST_F(StandInServerTest, TheEventGamesTriesAreChargedAtTheServersOwnPrices)
+{
+    const std::string cookie = openSession();
+    ASSERT_FALSE(cookie.empty());
+    const struct {
+        const char* target;
+        int price;
+    } purchases[] = {{"/tarvo/root/giftEvent!buyCopperEventNum.action?1", 20},
+                     {"/tarvo/root/gemCard!buyGemCardTimes.action?2", 50},
+                     {"/tarvo/root/archEvent!buyArchTreasure.action?3", 30}};
+    for (const auto& purchase : purchases) {
+        SCOPED_TRACE(purchase.target);
+        server_.setGold(purchase.price);
+        EXPECT_NE(inflate(answerTo(post(purchase.target, cookie))).find("<state>1</state>"), std::string::npos);
+        EXPECT_EQ(server_.getGold(), 0);
+        EXPECT_NE(inflate(answerTo(post(purchase.target, cookie))).find("金币不足"), std::string::npos);
+    }
+}
+
 struct BadRequestCase {
     const char* name;
     std::string target;
