@@ -4,6 +4,7 @@
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
 #include "region/WKRegionPanelLoader.h"
+#include "social/mailLoaders.h"
 #include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -210,6 +211,9 @@ const LoaderEntry kLoaders[] = {
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
     {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
+    // Mail
+    {"WKMailPage", &make<WKMailPageLoader>},
+    {"WKZhanbaoMailCell", &make<WKZhanbaoMailCellLoader>},
 };
 
 }  // namespace
