@@ -4,6 +4,7 @@
 #include "city/WKTechListLoader.h"
 #include "city/WKTechPageLoader.h"
 #include "region/WKRegionPanelLoader.h"
+#include "social/legionLoaders.h"
 #include "social/mailLoaders.h"
 #include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
@@ -214,6 +215,14 @@ const LoaderEntry kLoaders[] = {
     // Mail
     {"WKMailPage", &make<WKMailPageLoader>},
     {"WKZhanbaoMailCell", &make<WKZhanbaoMailCellLoader>},
+    // Legion
+    {"WKLegionListPage", &make<WKLegionListPageLoader>},
+    {"WKLegionList", &make<WKLegionListLoader>},
+    {"WKLegionMemberPage", &make<WKLegionMemberPageLoader>},
+    {"WKLegionApplyPage", &make<WKLegionApplyPageLoader>},
+    {"WKLegionTechPage", &make<WKLegionTechPageLoader>},
+    {"WKLegionTechYouView", &make<WKLegionTechYouViewLoader>},
+    {"WKLegionDonationSlider", &make<WKLegionDonationSliderLoader>},
 };
 
 }  // namespace

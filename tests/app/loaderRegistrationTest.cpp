@@ -150,7 +150,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
-                                            "WKSecretaryListPage", "WKMailPage", "WKZhanbaoMailCell"));
+                                            "WKSecretaryListPage", "WKMailPage", "WKZhanbaoMailCell",
+                                            "WKLegionListPage", "WKLegionList", "WKLegionMemberPage", "WKLegionApplyPage",
+                                            "WKLegionTechPage", "WKLegionTechYouView", "WKLegionDonationSlider"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
