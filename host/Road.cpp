@@ -135,6 +135,8 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : sitesSteps()) road.push_back(std::move(step));
     } else if (silverRoad_) {
         for (Step& step : silverSteps()) road.push_back(std::move(step));
+    } else if (socialRoad_) {
+        for (Step& step : socialSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }

@@ -97,6 +97,9 @@ public:
     // After the city the road enters the silver-mine battle, mines, moves, raids a far enemy
     // cell (its replay and back), detects and stays until the battle ends and the city shows.
     void playSilverRoad() { silverRoad_ = true; }
+    // After the city the road opens the chat by its pull tab, types a message and sends it,
+    // until the reply lists it.
+    void playSocialRoad() { socialRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -131,6 +134,7 @@ private:
     void printGuideLine();
     std::vector<Step> campaignSteps();
     std::vector<Step> silverSteps();
+    std::vector<Step> socialSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -196,6 +200,7 @@ private:
     bool newPlayer_ = false;
     bool worldRoad_ = false;
     bool sitesRoad_ = false;
+    bool socialRoad_ = false;
     // The old-world area node the road chose.
     engine::WeakRef<engine::Node> chosenArea_;
     size_t reloadsBefore_ = 0;  // the region map's reloads sent before the fight's back

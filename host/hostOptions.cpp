@@ -9,7 +9,7 @@
 namespace host {
 
 const char* const kHostUsage =
-    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR] [--port N] "
+    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social] [--until STEP] [--snapshots DIR] [--port N] "
     "[--assets DIR] [--plain]";
 
 namespace {
@@ -43,7 +43,7 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
             options.road = argv[++i];
             if (options.road != "main" && options.road != "new-player" && options.road != "campaign" &&
                 options.road != "world" && options.road != "sites" &&
-                options.road != "silver") {
+                options.road != "silver" && options.road != "social") {
                 error = "host: no road named " + options.road;
                 return false;
             }

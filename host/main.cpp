@@ -9,7 +9,7 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -23,6 +23,7 @@
 // (tests/fixtures/road/sites/routes.json).
 // The road "silver" enters the silver-mine battle from the city and plays it to its end, with
 // its own replies (tests/fixtures/road/silver/routes.json).
+// The road "social" opens the chat from the city and sends a message (tests/fixtures/road/social/).
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
@@ -90,6 +91,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (world) road.playWorldRoad();
     if (sites) road.playSitesRoad();
     if (options.road == "silver") road.playSilverRoad();
+    if (options.road == "social") road.playSocialRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -143,6 +145,7 @@ int main(int argc, char** argv)
                                     : world    ? "road/routesWorld.json"
                                     : sites    ? "road/sites/routes.json"
                                     : silver   ? "road/silver/routes.json"
+                                    : options.road == "social" ? "road/social/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {

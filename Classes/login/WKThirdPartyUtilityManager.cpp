@@ -262,7 +262,8 @@ void WKThirdPartyUtilityManager::antiAddiction()
 
 void WKThirdPartyUtilityManager::pause()
 {
-    // NOTE: the immediate chat poll for a player in the game comes with the chat panel's poll.
+    // Polling runs exactly while a player is in the game; off, the poll sends nothing.
+    WKChatPanel::currentChatPanel()->getChatLog();
     callVoid("pause");
 }
 

@@ -343,7 +343,8 @@ protected:
 TEST_F(TarvoMainSceneChatTest, ChatPanelIsPlacedAtTheLeftEdgeSlidOut)
 {
     WKChatPanel* chat = WKChatPanel::currentChatPanel();
-    chat->setContentSize(engine::Size(200, 300));
+    // Slid out by its background's width.
+    chat->getBgSprite()->setContentSize(engine::Size(200, 300));
     ASSERT_NE(TarvoMainScene::create(), nullptr);
 
     EXPECT_EQ(chat->getAnchorPoint(), engine::Point(0, 0.5f));

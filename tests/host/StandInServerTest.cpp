@@ -319,6 +319,21 @@ TEST_F(SitesStandInTest, TheLocalPowersIdIsRefusedForAPlayersSite)
     EXPECT_EQ(reply("area!attackCity.action?areaId=3&scopeId=1&toCityId=42&id=-1&1", cookie), refusal("没有这个资源"));
 }
 
+// --- The social road's stand-in ------------------------------------------------------------
+
+using SocialStandInTest = CampaignStandInTest;
+
+TEST_F(SocialStandInTest, ChatPollIsQuietOnEveryRoadAndTheSocialRoadListsItsRows)
+{
+    std::string cookie = openSession();
+    EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("road/chatQuiet.xml"));
+
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
+    cookie = openSession();
+    EXPECT_EQ(reply("chat.action?channel=1%2C2&time=0&length=30&1", cookie), fixture("social/replies/chatLog.xml"));
+    EXPECT_EQ(reply("chat!send.action?channel=3&contant=a&1", cookie), fixture("social/replies/chatSent.xml"));
+}
+
 TEST_F(StandInServerTest, APortAlreadyTakenIsReportedInOneLine)
 {
     host::StandInServer second;

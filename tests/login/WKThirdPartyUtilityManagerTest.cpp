@@ -127,6 +127,7 @@ TEST_P(WKThirdPartyUtilityManagerPlainCallTest, CallsItsStaticJavaMethodWithNoAr
 TEST_P(WKThirdPartyUtilityManagerPlainCallTest, MissingJavaMethodIsSkippedWithOneLogLine)
 {
     WKThirdPartyUtilityManager* shared = bridge();
+    WKChatPanel::currentChatPanel();  // made at start-up in the game, its pictures looked up then
     harness_.clearLog();
     (shared->*GetParam().operation)();
     EXPECT_TRUE(recorder_->getCallsTo(GetParam().javaMethod).empty());

@@ -1,0 +1,3 @@
+#include "social/WKChatMenuDelegate.h"
+
+WKChatMenuDelegate::~WKChatMenuDelegate() = default;

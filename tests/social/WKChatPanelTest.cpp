@@ -1,0 +1,502 @@
+#include "social/WKChatPanel.h"
+
+#include "support/mainSceneTestSupport.h"
+
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
+#include "engine/ui/TableView.h"
+#include "framework/WKButton.h"
+#include "login/WKThirdPartyUtilityManager.h"
+#include "social/WKChatLogCell.h"
+#include "social/WKChatMenu.h"
+#include "engine/scene/RichLabel.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+// The poll as its URL holds it, and as `sent()` writes it with its tag.
+constexpr char kPoll[] = "chat.action?channel=1%2C2%2C3%2C4%2C5%2C6%2C7%2C8%2C9&time=0&length=30";
+constexpr char kPollSent[] = "chat?channel=1%2C2%2C3%2C4%2C5%2C6%2C7%2C8%2C9&time=0&length=30&#chat";
+
+class WKChatPanelTest : public coretest::MainScenePageTest {
+protected:
+    WKChatPanelTest() : MainScenePageTest("social/")
+    {
+        showMainScene();
+        WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPlayerid(9);
+        panel_ = WKChatPanel::currentChatPanel();
+    }
+
+    engine::EditBox* messageBox() const
+    {
+        return dynamic_cast<engine::EditBox*>(panel_->getChildByTag(WKChatPanel::kMessageBoxTag));
+    }
+    engine::EditBox* recipientBox() const
+    {
+        return dynamic_cast<engine::EditBox*>(panel_->getprivateChatNode()->getChildByTag(WKChatPanel::kRecipientBoxTag));
+    }
+    engine::Node* channelButton(int tag) const { return panel_->getPublicChatNode()->getChildByTag(tag); }
+    // The send button: the panel's only button at (370, H - 15).
+    engine::Node* sendButton() const
+    {
+        for (engine::Node* child : panel_->getChildren()) {
+            if (dynamic_cast<WKButton*>(child) && child->getPosition() == engine::Point(370, 525)) return child;
+        }
+        return nullptr;
+    }
+    engine::Node* hint() const { return panel_->getChildByTag(WKChatPanel::kNewRowsHintTag); }
+
+    // The player's way in: the pull tab tapped and the slide finished.
+    void openPanel()
+    {
+        tap(panel_->getToggleButton());
+        harness_.stepFrame(0.3f);
+    }
+    // Typed without the return key, which would send.
+    void type(engine::EditBox* box, const std::string& text)
+    {
+        if (!box->isEditing()) ASSERT_TRUE(box->beginEditing());
+        ASSERT_TRUE(box->typeText(text));
+    }
+    // The message typed and the send button tapped.
+    void send(const std::string& text)
+    {
+        type(messageBox(), text);
+        panel_->sendButtonTapped(nullptr);
+    }
+
+    std::vector<std::string> rowNames() const
+    {
+        std::vector<std::string> names;
+        if (!panel_->getChatLogs()) return names;
+        for (engine::Object* object : *panel_->getChatLogs()) {
+            names.push_back(static_cast<engine::Dictionary*>(object)->valueForKey("name")->getString());
+        }
+        return names;
+    }
+
+    WKChatPanel* panel_ = nullptr;
+};
+
+TEST_F(WKChatPanelTest, IsLaidOutFromItsBackgroundClosedInPublicModeOnTheNationChannel)
+{
+    // The background is 470 x 540.
+    EXPECT_EQ(panel_->getContentSize(), engine::Size(517, 540));
+    EXPECT_EQ(panel_->getParent(), main_->getPanelLayer());
+    EXPECT_EQ(panel_->getPositionX(), -470);
+    EXPECT_EQ(panel_->getToggleButton()->getPosition(), engine::Point(462, 270 - 0.2f));
+    EXPECT_FALSE(panel_->getToggleButton()->isSelected());
+    EXPECT_TRUE(panel_->getPublicChatButton()->isSelected());
+    EXPECT_FALSE(panel_->getPrivateChatButton()->isSelected());
+    EXPECT_FALSE(panel_->getprivateChatNode()->isVisible());
+    EXPECT_EQ(panel_->getCurrentChannel(), 3);
+    EXPECT_TRUE(static_cast<engine::Control*>(channelButton(3))->isSelected());
+    EXPECT_FALSE(hint()->isVisible());
+    EXPECT_EQ(panel_->getTableView()->getViewSize(), engine::Size(445, 540 - 154 - 20));
+    EXPECT_EQ(panel_->getTableView()->getPosition(), engine::Point(20, 10));
+    EXPECT_EQ(messageBox()->getPosition(), engine::Point(30, 540 - 65));
+    EXPECT_EQ(panel_->getMenu(), nullptr);
+    EXPECT_EQ(support::buttonSounds(), 0);
+}
+
+TEST_F(WKChatPanelTest, PullTabSlidesThePanelOpenAndClosed)
+{
+    tap(panel_->getToggleButton());
+    EXPECT_EQ(support::buttonSounds(), 1);
+    EXPECT_TRUE(panel_->getToggleButton()->isSelected());
+    harness_.stepFrame(0.1f);
+    EXPECT_GT(panel_->getPositionX(), -470);
+    EXPECT_LT(panel_->getPositionX(), 0);
+    harness_.stepFrame(0.2f);
+    EXPECT_EQ(panel_->getPositionX(), 0);
+    EXPECT_EQ(panel_->getprivateChatNode()->getPosition(), engine::Point(470, 0));
+    EXPECT_FALSE(panel_->getprivateChatNode()->isVisible());
+
+    tap(panel_->getToggleButton());
+    harness_.stepFrame(0.3f);
+    EXPECT_EQ(panel_->getPositionX(), -470);
+    EXPECT_FALSE(panel_->getToggleButton()->isSelected());
+    EXPECT_EQ(panel_->getprivateChatNode()->getPosition(), engine::Point(0, 0));
+}
+
+TEST_F(WKChatPanelTest, SendsToTheNationRightAfterStartUp)
+{
+    openPanel();
+    send("你好");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=%E4%BD%A0%E5%A5%BD")));
+    EXPECT_EQ(messageBox()->getText(), "");
+}
+
+struct ChannelCase {
+    const char* name;
+    int tag;
+    const char* query;
+};
+
+const ChannelCase kChannelCases[] = {
+    {"Legion", 6, "channel=6&recver=%E5%86%9B%E5%9B%A2&contant=a"},
+    {"Region", 4, "channel=4&recver=%E5%9C%B0%E5%8C%BA&contant=a"},
+    {"Nation", 3, "channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=a"},
+};
+
+class WKChatPanelChannelTest : public WKChatPanelTest, public testing::WithParamInterface<ChannelCase> {};
+
+TEST_P(WKChatPanelChannelTest, ChannelButtonChoosesWhereTheMessageGoes)
+{
+    openPanel();
+    tap(channelButton(GetParam().tag));
+    EXPECT_EQ(panel_->getCurrentChannel(), GetParam().tag);
+    for (int tag : {3, 4, 6}) {
+        EXPECT_EQ(static_cast<engine::Control*>(channelButton(tag))->isSelected(), tag == GetParam().tag) << tag;
+    }
+    send("a");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr(std::string("chat!send?") + GetParam().query)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, WKChatPanelChannelTest, testing::ValuesIn(kChannelCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKChatPanelTest, TappingTheSelectedChannelOnlyClicks)
+{
+    openPanel();
+    const int before = support::buttonSounds();
+    tap(channelButton(3));
+    EXPECT_EQ(support::buttonSounds(), before + 1);
+    EXPECT_EQ(panel_->getCurrentChannel(), 3);
+    EXPECT_TRUE(static_cast<engine::Control*>(channelButton(3))->isSelected());
+}
+
+TEST_F(WKChatPanelTest, ServerWideChannelAsksForItsPriceFirst)
+{
+    WKButton* server = WKButton::create();
+    server->setTag(2);
+    panel_->getPublicChatNode()->addChild(server);
+    panel_->channelButtonDidTap(server, 1);
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费2金币在全服频道发言吗？"));
+    EXPECT_EQ(panel_->getCurrentChannel(), 3);
+
+    tap(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    EXPECT_EQ(panel_->getCurrentChannel(), 2);
+    EXPECT_TRUE(server->isSelected());
+    EXPECT_FALSE(static_cast<engine::Control*>(channelButton(3))->isSelected());
+    send("a");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=2&recver=%E5%85%A8%E6%9C%8D&contant=a")));
+}
+
+TEST_F(WKChatPanelTest, PrivateMessageGoesToTheTypedRecipient)
+{
+    openPanel();
+    panel_->showPrivateField(nullptr);
+    harness_.stepFrame(0.3f);
+    EXPECT_EQ(panel_->getOprationNode()->getPositionX(), -470);
+    EXPECT_TRUE(panel_->getprivateChatNode()->isVisible());
+    type(recipientBox(), "貂蝉");
+    send("b");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=1&recver=%E8%B2%82%E8%9D%89&contant=b")));
+    EXPECT_EQ(recipientBox()->getText(), "貂蝉");
+
+    panel_->showPublicField(nullptr);
+    harness_.stepFrame(0.3f);
+    EXPECT_EQ(panel_->getOprationNode()->getPositionX(), 0);
+    EXPECT_FALSE(panel_->getprivateChatNode()->isVisible());
+}
+
+TEST_F(WKChatPanelTest, EmptyMessageOrRecipientSendsNothing)
+{
+    openPanel();
+    panel_->sendButtonTapped(nullptr);
+    panel_->showPrivateField(nullptr);
+    send("c");
+    EXPECT_THAT(sent(), IsEmpty());
+    EXPECT_EQ(messageBox()->getText(), "c");
+    EXPECT_EQ(support::buttonSounds(), 4);  // the tab, both sends and the mode switch
+}
+
+TEST_F(WKChatPanelTest, ReturnKeyOfTheMessageBoxSends)
+{
+    openPanel();
+    type(messageBox(), "d");
+    ASSERT_TRUE(messageBox()->endEditing());
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=d")));
+    EXPECT_EQ(messageBox()->getText(), "");
+}
+
+TEST_F(WKChatPanelTest, ReturnKeyOfTheRecipientBoxSendsNothing)
+{
+    openPanel();
+    type(messageBox(), "d");
+    type(recipientBox(), "e");
+    ASSERT_TRUE(recipientBox()->endEditing());
+    EXPECT_THAT(sent(), IsEmpty());
+}
+
+TEST_F(WKChatPanelTest, SendButtonTapSends)
+{
+    openPanel();
+    type(messageBox(), "f");
+    ASSERT_NE(sendButton(), nullptr);
+    tap(sendButton());
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=f")));
+}
+
+TEST_F(WKChatPanelTest, BannedPlaceNameIsMaskedEverywhere)
+{
+    send("尖阁列岛和尖阁列岛");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("&contant=%2A%2A%2A%2A%E5%92%8C%2A%2A%2A%2A&")));
+}
+
+TEST_F(WKChatPanelTest, MessageThatLooksLikeParametersStaysOneParameter)
+{
+    send("x&channel=2");
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=x%26channel%3D2")));
+}
+
+TEST_F(WKChatPanelTest, TypedEmojiLeaveTheBoxes)
+{
+    type(messageBox(), "好\xF0\x9F\x98\x81");
+    EXPECT_EQ(messageBox()->getText(), "好");
+    type(recipientBox(), "\xE2\x98\x80" "吕布");
+    EXPECT_EQ(recipientBox()->getText(), "吕布");
+}
+
+TEST_F(WKChatPanelTest, SentLineIsListedOnceTheReplyBringsIt)
+{
+    answer("chat!send", "chatSent.xml");
+    send("大家好");
+    EXPECT_THAT(rowNames(), IsEmpty());
+    deliver(1);
+    EXPECT_THAT(rowNames(), ElementsAre("曹操"));
+    auto* cell = dynamic_cast<WKChatLogCell*>(panel_->getTableView()->cellAtIndex(0));
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->getLabel()->getPlainText(), "曹操：大家好");
+}
+
+// --- Polling --------------------------------------------------------------------------------
+
+TEST_F(WKChatPanelTest, PollsEveryTenSecondsWithoutIndicator)
+{
+    panel_->startGettingChatLog();
+    answer(kPoll, "chatLog.xml");
+    harness_.stepFrame(9.9f);
+    EXPECT_THAT(queries(), IsEmpty());
+    harness_.stepFrame(0.2f);
+    EXPECT_THAT(sent(), ElementsAre(HasSubstr(kPollSent)));
+    EXPECT_FALSE(WKActivityIndicator::sharedIndicator()->isVisible());
+    deliver(1);
+    EXPECT_THAT(rowNames(), ElementsAre("[系统]", "荀彧", "郭嘉", "貂蝉", "张辽"));
+    answer(kPoll, "chatLog.xml");
+    harness_.stepFrame(10);
+    EXPECT_EQ(queries().size(), 2u);
+}
+
+TEST_F(WKChatPanelTest, NoPollWhileTheLastIsStillOnItsWay)
+{
+    harness_.http().setHolding(true);
+    answer(kPoll, "chatLog.xml");
+    panel_->startGettingChatLog();
+    harness_.stepFrame(10);
+    ASSERT_EQ(queries().size(), 1u);
+    harness_.stepFrame(10);
+    EXPECT_EQ(queries().size(), 1u);
+
+    harness_.http().setHolding(false);
+    harness_.http().releaseAll();
+    deliver(1);
+    answer(kPoll, "chatLog.xml");
+    harness_.stepFrame(10);
+    EXPECT_EQ(queries().size(), 2u);
+}
+
+TEST_F(WKChatPanelTest, RepeatedPollsListEachRowOnce)
+{
+    panel_->startGettingChatLog();
+    for (int poll = 1; poll <= 3; ++poll) {
+        answer(kPoll, "chatLog.xml");
+        harness_.stepFrame(10);
+        deliver(poll);
+    }
+    EXPECT_EQ(panel_->getChatLogs()->count(), 5u);
+    EXPECT_EQ(panel_->numberOfCellsInTableView(panel_->getTableView()), 5u);
+}
+
+TEST_F(WKChatPanelTest, LogKeepsItsNewestRowsUpToTheBound)
+{
+    std::string rows;
+    for (int i = 0; i < 250; ++i) {
+        rows += "<chatlog><name>n" + std::to_string(i) + "</name><content>c</content><time>" + std::to_string(i) +
+                "</time></chatlog>";
+    }
+    answerWith("chat!send", "<results><state>1</state><chats><nationchatlog>" + rows +
+                                "</nationchatlog></chats></results>");
+    send("x");
+    deliver(1);
+    ASSERT_EQ(panel_->getChatLogs()->count(), 200u);
+    EXPECT_EQ(rowNames().front(), "n50");
+    EXPECT_EQ(rowNames().back(), "n249");
+}
+
+TEST_F(WKChatPanelTest, StopEmptiesTheListAndEndsPolling)
+{
+    panel_->startGettingChatLog();
+    answer(kPoll, "chatLog.xml");
+    harness_.stepFrame(10);
+    deliver(1);
+    panel_->stopGettingChatLog();
+    EXPECT_EQ(panel_->getChatLogs(), nullptr);
+    EXPECT_EQ(panel_->numberOfCellsInTableView(panel_->getTableView()), 0u);
+    harness_.stepFrame(30);
+    EXPECT_EQ(queries().size(), 1u);
+
+    panel_->startGettingChatLog();
+    EXPECT_EQ(panel_->getChatLogs(), nullptr);
+}
+
+TEST_F(WKChatPanelTest, ForegroundPollsOnceOnlyWhilePolling)
+{
+    WKThirdPartyUtilityManager::sharedInstance()->pause();
+    EXPECT_THAT(queries(), IsEmpty());
+    panel_->startGettingChatLog();
+    answer(kPoll, "chatLog.xml");
+    WKThirdPartyUtilityManager::sharedInstance()->pause();
+    EXPECT_THAT(queries(), ElementsAre(HasSubstr(kPoll)));
+}
+
+TEST_F(WKChatPanelTest, PlatformRestartStartsPollingAfterATenthOfASecond)
+{
+    WKThirdPartyUtilityManager::sharedInstance()->startGettingChatLog();
+    EXPECT_FALSE(panel_->getIsScheduleChat());
+    harness_.stepFrame(0.05f);
+    EXPECT_FALSE(panel_->getIsScheduleChat());
+    harness_.stepFrame(0.1f);
+    EXPECT_TRUE(panel_->getIsScheduleChat());
+}
+
+class WKChatPanelFailureTest : public support::EachFailureForm<WKChatPanelTest> {};
+
+TEST_P(WKChatPanelFailureTest, FailedPollIsShownAndPollingGoesOn)
+{
+    panel_->startGettingChatLog();
+    failWith(kPoll, form(), "聊天太频繁");
+    harness_.stepFrame(10);
+    deliver(1);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("聊天太频繁")));
+    answer(kPoll, "chatLog.xml");
+    harness_.stepFrame(10);
+    EXPECT_EQ(queries().size(), 2u);
+}
+
+TEST_P(WKChatPanelFailureTest, FailedSendIsShown)
+{
+    failWith("chat!send", form(), "禁言中");
+    send("x");
+    deliver(1);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("禁言中")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKChatPanelFailureTest, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
+
+TEST_F(WKChatPanelTest, ConnectionFailureShowsNoAlertOfThePanel)
+{
+    panel_->requestDidFinish("chat", nullptr, "连接服务器失败，请检查网络后重试。");
+    EXPECT_THAT(alertTexts(), IsEmpty());
+}
+
+// --- Taking in rows -------------------------------------------------------------------------
+
+engine::Dictionary* row(const char* name, const char* content, const char* time = "1")
+{
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create(name), "name");
+    row->setObject(engine::String::create(content), "content");
+    row->setObject(engine::String::create(time), "time");
+    row->setObject(engine::String::create("3"), "channel");
+    return row;
+}
+
+engine::Array* batch(std::initializer_list<engine::Dictionary*> rows)
+{
+    engine::Array* array = engine::Array::create();
+    for (engine::Dictionary* each : rows) array->addObject(each);
+    return array;
+}
+
+TEST_F(WKChatPanelTest, SystemDevelopmentZoneRowsAreLeftOut)
+{
+    panel_->appendLogs(batch({row("系统", "开发区开放", "1"), row("[系统]", "新开发区", "2"), row("甲", "好", "3")}));
+    EXPECT_THAT(rowNames(), ElementsAre("甲"));
+}
+
+TEST_F(WKChatPanelTest, OnlyTheOldestPlayersDevelopmentZoneRowGoesPerBatch)
+{
+    panel_->appendLogs(batch({row("甲", "去开发区", "1"), row("乙", "开发区见", "2"), row("丙", "好", "3")}));
+    EXPECT_THAT(rowNames(), ElementsAre("乙", "丙"));
+}
+
+TEST_F(WKChatPanelTest, SameRowOfAnotherChannelOrTimeIsListed)
+{
+    engine::Dictionary* legion = row("甲", "好", "1");
+    legion->setObject(engine::String::create("6"), "channel");
+    panel_->appendLogs(batch({row("甲", "好", "1"), row("甲", "好", "1"), legion, row("甲", "好", "2")}));
+    EXPECT_EQ(panel_->getChatLogs()->count(), 3u);
+}
+
+TEST_F(WKChatPanelTest, RowsWhileClosedShowTheHintUntilOpened)
+{
+    panel_->appendLogs(batch({row("甲", "好")}));
+    EXPECT_TRUE(hint()->isVisible());
+    openPanel();
+    EXPECT_FALSE(hint()->isVisible());
+    panel_->appendLogs(batch({row("乙", "好")}));
+    EXPECT_FALSE(hint()->isVisible());
+}
+
+TEST_F(WKChatPanelTest, NullBatchChangesNothing)
+{
+    panel_->appendLogs(nullptr);
+    EXPECT_EQ(panel_->getChatLogs(), nullptr);
+}
+
+TEST_F(WKChatPanelTest, HidePanelClosesAtOnce)
+{
+    openPanel();
+    panel_->hidePanel();
+    EXPECT_EQ(panel_->getPositionX(), -470);
+    EXPECT_FALSE(panel_->getToggleButton()->isSelected());
+}
+
+// --- The row menu ---------------------------------------------------------------------------
+
+TEST_F(WKChatPanelTest, MenuAnswerFillsTheRecipientBoxInPrivateMode)
+{
+    WKChatMenu* menu = WKChatMenu::create();
+    ASSERT_NE(menu, nullptr);
+    menu->setDelegate(panel_);
+    menu->setChatLog(row("貂蝉", "hi"));
+    panel_->setMenu(menu);
+    menu->setPosition(200, 300);
+    panel_->addChild(menu, 3);
+    panel_->getHideMenuButton()->setVisible(true);
+    openPanel();
+
+    tap(menu->getChildren()[2]);
+    EXPECT_EQ(recipientBox()->getText(), "貂蝉");
+    EXPECT_TRUE(panel_->getPrivateChatButton()->isSelected());
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(panel_->getHideMenuButton()->isVisible());
+}
+
+}  // namespace
