@@ -326,7 +326,11 @@ void WKMailPage::showFirstMail()
     }
     if (!mailPanel_->getParent()) mailPanel_->show(nullptr);
     mailPanel_->setInfo(mailDict_);
-    sendReadMail(firstUnreadId_);
+    if (plainIdOf(textAt(mailDict_, "id"), nullptr)) {
+        sendReadMail(firstUnreadId_);
+    } else {
+        engine::log("mail: the first unread mail's id is no plain integer (%s)", textAt(mailDict_, "id").c_str());
+    }
 }
 
 void WKMailPage::mailDidClose()

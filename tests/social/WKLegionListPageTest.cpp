@@ -193,3 +193,69 @@ INSTANTIATE_TEST_SUITE_P(Forms, WKLegionListPageFailureTest, testing::ValuesIn(s
                          support::failureCaseName);
 
 }  // namespace
+
+namespace {
+
+// Sixteen badges: six rows in a list that shows three, so scrolled rows reuse their cells.
+std::string sixteenBadges()
+{
+    std::string xml = "<results><state>1</state><legionid>0</legionid><legionkey>0</legionkey>";
+    for (int i = 1; i <= 16; ++i) {
+        xml += "<legionbadagedto><legionid>" + std::to_string(i) + "</legionid><badagelv>3</badagelv><badage>" +
+               std::to_string(i) + "</badage></legionbadagedto>";
+    }
+    return xml + "</results>";
+}
+
+TEST_F(WKLegionListPageTest, SelectionMarkStaysWithTheSelectedBadgeWhenRowsAreReused)
+{
+    answerWith("getLegionList", sixteenBadges());
+    answerWith("getLegionDetail", fixtureText("replies/legionDetail.xml"));
+    panel_ = WKTabPanel::create("legion.juntuanliebiao");
+    ASSERT_NE(panel_, nullptr);
+    panel_->show();
+    auto* page = dynamic_cast<WKLegionListPage*>(panel_->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.3f);
+    WKLegionList* list = badgeList(page);
+    ASSERT_NE(list, nullptr);
+    engine::TableView* table = list->getTable();
+    ASSERT_NE(table, nullptr);
+    auto markedBadges = [table] {
+        std::vector<std::string> marked;
+        for (unsigned row = 0; row < 6; ++row) {
+            engine::TableViewCell* cell = table->cellAtIndex(row);
+            for (int i = 0; cell && i < 3; ++i) {
+                auto* tile = dynamic_cast<WKLegionPool*>(cell->getChildByTag(i));
+                if (tile && tile->isVisible() && tile->isCellSelected()) marked.push_back(textOf(tile->getItem(), "legionid"));
+            }
+        }
+        return marked;
+    };
+    EXPECT_THAT(markedBadges(), ElementsAre("1"));
+    // Down to the last rows, whose cells are the first rows' again, and back up.
+    table->setContentOffset(table->maxContainerOffset());
+    harness_.stepFrame();
+    EXPECT_THAT(markedBadges(), testing::IsEmpty());
+    table->setContentOffset(table->minContainerOffset());
+    harness_.stepFrame();
+    EXPECT_THAT(markedBadges(), ElementsAre("1"));
+    EXPECT_EQ(textOf(list->getDictValue(), "legionid"), "1");
+}
+
+TEST_F(WKLegionListPageTest, RowOutlivingItsListTapsNothing)
+{
+    engine::Ref<WKLegionTableCell> cell(WKLegionTableCell::create());
+    ASSERT_NE(cell, nullptr);
+    {
+        engine::Ref<WKLegionList> list(WKLegionList::create());
+        cell->setOwner(list);
+    }
+    harness_.drain();
+    EXPECT_EQ(cell->getOwner(), nullptr);
+    cell->cellDidTap(cell->getPools()->objectAtIndex(0), 0);
+    EXPECT_TRUE(noRequestBeyond(0));
+}
+
+}  // namespace

@@ -253,3 +253,35 @@ TEST_F(WKMailPageTest, ControlWhoseCommandIsTheWriteLayoutOpensTheWriteMailPanel
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WKMailPageTest, OnlyPlainIdsAreSentAndListedForDeletion)
+{
+    answerWith("getMailList",
+               "<results><state>1</state>"
+               "<mail><id>6&amp;mailId=1</id><read>0</read><fromname>甲</fromname><title>一</title><time>185年春</time></mail>"
+               "<mail><id>5</id><read>1</read><fromname>乙</fromname><title>二</title><time>184年春</time></mail>"
+               "<mail><id>-3</id><read>1</read><fromname>丙</fromname><title>三</title><time>183年春</time></mail>"
+               "</results>");
+    WKTabPanel* panel = WKTabPanel::create("mail.youjian");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    auto* page = dynamic_cast<WKMailPage*>(panel->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.3f);
+    EXPECT_EQ(textOf(page->getRootDict(), "mailids"), "5");
+    engine::TableView* table = list(page)->getTable();
+    ASSERT_NE(table, nullptr);
+    tap(table->cellAtIndex(0));  // the unread mail of the odd id
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_TRUE(harness_.logged("mail: a row's id is no plain integer (6&mailId=1)"));
+    page->showFirstMail();
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_TRUE(harness_.logged("mail: the first unread mail's id is no plain integer (6&mailId=1)"));
+    page->getMailPanel()->close();
+    harness_.stepFrame(0.3f);
+}
+
+}  // namespace
