@@ -259,3 +259,28 @@ TEST_F(WKLegionListPageTest, RowOutlivingItsListTapsNothing)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WKLegionListPageTest, AcceptedUpgradeIsAnnouncedAndThePageLoadsAgain)
+{
+    WKLegionListPage* page = open("legionPageMember.xml", true);
+    ASSERT_NE(page, nullptr);
+    answer("getLegionInfo", "legionInfo.xml");
+    const size_t before = sent().size();
+    tap(page->getChildByTag(WKLegionListPage::kUpgradeButtonTag));
+    deliver(before + 1);
+    ASSERT_NE(lastAlert(), nullptr);
+    answer("updateBadge", "legionDone.xml");
+    answer("getLegionList", "legionPageMember.xml");
+    answer("getLegionInfo", "legionInfo.xml");
+    harness_.stepFrame(0.3f);
+    tap(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    deliver(before + 2);
+    EXPECT_EQ(sent()[before + 1], "legion!updateBadge?#updateBadge");
+    EXPECT_THAT(floatingTexts(), ElementsAre("军徽升级成功"));
+    deliver(before + 3);
+    EXPECT_EQ(sent()[before + 2], "legion!getLegionList?#page data");
+}
+
+}  // namespace
