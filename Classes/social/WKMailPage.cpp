@@ -316,7 +316,8 @@ void WKMailPage::showFirstMail()
 {
     engine::AudioEngine::sharedEngine()->playEffect(kButtonSound);
     if (!mailDict_) return;
-    if (!mailPanel_) {
+    // A closed panel takes no second close, so one that was closed is made afresh.
+    if (!mailPanel_ || !mailPanel_->getParent()) {
         WKDetailPanel* panel = WKDetailPanel::create("ui/youjian_shouxin", mailDict_);
         if (!panel) return;
         panel->setTarget(this);

@@ -50,7 +50,7 @@ public:
     // The first unread mail of the last rebind, or null.
     virtual engine::Dictionary* getMailDict() const;
     virtual void setMailDict(engine::Dictionary* mail);
-    // The received-mail panel, made on first use and kept.
+    // The received-mail panel, made on first use and kept while it is open.
     virtual WKDetailPanel* getMailPanel() const;
     virtual void setMailPanel(WKDetailPanel* panel);
 

@@ -285,3 +285,29 @@ TEST_F(WKMailPageTest, OnlyPlainIdsAreSentAndListedForDeletion)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WKMailPageTest, MailOpenedAgainAfterItsPanelWasClosedClosesAgain)
+{
+    WKMailPage* page = open({"mailPage0.xml", "mailPage1.xml", "mailPage2.xml"});
+    ASSERT_NE(page, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        // The read mark's reply loads the box again: one unread mail on one page.
+        answer("readMail", "readMail.xml");
+        answerWith("getMailList", "<results><state>1</state><mail><id>12</id><read>0</read><fromname>刘备</fromname>"
+                                  "<title>结盟</title><time>185年秋</time></mail></results>");
+        page->showFirstMail();
+        deliver(4 + 2 * round);
+        deliver(5 + 2 * round);
+        WKDetailPanel* panel = page->getMailPanel();
+        ASSERT_NE(panel, nullptr);
+        harness_.stepFrame(0.3f);
+        tap(panel->getChildByName("close", -1));
+        harness_.stepFrame(0.3f);
+        EXPECT_EQ(panel->getParent(), nullptr);
+    }
+}
+
+}  // namespace
