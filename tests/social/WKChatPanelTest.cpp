@@ -409,10 +409,16 @@ TEST_P(WKChatPanelFailureTest, FailedSendIsShown)
 INSTANTIATE_TEST_SUITE_P(Forms, WKChatPanelFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
 
-TEST_F(WKChatPanelTest, ConnectionFailureShowsNoAlertOfThePanel)
+TEST_F(WKChatPanelTest, RefusedConnectionShowsNoAlertAndPollingGoesOn)
 {
-    panel_->requestDidFinish("chat", nullptr, "连接服务器失败，请检查网络后重试。");
+    panel_->startGettingChatLog();
+    failWith(kPoll, support::FailureForm::RefusedConnection, "");
+    harness_.stepFrame(10);
+    deliver(1);
     EXPECT_THAT(alertTexts(), IsEmpty());
+    answer(kPoll, "chatLog.xml");
+    harness_.stepFrame(10);
+    EXPECT_EQ(queries().size(), 2u);
 }
 
 // --- Taking in rows -------------------------------------------------------------------------
