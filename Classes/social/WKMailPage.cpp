@@ -161,7 +161,8 @@ void WKMailPage::__requestDidFinish(const char* tag, engine::Dictionary* data, c
     // A page that does not move on, or one past the limit, ends the load with what came.
     const bool advanced = current > lastPage_;
     lastPage_ = current;
-    if (advanced && current + 1 < pages && current + 1 < kMaxPages) {
+    // Compared without adding to the server's numbers, which may be as large as they come.
+    if (advanced && current < pages - 1 && current < kMaxPages - 1) {
         engine::Dictionary* parameters = engine::Dictionary::create();
         parameters->setObject(engine::String::createWithFormat("%d", current + 1), "currentPage");
         startRequest(kPageDataTag, "mail", "getMailList", parameters);

@@ -311,3 +311,39 @@ TEST_F(WKMailPageTest, MailOpenedAgainAfterItsPanelWasClosedClosesAgain)
 }
 
 }  // namespace
+
+namespace {
+
+struct PagingEndCase {
+    const char* name;
+    const char* paging;
+};
+
+const PagingEndCase kPagingEnds[] = {
+    {"LastPage", "<pagescount>3</pagescount><currentpage>2</currentpage>"},
+    {"LargestPageNumber", "<pagescount>2147483647</pagescount><currentpage>2147483647</currentpage>"},
+    {"PastThePageLimit", "<pagescount>2147483647</pagescount><currentpage>49</currentpage>"},
+    {"NotANumber", "<pagescount>x</pagescount><currentpage>0</currentpage>"},
+};
+
+class WKMailPagePagingEndTest : public WKMailPageTest, public testing::WithParamInterface<PagingEndCase> {};
+
+TEST_P(WKMailPagePagingEndTest, PageThatEndsTheListIsShownWithoutAskingForMore)
+{
+    WKMailPage* page = nullptr;
+    answerWith("getMailList", std::string("<results><state>1</state><mail><id>8</id><read>1</read><time>185年春</time></mail>"
+                                          "<pagingdata>") + GetParam().paging + "</pagingdata></results>");
+    WKTabPanel* panel = WKTabPanel::create("mail.youjian");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    page = dynamic_cast<WKMailPage*>(panel->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_THAT(listedIds(page), ElementsAre("8"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pagings, WKMailPagePagingEndTest, testing::ValuesIn(kPagingEnds),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
