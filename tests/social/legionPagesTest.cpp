@@ -327,3 +327,24 @@ TEST_F(LegionTechTest, AfterADonationTheLoneTechnologyAndItsSliderStartAgainAtZe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LegionTechTest, DonateWithoutASliderSendsNothing)
+{
+    engine::Ref<WKLegionTechYouView> view(WKLegionTechYouView::create());
+    ASSERT_NE(view, nullptr);
+    WKButton* button = WKButton::create();
+    ASSERT_NE(button, nullptr);
+    view->addChild(button, 0, WKLegionTechYouView::kDonateButtonTag);
+    engine::Ref<support::EventCounter> valueChanged(new support::EventCounter());
+    valueChanged->release();
+    button->addTargetWithActionForControlEvents(valueChanged, engine::selector<engine::ControlSelector>(&support::EventCounter::changed),
+                                                engine::kControlEventValueChanged);
+    view->btnTapped(button, 0);
+    EXPECT_EQ(valueChanged->count, 0);
+    EXPECT_TRUE(alertTexts().empty());
+    EXPECT_TRUE(noRequestBeyond(0));
+}
+
+}  // namespace
