@@ -161,3 +161,21 @@ INSTANTIATE_TEST_SUITE_P(Forms, WKMailWritePanelFailureTest, testing::ValuesIn(s
                          support::failureCaseName);
 
 }  // namespace
+
+namespace {
+
+TEST_F(WKMailWritePanelTest, TitleIsMaskedAsWellAsTheText)
+{
+    player()->setPlayername(engine::String::create("尖阁列岛人"));
+    WKMailWritePanel* panel = open(mailTo("曹操"));
+    ASSERT_NE(panel, nullptr);
+    typeIntoField(panel->getChildByName("recontent", -1), "好");
+    answer("write", "write.xml");
+    tap(sendButton(panel, WKMailWritePanel::kWriteButtonTag));
+    const std::vector<std::string> queries = queriesAfter(1);
+    ASSERT_EQ(queries.size(), 1u);
+    // 来自****人的邮件
+    EXPECT_THAT(queries[0], HasSubstr("&retitle=%E6%9D%A5%E8%87%AA%2A%2A%2A%2A%E4%BA%BA%E7%9A%84%E9%82%AE%E4%BB%B6&"));
+}
+
+}  // namespace
