@@ -5,6 +5,8 @@
 #include "city/WKTechPageLoader.h"
 #include "events/WKGiftEventGoldControlLoader.h"
 #include "region/WKRegionPanelLoader.h"
+#include "social/legionLoaders.h"
+#include "social/mailLoaders.h"
 #include "worldmap/WKNewWorldTokenButtonLoader.h"
 #include "engine/layout/NodeLoader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
@@ -233,6 +235,17 @@ const LoaderEntry kLoaders[] = {
     {"WKMakerInfoCell", &make<WKMakerInfoCellLoader>},
     {"WKMakeEffectControl", &make<WKMakeEffectControlLoader>},
     {"WKGiftEventGoldControl", &make<WKGiftEventGoldControlLoader>},
+    // Mail
+    {"WKMailPage", &make<WKMailPageLoader>},
+    {"WKZhanbaoMailCell", &make<WKZhanbaoMailCellLoader>},
+    // Legion
+    {"WKLegionListPage", &make<WKLegionListPageLoader>},
+    {"WKLegionList", &make<WKLegionListLoader>},
+    {"WKLegionMemberPage", &make<WKLegionMemberPageLoader>},
+    {"WKLegionApplyPage", &make<WKLegionApplyPageLoader>},
+    {"WKLegionTechPage", &make<WKLegionTechPageLoader>},
+    {"WKLegionTechYouView", &make<WKLegionTechYouViewLoader>},
+    {"WKLegionDonationSlider", &make<WKLegionDonationSliderLoader>},
 };
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "legionbattle/legionBattleScreenParts.h"
 #include "region/regionScreenParts.h"
 #include "resources/resourcesScreenParts.h"
+#include "social/socialScreenParts.h"
 #include "warmap/warMapScreenParts.h"
 #include "worldmap/worldMapScreenParts.h"
 
@@ -19,6 +20,7 @@ void registerScreenParts()
     registerRegionScreenParts();
     registerLegionBattleScreenParts();
     registerResourcesScreenParts();
+    registerSocialScreenParts();
     registerCampaignScreenParts();
     registerHudScreenParts();
     registerBattleScreenParts();

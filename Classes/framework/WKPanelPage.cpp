@@ -9,6 +9,7 @@
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
 #include "framework/frameworkHooks.h"
+#include "framework/pagePanels.h"
 #include "prompts/WKDetailPanel.h"
 #include "prompts/WKInfoPanel.h"
 
@@ -257,9 +258,10 @@ void WKPanelPage::showPanel(engine::Object* sender)
 
     if (target.find("ui/") != std::string::npos) {
         if (detailPanel_) detailPanel_->close();
-        // NOTE: "ui/youjian_xiexin" opens the write-mail panel once the mail screens exist; until
-        // then it opens as a plain detail panel of that layout.
-        WKDetailPanel* panel = WKDetailPanel::create(target, config->getDictValue());
+        // A layout with a popup class of its own (the write-mail panel) opens as that class.
+        WKDetailPanel* panel = pagePanelMakers().has(target)
+                                   ? pagePanelMakers().call(target, nullptr, config->getDictValue())
+                                   : WKDetailPanel::create(target, config->getDictValue());
         if (!panel) return;
         panel->show(nullptr);
         setDetailPanel(panel);

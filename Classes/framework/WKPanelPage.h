@@ -64,7 +64,8 @@ public:
     // The button sound, then the tab panel or popup panel holding the page closes.
     virtual void close();
     // The sender's "command": a layout ("ui/...") opens as a detail panel with the sender's
-    // data; anything else is a tab-group key whose tab panel replaces the page's own.
+    // data (as the popup class made for that layout in `pagePanelMakers`, where there is one);
+    // anything else is a tab-group key whose tab panel replaces the page's own.
     virtual void showPanel(engine::Object* sender);
 
     // With a help picture: the tutorial's explanation of this layout while it was never given,

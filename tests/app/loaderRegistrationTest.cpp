@@ -156,7 +156,9 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKJadeList", "WKJadeTradePage", "WKWeipaiControl", "WKWeipaiGoldControl",
                                             "WKWeipaiPage", "WKShangduiControl", "WKTongshangPage",
                                             "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell",
-                                            "WKMakeEffectControl", "WKGiftEventGoldControl"));
+                                            "WKMakeEffectControl", "WKGiftEventGoldControl", "WKMailPage", "WKZhanbaoMailCell",
+                                            "WKLegionListPage", "WKLegionList", "WKLegionMemberPage", "WKLegionApplyPage",
+                                            "WKLegionTechPage", "WKLegionTechYouView", "WKLegionDonationSlider"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
