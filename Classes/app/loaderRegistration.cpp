@@ -24,6 +24,7 @@
 #include "city/WKZhengShouPageLoader.h"
 #include "city/WKZhengWuCellLoader.h"
 #include "city/WKZhengWuPageLoader.h"
+#include "events/WKPerDayRewardViewLoader.h"
 #include "generals/WKUpgradeTrainViewLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
@@ -210,6 +211,8 @@ const LoaderEntry kLoaders[] = {
     {"WKGuojiaTaskList", &make<WKGuojiaTaskListLoader>},
     {"WKSecretaryAddPage", &make<WKSecretaryAddPageLoader>},
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
+    // Activities and events
+    {"WKPerDayRewardView", &make<WKPerDayRewardViewLoader>},
 };
 
 }  // namespace
