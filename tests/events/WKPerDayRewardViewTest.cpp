@@ -121,6 +121,7 @@ TEST_F(WKPerDayRewardViewTest, ASpinSpeedsUpRunsFastSlowsDownAndAsksOnce)
     WKPerDayRewardView* machine = open();
     ASSERT_NE(machine, nullptr);
     WKButton* start = button(machine, WKPerDayRewardView::kStartButtonTag);
+    harness_.http().setHolding(true);  // the reply stays away: the reels wait
     answer("getPerDayReward", "top.xml");
     tap(start);
     EXPECT_FALSE(start->isEnabled());
