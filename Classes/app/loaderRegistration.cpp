@@ -25,6 +25,10 @@
 #include "city/WKZhengWuCellLoader.h"
 #include "city/WKZhengWuPageLoader.h"
 #include "events/WKPerDayRewardViewLoader.h"
+#include "events/WKYanhuiPage.h"
+#include "events/WKYanhuiView.h"
+#include "events/WKYanhuiXuanjiuView.h"
+#include "events/WKYanxiInfoCell.h"
 #include "generals/WKUpgradeTrainViewLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
@@ -213,6 +217,10 @@ const LoaderEntry kLoaders[] = {
     {"WKSecretaryListPage", &make<WKSecretaryListPageLoader>},
     // Activities and events
     {"WKPerDayRewardView", &make<WKPerDayRewardViewLoader>},
+    {"WKYanhuiPage", &make<WKYanhuiPageLoader>},
+    {"WKYanhuiView", &make<WKYanhuiViewLoader>},
+    {"WKYanhuiXuanjiuView", &make<WKYanhuiXuanjiuViewLoader>},
+    {"WKYanxiInfoCell", &make<WKYanxiInfoCellLoader>},
 };
 
 }  // namespace

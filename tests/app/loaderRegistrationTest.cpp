@@ -150,7 +150,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMeiriNeiRong1View", "WKMeiriNeiRong2View", "WKRenwuList", "WKScoreListPic",
                                             "WKComboPic", "WKScoreProgressBar", "WKTaskOperateButton",
                                             "WKGuojiaTaskPage", "WKGuojiaTaskList", "WKSecretaryAddPage",
-                                            "WKSecretaryListPage", "WKPerDayRewardView"));
+                                            "WKSecretaryListPage", "WKPerDayRewardView", "WKYanhuiPage", "WKYanhuiView",
+                                            "WKYanhuiXuanjiuView", "WKYanxiInfoCell"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);
