@@ -7,7 +7,11 @@
 #include "core/keyPaths.h"
 #include "events/WKYanhuiView.h"
 #include "events/WKYanhuiXuanjiuView.h"
+#include "events/WKYanxiInfoCell.h"
+#include "framework/WKPanelLayer.h"
+#include "prompts/WKDetailPanel.h"
 #include "framework/WKButton.h"
+#include "framework/WKInfoPanelPage.h"
 #include "framework/WKPageItem.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
@@ -15,6 +19,9 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/layout/LayoutReader.h"
+#include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/ui/Control.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 
@@ -36,7 +43,9 @@ protected:
         showMainScene();
         WKPlayerDataManager::sharedInstance()->setPlayerInfo(WKPlayerInfo::create());
         WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPlayername(engine::String::create("曹操"));
-        for (const char* layout : {"yanhui", "yanhui_all", "yanhui_weizhi"}) EXPECT_TRUE(installLayout(layout)) << layout;
+        for (const char* layout : {"yanhui", "yanhui_all", "yanhui_weizhi", "yanhui_xuanjiu", "yanxi_hang"}) {
+            EXPECT_TRUE(installLayout(layout)) << layout;
+        }
     }
 
     // The banquet tab shown and its first page data answered with the fixture.
@@ -285,5 +294,94 @@ TEST_P(WKYanhuiPageFailureTest, AFailedJoinIsShownAndReloadsOtherFailuresDoNot)
 
 INSTANTIATE_TEST_SUITE_P(Forms, WKYanhuiPageFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
+
+TEST_F(WKYanhuiPageTest, AChosenWineReloadsTheOpenBanquetPage)
+{
+    WKYanhuiPage* page = openWith("host.xml");
+    ASSERT_NE(page, nullptr);
+    auto* ownSeat = static_cast<WKSubView*>(view(page)->getWeizhiArray()->objectAtIndex(0));
+    auto* choice = dynamic_cast<WKYanhuiXuanjiuView*>(ownSeat->getChildByTag(2));
+    ASSERT_NE(choice, nullptr);
+    EXPECT_TRUE(choice->isVisible());  // the own seat holds the wine list
+    tap(choice->getChildByTag(WKYanhuiXuanjiuView::kChooseButtonTag));
+    auto* wines = dynamic_cast<WKDetailPanel*>(main_->getPanelLayer()->getChildren().back());
+    ASSERT_NE(wines, nullptr);
+    EXPECT_EQ(wines->getInfo(), ownSeat->getRootDict());
+    harness_.stepFrame(0.3f);
+
+    answer("chooseWine", "done.xml");
+    answer("getDinnerInfo", "guest.xml");
+    tap(wines->getContentView()->getChildByTag(2));
+    deliver(2);
+    deliver(3);
+    const std::vector<std::string> requests = sent();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_THAT(requests[1], testing::StartsWith("dinner!chooseWine?wineId=2"));
+    EXPECT_THAT(requests[2], testing::StartsWith("dinner!getDinnerInfo?"));
+    EXPECT_THAT(seats(page), ElementsAre("张飞@400,350", "曹操@60,170"));
+}
+
+// Counts the value-changed events the row's button sends on.
+class RowAction : public engine::Object {
+public:
+    void fired(engine::Object*, unsigned) { ++count; }
+    int count = 0;
+};
+
+struct RowCase {
+    const char* name;
+    const char* nation;
+    const char* type;  // the row's bound value; "" for none
+    const char* kuang;
+    bool ordinaryMark;
+    bool goldMark;
+};
+
+const RowCase kRowCases[] = {
+    {"WeiOrdinary", "魏国", "普通宴会", "weikuang", true, false},
+    {"ShuInMarkupGold", "<font color='green'>蜀国</font>", "黄金宴会", "shukuang", false, true},
+    {"WuWithoutValue", "吴国", "", "wukuang", false, false},
+    {"NoNation", "", "普通宴会", "wukuang", true, false},
+};
+
+class WKYanxiInfoCellTest : public WKYanhuiPageTest, public testing::WithParamInterface<RowCase> {};
+
+TEST_P(WKYanxiInfoCellTest, TheRowFramesItsNationAndMarksItsKindOnTap)
+{
+    const RowCase& c = GetParam();
+    engine::Ref<engine::LayoutReader> reader =
+        new engine::LayoutReader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
+    reader->release();
+    auto* row = dynamic_cast<WKYanxiInfoCell*>(reader->readNodeGraphFromFile("ui/yanxi_hang"));
+    ASSERT_NE(row, nullptr);
+    main_->getTopLayer()->addChild(row);
+    engine::Dictionary* data = engine::Dictionary::create();
+    data->setObject(engine::String::create(c.nation), "nation");
+    data->setObject(engine::String::create("张飞"), "creator");
+    row->reloadControls(data);
+    EXPECT_EQ(data->valueForKey("kuang")->getString(), c.kuang);
+    if (*c.type) {
+        engine::Dictionary* value = engine::Dictionary::create();
+        value->setObject(engine::String::create(c.type), "type");
+        row->setDictValue(value);
+    }
+    row->reloadControls(data);  // wired once however often it reloads
+
+    RowAction action;
+    auto* button = dynamic_cast<WKButton*>(row->getChildByTag(WKYanxiInfoCell::kButtonTag));
+    ASSERT_NE(button, nullptr);
+    button->addTargetWithActionForControlEvents(&action, engine::selector<engine::ControlSelector>(&RowAction::fired),
+                                                engine::kControlEventValueChanged);
+    tap(button);
+    EXPECT_EQ(action.count, 1);
+    EXPECT_EQ(row->getChildByTag(WKYanxiInfoCell::kOrdinaryMarkTag)->isVisible(), c.ordinaryMark);
+    EXPECT_EQ(row->getChildByTag(WKYanxiInfoCell::kGoldMarkTag)->isVisible(), c.goldMark);
+    button->removeTargetWithActionForControlEvents(&action, engine::selector<engine::ControlSelector>(&RowAction::fired),
+                                                   engine::kControlEventValueChanged);
+    row->removeFromParent();
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, WKYanxiInfoCellTest, testing::ValuesIn(kRowCases),
+                         [](const testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
