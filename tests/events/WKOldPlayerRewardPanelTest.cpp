@@ -98,6 +98,7 @@ TEST_P(WKOldPlayerRewardPanelFailureTest, ThreeAwardsTheSecondFailingRedeemRecor
     const engine::Ref<engine::Array> firstBatch = main_->getMessageArr();
     // The next code only after the pause.
     EXPECT_EQ(queriesAfter(2).size(), 2u);
+    tap(ok(panel));  // off while the run goes on
     harness_.stepFrames(13);  // 0.43 s
     EXPECT_TRUE(noRequestBeyond(2));
     harness_.stepFrames(3);
