@@ -38,6 +38,7 @@
 #include "app/shellHooks.h"
 #include "core/screenScale.h"
 #include "events/WKActivityView.h"
+#include "events/WKPerDayRewardView.h"
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKWorldScene.h"
 #include "framework/WKPanel.h"
@@ -741,6 +742,7 @@ void TarvoMainScene::showShouqiView()
     reader->release();  // the Ref holds the only count
     engine::Node* view = reader->readNodeGraphFromFile(kShouqiLayout);
     if (!view) return;  // the reader says why
+    if (auto* machine = dynamic_cast<WKPerDayRewardView*>(view)) machine->initView();
 
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Size own = view->getContentSize();

@@ -27,6 +27,11 @@
 #include "city/WKZhengShouPageLoader.h"
 #include "city/WKZhengWuCellLoader.h"
 #include "city/WKZhengWuPageLoader.h"
+#include "events/WKPerDayRewardViewLoader.h"
+#include "events/WKYanhuiPage.h"
+#include "events/WKYanhuiView.h"
+#include "events/WKYanhuiXuanjiuView.h"
+#include "events/WKYanxiInfoCell.h"
 #include "generals/WKUpgradeTrainViewLoader.h"
 #include "framework/WKArrayControl.h"
 #include "framework/WKAsideControl.h"
@@ -246,6 +251,12 @@ const LoaderEntry kLoaders[] = {
     {"WKLegionTechPage", &make<WKLegionTechPageLoader>},
     {"WKLegionTechYouView", &make<WKLegionTechYouViewLoader>},
     {"WKLegionDonationSlider", &make<WKLegionDonationSliderLoader>},
+    // Activities and events
+    {"WKPerDayRewardView", &make<WKPerDayRewardViewLoader>},
+    {"WKYanhuiPage", &make<WKYanhuiPageLoader>},
+    {"WKYanhuiView", &make<WKYanhuiViewLoader>},
+    {"WKYanhuiXuanjiuView", &make<WKYanhuiXuanjiuViewLoader>},
+    {"WKYanxiInfoCell", &make<WKYanxiInfoCellLoader>},
 };
 
 }  // namespace

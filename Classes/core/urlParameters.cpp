@@ -22,7 +22,8 @@ bool isSecretName(std::string name)
     }
     // Names that carry the platform identity (user id, account, device hash): whole names only,
     // so a parameter such as "guideid" stays readable.
-    for (const char* identity : {"uid", "userid", "account", "accid", "accname", "udid"}) {
+    // A mail's body ("content") is the player's own words and may carry gift codes.
+    for (const char* identity : {"uid", "userid", "account", "accid", "accname", "udid", "content"}) {
         if (name == identity) return true;
     }
     return false;

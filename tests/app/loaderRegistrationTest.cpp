@@ -158,7 +158,8 @@ TEST_F(LoaderRegistrationTest, EveryNameIsRegisteredOnce)
                                             "WKMakePicControl", "WKMakerInfoList", "WKMakerInfoCell",
                                             "WKMakeEffectControl", "WKGiftEventGoldControl", "WKMailPage", "WKZhanbaoMailCell",
                                             "WKLegionListPage", "WKLegionList", "WKLegionMemberPage", "WKLegionApplyPage",
-                                            "WKLegionTechPage", "WKLegionTechYouView", "WKLegionDonationSlider"));
+                                            "WKLegionTechPage", "WKLegionTechYouView", "WKLegionDonationSlider", "WKPerDayRewardView", "WKYanhuiPage", "WKYanhuiView",
+                                            "WKYanhuiXuanjiuView", "WKYanxiInfoCell"));
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
         EXPECT_NE(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary()->getNodeLoader(name), nullptr);

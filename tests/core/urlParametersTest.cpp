@@ -45,6 +45,7 @@ TEST_F(UrlParametersTest, MaskSecretParametersHidesTheirValuesOnly)
         {"http://h/p?sign=abc&session=s&Ticket=t&appKey=k", "http://h/p?sign=***&session=***&Ticket=***&appKey=***"},
         {"http://h/p?sessionId=9&x=1", "http://h/p?sessionId=***&x=1"},
         {"http://h/p?password=", "http://h/p?password=***"},
+        {"http://h/mail!write.action?title=t&content=c&toUser=u", "http://h/mail!write.action?title=t&content=***&toUser=u"},
         {"http://h/s.php?n=1&pwd=a&Passwd=b&token=c&accessToken=d",
          "http://h/s.php?n=1&pwd=***&Passwd=***&token=***&accessToken=***"},
         {"http://h/p?password", "http://h/p?password"},
