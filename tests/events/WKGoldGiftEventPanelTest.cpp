@@ -129,6 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Times, WKGoldGiftRemainTextTest, testing::ValuesIn(kRem
 
 TEST(GetRandomIndexTest, TakesEachDrawModuloWhatIsLeft)
 {
+    support::Harness harness;  // drains the arrays the deals leave to the pool
     ScriptedRandom draws({7, 0, 9, 1, 1, 0});
     engine::Random::setSource(&draws);
     // 7 % 6 = 1, 0 % 5 -> 0, 9 % 4 -> 3, 1 % 3 -> 4, 1 % 2 -> 5, then 2 is left.

@@ -99,9 +99,14 @@ TEST_F(WKGupaiBaoshiActivityTest, AFreeTryRollsToItsFacesAndIsClaimedWithTheButt
     EXPECT_TRUE(still());
     EXPECT_EQ(confirmation(), nullptr);
     answer("receiveGem", "gemCards/received.xml");
+    // The claim's reply is kept back until the button has been seen off.
+    harness_.http().setHolding(true);
     waitOutTheRoll();
     EXPECT_EQ(shownFaces(), (std::vector<int>{3, 1, 5}));
+    ASSERT_TRUE(harness_.http().waitForSettled(harness_.http().requests().size()));
     EXPECT_TRUE(still()) << "a claim is pending";
+    harness_.http().setHolding(false);
+    harness_.http().releaseAll();
     deliver(2);
     EXPECT_THAT(sent(), ElementsAre("gemCard!getGemCardInfo?#getGemCardInfo", "gemCard!receiveGem?#receiveGem"));
     EXPECT_THAT(floatingMessages(), ElementsAre("|恭喜您获得4颗一星宝石"));
