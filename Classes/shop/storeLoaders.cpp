@@ -9,19 +9,9 @@
 #include "shop/WKJishiPage.h"
 #include "shop/WKWanJiaTeQuanPage.h"
 
+#include "framework/makeLoader.h"
+
 #include "engine/layout/LayoutReader.h"
-
-namespace {
-
-template <typename Loader>
-Loader* makeLoader()
-{
-    auto* made = new Loader();
-    made->autorelease();
-    return made;
-}
-
-}  // namespace
 
 WKChongzhiControlLoader* WKChongzhiControlLoader::loader() { return makeLoader<WKChongzhiControlLoader>(); }
 

@@ -11,22 +11,12 @@
 #include "shop/WKWeipaiGoldControl.h"
 #include "shop/WKWeipaiPage.h"
 
+#include "framework/makeLoader.h"
+
 #include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
 
 #include <string>
-
-namespace {
-
-template <typename Loader>
-Loader* makeLoader()
-{
-    auto* made = new Loader();
-    made->autorelease();
-    return made;
-}
-
-}  // namespace
 
 WKWeipaiControlLoader* WKWeipaiControlLoader::loader()
 {

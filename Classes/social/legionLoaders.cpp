@@ -9,17 +9,7 @@
 #include "social/WKLegionTechYouView.h"
 #include "social/WKLegionDonationSlider.h"
 
-namespace {
-
-template <typename Loader>
-Loader* makeLoader()
-{
-    auto* made = new Loader();
-    made->autorelease();
-    return made;
-}
-
-}  // namespace
+#include "framework/makeLoader.h"
 
 WKLegionListPageLoader* WKLegionListPageLoader::loader()
 {

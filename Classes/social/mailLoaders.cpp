@@ -4,17 +4,7 @@
 #include "social/WKMailPage.h"
 #include "social/WKZhanbaoMailCell.h"
 
-namespace {
-
-template <typename Loader>
-Loader* makeLoader()
-{
-    auto* made = new Loader();
-    made->autorelease();
-    return made;
-}
-
-}  // namespace
+#include "framework/makeLoader.h"
 
 WKMailPageLoader* WKMailPageLoader::loader()
 {

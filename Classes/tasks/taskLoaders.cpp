@@ -15,22 +15,12 @@
 #include "tasks/WKScoreProgressBar.h"
 #include "tasks/WKTaskOperateButton.h"
 
+#include "framework/makeLoader.h"
+
 #include "engine/base/String.h"
 #include "engine/layout/LayoutReader.h"
 
 #include <string>
-
-namespace {
-
-template <typename Loader>
-Loader* makeLoader()
-{
-    auto* made = new Loader();
-    made->autorelease();
-    return made;
-}
-
-}  // namespace
 
 WKMainTaskPageLoader* WKMainTaskPageLoader::loader()
 {
