@@ -3,10 +3,12 @@
 #include "battle/battleScreenParts.h"
 #include "campaign/campaignScreenParts.h"
 #include "city/cityScreenParts.h"
+#include "events/eventsScreenParts.h"
 #include "hud/hudScreenParts.h"
 #include "legionbattle/legionBattleScreenParts.h"
 #include "region/regionScreenParts.h"
 #include "resources/resourcesScreenParts.h"
+#include "shop/shopScreenParts.h"
 #include "warmap/warMapScreenParts.h"
 #include "worldmap/worldMapScreenParts.h"
 
@@ -14,12 +16,14 @@ void registerScreenParts()
 {
     // In the folders' order, top first; each only adds entries, so the order changes nothing.
     registerCityScreenParts();
+    registerShopScreenParts();
     registerWarMapScreenParts();
     registerWorldMapScreenParts();
     registerRegionScreenParts();
     registerLegionBattleScreenParts();
     registerResourcesScreenParts();
     registerCampaignScreenParts();
+    registerEventsScreenParts();
     registerHudScreenParts();
     registerBattleScreenParts();
 }
