@@ -139,6 +139,8 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : socialSteps()) road.push_back(std::move(step));
     } else if (shopRoad_) {
         for (Step& step : shopSteps()) road.push_back(std::move(step));
+    } else if (eventsRoad_) {
+        for (Step& step : eventsSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }

@@ -103,6 +103,9 @@ public:
     // After the city the road goes shopping: the recharge page by the HUD's gold button, the VIP
     // browser, a purchase paid by the platform stand-in, an exchange code and 100 food.
     void playShopRoad() { shopRoad_ = true; }
+    // After the city the road opens the activity centre list by the HUD's activity button and
+    // the first-recharge offer from it.
+    void playEventsRoad() { eventsRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -139,6 +142,7 @@ private:
     std::vector<Step> silverSteps();
     std::vector<Step> socialSteps();
     std::vector<Step> shopSteps();
+    std::vector<Step> eventsSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -220,6 +224,7 @@ private:
     bool toldSilverHelp_ = false;
     bool shopRoad_ = false;
     bool foodHandlerCalled_ = false;
+    bool eventsRoad_ = false;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

@@ -9,7 +9,7 @@
 namespace host {
 
 const char* const kHostUsage =
-    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop] [--until STEP] [--snapshots DIR] [--port N] "
+    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|events] [--until STEP] [--snapshots DIR] [--port N] "
     "[--assets DIR] [--plain]";
 
 namespace {
@@ -44,7 +44,7 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
             if (options.road != "main" && options.road != "new-player" && options.road != "campaign" &&
                 options.road != "world" && options.road != "sites" &&
                 options.road != "silver" && options.road != "social" &&
-                options.road != "shop") {
+                options.road != "shop" && options.road != "events") {
                 error = "host: no road named " + options.road;
                 return false;
             }
