@@ -1,0 +1,23 @@
+// The weapon event's notice panel: the event-time reply as its layout shows it, and buttons to
+// the shop and to tax collection.
+#pragma once
+
+#include "prompts/WKInfoPanel.h"
+
+#include <string>
+
+class WKBingQiActivity : public WKInfoPanel {
+public:
+    // Not exclusive, with the event pack loaded; null when the layout does not load.
+    static WKBingQiActivity* create(const std::string& layoutFile, engine::Dictionary* dictionary);
+
+    const char* getClassName() const override;
+    bool init(const std::string& layoutFile, engine::Dictionary* dictionary);
+    using WKInfoPanel::init;
+
+    // Each navigation button opens its screen and closes this panel; other controls do nothing.
+    void controlAction(engine::Object* control) override;
+    // On the panel layer.
+    virtual void show();
+    using WKInfoPanel::show;
+};

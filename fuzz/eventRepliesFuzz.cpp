@@ -1,0 +1,103 @@
+// Feeds bytes to the gift event panels: converted as a reply by the data core's parser, as the
+// newbie task lists ("n1" to "n12", "timediff"), the sale's goods ("goodlist.good"), the gold gift
+// cards' opening and draw ("goldgiftinfo", "giftlist") and the festival gift's claim; and as text,
+// through the JSON converter, as the level-rush claim and the login award's check and claim.
+#include "screens/screenRun.h"
+
+#include "events/WKFestivalGiftActivityPanel.h"
+#include "events/WKGoldGiftEventPanel.h"
+#include "events/WKJWLoginAwardPanel.h"
+#include "events/WKRushLevelRewardPanel.h"
+#include "events/WKXinshouActionCell.h"
+#include "events/WKXinshouActivityPanel.h"
+#include "events/WKYushiQingxiaoActivity.h"
+
+#include "engine/base/Array.h"
+#include "engine/base/AutoreleasePool.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+void newbieTasks(fuzzing::ScreenRun& run, engine::Dictionary* reply)
+{
+    run.installLayout("events/xinshou", "xinshouhuodong");
+    engine::Ref<WKXinshouActivityPanel> panel(WKXinshouActivityPanel::create("ui/xinshouhuodong", reply));
+    if (!panel) return;
+    panel->show();
+    // A claimed card's list reply lays the cards out again.
+    if (auto* card = dynamic_cast<WKXinshouActionCell*>(panel->getCellArray()->objectAtIndex(0))) {
+        card->requestDidFinish(WKXinshouActionCell::kListTag, reply, nullptr);
+    }
+    run.settle(2);
+}
+
+void sale(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+{
+    run.installLayout("events/yushi", "yushiqingcang");
+    engine::Ref<WKYushiQingxiaoActivity> panel(WKYushiQingxiaoActivity::create("ui/yushiqingcang", nullptr));
+    if (!panel) return;
+    panel->show();
+    panel->requestDidFinish(WKYushiQingxiaoActivity::kDetailTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish(WKYushiQingxiaoActivity::kBuyTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    run.settle(1);
+}
+
+void goldGift(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+{
+    run.installLayout("events/goldgift", "bafanggongbao");
+    engine::Ref<WKGoldGiftEventPanel> panel(
+        WKGoldGiftEventPanel::create("ui/bafanggongbao", fuzzing::ScreenRun::reply(data, size)));
+    if (!panel) return;
+    panel->show(nullptr);
+    panel->setUnOpendGift(1);  // a hand to draw on, whatever the opening said
+    panel->loadCards();
+    panel->setCardState(CardState::Dealt);
+    panel->requestDidFinish(WKGoldGiftEventPanel::kDrawTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    run.settle(60);  // every card turns and the chosen one is announced
+}
+
+void festival(fuzzing::ScreenRun& run, engine::Dictionary* reply)
+{
+    run.installLayout("events/festival", "zhengshouhuodong");
+    engine::Ref<WKFestivalGiftActivityPanel> panel(WKFestivalGiftActivityPanel::create("ui/zhengshouhuodong", reply));
+    if (!panel) return;
+    panel->show();
+    panel->requestDidFinish(WKFestivalGiftActivityPanel::kClaimTag, reply, nullptr);
+    run.settle(1);
+}
+
+void siteAnswers(fuzzing::ScreenRun& run, const std::string& text)
+{
+    run.installLayout("events/chongji", "chongji");
+    if (engine::Ref<WKRushLevelRewardPanel> rush = WKRushLevelRewardPanel::create("ui/chongji", nullptr)) {
+        rush->show();
+        rush->requestDidFinishWithString("get_level_500", text, nullptr);
+    }
+    run.installLayout("events/loginaward", "denglujiangli");
+    for (const char* tag : {WKJWLoginAwardPanel::kCheckTag, WKJWLoginAwardPanel::kClaimTag}) {
+        engine::Ref<WKJWLoginAwardPanel> award(WKJWLoginAwardPanel::create("ui/denglujiangli", nullptr));
+        if (award) award->requestDidFinishWithString(tag, text, nullptr);
+    }
+    run.settle(1);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    {
+        fuzzing::ScreenRun run;
+        newbieTasks(run, fuzzing::ScreenRun::reply(data, size));
+        sale(run, data, size);
+        goldGift(run, data, size);
+        festival(run, fuzzing::ScreenRun::reply(data, size));
+        siteAnswers(run, std::string(reinterpret_cast<const char*>(data), size));
+    }
+    engine::AutoreleasePool::current()->clear();
+    return 0;
+}
