@@ -1,7 +1,14 @@
 #include "events/eventScreens.h"
 
 #include "events/WKActivityAlertPanel.h"
+#include "events/WKBingQiActivity.h"
+#include "events/WKFestivalGiftActivityPanel.h"
+#include "events/WKGoldGiftEventPanel.h"
 #include "events/WKQijiActivity.h"
+#include "events/WKRushLevelRewardPanel.h"
+#include "events/WKWuJiangActivity.h"
+#include "events/WKXinshouActivityPanel.h"
+#include "events/WKYushiQingxiaoActivity.h"
 #include "login/WKDengluJiangliPanel.h"
 #include "region/WKRecommandBattleCell.h"
 
@@ -51,4 +58,18 @@ void registerEventPanels()
     addOpener<WKQijiActivity>("WKQijiActivity");
     addOpener<WKRecommandBattlePanel>("WKRecommandBattlePanel");
     addOpener<WKDengluJiangliPanel>("WKDengluJiangliPanel");
+    addOpener<WKBingQiActivity>("WKBingQiActivity");
+    addOpener<WKWuJiangActivity>("WKWuJiangActivity");
+    addOpener<WKFestivalGiftActivityPanel>("WKFestivalGiftActivityPanel");
+    addOpener<WKXinshouActivityPanel>("WKXinshouActivityPanel");
+    addOpener<WKYushiQingxiaoActivity>("WKYushiQingxiaoActivity");
+    addOpener<WKRushLevelRewardPanel>("WKRushLevelRewardPanel");
+    // The gold gift cards are dealt once the panel shows.
+    eventPanelOpeners().add("WKGoldGiftEventPanel", [](const std::string& layoutFile, engine::Dictionary* reply) {
+        WKGoldGiftEventPanel* panel = WKGoldGiftEventPanel::create(layoutFile, reply);
+        if (!panel) return false;
+        panel->show(nullptr);
+        panel->loadCards();
+        return true;
+    });
 }

@@ -266,6 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Types, WKActivityPanelOpeningTest, testing::ValuesIn(kO
 
 TEST_F(WKActivityPanelTest, AReplyForAPanelNobodyRegisteredOpensNothingAndSaysSo)
 {
+    eventPanelOpeners().clear();  // as in a build without the newbie task panel
     WKActivityPanel* list = listOf({"2"});
     ASSERT_NE(list, nullptr);
     answer("getXinshouTaskList", "opened.xml");
