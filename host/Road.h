@@ -103,8 +103,9 @@ public:
     // After the city the road goes shopping: the recharge page by the HUD's gold button, the VIP
     // browser, a purchase paid by the platform stand-in, an exchange code and 100 food.
     void playShopRoad() { shopRoad_ = true; }
-    // After the city the road opens the activity centre list by the HUD's activity button and
-    // the first-recharge offer from it.
+    // After the city the road opens the activity centre list by the HUD's activity button, the
+    // first-recharge offer from it, the newbie tasks (a finished card claimed) and the gold gift
+    // cards (dealt, one drawn four times over).
     void playEventsRoad() { eventsRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
