@@ -17,8 +17,6 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 #include <string>
 
@@ -44,16 +42,6 @@ const char* pictureOf(int type)
         if (row.type == type) return row.picture;
     }
     return nullptr;
-}
-
-void showTexture(engine::Sprite* sprite, const std::string& file)
-{
-    if (!sprite) return;
-    engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(file);
-    if (!texture) return;  // the cache says why; the picture shown stays
-    sprite->setTexture(texture);
-    const engine::Size size = texture->getContentSize();
-    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
 }  // namespace
@@ -113,7 +101,7 @@ void WKActivityCell::setRemindLabel(WKLabel* label) { remindLabel_ = label; }
 
 void WKActivityCell::updateInfo()
 {
-    if (const char* picture = pictureOf(activityType_)) showTexture(iconPic_, std::string(kPictureFolder) + picture);
+    if (const char* picture = pictureOf(activityType_)) showActivityPicture(iconPic_, std::string(kPictureFolder) + picture);
 }
 
 void WKActivityCell::touchAction(engine::Object*, unsigned)

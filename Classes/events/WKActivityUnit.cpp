@@ -23,8 +23,6 @@
 #include "engine/base/String.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
-#include "engine/scene/Texture2D.h"
-#include "engine/scene/TextureCache.h"
 
 #include <cstdio>
 #include <string>
@@ -74,16 +72,6 @@ const UnitLook* lookOf(int type)
 std::string picture(const char* file)
 {
     return std::string(kPictureFolder) + file;
-}
-
-void showTexture(engine::Sprite* sprite, const std::string& file)
-{
-    if (!sprite) return;
-    engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(file);
-    if (!texture) return;  // the cache says why; the picture shown stays
-    sprite->setTexture(texture);
-    const engine::Size size = texture->getContentSize();
-    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
 engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const engine::Point& anchor,
@@ -203,8 +191,8 @@ void WKActivityUnit::updateInfo()
     const UnitLook* look = lookOf(activityType_);
     if (!look) return;
     if (remindLabel_) remindLabel_->setString(look->prompt);
-    showTexture(namePic_, picture(look->name));
-    showTexture(iconPic_, picture(look->icon));
+    showActivityPicture(namePic_, picture(look->name));
+    showActivityPicture(iconPic_, picture(look->icon));
 }
 
 void WKActivityUnit::touchAction(engine::Object*, unsigned)

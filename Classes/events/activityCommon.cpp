@@ -7,6 +7,9 @@
 #include "prompts/WKAlertPanel.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 
 #include <cstring>
 
@@ -56,6 +59,16 @@ std::string activityControlName(engine::Object* control)
 {
     auto* config = dynamic_cast<WKControlConfig*>(control);
     return config ? config->getName() : std::string();
+}
+
+void showActivityPicture(engine::Sprite* sprite, const std::string& file)
+{
+    if (!sprite) return;
+    engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(file);
+    if (!texture) return;
+    sprite->setTexture(texture);
+    const engine::Size size = texture->getContentSize();
+    sprite->setTextureRect(engine::Rect(0, 0, size.width, size.height));
 }
 
 bool activityTagIs(const char* tag, const char* expected)

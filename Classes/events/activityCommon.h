@@ -10,6 +10,10 @@ class Dictionary;
 class Object;
 }  // namespace engine
 
+namespace engine {
+class Sprite;
+}  // namespace engine
+
 class ClientProtocol;
 
 constexpr const char* kActivityClickSound = "music/anniu.mp3";
@@ -20,6 +24,9 @@ constexpr const char* kPrestigeClaimedText = "成功领取威望排名奖励";
 bool showActivityError(const char* error);
 // The configured name of a tapped control; "" for anything without a configuration.
 std::string activityControlName(engine::Object* control);
+// The sprite shows the whole picture of the file; a picture that does not load (the texture
+// cache says why) leaves the one shown.
+void showActivityPicture(engine::Sprite* sprite, const std::string& file);
 // True when the tag is set and equals `expected`.
 bool activityTagIs(const char* tag, const char* expected);
 
