@@ -14,6 +14,26 @@
 
 #include "engine/base/Dictionary.h"
 
+// The panels still being written in this folder join the table as soon as they are there.
+#if __has_include("events/WKCopperGiftActivityPanel.h")
+#include "events/WKCopperGiftActivityPanel.h"
+#endif
+#if __has_include("events/WKJinBiLiBaoActivityPanel.h")
+#include "events/WKJinBiLiBaoActivityPanel.h"
+#endif
+#if __has_include("events/WKKaoGuActivity.h")
+#include "events/WKKaoGuActivity.h"
+#endif
+#if __has_include("events/WKGupaiBaoshiActivity.h")
+#include "events/WKGupaiBaoshiActivity.h"
+#endif
+#if __has_include("events/WKMeiriBingqiActivityPanel.h")
+#include "events/WKMeiriBingqiActivityPanel.h"
+#endif
+#if __has_include("events/WKWorldGoodsActivityPanel.h")
+#include "events/WKWorldGoodsActivityPanel.h"
+#endif
+
 namespace {
 
 // An opener for a panel whose `create(layout, reply)` and `show()` are all it needs.
@@ -64,6 +84,24 @@ void registerEventPanels()
     addOpener<WKXinshouActivityPanel>("WKXinshouActivityPanel");
     addOpener<WKYushiQingxiaoActivity>("WKYushiQingxiaoActivity");
     addOpener<WKRushLevelRewardPanel>("WKRushLevelRewardPanel");
+#if __has_include("events/WKCopperGiftActivityPanel.h")
+    addOpener<WKCopperGiftActivityPanel>("WKCopperGiftActivityPanel");
+#endif
+#if __has_include("events/WKJinBiLiBaoActivityPanel.h")
+    addOpener<WKJinBiLiBaoActivityPanel>("WKJinBiLiBaoActivityPanel");
+#endif
+#if __has_include("events/WKKaoGuActivity.h")
+    addOpener<WKKaoGuActivity>("WKKaoGuActivity");
+#endif
+#if __has_include("events/WKGupaiBaoshiActivity.h")
+    addOpener<WKGupaiBaoshiActivity>("WKGupaiBaoshiActivity");
+#endif
+#if __has_include("events/WKMeiriBingqiActivityPanel.h")
+    addOpener<WKMeiriBingqiActivityPanel>("WKMeiriBingqiActivityPanel");
+#endif
+#if __has_include("events/WKWorldGoodsActivityPanel.h")
+    addOpener<WKWorldGoodsActivityPanel>("WKWorldGoodsActivityPanel");
+#endif
     // The gold gift cards are dealt once the panel shows.
     eventPanelOpeners().add("WKGoldGiftEventPanel", [](const std::string& layoutFile, engine::Dictionary* reply) {
         WKGoldGiftEventPanel* panel = WKGoldGiftEventPanel::create(layoutFile, reply);
