@@ -143,6 +143,8 @@ std::vector<Road::Step> Road::steps()
         for (Step& step : tasksSteps()) road.push_back(std::move(step));
     } else if (legionWarRoad_) {
         for (Step& step : legionWarSteps()) road.push_back(std::move(step));
+    } else if (eventsRoad_) {
+        for (Step& step : eventsSteps()) road.push_back(std::move(step));
     } else {
         for (Step& step : mainRoadRest()) road.push_back(std::move(step));
     }

@@ -111,6 +111,10 @@ public:
     // legion battle's waiting room, inspires, starts the battle as its leader, watches the replay
     // and leaves through the end view and the result table.
     void playLegionWarRoad() { legionWarRoad_ = true; }
+    // After the city the road opens the activity centre list by the HUD's activity button, the
+    // first-recharge offer from it, the newbie tasks (a finished card claimed) and the gold gift
+    // cards (dealt, one drawn four times over).
+    void playEventsRoad() { eventsRoad_ = true; }
 
     // One frame on the director's clock. A network trouble panel or an alert on the alert layer
     // is answered as a player would: once it has zoomed in, its (accept) button is tapped and a
@@ -149,6 +153,7 @@ private:
     std::vector<Step> shopSteps();
     std::vector<Step> tasksSteps();
     std::vector<Step> legionWarSteps();
+    std::vector<Step> eventsSteps();
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
@@ -232,6 +237,7 @@ private:
     bool shopRoad_ = false;
     bool foodHandlerCalled_ = false;
     bool tasksRoad_ = false;
+    bool eventsRoad_ = false;
 };
 
 // One touch down and up at a point in GL coordinates (origin at the lower left), through the

@@ -9,7 +9,7 @@
 namespace host {
 
 const char* const kHostUsage =
-    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks|legion-war] [--until STEP] [--snapshots DIR] [--port N] "
+    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks|legion-war|events] [--until STEP] [--snapshots DIR] [--port N] "
     "[--assets DIR] [--plain]";
 
 namespace {
@@ -45,7 +45,7 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
                 options.road != "world" && options.road != "sites" &&
                 options.road != "silver" && options.road != "social" &&
                 options.road != "shop" && options.road != "tasks" &&
-                options.road != "legion-war") {
+                options.road != "legion-war" && options.road != "events") {
                 error = "host: no road named " + options.road;
                 return false;
             }

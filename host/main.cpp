@@ -9,7 +9,7 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks|legion-war|events] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
 // The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
@@ -97,6 +97,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (options.road == "shop") road.playShopRoad();
     if (options.road == "tasks") road.playTasksRoad();
     if (options.road == "legion-war") road.playLegionWarRoad();
+    if (options.road == "events") road.playEventsRoad();
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
@@ -156,6 +157,7 @@ int main(int argc, char** argv)
                                     : options.road == "shop" ? "road/shop/routes.json"
                                     : options.road == "tasks" ? "road/tasks/routes.json"
                                     : options.road == "legion-war" ? "road/legionWar/routes.json"
+                                    : options.road == "events" ? "road/events/routes.json"
                                                : "";
         if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
             if (options.port) {

@@ -3,11 +3,13 @@
 #include "battle/battleScreenParts.h"
 #include "campaign/campaignScreenParts.h"
 #include "city/cityScreenParts.h"
+#include "events/eventsScreenParts.h"
 #include "hud/hudScreenParts.h"
 #include "legionbattle/legionBattleScreenParts.h"
 #include "region/regionScreenParts.h"
 #include "resources/resourcesScreenParts.h"
 #include "social/socialScreenParts.h"
+#include "shop/shopScreenParts.h"
 #include "warmap/warMapScreenParts.h"
 #include "worldmap/worldMapScreenParts.h"
 
@@ -15,6 +17,7 @@ void registerScreenParts()
 {
     // In the folders' order, top first; each only adds entries, so the order changes nothing.
     registerCityScreenParts();
+    registerShopScreenParts();
     registerWarMapScreenParts();
     registerWorldMapScreenParts();
     registerRegionScreenParts();
@@ -22,6 +25,7 @@ void registerScreenParts()
     registerResourcesScreenParts();
     registerSocialScreenParts();
     registerCampaignScreenParts();
+    registerEventsScreenParts();
     registerHudScreenParts();
     registerBattleScreenParts();
 }

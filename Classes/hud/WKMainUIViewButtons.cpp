@@ -253,9 +253,9 @@ void WKMainUIView::requestDidFinishWithString(const char* tag, const std::string
         }
         setVisibleIf(meirijiangliButton_.get(), false);
     } else if (name == kRechargeActivityTag) {
-        // The activity list panel belongs to the events screens, not built yet.
-        engine::log("hud: recharge activities answered (gold = %s); no activity list to show them",
-                    answer && valueForKeyPath(answer, "gold") ? valueForKeyPath(answer, "gold")->getCString() : "");
+        engine::String* gold = answer ? valueForKeyPath(answer, "gold") : nullptr;
+        engine::log("gold = %s", gold ? gold->getCString() : "");
+        callHudScreenWithData(hudScreens::kEventsShowActivityList, answer);
     }
 }
 

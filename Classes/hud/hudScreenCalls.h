@@ -7,12 +7,20 @@
 
 #include <string>
 
+namespace engine {
+class Dictionary;
+}  // namespace engine
+
 // A call with one argument text ("" when it takes none); true when the screen was there and acted.
 using HudScreenCalls = NamedCalls<bool(const std::string& argument)>;
 
 HudScreenCalls& hudScreenCalls();
+// A call with a dictionary (null allowed); true when the screen was there and acted.
+using HudDataScreenCalls = NamedCalls<bool(engine::Dictionary* data)>;
+HudDataScreenCalls& hudDataScreenCalls();
 
 bool callHudScreen(const char* call, const std::string& argument = std::string());
+bool callHudScreenWithData(const char* call, engine::Dictionary* data);
 
 namespace hudScreens {
 
@@ -22,5 +30,7 @@ constexpr const char kOldWarMapCloseArmy[] = "oldWarMap.closeArmy";
 constexpr const char kWarMapRefreshToken[] = "warMap.refreshToken";
 // The city wall's panel from "ui/chengfang" (city/).
 constexpr const char kCityShowWallPanel[] = "city.showWallPanel";
+// The activity centre list of the activity site's answer, created and shown (events/).
+constexpr const char kEventsShowActivityList[] = "events.showActivityList";
 
 }  // namespace hudScreens

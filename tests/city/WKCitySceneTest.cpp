@@ -501,13 +501,13 @@ TEST_F(WKCitySceneTest, ActivityStripIsReloadedAfterEachReply)
         int loads = 0;
     };
     auto* strip = new CountingStrip();
-    strip->init();
+    strip->init();  // which loads it once
     strip->autorelease();
     answer("root/mainCity.action", "mainCityBare.xml");
     main_->showCity();
     city()->setActivityView(strip);
     deliver(1);
-    EXPECT_EQ(strip->loads, 1);
+    EXPECT_EQ(strip->loads, 2);
 }
 
 TEST_F(WKCitySceneTest, MainSceneReloadsTheStripOfTheCityShown)
@@ -518,13 +518,13 @@ TEST_F(WKCitySceneTest, MainSceneReloadsTheStripOfTheCityShown)
     };
     main_->updateActivityView();  // no city yet: nothing to reload
     auto* strip = new CountingStrip();
-    strip->init();
+    strip->init();  // which loads it once
     strip->autorelease();
     main_->showCity();
     main_->updateActivityView();  // a city without a strip
     city()->setActivityView(strip);
     main_->updateActivityView();
-    EXPECT_EQ(strip->loads, 1);
+    EXPECT_EQ(strip->loads, 2);
 }
 
 TEST_F(WKCitySceneTest, EnlistedArmyGroupAsksForTheWarMap)
