@@ -224,7 +224,6 @@ private:
     bool silverRoad_ = false;
     bool toldSilverHelp_ = false;
     bool shopRoad_ = false;
-    bool foodHandlerCalled_ = false;
     bool tasksRoad_ = false;
 };
 

@@ -15,7 +15,6 @@
 #include "widgets/WKEditBox.h"
 #include "widgets/WKListContainer.h"
 
-#include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/EditBox.h"
 
@@ -170,26 +169,9 @@ std::vector<Road::Step> Road::shopSteps()
              for (int i = 0; i < 3; ++i) {
                  if (WKTabPanel* tabs = shownTabs()) tabs->close();
              }
-             WKMainUIView* view = hud();
-             WKButton* food = view ? view->getLiangcaoOpenBtn() : nullptr;
-             if (!food) return;
-             const engine::Size size = food->getContentSize();
-             const engine::Point middle = food->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-             const engine::Size window = engine::Director::getInstance()->getWinSize();
-             if (food->isVisible() && middle.x > 0 && middle.x < window.width && middle.y > 0 && middle.y < window.height) {
-                 tapMiddleOf(food);
-             }
+             if (WKMainUIView* view = hud()) tapMiddleOf(view->getLiangcaoOpenBtn());
          },
          [this, settled] {
-             // A tap that the city under the HUD takes instead: the road calls the button's handler.
-             if (!sentTo(transport_, "food!getFoodMarket") && !shownPage<WKFoodTradePage>() && !foodHandlerCalled_) {
-                 foodHandlerCalled_ = true;
-                 for (int i = 0; i < 3; ++i) {
-                     if (WKTabPanel* tabs = shownTabs()) tabs->close();
-                 }
-                 std::printf("the HUD's food button did not take the tap: the road calls its handler\n");
-                 if (WKMainUIView* view = hud()) view->liangcaoOpenBtnFuc(view->getLiangcaoOpenBtn(), engine::kControlEventTouchUpInside);
-             }
              auto* page = shownPage<WKFoodTradePage>();
              return page && sentTo(transport_, "food!getFoodMarket") && settled();
          }},
