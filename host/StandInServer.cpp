@@ -870,11 +870,13 @@ std::string StandInServer::pricedRefusal(const Route& route, const QueryParams& 
         const long long id = wholeNumber(findParam(params, route.idParam));
         if (id < 0 || !findRecord(page, route.record, route.recordKey, std::to_string(id), priced)) return "数据错误";
     }
-    std::string priceText;
-    const long long price = elementText(priced, route.priceKey, priceText) ? wholeNumber(&priceText) : -1;
+    // Without a price key the command is free: only its record is checked.
+    std::string priceText = "0";
+    const long long price =
+        route.priceKey.empty() || elementText(priced, route.priceKey, priceText) ? wholeNumber(&priceText) : -1;
     if (price < 0) return "数据错误";
     const long long charged = !route.freeWhen.empty() && numberOf(page, route.freeWhen) > 0 ? 0 : price;
-    if (const std::string* posted = findParam(params, route.priceKey)) {
+    if (const std::string* posted = route.priceKey.empty() ? nullptr : findParam(params, route.priceKey)) {
         if (wholeNumber(posted) != charged) return "价格不符，请重新确认";
     }
     if (!route.goldParam.empty()) {

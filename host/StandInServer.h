@@ -151,7 +151,8 @@ private:
         // A "priced" route, a trade or weaving command the server prices itself from the page
         // reply `priceFrom`: the element `priceKey` of the record `record` whose `recordKey`
         // equals the request's `idParam` (of the page itself without a record), in "silver" or
-        // "gold" (`currency`); free while the page's `freeWhen` is above 0; a request with a
+        // "gold" (`currency`); free without a `priceKey` (the record alone is checked) or while
+        // the page's `freeWhen` is above 0; a request with a
         // parameter `priceKey` must post that price, and `goldParam` may read 1 only while the
         // page's "gold" does.
         std::string record;

@@ -704,7 +704,8 @@ TEST_F(ShopStandInTest, FoodIsSoldOnlyWithinTheStandInsOwnLimits)
 
 // The trade and weaving commands the stand-in prices itself. The road's player holds 1,025
 // silver and 2,057 gold; the commission's merchants 1, 2 and 6 cost 1,000, 5,000 and 20,000
-// silver with gold offered; the weavers' refresh costs 20 gold, the first refresh being used.
+// silver with gold offered; the weavers' refresh costs 20 gold, the first refresh being used; the
+// trade page's board holds the merchants 1, 3, 5, 0 and 13.
 struct PricedCase {
     const char* name;
     const char* command;
@@ -727,6 +728,9 @@ const PricedCase kPricedCases[] = {
     {"WeaversRefreshAtItsPrice", "make!refreshWeaverAttribute.action?1", "shop/trade/replies/refreshChanged.xml", ""},
     {"WeaversRefreshPostedFree", "make!refreshWeaverAttribute.action?refreshattributecost=0&1", nullptr,
      "价格不符，请重新确认"},
+    {"TradeWithACardOfTheBoard", "trade!trade.action?merchantId=3&1", "shop/trade/replies/tradeProfit.xml", ""},
+    {"TradeWithAMerchantOffTheBoard", "trade!trade.action?merchantId=4&1", nullptr, "数据错误"},
+    {"TradeWithoutAMerchant", "trade!trade.action?1", nullptr, "数据错误"},
 };
 
 class ShopStandInPricedTest : public ShopStandInTest, public testing::WithParamInterface<PricedCase> {};
