@@ -705,7 +705,8 @@ TEST_F(ShopStandInTest, FoodIsSoldOnlyWithinTheStandInsOwnLimits)
 // The trade and weaving commands the stand-in prices itself. The road's player holds 1,025
 // silver and 2,057 gold; the commission's merchants 1, 2 and 6 cost 1,000, 5,000 and 20,000
 // silver with gold offered; the weavers' refresh costs 20 gold, the first refresh being used; the
-// trade page's board holds the merchants 1, 3, 5, 0 and 13.
+// trade page's board holds the merchants 1, 3, 5, 0 and 13; the workshop weaves the cloths 37 and
+// 40 for 400 and 900 silver.
 struct PricedCase {
     const char* name;
     const char* command;
@@ -728,6 +729,10 @@ const PricedCase kPricedCases[] = {
     {"WeaversRefreshAtItsPrice", "make!refreshWeaverAttribute.action?1", "shop/trade/replies/refreshChanged.xml", ""},
     {"WeaversRefreshPostedFree", "make!refreshWeaverAttribute.action?refreshattributecost=0&1", nullptr,
      "价格不符，请重新确认"},
+    {"WeaveOfAClothOnOffer", "make!make.action?firstAssPId=501&secondAssPId=502&makeId=37&1",
+     "shop/trade/replies/makeWoven.xml", ""},
+    {"WeaveOfAClothNotOnOffer", "make!make.action?makeId=38&1", nullptr, "数据错误"},
+    {"WeaveWithoutACloth", "make!make.action?makeId=&1", nullptr, "数据错误"},
     {"TradeWithACardOfTheBoard", "trade!trade.action?merchantId=3&1", "shop/trade/replies/tradeProfit.xml", ""},
     {"TradeWithAMerchantOffTheBoard", "trade!trade.action?merchantId=4&1", nullptr, "数据错误"},
     {"TradeWithoutAMerchant", "trade!trade.action?1", nullptr, "数据错误"},
@@ -753,6 +758,8 @@ TEST_F(ShopStandInTest, PricedCommandsSpendTheBalanceTheyCharge)
     const int gold = server_.getGold();
     EXPECT_EQ(reply("make!refreshWeaverAttribute.action?1", cookie), fixture("shop/trade/replies/refreshChanged.xml"));
     EXPECT_EQ(server_.getGold(), gold - 20);
+    // The commission left 25 silver: too little for a weave.
+    EXPECT_EQ(reply("make!make.action?makeId=37&1", cookie), refusal("银币不足"));
     server_.setGold(19);
     EXPECT_EQ(reply("make!refreshWeaverAttribute.action?1", cookie), refusal("金币不足"));
     EXPECT_EQ(server_.getGold(), 19);
