@@ -235,7 +235,6 @@ private:
     bool legionWarRoad_ = false;
     bool toldSilverHelp_ = false;
     bool shopRoad_ = false;
-    bool foodHandlerCalled_ = false;
     bool tasksRoad_ = false;
     bool eventsRoad_ = false;
 };

@@ -1,6 +1,6 @@
 // The shop road's steps: the recharge page from the HUD's gold button, the VIP browser, a
-// purchase the platform stand-in pays once the stand-in server credited it, an exchange code
-// and 100 food bought at the food market.
+// purchase the platform stand-in pays once the stand-in server credited it, an exchange code,
+// 100 food bought at the food market from the HUD's food button and a trade with a merchant card.
 #include "host/Road.h"
 
 #include "host/HostPlatform.h"
@@ -12,10 +12,12 @@
 #include "shop/WKChongzhiControl.h"
 #include "shop/WKDuiHuanMaPage.h"
 #include "shop/WKFoodTradePage.h"
+#include "shop/WKShangduiControl.h"
+#include "shop/WKShangduiItem.h"
+#include "shop/WKTongshangPage.h"
 #include "widgets/WKEditBox.h"
 #include "widgets/WKListContainer.h"
 
-#include "engine/runtime/Director.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/EditBox.h"
 
@@ -29,6 +31,8 @@ using namespace roadHelpers;
 namespace {
 
 constexpr const char* kRoadCode = "TARVO2026GO";  // 11 characters: straight to the game server
+constexpr int kTradeBoardTag = 10;                 // the trade page's board of merchant cards
+constexpr int kTradedMerchant = 3;                 // a card the page's board shows face up
 
 WKTabPanel* shownTabs()
 {
@@ -86,6 +90,14 @@ std::string labelText(WKInfoPanel* panel, const char* name)
 {
     auto* label = panel ? dynamic_cast<engine::LabelTTF*>(panel->getChildByName(name, -1)) : nullptr;
     return label ? label->getString() : std::string();
+}
+
+// The trade page's card of merchant `id`, as its board holds it.
+WKShangduiItem* tradeCard(int id)
+{
+    auto* page = shownPage<WKTongshangPage>();
+    auto* board = page ? dynamic_cast<WKShangduiControl*>(page->getChildByTag(kTradeBoardTag)) : nullptr;
+    return board ? dynamic_cast<WKShangduiItem*>(board->getChildByTag(WKShangduiControl::kCardTagBase + id)) : nullptr;
 }
 
 WKMainUIView* hud()
@@ -170,26 +182,9 @@ std::vector<Road::Step> Road::shopSteps()
              for (int i = 0; i < 3; ++i) {
                  if (WKTabPanel* tabs = shownTabs()) tabs->close();
              }
-             WKMainUIView* view = hud();
-             WKButton* food = view ? view->getLiangcaoOpenBtn() : nullptr;
-             if (!food) return;
-             const engine::Size size = food->getContentSize();
-             const engine::Point middle = food->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
-             const engine::Size window = engine::Director::getInstance()->getWinSize();
-             if (food->isVisible() && middle.x > 0 && middle.x < window.width && middle.y > 0 && middle.y < window.height) {
-                 tapMiddleOf(food);
-             }
+             if (WKMainUIView* view = hud()) tapMiddleOf(view->getLiangcaoOpenBtn());
          },
          [this, settled] {
-             // A tap that the city under the HUD takes instead: the road calls the button's handler.
-             if (!sentTo(transport_, "food!getFoodMarket") && !shownPage<WKFoodTradePage>() && !foodHandlerCalled_) {
-                 foodHandlerCalled_ = true;
-                 for (int i = 0; i < 3; ++i) {
-                     if (WKTabPanel* tabs = shownTabs()) tabs->close();
-                 }
-                 std::printf("the HUD's food button did not take the tap: the road calls its handler\n");
-                 if (WKMainUIView* view = hud()) view->liangcaoOpenBtnFuc(view->getLiangcaoOpenBtn(), engine::kControlEventTouchUpInside);
-             }
              auto* page = shownPage<WKFoodTradePage>();
              return page && sentTo(transport_, "food!getFoodMarket") && settled();
          }},
@@ -198,6 +193,30 @@ std::vector<Road::Step> Road::shopSteps()
              if (auto* page = shownPage<WKFoodTradePage>()) tapMiddleOf(page->controlByName("buy100", -1));
          },
          [this, settled] { return sentTo(transport_, "food!buyFood") && sentCount(transport_, "food!getFoodMarket") >= 2 && settled(); }},
+        {"trade page", 20, none,
+         [] {
+             for (int i = 0; i < 3; ++i) {
+                 if (WKTabPanel* tabs = shownTabs()) tabs->close();
+             }
+             std::printf("the road opens the trade tab by its key \"economic.tongshang\"\n");
+             if (WKTabPanel* trade = WKTabPanel::create("economic.tongshang")) trade->show();
+         },
+         [this, settled] {
+             WKShangduiItem* card = tradeCard(kTradedMerchant);
+             // The card has turned face up: its front shows and neither side is still turning.
+             WKButton* front = card ? card->getFront() : nullptr;
+             engine::Node* back = card ? card->getBack() : nullptr;
+             return front && card->isFrontShown() && front->isVisible() && front->getNumberOfRunningActions() == 0 &&
+                    (!back || back->getNumberOfRunningActions() == 0) &&
+                    sentTo(transport_, "trade!getTradeInfo") && settled();
+         }},
+        {"trade made", 20, none,
+         [] {
+             if (WKShangduiItem* card = tradeCard(kTradedMerchant)) tapMiddleOf(card->getFront());
+         },
+         [this, settled] {
+             return sentTo(transport_, "trade!trade") && sentCount(transport_, "trade!getTradeInfo") >= 2 && settled();
+         }},
     };
 }
 

@@ -134,7 +134,10 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
         }
         if (cJSON_IsString(then)) route.then = then->valuestring;
         for (auto [key, field] : {std::pair<const char*, std::string*>{"chosen", &route.chosen},
-                                  {"priceFrom", &route.priceFrom}}) {
+                                  {"priceFrom", &route.priceFrom}, {"record", &route.record},
+                                  {"recordKey", &route.recordKey}, {"idParam", &route.idParam},
+                                  {"priceKey", &route.priceKey}, {"currency", &route.currency},
+                                  {"freeWhen", &route.freeWhen}, {"goldParam", &route.goldParam}}) {
             const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, key);
             if (cJSON_IsString(value)) *field = value->valuestring;
         }
@@ -166,6 +169,7 @@ void StandInServer::readPlayer()
     playerId_ = 0;
     gold_ = 0;
     carriageGold_ = 0;
+    silver_ = 0;
     auto player = routes_.find("root/server!getPlayerInfoByUserId.action");
     std::string xml;
     if (player == routes_.end() || player->second.files.empty() ||
@@ -174,6 +178,7 @@ void StandInServer::readPlayer()
     playerId_ = numberOf(xml, "playerid");
     gold_ = numberOf(xml, "sys_gold") + numberOf(xml, "user_gold");
     carriageGold_ = numberOf(xml, "tranfercdcost");
+    silver_ = numberOf(xml, "copper");
     regionPlayer_ = RegionPlayer();
     regionPlayer_.orders = numberOf(xml, "innewarea") != 0 ? numberOf(xml, "atttoken") : numberOf(xml, "token");
 }
@@ -589,7 +594,8 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         }
     }
     if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world" ||
-        route.kind == "region" || route.kind == "food" || route.kind == "dailyGold" || route.kind == "copperBoard") {
+        route.kind == "region" || route.kind == "food" || route.kind == "dailyGold" || route.kind == "copperBoard" ||
+        route.kind == "priced") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -677,6 +683,13 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
+    if (route.kind == "priced") {
+        const std::string refusal = pricedRefusal(route, params);
+        if (!refusal.empty()) {
+            refuseCommand(response, seen, refusal);
+            return;
+        }
+    }
     if (route.kind == "dailyGold") {
         const std::string refusal = dailyGoldRefusal(route, params);
         if (!refusal.empty()) {
@@ -704,7 +717,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         if (creditedGold_ > 0) body = withCreditedGold(body, creditedGold_);
     }
     if (route.kind == "game" || route.kind == "world" || route.kind == "region" || route.kind == "food" ||
-        route.kind == "dailyGold") {
+        route.kind == "dailyGold" || route.kind == "priced") {
         body = gzip(kReplyPrefix + body);
         if (takeFault(faults_.truncatedRoute, name)) {
             body.resize(body.size() / 2);
@@ -858,6 +871,72 @@ std::string StandInServer::copperClaim(const Route& route, const QueryParams& pa
     const std::string nextSquare = elementText(reward, "square");
     copperSquare_ = wholeNumber(&nextSquare);
     return reward;
+namespace {
+
+// The text of the first "<tag>...</tag>" of `xml`; false when it has none.
+bool elementText(const std::string& xml, const std::string& tag, std::string& text)
+{
+    const std::string open = "<" + tag + ">";
+    const std::string close = "</" + tag + ">";
+    const size_t at = xml.find(open);
+    if (at == std::string::npos) return false;
+    const size_t end = xml.find(close, at + open.size());
+    if (end == std::string::npos) return false;
+    text = xml.substr(at + open.size(), end - at - open.size());
+    return true;
+}
+
+// The record "<record>...</record>" of `xml` whose `key` reads `id`; false without one.
+bool findRecord(const std::string& xml, const std::string& record, const std::string& key, const std::string& id,
+                std::string& found)
+{
+    const std::string open = "<" + record + ">";
+    const std::string close = "</" + record + ">";
+    for (size_t at = xml.find(open); at != std::string::npos; at = xml.find(open, at + open.size())) {
+        const size_t end = xml.find(close, at);
+        if (end == std::string::npos) return false;
+        const std::string body = xml.substr(at + open.size(), end - at - open.size());
+        std::string value;
+        if (elementText(body, key, value) && value == id) {
+            found = body;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string StandInServer::pricedRefusal(const Route& route, const QueryParams& params)
+{
+    // Read as text: the server's thread makes no engine objects.
+    std::string page;
+    if (!readWholeFile(replyDir_ + "/" + route.priceFrom, page)) return "数据错误";
+    std::string priced = page;
+    if (!route.record.empty()) {
+        const long long id = wholeNumber(findParam(params, route.idParam));
+        if (id < 0 || !findRecord(page, route.record, route.recordKey, std::to_string(id), priced)) return "数据错误";
+    }
+    // Without a price key the command is free: only its record is checked.
+    std::string priceText = "0";
+    const long long price =
+        route.priceKey.empty() || elementText(priced, route.priceKey, priceText) ? wholeNumber(&priceText) : -1;
+    if (price < 0) return "数据错误";
+    const long long charged = !route.freeWhen.empty() && numberOf(page, route.freeWhen) > 0 ? 0 : price;
+    if (const std::string* posted = route.priceKey.empty() ? nullptr : findParam(params, route.priceKey)) {
+        if (wholeNumber(posted) != charged) return "价格不符，请重新确认";
+    }
+    if (!route.goldParam.empty()) {
+        const long long gold = wholeNumber(findParam(params, route.goldParam));
+        if (gold != 0 && gold != 1) return "数据错误";
+        if (gold == 1 && numberOf(page, "gold") != 1) return "不能使用金币";
+    }
+    const bool silver = route.currency == "silver";
+    std::lock_guard<std::mutex> lock(mutex_);
+    int& balance = silver ? silver_ : gold_;
+    if (balance < charged) return silver ? "银币不足" : "金币不足";
+    balance -= static_cast<int>(charged);
+    return std::string();
 }
 
 }  // namespace host

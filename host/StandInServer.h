@@ -149,6 +149,20 @@ private:
         // route `chosen` has been answered, at the "donegold" of the page data `priceFrom`.
         std::string chosen;
         std::string priceFrom;
+        // A "priced" route, a trade or weaving command the server prices itself from the page
+        // reply `priceFrom`: the element `priceKey` of the record `record` whose `recordKey`
+        // equals the request's `idParam` (of the page itself without a record), in "silver" or
+        // "gold" (`currency`); free without a `priceKey` (the record alone is checked) or while
+        // the page's `freeWhen` is above 0; a request with a
+        // parameter `priceKey` must post that price, and `goldParam` may read 1 only while the
+        // page's "gold" does.
+        std::string record;
+        std::string recordKey;
+        std::string idParam;
+        std::string priceKey;
+        std::string currency;
+        std::string freeWhen;
+        std::string goldParam;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
@@ -177,6 +191,10 @@ private:
     // else the text the game shows: no task chosen, a posted "gold" other than the stand-in's
     // own price, or a balance short of it.
     std::string dailyGoldRefusal(const Route& route, const QueryParams& params);
+    // Empty when a "priced" command may go ahead (charging the stand-in's own price), else the
+    // text the game shows: an unknown record, a posted price other than its own, gold asked for
+    // where the page offers none, or a balance short of the price.
+    std::string pricedRefusal(const Route& route, const QueryParams& params);
     // Empty when the site attack may go ahead, else the text the game shows.
     std::string siteRefusal(const Route& route, const QueryParams& params) const;
     // Empty when the world command may go ahead, else the text the game shows.
@@ -210,6 +228,7 @@ private:
     int playerId_ = 0;
     int gold_ = 0;
     int carriageGold_ = 0;  // the carriage upgrade's price, from the player reply
+    int silver_ = 0;        // the player's silver ("copper"), from the player reply
     std::vector<SeenRequest> seen_;
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once

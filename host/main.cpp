@@ -109,6 +109,7 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
             : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
             : options.road == "tasks" ? TARVO_FIXTURE_DIR "/road/tasks/player.xml"
             : options.road == "legion-war" ? TARVO_FIXTURE_DIR "/road/legionWar/player.xml"
+            : options.road == "shop" ? TARVO_FIXTURE_DIR "/road/shop/player.xml"
                        : TARVO_FIXTURE_DIR "/road/player.xml");
         // The city's reply raises the new player by one level.
         if (newPlayer) ++player.level;

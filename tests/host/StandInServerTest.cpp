@@ -784,3 +784,66 @@ TEST_F(ShopStandInTest, FoodIsSoldOnlyWithinTheStandInsOwnLimits)
         EXPECT_EQ(reply(std::string("food!buyFood.action?num=") + num + "&1", cookie), refusal("购买数量有误"));
     }
 }
+
+// The trade and weaving commands the stand-in prices itself. The road's player holds 1,025
+// silver and 2,057 gold; the commission's merchants 1, 2 and 6 cost 1,000, 5,000 and 20,000
+// silver with gold offered; the weavers' refresh costs 20 gold, the first refresh being used; the
+// trade page's board holds the merchants 1, 3, 5, 0 and 13; the workshop weaves the cloths 37 and
+// 40 for 400 and 900 silver.
+struct PricedCase {
+    const char* name;
+    const char* command;
+    const char* answer;  // a reply file, or null for a refusal
+    const char* refusal;
+};
+
+const PricedCase kPricedCases[] = {
+    {"MerchantWithinTheSilver", "merchant!trade.action?merchantId=1&allowgold=0&1", "shop/trade/replies/weipaiTrade.xml", ""},
+    {"MerchantAtItsOwnPrice", "merchant!trade.action?merchantId=1&allowgold=0&cost=1000&1",
+     "shop/trade/replies/weipaiTrade.xml", ""},
+    {"GoldAllowedWhereThePageOffersIt", "merchant!trade.action?merchantId=1&allowgold=1&1",
+     "shop/trade/replies/weipaiTrade.xml", ""},
+    {"MerchantAtAPriceOfTheClients", "merchant!trade.action?merchantId=1&allowgold=0&cost=1&1", nullptr, "价格不符，请重新确认"},
+    {"MerchantBeyondTheSilver", "merchant!trade.action?merchantId=2&allowgold=0&1", nullptr, "银币不足"},
+    {"MerchantNotOnOffer", "merchant!trade.action?merchantId=3&allowgold=0&1", nullptr, "数据错误"},
+    {"MerchantIdNotANumber", "merchant!trade.action?merchantId=1x&allowgold=0&1", nullptr, "数据错误"},
+    {"MerchantIdMissing", "merchant!trade.action?allowgold=0&1", nullptr, "数据错误"},
+    {"GoldFlagNeitherZeroNorOne", "merchant!trade.action?merchantId=1&allowgold=2&1", nullptr, "数据错误"},
+    {"WeaversRefreshAtItsPrice", "make!refreshWeaverAttribute.action?1", "shop/trade/replies/refreshChanged.xml", ""},
+    {"WeaversRefreshPostedFree", "make!refreshWeaverAttribute.action?refreshattributecost=0&1", nullptr,
+     "价格不符，请重新确认"},
+    {"WeaveOfAClothOnOffer", "make!make.action?firstAssPId=501&secondAssPId=502&makeId=37&1",
+     "shop/trade/replies/makeWoven.xml", ""},
+    {"WeaveOfAClothNotOnOffer", "make!make.action?makeId=38&1", nullptr, "数据错误"},
+    {"WeaveWithoutACloth", "make!make.action?makeId=&1", nullptr, "数据错误"},
+    {"TradeWithACardOfTheBoard", "trade!trade.action?merchantId=3&1", "shop/trade/replies/tradeProfit.xml", ""},
+    {"TradeWithAMerchantOffTheBoard", "trade!trade.action?merchantId=4&1", nullptr, "数据错误"},
+    {"TradeWithoutAMerchant", "trade!trade.action?1", nullptr, "数据错误"},
+};
+
+class ShopStandInPricedTest : public ShopStandInTest, public testing::WithParamInterface<PricedCase> {};
+
+TEST_P(ShopStandInPricedTest, TheStandInChargesItsOwnPrice)
+{
+    const std::string answer = reply(GetParam().command, openSession());
+    EXPECT_EQ(answer, GetParam().answer ? fixture(GetParam().answer) : std::string(refusal(GetParam().refusal)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ShopStandInPricedTest, testing::ValuesIn(kPricedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopStandInTest, PricedCommandsSpendTheBalanceTheyCharge)
+{
+    const std::string cookie = openSession();
+    // 1,025 silver pays for one commission of merchant 1 and leaves 25.
+    EXPECT_EQ(reply("merchant!trade.action?merchantId=1&allowgold=0&1", cookie), fixture("shop/trade/replies/weipaiTrade.xml"));
+    EXPECT_EQ(reply("merchant!trade.action?merchantId=1&allowgold=0&1", cookie), refusal("银币不足"));
+    const int gold = server_.getGold();
+    EXPECT_EQ(reply("make!refreshWeaverAttribute.action?1", cookie), fixture("shop/trade/replies/refreshChanged.xml"));
+    EXPECT_EQ(server_.getGold(), gold - 20);
+    // The commission left 25 silver: too little for a weave.
+    EXPECT_EQ(reply("make!make.action?makeId=37&1", cookie), refusal("银币不足"));
+    server_.setGold(19);
+    EXPECT_EQ(reply("make!refreshWeaverAttribute.action?1", cookie), refusal("金币不足"));
+    EXPECT_EQ(server_.getGold(), 19);
+}

@@ -149,6 +149,24 @@ TEST_P(WKMakerInfoPanelFailureTest, FailedPanelDataIsShown)
 INSTANTIATE_TEST_SUITE_P(Forms, WKMakerInfoPanelFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
 
+class WKMakerInfoPanelRefreshFailureTest : public support::EachFailureForm<WKMakerInfoPanelTest> {};
+
+// The server prices the refresh itself: a refusal (short of gold) is shown and changes nothing.
+TEST_P(WKMakerInfoPanelRefreshFailureTest, RefusedRefreshIsShownAndAnnouncesNoChange)
+{
+    WKMakerInfoPanel* panel = open("makerPagePaid.xml");
+    ASSERT_NE(panel, nullptr);
+    failWith("refreshWeaverAttribute", form(), "金币不足");
+    tap(panel->getContentView()->getChildByTag(60));
+    deliver(2);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("金币不足")));
+    EXPECT_TRUE(floatingTexts().empty());
+    EXPECT_THAT(sent(), ElementsAre("make?#page data", "make!refreshWeaverAttribute?#refreshWeaverAttribute"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMakerInfoPanelRefreshFailureTest, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
+
 TEST(WKMakerInfoCellTest, SkillNumbersHaveTheirTexts)
 {
     const struct {
