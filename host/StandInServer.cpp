@@ -871,6 +871,8 @@ std::string StandInServer::copperClaim(const Route& route, const QueryParams& pa
     const std::string nextSquare = elementText(reward, "square");
     copperSquare_ = wholeNumber(&nextSquare);
     return reward;
+}
+
 namespace {
 
 // The text of the first "<tag>...</tag>" of `xml`; false when it has none.
