@@ -357,19 +357,61 @@ TEST_F(CampaignStandInTest, ARouteAnswersTheFileOfTheLastOfItsRoutesAnswered)
 
 using LegionWarStandInTest = CampaignStandInTest;
 
-TEST_F(LegionWarStandInTest, OnlyTheTeamsLeaderMayStartOrEndTheWar)
-{
-    // The leader: the road's player is 10086.
-    ASSERT_TRUE(startServer(host::FaultPlan(), "road/legionWar/routes.json"));
-    std::string cookie = openSession();
-    EXPECT_EQ(reply("resWar!starWar.action?1", cookie), fixture("road/legionWar/started.xml"));
+// The team's commands as the stand-in's own record decides them: routes.json's team is led by
+// the road's player (10086), member-routes.json's by another (10087). Every case starts from a
+// balance of 20 gold unless it says otherwise; the cooldown costs 20 at the stand-in's price.
+struct TeamCommandCase {
+    const char* name;
+    const char* routes;
+    const char* command;
+    int goldBefore;
+    const char* answer;  // the fixture answered, or empty where refused
+    const char* refusal;
+    int goldAfter;
+};
 
-    // The team led by another (10087): the leader flag the room showed decides nothing.
-    ASSERT_TRUE(startServer(host::FaultPlan(), "road/legionWar/member-routes.json"));
-    cookie = openSession();
-    EXPECT_EQ(reply("resWar!starWar.action?1", cookie), refusal("只有队长才能进行此操作"));
-    EXPECT_EQ(reply("resWar!cancelWar.action?1", cookie), refusal("只有队长才能进行此操作"));
+const TeamCommandCase kTeamCommandCases[] = {
+    {"leaderStartsTheWar", "routes.json", "resWar!starWar", 20, "road/legionWar/started.xml", "", 20},
+    {"leaderCancelsTheWar", "routes.json", "resWar!cancelWar", 20, "road/legionWar/started.xml", "", 20},
+    {"leaderSendsTheTeamToBattle", "routes.json", "multiBattle!battle", 20, "legionbattle/replies/battle.xml", "", 20},
+    {"leaderDismissesTheTeam", "routes.json", "multiBattle!dismiss", 20, "legionbattle/replies/done.xml", "", 20},
+    {"memberStartsTheWar", "member-routes.json", "resWar!starWar", 20, "", "只有队长才能进行此操作", 20},
+    {"memberCancelsTheWar", "member-routes.json", "resWar!cancelWar", 20, "", "只有队长才能进行此操作", 20},
+    {"memberSendsTheTeamToBattle", "member-routes.json", "multiBattle!battle", 20, "", "只有队长才能进行此操作", 20},
+    {"memberDismissesTheTeam", "member-routes.json", "multiBattle!dismiss", 20, "", "只有队长才能进行此操作", 20},
+    {"cooldownQuoteIsFree", "routes.json", "battle!cdRecover", 20, "legionbattle/replies/cdRecover.xml", "", 20},
+    {"cooldownBoughtAtTheStandInsPrice", "routes.json", "battle!cdRecoverConfirm", 20,
+     "legionbattle/replies/done.xml", "", 0},
+    {"cooldownBoughtByAMember", "member-routes.json", "battle!cdRecoverConfirm", 25,
+     "legionbattle/replies/done.xml", "", 5},
+    {"cooldownOneGoldShort", "routes.json", "battle!cdRecoverConfirm", 19, "", "金币不足", 19},
+    {"cooldownWithNoGold", "routes.json", "battle!cdRecoverConfirm", 0, "", "金币不足", 0},
+};
+
+void PrintTo(const TeamCommandCase& c, std::ostream* out)
+{
+    *out << c.name;
 }
+
+class LegionTeamStandInTest : public CampaignStandInTest, public testing::WithParamInterface<TeamCommandCase> {};
+
+TEST_P(LegionTeamStandInTest, AnswersOnlyWhatTheLoggedInPlayerMayDoAndCanPayFor)
+{
+    const TeamCommandCase& c = GetParam();
+    ASSERT_TRUE(startServer(host::FaultPlan(), std::string("road/legionWar/") + c.routes));
+    const std::string cookie = openSession();
+    server_.setGold(c.goldBefore);
+    const std::string answered = reply(std::string(c.command) + ".action?1", cookie);
+    if (*c.answer) {
+        EXPECT_EQ(answered, fixture(c.answer));
+    } else {
+        EXPECT_EQ(answered, refusal(c.refusal));
+    }
+    EXPECT_EQ(server_.getGold(), c.goldAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, LegionTeamStandInTest, testing::ValuesIn(kTeamCommandCases),
+                         [](const testing::TestParamInfo<TeamCommandCase>& info) { return std::string(info.param.name); });
 
 TEST_F(LegionWarStandInTest, GoldInspirationIsChargedByTheStandInAndRefusedWhenShort)
 {
