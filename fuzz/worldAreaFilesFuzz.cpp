@@ -8,14 +8,45 @@
 
 #include "engine/base/String.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <string>
+
+namespace {
+
+// The area files are rewritten for every input: in memory (/dev/shm, where there is one) they
+// cost no disk writes. Removed at exit.
+std::string areaFolder(const std::string& writable)
+{
+    static std::string made;
+    char memory[] = "/dev/shm/tarvo-area-fuzz-XXXXXX";
+    made = ::mkdtemp(memory) ? std::string(memory) + "/" : writable + "fuzzarea/";
+    std::error_code ignored;
+    std::filesystem::create_directories(made + "datafiles", ignored);
+    if (made.rfind("/dev/shm/", 0) == 0) {
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
+    }
+    return made;
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     worldfuzz::boot();
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
-    const std::string folder = files->getWritablePath() + "fuzzarea/";
-    std::filesystem::create_directories(folder + "datafiles");
+    static const std::string folder = areaFolder(files->getWritablePath());
+    // One map of each kind held for the run, built before the first input's area files are
+    // searched: their sprite packs stay held, so the packs' textures stay in the texture cache
+    // instead of being decoded again for every map an input builds.
+    static WKWorldScene* const heldOld = worldfuzz::keep(WKWorldScene::create());
+    static WKNewWorldScene* const heldNew = worldfuzz::keep(WKNewWorldScene::create());
+    (void)heldOld;
+    (void)heldNew;
     for (const char* name : {"datafiles/WorldArea.xml", "datafiles/newWorldArea.xml"}) {
         std::ofstream out(folder + name, std::ios::binary);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
