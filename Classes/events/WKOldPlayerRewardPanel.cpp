@@ -8,6 +8,7 @@
 #include "core/urlParameters.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
+#include "framework/plainIds.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -40,14 +41,7 @@ std::string text(engine::Dictionary* dictionary, const char* key)
 }
 
 // The site's record id goes into its URL only as it came: one to eighteen decimal digits.
-bool isPlainId(const std::string& id)
-{
-    if (id.empty() || id.size() > 18) return false;
-    for (char c : id) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
+bool isPlainId(const std::string& id) { return isDecimalDigits(id, 18); }
 
 std::string replaceFirst(std::string pattern, const std::string& value)
 {

@@ -5,6 +5,15 @@
 
 #include <climits>
 
+bool isDecimalDigits(const std::string& text, size_t maxDigits)
+{
+    if (text.empty() || text.size() > maxDigits) return false;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+    }
+    return true;
+}
+
 bool plainIdOf(const std::string& text, int* id)
 {
     if (text.empty() || text.size() > 10) return false;

@@ -2,11 +2,15 @@
 // decimal integers are sent.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
 class String;
 }
+
+// True for 1 to `maxDigits` ASCII digits and nothing else (no sign, space or other character).
+bool isDecimalDigits(const std::string& text, size_t maxDigits);
 
 // True for 1 to 10 ASCII digits of a value from 0 to INT_MAX (no sign, space or other
 // character); `id`, when given, receives the value.

@@ -12,6 +12,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
+#include "framework/plainIds.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"
@@ -52,14 +53,7 @@ bool contains(const std::string& text, const char* part)
 }
 
 // Digits only, short enough for any id the server hands out.
-bool isPlainInteger(const std::string& text)
-{
-    if (text.empty() || text.size() > 18) return false;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
+bool isPlainInteger(const std::string& text) { return isDecimalDigits(text, 18); }
 
 // The text cut after `maxCharacters` whole UTF-8 characters.
 std::string firstCharacters(const std::string& text, size_t maxCharacters)

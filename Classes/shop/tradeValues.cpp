@@ -1,6 +1,7 @@
 // Plain ids and picture names taken from trade replies.
 #include "shop/tradeValues.h"
 
+#include "framework/plainIds.h"
 #include "framework/plainNames.h"
 
 #include "engine/base/Dictionary.h"
@@ -11,12 +12,7 @@ std::string plainIdText(engine::Object* value)
 {
     auto* text = dynamic_cast<engine::String*>(value);
     if (!text) return std::string();
-    const std::string& digits = text->getString();
-    if (digits.empty() || digits.size() > kPlainIdMaxDigits) return std::string();
-    for (char c : digits) {
-        if (c < '0' || c > '9') return std::string();
-    }
-    return digits;
+    return isDecimalDigits(text->getString(), kPlainIdMaxDigits) ? text->getString() : std::string();
 }
 
 std::string plainIdOf(engine::Dictionary* record, const char* key)
