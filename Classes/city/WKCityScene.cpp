@@ -30,6 +30,7 @@
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/actions/Sequence.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
@@ -39,7 +40,10 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/runtime/UserDefault.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/ui/ScrollView.h"
 
 #include <string>
@@ -62,6 +66,11 @@ constexpr const char* kSkinSheets[] = {
     "ui/ccbResources/zhucheng/luoma/luomaPak0.plist",
     "ui/ccbResources/zhucheng/luoma/luomaPak1.plist",
 };
+// The outer-city button stands at the city's lower right, by the road out of it.
+constexpr const char* kOutcityButtonPicture = "ui/ccbResources/zhucheng/jianzhu_btn_waicheng.png";
+constexpr float kOutcityButtonX = 1150;
+constexpr float kOutcityButtonY = 130;
+constexpr const char* kClickSound = "music/anniu.mp3";
 constexpr int kMainHallId = 1;
 constexpr int kRushLevelYear = 184;
 constexpr int kDailyRewardAboveLevel = 17;
@@ -293,7 +302,40 @@ void WKCityScene::loadData()
         buildingsDict_->setObject(building, textOf(record, "id"));
         addScalableChild(building, 2);
     }
+    addOutcityButton();
     reloadData();
+}
+
+void WKCityScene::addOutcityButton()
+{
+    WKButton* button = WKButton::create();
+    if (!button) return;
+    engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(kOutcityButtonPicture);
+    if (texture) {
+        button->setPreferredSize(texture->getContentSize());
+        if (engine::Scale9Sprite* normal = engine::Scale9Sprite::create(kOutcityButtonPicture))
+            button->setBackgroundSpriteForState(normal, engine::kControlStateNormal);
+        if (engine::Scale9Sprite* highlighted = engine::Scale9Sprite::create(kOutcityButtonPicture))
+            button->setBackgroundSpriteForState(highlighted, engine::kControlStateHighlighted);
+    } else {
+        engine::log("city: outer-city button picture missing (%s)", kOutcityButtonPicture);
+    }
+    button->setAnchorPoint(engine::Point(0.5f, 0.5f));
+    button->setPosition(engine::Point(kOutcityButtonX, kOutcityButtonY));
+    button->addTargetWithActionForControlEvents(
+        this, engine::selector<engine::ControlSelector>(&WKCityScene::gotoOutcityBtnAction),
+        engine::kControlEventTouchUpInside);
+    // Hidden, as the buildings are, until the first city reply says where the player lives.
+    button->setVisible(false);
+    addScalableChild(button, 2);
+    setGotoOutcityBtn(button);
+}
+
+void WKCityScene::gotoOutcityBtnAction(engine::Object* sender, unsigned)
+{
+    engine::AudioEngine::sharedEngine()->playEffect(kClickSound);
+    if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showMine();
+    WKGuideManager::sharedInstance()->processNode(dynamic_cast<engine::Node*>(sender));
 }
 
 void WKCityScene::reloadData()
@@ -422,6 +464,7 @@ void WKCityScene::showBuildings(engine::Array* built)
         }
         if (gate->getLevelBg()) gate->getLevelBg()->setVisible(false);
     }
+    if (gotoOutcityBtn_) gotoOutcityBtn_->setVisible(!(player() && player()->getInnewarea() == 1));
     const bool showNames = getSysInfoFromLocalWithId(kSysInfoCityBuildingNames);
     WKGuideManager* guide = WKGuideManager::sharedInstance();
     for (unsigned i = 0; i < built->count(); ++i) {

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Dictionary;
+class Object;
 class Node;
 class ScrollView;
 class Sprite;
@@ -41,9 +42,12 @@ public:
     // Building id text ("1", "999") to its building; filled once by `loadData`.
     virtual engine::Dictionary* getBuildingsDict() const;
     virtual void setBuildingsDict(engine::Dictionary* buildings);
-    // Gate buttons to the outer city and to the jade quarries; nothing fills them.
+    // The outer-city button on the city map, shown after each city reply only while the player
+    // is not in the new world area (who has the gate building 999 instead); a tap opens the
+    // mine map. Made once, with the buildings.
     virtual WKButton* getGotoOutcityBtn() const;
     virtual void setGotoOutcityBtn(WKButton* button);
+    // The jade-quarry gate button; nothing fills it.
     virtual WKButton* getGotoBowlderBtn() const;
     virtual void setGotoBowlderBtn(WKButton* button);
     // The activity strip, reloaded after each city reply when set.
@@ -95,8 +99,12 @@ public:
     // Cloud loop callbacks: back to the left of the city, then a slow drift across it.
     void yun1Over();
     void yun2Over();
+    // The outer-city button's tap: the click, the mine map through the main scene, and the tap
+    // told to the tutorial.
+    void gotoOutcityBtnAction(engine::Object* sender, unsigned event);
 
 private:
+    void addOutcityButton();
     void applyCityState(engine::Dictionary* data);
     void showBuildings(engine::Array* built);
     void applyEventFlags(engine::Dictionary* data);

@@ -20,6 +20,9 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKInfoPanel.h"
+#include "resources/WKMineScene.h"
+#include "framework/WKButton.h"
+#include "support/playedSounds.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
@@ -299,6 +302,7 @@ struct GateCase {
 const GateCase kGateCases[] = {
     {"InTheNewWorldArea", 1, true},
     {"OutsideTheNewWorldArea", 0, false},
+    {"InAnOldWorldArea", 1051, false},
 };
 
 class WKCitySceneGateTest : public WKCitySceneTest, public testing::WithParamInterface<GateCase> {};
@@ -314,6 +318,22 @@ TEST_P(WKCitySceneGateTest, GateShowsOnlyInTheNewWorldAreaAndNeverItsLevel)
         EXPECT_EQ(gate->getWebDict(), gate->getdbDict());
         EXPECT_EQ(gate->getLevelLabel()->getString(), "Lv ");
     }
+}
+
+TEST_P(WKCitySceneGateTest, OuterCityButtonShowsOnlyWhereTheGateDoesNot)
+{
+    player_->setInnewarea(GetParam().innewarea);
+    answer("root/mainCity.action", "mainCity.xml");
+    main_->showCity();
+    WKButton* button = city()->getGotoOutcityBtn();
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isVisible()) << "hidden until the city state arrives";
+    EXPECT_EQ(button->getParent(), city()->getScaledContentView()->getContainer());
+    EXPECT_EQ(button->getZOrder(), 2);
+    EXPECT_EQ(button->getPosition(), engine::Point(1150, 130));
+    EXPECT_EQ(button->getContentSize(), engine::Size(120, 60));
+    deliver(1);
+    EXPECT_EQ(button->isVisible(), !GetParam().shown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Areas, WKCitySceneGateTest, testing::ValuesIn(kGateCases),
@@ -579,6 +599,68 @@ TEST_F(WKCitySceneTest, TapOnTheGateOpensNoPanel)
     engine::Array* panels = main_->getPanelLayer()->getPanels();
     EXPECT_TRUE(!panels || panels->count() == 0u);
     EXPECT_NE(dynamic_cast<WKOutCityScene*>(main_->getCurrentScene()), nullptr);
+}
+
+TEST_F(WKCitySceneTest, OuterCityButtonFollowsTheAreaOfEachReply)
+{
+    player_->setInnewarea(0);
+    WKCityScene* scene = showCityWith("mainCity.xml");
+    WKButton* button = scene->getGotoOutcityBtn();
+    ASSERT_TRUE(button->isVisible());
+    EXPECT_FALSE(building("999")->isVisible());
+
+    player_->setInnewarea(1);  // moved to the new world area
+    answer("root/mainCity.action", "mainCity.xml");
+    scene->reloadData();
+    deliver(2);
+    EXPECT_FALSE(button->isVisible());
+    EXPECT_TRUE(building("999")->isVisible());
+
+    player_->setInnewarea(0);
+    answer("root/mainCity.action", "mainCity.xml");
+    scene->reloadData();
+    deliver(3);
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_FALSE(building("999")->isVisible());
+}
+
+TEST_F(WKCitySceneTest, ReplyWithoutBuildingsLeavesTheOuterCityButtonAsItWas)
+{
+    player_->setInnewarea(0);
+    WKCityScene* scene = showCityWith("mainCity.xml");
+    player_->setInnewarea(1);
+    answer("root/mainCity.action", "mainCityWithoutBuildings.xml");
+    scene->reloadData();
+    deliver(2);
+    EXPECT_TRUE(scene->getGotoOutcityBtn()->isVisible());
+}
+
+TEST_F(WKCitySceneTest, TapOnTheOuterCityButtonShowsTheMineMap)
+{
+    player_->setInnewarea(0);
+    showCityWith("mainCity.xml");
+    harness_.stepFrames(100);  // the start picture (3 s) has left and the scroll has ended
+    const int sounds = support::buttonSounds();
+    ASSERT_TRUE(support::tapNode(harness_, city()->getGotoOutcityBtn()));
+    EXPECT_NE(dynamic_cast<WKMineScene*>(main_->getCurrentScene()), nullptr);
+    EXPECT_EQ(support::buttonSounds(), sounds + 1);
+    EXPECT_TRUE(requested("/root/area!getYKResource.action?", 2));
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    EXPECT_TRUE(!panels || panels->count() == 0u);
+}
+
+TEST_F(WKCitySceneTest, TutorialWaitingOnTheOuterCityButtonSeesItsTap)
+{
+    player_->setInnewarea(0);
+    showCityWith("mainCity.xml");
+    harness_.stepFrames(100);
+    WKButton* button = city()->getGotoOutcityBtn();
+    WKGuideManager* guide = WKGuideManager::sharedInstance();
+    guide->setIsGuideRun(true);
+    guide->attachGuideNode(button);
+    ASSERT_TRUE(support::tapNode(harness_, button));
+    EXPECT_FALSE(guide->isHitGuideNode(button)) << "the step that waited on the button has ended";
+    EXPECT_NE(dynamic_cast<WKMineScene*>(main_->getCurrentScene()), nullptr);
 }
 
 TEST_F(WKCitySceneTest, RunningCampaignIsResumedOnTheTopLayer)
