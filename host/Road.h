@@ -95,7 +95,8 @@ public:
     void playCampaign() { campaign_ = true; }
     static constexpr int kCampaignId = 1;
     // After the city the road enters the silver-mine battle, mines, moves, raids a far enemy
-    // cell (its replay and back), detects and stays until the battle ends and the city shows.
+    // cell (its replay and back), detects and stays until the battle ends and the city shows;
+    // the city's outer-city button then opens the mine map.
     void playSilverRoad() { silverRoad_ = true; }
     // After the city the road opens the chat by its pull tab, types a message and sends it,
     // until the reply lists it.

@@ -2,11 +2,16 @@
 
 #include "host/roadHelpers.h"
 
+#include "city/WKCityScene.h"
+#include "framework/WKButton.h"
 #include "legionbattle/WKBattleManager.h"
 #include "resources/WKSilverBattleSelfInfo.h"
 #include "resources/WKSilverBattleView.h"
 #include "resources/WKSilverBattleXmlInfo.h"
+#include "resources/WKMineScene.h"
 #include "resources/WKSilverUnit.h"
+
+#include "engine/ui/ScrollView.h"
 
 namespace host {
 
@@ -38,6 +43,21 @@ bool silverArmyAt(int row, int column)
     WKSilverBattleSelfInfo* own = battle ? battle->getSelfInfo() : nullptr;
     engine::Node* army = view ? view->getArmyView() : nullptr;
     return own && army && own->getX() == row && own->getY() == column && army->getNumberOfRunningActions() == 0;
+}
+
+// The city's outer-city button, once the city stands still and a finger on the button touches
+// the city's map rather than the HUD over it; null before.
+WKButton* outcityButtonInReach()
+{
+    WKCityScene* city = currentScene<WKCityScene>();
+    WKButton* button = city ? city->getGotoOutcityBtn() : nullptr;
+    engine::ScrollView* view = city ? city->getScaledContentView() : nullptr;
+    if (!button || !button->isVisible() || !view || !view->getContainer() ||
+        view->getContainer()->getNumberOfRunningActions() > 0)
+        return nullptr;
+    const engine::Size size = button->getContentSize();
+    const engine::Point middle = button->convertToWorldSpace(engine::Point(size.width / 2, size.height / 2));
+    return nodeHitAt(middle.x, middle.y) == view ? button : nullptr;
 }
 
 // A label among the node's children that says `text`.
@@ -115,6 +135,12 @@ std::vector<Road::Step> Road::silverSteps()
          [this, settled] {
              return sentTo(transport_, "miner!quit.action") && !silverView() && currentScene<WKCityScene>() &&
                     hudShown() && settled();
+         }},
+        // Back in the city, outside the new world area: its outer-city button opens the mine map.
+        {"mine map", 15, none, nothing,
+         [this, settled] {
+             if (WKButton* button = outcityButtonInReach(); button && settled()) tapMiddleOf(button);
+             return currentScene<WKMineScene>() && sentTo(transport_, "area!getYKResource") && settled();
          }},
     };
 }

@@ -21,8 +21,9 @@
 // The road "sites" is that of a new-world player at the jade quarries: the quarry map, a
 // plunder paid past the order cooldown, its fight and the reloaded map
 // (tests/fixtures/road/sites/routes.json).
-// The road "silver" enters the silver-mine battle from the city and plays it to its end, with
-// its own replies (tests/fixtures/road/silver/routes.json).
+// The road "silver" enters the silver-mine battle from the city and plays it to its end, then
+// opens the mine map by the city's outer-city button, with its own replies
+// (tests/fixtures/road/silver/routes.json).
 // The road "social" opens the chat from the city and sends a message (tests/fixtures/road/social/).
 // The road "tasks" is that of a player of level 45 at the tasks and the secretary, with its own
 // replies (tests/fixtures/road/tasks/routes.json).
