@@ -176,7 +176,10 @@ void WKMakeEffectControl::reloadData(engine::Dictionary* data)
         for (unsigned i = 0; records && i < records->count(); ++i) {
             auto* record = dynamic_cast<engine::Dictionary*>(records->objectAtIndex(i));
             if (!record || !record->objectForKey("id")) continue;
-            auto* item = dynamic_cast<WKMakeEffectItem*>(getChildByTag(kItemTagBase + integerForKey(record, "id")));
+            // Only ids 1 to kMerchantCount have an item; any other, however large, has none.
+            const int id = integerForKey(record, "id");
+            if (id < 1 || id > kMerchantCount) continue;
+            auto* item = dynamic_cast<WKMakeEffectItem*>(getChildByTag(kItemTagBase + id));
             if (!item) continue;
             if (engine::Node* frame = item->getChildByTag(WKMakeEffectItem::kHighlightTag)) frame->setVisible(true);
             item->setDictValue(record);

@@ -27,8 +27,10 @@ constexpr const char* kUnknownCondition = "达成条件未知";
 constexpr const char* kMerchantFile = "datafiles/tongshang.xml";
 constexpr int kTradedMarkTag = 102;
 
+// Only ids 1 to kMerchantCount have a card; any other, however large, has none.
 WKShangduiItem* cardOf(engine::Node* board, int id)
 {
+    if (id < 1 || id > WKShangduiItem::kMerchantCount) return nullptr;
     return dynamic_cast<WKShangduiItem*>(board->getChildByTag(WKShangduiControl::kCardTagBase + id));
 }
 

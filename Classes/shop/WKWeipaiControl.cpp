@@ -13,6 +13,7 @@
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -35,15 +36,23 @@ const char* const kMerchantPictures[kMerchantCount] = {
     "ui/ccbResources/weipai/weipai_pic_jiyunchang.png",
 };
 
+// The place of an id on the board's eight, counted from merchant 5: any id, negative or at the
+// int's ends, falls on one of them.
+int placeOf(int id)
+{
+    const int64_t place = (static_cast<int64_t>(id) + 3) % 8;
+    return static_cast<int>(place < 0 ? place + 8 : place);
+}
+
 // Merchants 1 to 4 stand in the upper row (1), 5 to 8 in the lower one (0).
 int rowOf(int id)
 {
-    return ((id + 3) % 8) / 4;
+    return placeOf(id) / 4;
 }
 
 int columnOf(int id)
 {
-    return ((id + 3) % 8) % 4;
+    return placeOf(id) % 4;
 }
 
 bool isMerchantId(int id)

@@ -117,6 +117,15 @@ TEST_F(WKMakeEffectControlTest, ListedMerchantsAreHighlightedAndTheFirstChosenSi
     EXPECT_EQ(support::buttonSounds(), 0);
 }
 
+TEST_F(WKMakeEffectControlTest, ListedIdsWithoutAnItemAreSkipped)
+{
+    ASSERT_NE(open("makePageOffIds.xml"), nullptr);
+    for (int id : {1, 12}) EXPECT_FALSE(highlighted(id)) << id;
+    EXPECT_TRUE(highlighted(9));
+    EXPECT_TRUE(chosen(9));
+    EXPECT_FALSE(chosen(1));
+}
+
 TEST_F(WKMakeEffectControlTest, WithoutListedMerchantsTheFirstItemIsChosen)
 {
     ASSERT_NE(open("makePageBare.xml"), nullptr);

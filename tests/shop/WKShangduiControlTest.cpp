@@ -143,6 +143,16 @@ TEST_F(WKShangduiControlTest, OnlyCardsWhosePresenceChangedFlipAgain)
     EXPECT_THAT(flipped(board), ElementsAre(5, 12));
 }
 
+TEST_F(WKShangduiControlTest, IdsWithoutACardTurnNothing)
+{
+    WKTongshangPage* page = openWith("tradePageOffIds.xml");
+    ASSERT_NE(page, nullptr);
+    WKShangduiControl* board = boardOf(page);
+    ASSERT_NE(board, nullptr);
+    EXPECT_THAT(fronts(board), ElementsAre(3));
+    EXPECT_THAT(flipped(board), ElementsAre(3));
+}
+
 TEST_F(WKShangduiControlTest, EmptyListTurnsEveryFrontBack)
 {
     WKTongshangPage* page = openWith("tradePage.xml");

@@ -142,6 +142,19 @@ TEST_F(WKWeipaiControlTest, PricesShowTheCostInTheColourOfTheMerchant)
     EXPECT_EQ(board->getPicArray()->count(), 6u);
 }
 
+TEST_F(WKWeipaiControlTest, PricesOfIdsOffTheBoardWrapOntoItsPlacesAndNoneIsPicked)
+{
+    WKWeipaiPage* page = openWith("weipaiOutsideIds.xml");
+    ASSERT_NE(page, nullptr);
+    WKWeipaiControl* board = boardOf(page);
+    ASSERT_NE(board, nullptr);
+    // Places run 5 6 7 8 1 2 3 4 by (id + 3) mod 8: 2147483647 falls on 7's, -2147483648 on 8's,
+    // -5 on 3's and 9 on 1's.
+    EXPECT_THAT(priceLabels(board), ElementsAre("100银币 255,255,255 241,-25", "200银币 255,255,255 336,-25",
+                                                "300银币 255,255,255 241,115", "400银币 255,255,255 51,115"));
+    EXPECT_THAT(selected(board), ElementsAre());
+}
+
 TEST_F(WKWeipaiControlTest, ReplyWithoutMerchantsKeepsTheOffer)
 {
     WKWeipaiPage* page = openWith("weipaiMixed.xml");
