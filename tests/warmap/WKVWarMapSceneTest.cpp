@@ -445,21 +445,26 @@ std::string enterReply(const std::string& fixture, int power, const std::string&
 struct EntryCase {
     const char* name;
     int power;
+    const char* links;
     std::vector<int> tags;
     std::vector<float> heights;  // window 960 x 640, scale 1: 320 + 100 - 94 j
     std::vector<std::string> labels;
+    std::vector<std::string> refused;  // the links logged as having no plain id
 };
 
 const EntryCase kEntryCases[] = {
-    {"LinksUpToPowerTwentyTwo", 22, {1, 3}, {420, 232}, {"黄巾之乱", "x"}},
-    {"NewCampaignAbovePowerTwentyTwo", 23, {-1}, {420}, {"新战役"}},  // untagged
+    {"LinksUpToPowerTwentyTwo", 22, "1:黄巾之乱,,3:x", {1, 3}, {420, 232}, {"黄巾之乱", "x"}},
+    {"NewCampaignAbovePowerTwentyTwo", 23, "1:黄巾之乱,,3:x", {-1}, {420}, {"新战役"}},  // untagged
+    // Ids past the int range or with a sign open nothing (tag 0) rather than another campaign.
+    {"IdsThatAreNoPlainIntegersOpenNothing", 22, "4294967297:a,-3:b,2:c", {0, 0, 2}, {420, 326, 232},
+     {"a", "b", "c"}, {"4294967297:a", "-3:b"}},
 };
 
 class WKVWarMapCampaignEntryTest : public WarMapSceneTest, public testing::WithParamInterface<EntryCase> {};
 
 TEST_P(WKVWarMapCampaignEntryTest, ALoadedMapBuildsItsEntriesAtTheRightEdge)
 {
-    answerWith("getPowerInfo", enterReply(fixtureText("replies/enter5.xml"), GetParam().power, "1:黄巾之乱,,3:x"));
+    answerWith("getPowerInfo", enterReply(fixtureText("replies/enter5.xml"), GetParam().power, GetParam().links));
     main_->showMap(GetParam().power);
     deliver(1);
     WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
@@ -482,6 +487,13 @@ TEST_P(WKVWarMapCampaignEntryTest, ALoadedMapBuildsItsEntriesAtTheRightEdge)
     EXPECT_EQ(tags, GetParam().tags);
     EXPECT_EQ(heights, GetParam().heights);
     EXPECT_EQ(labels, GetParam().labels);
+    std::vector<std::string> refused;
+    const std::string mark = "war map: campaign link without a plain id (";
+    for (const std::string& line : harness_.logLines()) {
+        const size_t at = line.find(mark);
+        if (at != std::string::npos) refused.push_back(line.substr(at + mark.size(), line.rfind(')') - at - mark.size()));
+    }
+    EXPECT_EQ(refused, GetParam().refused);
 }
 
 INSTANTIATE_TEST_SUITE_P(Powers, WKVWarMapCampaignEntryTest, testing::ValuesIn(kEntryCases),
