@@ -18,6 +18,7 @@ class WKBattleReportPanel;
 class WKBuildingPanel;
 class WKGeneralEquipPage;
 class WKTabPanel;
+class WKVWarMapScene;
 
 namespace host {
 
@@ -90,8 +91,9 @@ public:
     void playSitesRoad() { sitesRoad_ = true; }
     // The war-map army whose report list the road opens.
     static constexpr int kReportArmyId = 77;
-    // After the city the road plays the campaign instead of the battle report: the team room of
-    // campaign 1, its real-time battle to the result, then the stage campaign to its reward.
+    // After the city the road plays the campaign instead of the battle report: the war map's
+    // entry to the team room of campaign 1, its real-time battle to the result, then from the
+    // war map's new-campaign entry and the stage chooser the stage campaign to its reward.
     void playCampaign() { campaign_ = true; }
     static constexpr int kCampaignId = 1;
     // After the city the road enters the silver-mine battle, mines, moves, raids a far enemy
@@ -166,6 +168,11 @@ private:
     // The war map of army 77 shown; until then the HUD's military menu is opened and its "征战"
     // button tapped.
     bool warMapShown();
+    // The same for a war map that `ready` accepts, its requests answered.
+    bool warMapShownWhen(const std::function<bool(WKVWarMapScene*)>& ready);
+    // The city shown with its buildings; until then, from a map, the HUD's military menu is
+    // opened and its second button tapped (every tenth call, `frames` counting).
+    bool cityShownByMenu(int& frames);
     bool replayAtSpeedFour();
     // True once the city's house stands where a finger on it touches the map.
     bool houseInReach();

@@ -1,6 +1,9 @@
 #include "host/Road.h"
 
 #include "host/roadHelpers.h"
+#include "warmap/WKWarMapNewChooseView.h"
+
+#include <memory>
 
 namespace host {
 
@@ -24,6 +27,43 @@ WKNewCampaignBigResult* stageResult()
     return main ? findBelow<WKNewCampaignBigResult>(main->getPanelLayer()) : nullptr;
 }
 
+// The shown war map's campaign entry tagged `tag` (the "新战役" entry carries none); null before.
+engine::Node* campaignEntry(WKVWarMapScene* map, int tag)
+{
+    engine::Array* entries = map ? map->getCampaignBtns() : nullptr;
+    if (!entries) return nullptr;
+    for (engine::Object* object : *entries) {
+        auto* entry = static_cast<engine::Node*>(object);
+        if (entry->getTag() == tag && entry->getParent() == map && entry->isVisible()) return entry;
+    }
+    return nullptr;
+}
+
+engine::Node* shownCampaignEntry(int tag)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return campaignEntry(main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr, tag);
+}
+
+// The new-campaign chooser on the panel layer; null before.
+WKWarMapNewChooseView* stageChooser()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    return main ? findBelow<WKWarMapNewChooseView>(main->getPanelLayer()) : nullptr;
+}
+
+// The start button of the chooser's first slot; null before.
+engine::Node* firstStageButton()
+{
+    WKWarMapNewChooseView* chooser = stageChooser();
+    engine::ScrollView* strip = chooser ? chooser->getSlotStrip() : nullptr;
+    if (!strip) return nullptr;
+    for (engine::Node* child : strip->getContainer()->getChildren()) {
+        if (engine::Node* start = child->getChildByTag(WKWarMapNewChooseView::kSlotButtonTag)) return start;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void Road::tapCampaignBlock(int x, int y)
@@ -43,6 +83,7 @@ std::vector<Road::Step> Road::campaignSteps()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
+    auto cityFrames = std::make_shared<int>(0);
     auto ownAt = [](int x, int y) {
         WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();
         WKCampaignBlock* own = view ? view->getSelfBlock() : nullptr;
@@ -64,17 +105,16 @@ std::vector<Road::Step> Road::campaignSteps()
         return main ? findBelow<WKNewCampaignFormationPanel>(main->getPanelLayer()) : nullptr;
     };
     return {
-        // The war map the game shows builds no campaign entries (nothing calls its entry
-        // builder; the scene that would build them is never shown): the road opens the room as
-        // an entry's button does.
+        // The HUD's military menu and its "征战" button: the war map shows the entry of campaign 1.
+        {"war map", 30, none, nothing,
+         [this] {
+             return warMapShownWhen([](WKVWarMapScene* map) { return campaignEntry(map, kCampaignId) != nullptr; });
+         }},
+        // The entry opens the campaign's team room.
         {"team room", 30, none,
          [this] {
-             std::printf("the war map builds no campaign entries: campaign %d's team room opens as an entry's "
-                         "button opens it\n", kCampaignId);
-             if (WKCampaignTeamPanel* room = WKCampaignTeamPanel::create(kCampaignId)) {
-                 room_ = room;
-                 room->show();
-             }
+             tapMiddleOf(shownCampaignEntry(kCampaignId));
+             room_ = onScreen<WKCampaignTeamPanel>();
          },
          [this] {
              auto* room = dynamic_cast<WKCampaignTeamPanel*>(room_.get());
@@ -117,27 +157,30 @@ std::vector<Road::Step> Road::campaignSteps()
              tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>()));
          },
          [this] { return sentTo(transport_, "campaign!openBx.action") && !requestsOutstanding(transport_); }},
-        {"city again", 10, none,
-         [] {
-             // Once opened, the back button has taken the open button's place.
-             tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>()));
-         },
-         [] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             return !onScreen<WKCampaignBattleView>() && main && dynamic_cast<WKCityScene*>(main->getCurrentScene()) &&
-                    hudShown();
+        // Once opened, the back button has taken the open button's place: it leads back to the
+        // war map the campaign was entered from.
+        {"war map again", 10, none, [] { tapMiddleOf(resultButton(onScreen<WKCampaignBattleResult>())); },
+         [this] {
+             return !onScreen<WKCampaignBattleView>() && shownCampaignEntry(kCampaignId) && hudShown() &&
+                    !requestsOutstanding(transport_);
          }},
-        // The stage campaign opens as a war map's stage button opens it.
-        {"stage map", 30, none,
-         [] {
-             std::printf("the war map builds no stage campaign entry: stage campaign 1 opens as that entry's "
-                         "button opens it\n");
-             engine::Dictionary* campaign = engine::Dictionary::create();
-             campaign->setObject(engine::String::create("1"), "id");
-             campaign->setObject(engine::String::create("黄巾之乱"), "name");
-             campaign->setObject(engine::String::create("0"), "already_start");
-             if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->showNewWarMap(campaign);
-         },
+        // The military menu's second button leads to the city.
+        {"city again", 20, none, nothing, [this, cityFrames] { return cityShownByMenu(*cityFrames); }},
+        // Past the campaign links the war map offers only the new campaigns' entry.
+        {"war map of the new campaigns", 30, none, nothing,
+         [this] {
+             return warMapShownWhen(
+                 [](WKVWarMapScene* map) { return campaignEntry(map, engine::Node::kInvalidTag) != nullptr; });
+         }},
+        // Not in a new campaign, the entry asks for the list: the chooser of the stage campaigns.
+        {"stage chooser", 20, none, [] { tapMiddleOf(shownCampaignEntry(engine::Node::kInvalidTag)); },
+         [this] {
+             WKWarMapNewChooseView* chooser = stageChooser();
+             return chooser && firstStageButton() && sentTo(transport_, "campaign!getCampaignList.action") &&
+                    chooser->getNumberOfRunningActions() == 0 && !requestsOutstanding(transport_);
+         }},
+        // The first stage, its question accepted: its map opens.
+        {"stage map", 30, none, [] { tapMiddleOf(firstStageButton()); },
          [this, stageBlock, stageMap] {
              WKNewCampaignMapView* map = stageMap();
              return stageBlock(WKNewCampaignMapView::kEnemyBlockTag) && !requestsOutstanding(transport_) &&

@@ -94,24 +94,7 @@ std::vector<Road::Step> Road::mainRoadRest()
          },
          [] { return !onScreen<WKSingleBattleView>() && !onScreen<WKSingleBattleResultView>() && hudShown(); }},
         // Back on the war map, the military menu's second button leads to the city.
-        {"city again", 20, none, nothing,
-         [this, cityFrames] {
-             TarvoMainScene* main = TarvoMainScene::currentMainScene();
-             if (shownCity()) return visibleBuildingIn(shownCity()) && !requestsOutstanding(transport_);
-             WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
-             WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
-             if (!hud || ++*cityFrames < 10) return false;
-             *cityFrames = 0;
-             engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
-             auto* toCity = buttons && buttons->count() > 1 ? dynamic_cast<WKButton*>(buttons->objectAtIndex(1)) : nullptr;
-             if (hud->getMilitaryViewMark() == 1 && hud->getIsActDone() && toCity && toCity->isEnabled() &&
-                 toCity->isVisible()) {
-                 tapMiddleOf(toCity);
-             } else if (hud->getMilitaryViewMark() == 0) {
-                 tapMiddleOf(hud->getMilitaryButtonBg());
-             }
-             return false;
-         }},
+        {"city again", 20, none, nothing, [this, cityFrames] { return cityShownByMenu(*cityFrames); }},
         // In the city, the player opens the HUD's military menu, its generals button (the tab
         // panel opens on the equipment page, its general chosen in its list), the weapon slot,
         // and equips the first fitting item for that general: the panel closes and the page
@@ -270,10 +253,17 @@ void Road::openReportList()
 
 bool Road::warMapShown()
 {
+    return warMapShownWhen([](WKVWarMapScene* map) {
+        WKVWarMapArmyView* marker = map->getArmyView(kReportArmyId);
+        return marker && marker->isVisible();
+    });
+}
+
+bool Road::warMapShownWhen(const std::function<bool(WKVWarMapScene*)>& ready)
+{
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     auto* map = main ? dynamic_cast<WKVWarMapScene*>(main->getCurrentScene()) : nullptr;
-    WKVWarMapArmyView* marker = map ? map->getArmyView(kReportArmyId) : nullptr;
-    if (marker && marker->isVisible() && !requestsOutstanding(transport_)) return true;
+    if (map && ready(map) && !requestsOutstanding(transport_)) return true;
     if (map) return false;
     WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
     WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
@@ -284,6 +274,25 @@ bool Road::warMapShown()
     auto* fight = buttons && buttons->count() > 1 ? dynamic_cast<WKButton*>(buttons->objectAtIndex(1)) : nullptr;
     if (hud->getMilitaryViewMark() == 1 && fight && fight->isEnabled() && fight->isVisible()) {
         tapMiddleOf(fight);
+    } else if (hud->getMilitaryViewMark() == 0) {
+        tapMiddleOf(hud->getMilitaryButtonBg());
+    }
+    return false;
+}
+
+bool Road::cityShownByMenu(int& frames)
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (shownCity()) return visibleBuildingIn(shownCity()) && !requestsOutstanding(transport_);
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    WKMilitaryView* menu = hud ? hud->getMilitaryView() : nullptr;
+    if (!hud || ++frames < 10) return false;
+    frames = 0;
+    engine::Array* buttons = menu ? menu->getButtonsArray() : nullptr;
+    auto* toCity = buttons && buttons->count() > 1 ? dynamic_cast<WKButton*>(buttons->objectAtIndex(1)) : nullptr;
+    if (hud->getMilitaryViewMark() == 1 && hud->getIsActDone() && toCity && toCity->isEnabled() &&
+        toCity->isVisible()) {
+        tapMiddleOf(toCity);
     } else if (hud->getMilitaryViewMark() == 0) {
         tapMiddleOf(hud->getMilitaryButtonBg());
     }

@@ -99,6 +99,8 @@ public:
     // --- Requests and replies ---
     // Loads a power (0: the player's current map).
     void loadUnits(int powerId, bool showBusy);
+    // A loaded map ("enter") replaces the record, the pages and markers, then the campaign
+    // entries, and last opens the room of a campaign under way.
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
     void loadMapData(engine::Dictionary* reply);
     void loadFailHelpPanel();
@@ -117,7 +119,9 @@ public:
     void loadPowerListData(engine::Dictionary* reply);
     void newCampaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
     void campaignBtnPress(engine::Object* sender, unsigned controlEvents = 0);
+    // The entries again from the record: "新战役" above power 22, else one per named campaign link.
     void loadCampaignBtns();
+    // The team room of the player's campaign when the record says one is under way.
     void loadCampaignPanel();
     // The team lobby of each listed army that is the player's army group.
     void loadLegioPanel();

@@ -95,8 +95,11 @@ void WKVWarMapScene::requestDidFinish(const char* tagText, engine::Dictionary* r
         loadBg();
         loadArmys();
         loadGuide();
+        loadCampaignBtns();
         loadFailHelpPanel();
         refeshRewardsButton(reply);
+        // Last: the team room of a campaign under way opens over the loaded map.
+        loadCampaignPanel();
     } else if (tag == "powerList") {
         loadPowerListData(reply);
     } else if (tag == "cdRecover") {

@@ -19,6 +19,7 @@
 #include "core/urlParameters.h"
 #include "events/WKOldPlayerRewardPanel.h"
 #include "framework/WKButton.h"
+#include "framework/plainIds.h"
 #include "framework/plainNames.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
@@ -371,7 +372,14 @@ void loadWarMapCampaignButtons(engine::Node* scene, engine::Array* buttons, engi
                 picture ? engine::Scale9Sprite::createWithSpriteFrame(picture) : engine::Scale9Sprite::create();
             engine::ControlButton* button = frame ? createButton(frame, engine::Size(100, 94)) : nullptr;
             if (button) {
-                button->setTag(std::atoi(entry.substr(0, colon).c_str()));
+                // The tag opens the campaign's room: an id that is no plain integer within the
+                // int range gives tag 0, an entry that opens nothing.
+                int id = 0;
+                if (!plainIdOf(entry.substr(0, colon), &id)) {
+                    engine::log("war map: campaign link without a plain id (%s)", entry.c_str());
+                    id = 0;
+                }
+                button->setTag(id);
                 button->setScale(s);
                 button->setAnchorPoint(engine::Point(1, 1));
                 button->setPosition(engine::Point(window.width, top - 94 * j * s));

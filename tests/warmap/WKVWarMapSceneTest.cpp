@@ -12,6 +12,7 @@
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKVWarMapArmyView.h"
 #include "warmap/WKWarMapChooseView.h"
+#include "campaign/WKCampaignTeamPanel.h"
 #include "campaign/WKNewCampaignMapView.h"
 
 #include "engine/base/Dictionary.h"
@@ -429,6 +430,139 @@ TEST_F(WKVWarMapCampaignTest, CampaignLinksLeaveTheSlotOfAnEmptyEntry)
     ASSERT_EQ(heights.size(), 2u);
     EXPECT_FLOAT_EQ(heights[0] - heights[1], 2 * 94) << "the empty middle entry keeps its slot";
 }
+
+// The map reply of `power` with `links` as its campaign text (enter5.xml otherwise).
+std::string enterReply(const std::string& fixture, int power, const std::string& links)
+{
+    std::string reply = fixture;
+    reply.replace(reply.find("<powerid>5</powerid>"), 20, "<powerid>" + std::to_string(power) + "</powerid>");
+    const std::string open = "<campaign>";
+    const size_t from = reply.find(open) + open.size();
+    reply.replace(from, reply.find("</campaign>") - from, links);
+    return reply;
+}
+
+struct EntryCase {
+    const char* name;
+    int power;
+    const char* links;
+    std::vector<int> tags;
+    std::vector<float> heights;  // window 960 x 640, scale 1: 320 + 100 - 94 j
+    std::vector<std::string> labels;
+    std::vector<std::string> refused;  // the links logged as having no plain id
+};
+
+const EntryCase kEntryCases[] = {
+    {"LinksUpToPowerTwentyTwo", 22, "1:黄巾之乱,,3:x", {1, 3}, {420, 232}, {"黄巾之乱", "x"}},
+    {"NewCampaignAbovePowerTwentyTwo", 23, "1:黄巾之乱,,3:x", {-1}, {420}, {"新战役"}},  // untagged
+    // Ids past the int range or with a sign open nothing (tag 0) rather than another campaign.
+    {"IdsThatAreNoPlainIntegersOpenNothing", 22, "4294967297:a,-3:b,2:c", {0, 0, 2}, {420, 326, 232},
+     {"a", "b", "c"}, {"4294967297:a", "-3:b"}},
+};
+
+class WKVWarMapCampaignEntryTest : public WarMapSceneTest, public testing::WithParamInterface<EntryCase> {};
+
+TEST_P(WKVWarMapCampaignEntryTest, ALoadedMapBuildsItsEntriesAtTheRightEdge)
+{
+    answerWith("getPowerInfo", enterReply(fixtureText("replies/enter5.xml"), GetParam().power, GetParam().links));
+    main_->showMap(GetParam().power);
+    deliver(1);
+    WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
+    ASSERT_NE(map, nullptr);
+    std::vector<int> tags;
+    std::vector<float> heights;
+    std::vector<std::string> labels;
+    for (engine::Object* object : *map->getCampaignBtns()) {
+        auto* button = static_cast<engine::ControlButton*>(object);
+        EXPECT_EQ(button->getParent(), map);
+        EXPECT_EQ(button->getZOrder(), 2);
+        EXPECT_FLOAT_EQ(button->getPositionX(), 960);
+        tags.push_back(button->getTag());
+        heights.push_back(button->getPositionY());
+        for (engine::Node* child : button->getChildren())
+            // The entry's own label, not the button's empty title.
+            if (auto* label = dynamic_cast<engine::LabelTTF*>(child); label && child->getPosition() == engine::Point(50, 25))
+                labels.push_back(label->getString());
+    }
+    EXPECT_EQ(tags, GetParam().tags);
+    EXPECT_EQ(heights, GetParam().heights);
+    EXPECT_EQ(labels, GetParam().labels);
+    std::vector<std::string> refused;
+    const std::string mark = "war map: campaign link without a plain id (";
+    for (const std::string& line : harness_.logLines()) {
+        const size_t at = line.find(mark);
+        if (at != std::string::npos) refused.push_back(line.substr(at + mark.size(), line.rfind(')') - at - mark.size()));
+    }
+    EXPECT_EQ(refused, GetParam().refused);
+}
+
+INSTANTIATE_TEST_SUITE_P(Powers, WKVWarMapCampaignEntryTest, testing::ValuesIn(kEntryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKVWarMapCampaignTest, AReloadBuildsTheEntriesOnce)
+{
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    reload(map);
+    std::vector<int> onScene;
+    for (engine::Node* child : map->getChildren())
+        if (child->getTag() == 3 || child->getTag() == 4) onScene.push_back(child->getTag());
+    EXPECT_THAT(onScene, ElementsAre(3, 4));
+    EXPECT_EQ(map->getCampaignBtns()->count(), 2u);
+}
+
+TEST_F(WKVWarMapCampaignTest, TappingAnEntryOpensItsCampaignsTeamRoom)
+{
+    ASSERT_TRUE(layouts_.write("ui/zougezikaifang", fixtureText("../campaign/ui/zougezikaifang.json")));
+    WKVWarMapScene* map = openPower();
+    ASSERT_NE(map, nullptr);
+    ASSERT_EQ(map->getCampaignBtns()->count(), 2u);
+    tap(static_cast<engine::Node*>(map->getCampaignBtns()->objectAtIndex(1)));
+    WKCampaignTeamPanel* room = nullptr;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren())
+        if (auto* found = dynamic_cast<WKCampaignTeamPanel*>(child)) room = found;
+    ASSERT_NE(room, nullptr);
+    EXPECT_EQ(room->getCampaignId(), 4);
+    EXPECT_THAT(queriesAfter(2), ElementsAre(HasSubstr("getPowerInfo"),
+                                             HasSubstr("campaign!getTeamInfo.action?campaignId=4&")));
+}
+
+struct RoomCase {
+    const char* name;
+    int state;
+    int campaignId;
+    int opened;  // the room's campaign id; 0 for none
+};
+
+const RoomCase kRoomCases[] = {
+    {"CampaignUnderWay", 1, 7, 7},
+    {"UnderWayWithoutAnId", 1, 0, 0},
+    {"NotUnderWay", 0, 7, 0},
+};
+
+class WKVWarMapCampaignRoomTest : public WarMapSceneTest, public testing::WithParamInterface<RoomCase> {};
+
+TEST_P(WKVWarMapCampaignRoomTest, ALoadedMapOpensTheRoomOfTheCampaignUnderWay)
+{
+    ASSERT_TRUE(layouts_.write("ui/zougezikaifang", fixtureText("../campaign/ui/zougezikaifang.json")));
+    player_->setCampaignstate(GetParam().state);
+    player_->setCampaignid(GetParam().campaignId);
+    ASSERT_NE(openPower(), nullptr);
+    std::vector<int> rooms;
+    for (engine::Node* child : main_->getPanelLayer()->getChildren())
+        if (auto* room = dynamic_cast<WKCampaignTeamPanel*>(child)) rooms.push_back(room->getCampaignId());
+    if (GetParam().opened == 0) {
+        EXPECT_TRUE(rooms.empty());
+        EXPECT_TRUE(noRequestBeyond(1));
+    } else {
+        EXPECT_THAT(rooms, ElementsAre(GetParam().opened));
+        EXPECT_THAT(queriesAfter(2), ElementsAre(HasSubstr("getPowerInfo"),
+                                                 HasSubstr("campaign!getTeamInfo.action?campaignId=7&")));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WKVWarMapCampaignRoomTest, testing::ValuesIn(kRoomCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WKVWarMapSceneTest, TheLegionButtonOpensTheArmyGroupsTeamLobby)
 {
