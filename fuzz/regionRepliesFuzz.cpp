@@ -2,6 +2,7 @@
 // and both area lists on a built region map, the owner's reply of a city slot ("getPlayerInfo")
 // with the panel it opens, the investment offers, the attack log's history, and the challenge
 // list ("getComboList", lists of any lengths) on the cards, the page, the popup and the history.
+#include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
 #include "framework/WKBaseScene.h"
@@ -25,10 +26,10 @@
 
 namespace {
 
-void regionMap(const uint8_t* data, size_t size)
+void regionMap(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+    engine::Ref<engine::Dictionary> reply(input.fresh());
     fuzzing::ScreenRun::addSearchPath("region");
     for (int world = 0; world < 2; ++world) {
         engine::Ref<WKRegionScene> region(WKRegionScene::create());
@@ -43,7 +44,7 @@ void regionMap(const uint8_t* data, size_t size)
         for (const engine::DictElement& entry : *region->getCityDict()) {
             auto* city = dynamic_cast<WKRegionCity*>(entry.getObject());
             if (!city || !city->isVisible()) continue;
-            engine::Ref<engine::Dictionary> owner(fuzzing::ScreenRun::reply(data, size));
+            engine::Ref<engine::Dictionary> owner(input.fresh());
             city->panelDictionary(owner);
             break;
         }
@@ -52,35 +53,35 @@ void regionMap(const uint8_t* data, size_t size)
     }
 }
 
-void panels(const uint8_t* data, size_t size)
+void panels(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
     for (const char* layout : {"diqu_chengchixinxi", "touzitankuang", "diqu_saotaoxiangqing", "tiaozhan", "duizhanlishi"})
         run.installLayout("region", layout);
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+    engine::Ref<engine::Dictionary> reply(input.fresh());
     engine::Ref<WKRegionCity> city(WKRegionCity::create());
-    city->setInfoDict(fuzzing::ScreenRun::reply(data, size));
+    city->setInfoDict(input.fresh());
     city->updateInfo();
     if (engine::Ref<WKRegionCityPanel> panel{WKRegionCityPanel::create("ui/diqu_chengchixinxi", city->panelDictionary(reply))}) {
         panel->show();
         for (const char* tag : {"getLeftAttackInfo", "cdRecover", "attackOtherAreaCity"})
-            panel->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
+            panel->requestDidFinish(tag, input.fresh(), nullptr);
         run.settle(1);
     }
-    if (engine::Ref<WKRegionTouziPanel> invest{WKRegionTouziPanel::create("ui/touzitankuang", fuzzing::ScreenRun::reply(data, size))}) {
+    if (engine::Ref<WKRegionTouziPanel> invest{WKRegionTouziPanel::create("ui/touzitankuang", input.fresh())}) {
         invest->chosenInvestType();
         invest->requestDidFinish("investArea", reply, nullptr);
     }
     if (engine::Ref<WKRegionCityAttLogPanel> log{WKRegionCityAttLogPanel::create("ui/diqu_saotaoxiangqing", reply)})
-        log->requestDidFinish("getAttackHistory", fuzzing::ScreenRun::reply(data, size), nullptr);
+        log->requestDidFinish("getAttackHistory", input.fresh(), nullptr);
     run.settle(1);
 }
 
-void challenges(const uint8_t* data, size_t size)
+void challenges(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
     for (const char* layout : {"tiaozhan", "duizhanlishi"}) run.installLayout("region", layout);
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+    engine::Ref<engine::Dictionary> reply(input.fresh());
     if (engine::Ref<WKRecommandBattlePage> page{WKRecommandBattlePage::create()}) {
         page->requestDidFinish("getComboList", reply, nullptr);
         if (auto* card = dynamic_cast<WKRecommandBattleCell*>(page->getChildByTag(WKRecommandBattlePage::kFirstCardTag))) {
@@ -89,11 +90,11 @@ void challenges(const uint8_t* data, size_t size)
             card->requestDidFinish("getAllCity_over", reply, nullptr);
         }
     }
-    if (engine::Ref<WKRecommandBattlePanel> popup{WKRecommandBattlePanel::create("ui/tiaozhan", fuzzing::ScreenRun::reply(data, size))})
+    if (engine::Ref<WKRecommandBattlePanel> popup{WKRecommandBattlePanel::create("ui/tiaozhan", input.fresh())})
         popup->requestDidFinish("joinWar", reply, nullptr);
     if (engine::Ref<WKRecommandBattleReportPage> history{WKRecommandBattleReportPage::create()})
-        history->requestDidFinish("getComboList", fuzzing::ScreenRun::reply(data, size), nullptr);
-    recommandBattleHistory(fuzzing::ScreenRun::reply(data, size), false);
+        history->requestDidFinish("getComboList", input.fresh(), nullptr);
+    recommandBattleHistory(input.fresh(), false);
     run.settle(1);
 }
 
@@ -101,8 +102,12 @@ void challenges(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    regionMap(data, size);
-    panels(data, size);
-    challenges(data, size);
+    fuzzing::ScreenHost::shared();
+    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
+                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+    const fuzzing::ConvertedReply input(data, size);
+    regionMap(input);
+    panels(input);
+    challenges(input);
     return 0;
 }
