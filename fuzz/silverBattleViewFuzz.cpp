@@ -1,7 +1,7 @@
 // Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
-// reply router: as the first fill of a fresh view, and as every tag the router knows on a view
-// filled from the test fixture's full board, with a few frames between so that the marks'
-// actions, the countdowns and a replayed fight run too.
+// reply router: as every tag the router knows on a view filled from the test fixture's full
+// board, with a few frames between so that the marks' actions, the countdowns and a replayed fight
+// run too. (The first fill of a fresh view has a target of its own, silverBattleFirstFill.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
@@ -28,19 +28,6 @@ engine::Ref<WKSilverBattleView> openView(fuzzing::ScreenRun& run)
         window, engine::Size(WKSilverBattleView::kDesignWidth, WKSilverBattleView::kDesignHeight)));
     if (view) run.main()->getTopLayer()->addChild(view);
     return view;
-}
-
-void firstFill(const fuzzing::ConvertedReply& input)
-{
-    fuzzing::ScreenRun run;
-    engine::Ref<WKSilverBattleView> view = openView(run);
-    if (!view) return;
-    engine::Ref<engine::Dictionary> reply(input.fresh());
-    view->requestDidFinish("silver_init", reply, nullptr);
-    run.settle(2);
-    view->requestDidFinish("silver_update", reply, nullptr);
-    run.settle(2);
-    view->removeFromParent();
 }
 
 void everyTag(const fuzzing::ConvertedReply& input)
@@ -81,7 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                               {"battle/singlebattle/bingqi/bingqiPak.plist", "battle/singlebattle/bingqi/bingqiPak.jpg"},
                               {"battle/singlebattle/ani/zhanfaPak.plist", nullptr}});
     const fuzzing::ConvertedReply input(data, size);
-    firstFill(input);
     everyTag(input);
     return 0;
 }

@@ -9,9 +9,11 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <typeinfo>
 
 namespace fuzzing {
 
@@ -47,6 +49,8 @@ private:
 
     static engine::Object* copiedValue(engine::Object* value)
     {
+        // Most values are texts: told apart by their exact type, without a cast's search.
+        if (!value || typeid(*value) == typeid(engine::String)) return value;
         if (auto* dictionary = dynamic_cast<engine::Dictionary*>(value)) return copyOf(dictionary);
         if (auto* array = dynamic_cast<engine::Array*>(value)) return copyOf(array);
         return value;
