@@ -1,17 +1,13 @@
-// Feeds bytes, converted as a reply, to the region map's screens: "lookAreaCity", "getAllCity"
-// and both area lists on a built region map, the owner's reply of a city slot ("getPlayerInfo")
-// with the panel it opens, the investment offers, the attack log's history, and the challenge
-// list ("getComboList", lists of any lengths) on the cards, the page, the popup and the history.
+// Feeds bytes, converted as a reply, to the region map: "lookAreaCity", "getAllCity" and both area
+// lists on a built region map of each world, and the owner's reply of a city slot
+// ("getPlayerInfo"). (The region's panels and challenges have a target of their own,
+// regionPanelReplies.)
+#include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
 #include "framework/WKBaseScene.h"
-#include "region/WKRecommandBattleCell.h"
-#include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCity.h"
-#include "region/WKRegionCityAttLogPanel.h"
-#include "region/WKRegionCityPanel.h"
 #include "region/WKRegionScene.h"
-#include "region/WKRegionTouziPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -25,10 +21,10 @@
 
 namespace {
 
-void regionMap(const uint8_t* data, size_t size)
+void regionMap(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+    engine::Ref<engine::Dictionary> reply(input.fresh());
     fuzzing::ScreenRun::addSearchPath("region");
     for (int world = 0; world < 2; ++world) {
         engine::Ref<WKRegionScene> region(WKRegionScene::create());
@@ -43,7 +39,7 @@ void regionMap(const uint8_t* data, size_t size)
         for (const engine::DictElement& entry : *region->getCityDict()) {
             auto* city = dynamic_cast<WKRegionCity*>(entry.getObject());
             if (!city || !city->isVisible()) continue;
-            engine::Ref<engine::Dictionary> owner(fuzzing::ScreenRun::reply(data, size));
+            engine::Ref<engine::Dictionary> owner(input.fresh());
             city->panelDictionary(owner);
             break;
         }
@@ -52,57 +48,14 @@ void regionMap(const uint8_t* data, size_t size)
     }
 }
 
-void panels(const uint8_t* data, size_t size)
-{
-    fuzzing::ScreenRun run;
-    for (const char* layout : {"diqu_chengchixinxi", "touzitankuang", "diqu_saotaoxiangqing", "tiaozhan", "duizhanlishi"})
-        run.installLayout("region", layout);
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
-    engine::Ref<WKRegionCity> city(WKRegionCity::create());
-    city->setInfoDict(fuzzing::ScreenRun::reply(data, size));
-    city->updateInfo();
-    if (engine::Ref<WKRegionCityPanel> panel{WKRegionCityPanel::create("ui/diqu_chengchixinxi", city->panelDictionary(reply))}) {
-        panel->show();
-        for (const char* tag : {"getLeftAttackInfo", "cdRecover", "attackOtherAreaCity"})
-            panel->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
-        run.settle(1);
-    }
-    if (engine::Ref<WKRegionTouziPanel> invest{WKRegionTouziPanel::create("ui/touzitankuang", fuzzing::ScreenRun::reply(data, size))}) {
-        invest->chosenInvestType();
-        invest->requestDidFinish("investArea", reply, nullptr);
-    }
-    if (engine::Ref<WKRegionCityAttLogPanel> log{WKRegionCityAttLogPanel::create("ui/diqu_saotaoxiangqing", reply)})
-        log->requestDidFinish("getAttackHistory", fuzzing::ScreenRun::reply(data, size), nullptr);
-    run.settle(1);
-}
-
-void challenges(const uint8_t* data, size_t size)
-{
-    fuzzing::ScreenRun run;
-    for (const char* layout : {"tiaozhan", "duizhanlishi"}) run.installLayout("region", layout);
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
-    if (engine::Ref<WKRecommandBattlePage> page{WKRecommandBattlePage::create()}) {
-        page->requestDidFinish("getComboList", reply, nullptr);
-        if (auto* card = dynamic_cast<WKRecommandBattleCell*>(page->getChildByTag(WKRecommandBattlePage::kFirstCardTag))) {
-            card->gongjiBtnAction();
-            card->requestDidFinish("getAllCity", reply, nullptr);
-            card->requestDidFinish("getAllCity_over", reply, nullptr);
-        }
-    }
-    if (engine::Ref<WKRecommandBattlePanel> popup{WKRecommandBattlePanel::create("ui/tiaozhan", fuzzing::ScreenRun::reply(data, size))})
-        popup->requestDidFinish("joinWar", reply, nullptr);
-    if (engine::Ref<WKRecommandBattleReportPage> history{WKRecommandBattleReportPage::create()})
-        history->requestDidFinish("getComboList", fuzzing::ScreenRun::reply(data, size), nullptr);
-    recommandBattleHistory(fuzzing::ScreenRun::reply(data, size), false);
-    run.settle(1);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    regionMap(data, size);
-    panels(data, size);
-    challenges(data, size);
+    fuzzing::ScreenHost::shared();
+    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
+                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+    const fuzzing::ConvertedReply input(data, size);
+    regionMap(input);
     return 0;
 }

@@ -1,7 +1,8 @@
 // Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
-// reply router: as the first fill of a fresh view, and as every tag the router knows on a view
-// filled from the test fixture's full board, with a few frames between so that the marks'
-// actions, the countdowns and a replayed fight run too.
+// reply router: as every tag the router knows on a view filled from the test fixture's full
+// board, with a few frames between so that the marks' actions, the countdowns and a replayed fight
+// run too. (The first fill of a fresh view has a target of its own, silverBattleFirstFill.)
+#include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
 #include "resources/WKSilverBattleView.h"
@@ -29,38 +30,28 @@ engine::Ref<WKSilverBattleView> openView(fuzzing::ScreenRun& run)
     return view;
 }
 
-void firstFill(const uint8_t* data, size_t size)
+void everyTag(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
     engine::Ref<WKSilverBattleView> view = openView(run);
     if (!view) return;
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
-    view->requestDidFinish("silver_init", reply, nullptr);
-    run.settle(2);
-    view->requestDidFinish("silver_update", reply, nullptr);
-    run.settle(2);
-    view->removeFromParent();
-}
-
-void everyTag(const uint8_t* data, size_t size)
-{
-    fuzzing::ScreenRun run;
-    engine::Ref<WKSilverBattleView> view = openView(run);
-    if (!view) return;
-    const std::string board =
-        support::readFile(support::Harness::fixtureRoot() + "resources/silverbattle/replies/refresh.xml");
-    engine::Ref<engine::Dictionary> filled(
-        fuzzing::ScreenRun::reply(reinterpret_cast<const uint8_t*>(board.data()), board.size()));
+    // The fixture's board, read and converted once for the run.
+    static const fuzzing::ConvertedReply* const board = [] {
+        const std::string text =
+            support::readFile(support::Harness::fixtureRoot() + "resources/silverbattle/replies/refresh.xml");
+        return new fuzzing::ConvertedReply(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+    }();
+    engine::Ref<engine::Dictionary> filled(board->fresh());
     view->requestDidFinish("silver_init", filled, nullptr);
     for (const char* tag : kTags) {
-        engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+        engine::Ref<engine::Dictionary> reply(input.fresh());
         view->requestDidFinish(tag, reply, nullptr);
         run.settle(1);
     }
     view->requestDidFinish("silver_update", nullptr, "error");
     run.settle(2);
     // Leaving last: the view removes itself.
-    view->requestDidFinish("quit", fuzzing::ScreenRun::reply(data, size), nullptr);
+    view->requestDidFinish("quit", input.fresh(), nullptr);
     run.settle(1);
 }
 
@@ -68,7 +59,15 @@ void everyTag(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    firstFill(data, size);
-    everyTag(data, size);
+    fuzzing::ScreenHost::shared();
+    // The view's world pack and the packs of the fights it replays. (Its own battle pack goes
+    // whole with each view.)
+    fuzzing::holdSpritePacks({{"bg/jiushijie/jiushijiePak.plist", nullptr},
+                              {"battle/singlebattle/singlebattlePak.plist", nullptr},
+                              {"battleAll/battleAllPak.plist", nullptr},
+                              {"battle/singlebattle/bingqi/bingqiPak.plist", "battle/singlebattle/bingqi/bingqiPak.jpg"},
+                              {"battle/singlebattle/ani/zhanfaPak.plist", nullptr}});
+    const fuzzing::ConvertedReply input(data, size);
+    everyTag(input);
     return 0;
 }

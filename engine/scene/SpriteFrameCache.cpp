@@ -5,13 +5,18 @@
 #include "engine/base/Log.h"
 #include "engine/base/Singletons.h"
 #include "engine/base/String.h"
+#include "engine/base/plist.h"
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/SpriteFrame.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
 #include <cstdlib>
+#include <ctime>
 #include <iterator>
+#include <utility>
+
+#include <sys/stat.h>
 
 namespace engine {
 
@@ -173,6 +178,12 @@ SpriteFrameCache::SpriteFrameCache() = default;
 
 SpriteFrameCache::~SpriteFrameCache() = default;
 
+bool SpriteFrameCache::FileStamp::operator==(const FileStamp& other) const
+{
+    return device == other.device && inode == other.inode && size == other.size && modified == other.modified &&
+           changed == other.changed;
+}
+
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist)
 {
     return addSheet(plist, nullptr);
@@ -189,11 +200,103 @@ std::string SpriteFrameCache::textureNextTo(const std::string& sheetPath, const 
     return FileUtils::sharedFileUtils()->isFileExist(beside) ? beside : name;
 }
 
+std::string SpriteFrameCache::texturePathOf(const std::string& sheet, const std::string& named,
+                                            const std::string* textureFile) const
+{
+    if (textureFile) return *textureFile;
+    return named.empty() ? withPngExtension(sheet) : textureNextTo(sheet, named);
+}
+
+// --- Telling an unchanged file ---
+
+bool SpriteFrameCache::stampOf(const std::string& path, FileStamp* stamp)
+{
+    struct stat info;
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    stamp->device = static_cast<unsigned long long>(info.st_dev);
+    stamp->inode = static_cast<unsigned long long>(info.st_ino);
+    stamp->size = static_cast<long long>(info.st_size);
+    stamp->modified = static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec;
+    stamp->changed = static_cast<long long>(info.st_ctim.tv_sec) * 1000000000LL + info.st_ctim.tv_nsec;
+    return true;
+}
+
+// The system stamps a change with its coarse clock, whose ticks may hold several rewrites: only
+// a change time some seconds old guarantees that any later rewrite shows as a newer one. This is
+// the file system's time, so the system clock, not the engine's replaceable one.
+bool SpriteFrameCache::settledAt(const FileStamp& stamp)
+{
+    constexpr long long kSettled = 2000000000LL;  // nanoseconds
+    struct timespec now;
+    if (::clock_gettime(CLOCK_REALTIME, &now) != 0) return false;
+    const long long current = static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+    return current - stamp.changed >= kSettled;
+}
+
+void SpriteFrameCache::unload(KnownSheet& known)
+{
+    known.frames.clear();
+    known.texture = nullptr;
+}
+
+bool SpriteFrameCache::readWhole(const std::string& sheet, std::string* bytes) const
+{
+    unsigned long size = 0;
+    unsigned char* data = FileUtils::sharedFileUtils()->getFileData(sheet.c_str(), "rb", &size);
+    if (!data) {
+        log("plist: cannot read \"%s\"", sheet.c_str());
+        return false;
+    }
+    bytes->assign(reinterpret_cast<const char*>(data), size);
+    delete[] data;
+    return true;
+}
+
+// --- Adding ---
+
 bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* textureFile)
 {
-    const std::string sheet = FileUtils::sharedFileUtils()->fullPathForFilename(plist);
-    Dictionary* root = Dictionary::createWithContentsOfFile(sheet);
-    if (!root) return false;  // the plist reader said why
+    FileUtils* files = FileUtils::sharedFileUtils();
+    const std::string sheet = files->fullPathForFilename(plist);
+    // Taken before the file is read: a change made after it shows in the next stamp.
+    FileStamp stamp;
+    const bool stamped = stampOf(sheet, &stamp);
+    auto known = sheets_.find(sheet);
+    const bool sameStamp = stamped && known != sheets_.end() && known->second.stamp == stamp;
+
+    std::string bytes;
+    bool unchanged = sameStamp && known->second.settled;
+    if (!unchanged) {
+        if (!readWhole(sheet, &bytes)) return false;
+        unchanged = sameStamp && known->second.bytes == bytes;
+        if (unchanged && settledAt(stamp)) {
+            known->second.settled = true;
+            known->second.bytes.clear();
+        }
+    }
+    if (unchanged) {
+        switch (restoreSheet(sheet, known->second, textureFile)) {
+        case Restore::Restored:
+            return true;
+        case Restore::Failed:
+            return false;
+        case Restore::ReadAgain:
+            break;
+        }
+        if (bytes.empty() && !readWhole(sheet, &bytes)) return false;
+    }
+    return readSheet(plist, sheet, std::move(bytes), stamped ? &stamp : nullptr, textureFile);
+}
+
+bool SpriteFrameCache::readSheet(const std::string& plist, const std::string& sheet, std::string bytes,
+                                 const FileStamp* stamp, const std::string* textureFile)
+{
+    Object* parsed = objectFromPlist(bytes.data(), bytes.size(), sheet);
+    auto* root = dynamic_cast<Dictionary*>(parsed);
+    if (!root) {
+        if (parsed) log("plist: \"%s\" has no dictionary at its root", sheet.c_str());
+        return false;  // otherwise the plist reader said why
+    }
     auto* frames = dynamic_cast<Dictionary*>(root->objectForKey("frames"));
     if (!frames) {
         log("sprite frames: \"%s\" has no \"frames\" dictionary", plist.c_str());
@@ -201,38 +304,80 @@ bool SpriteFrameCache::addSheet(const std::string& plist, const std::string* tex
     }
     auto* metadata = dynamic_cast<Dictionary*>(root->objectForKey("metadata"));
     int format = 0;
-    std::string texturePath;
+    KnownSheet read;
     if (metadata) {
         format = textIntValue(textOf(metadata, "format").c_str());
-        std::string named = textOf(metadata, "textureFileName");
-        if (named.empty()) named = textOf(metadata, "realTextureFileName");
-        if (!named.empty()) texturePath = textureNextTo(sheet, named);
+        read.named = textOf(metadata, "textureFileName");
+        if (read.named.empty()) read.named = textOf(metadata, "realTextureFileName");
     }
-    if (textureFile) {
-        texturePath = *textureFile;
-    } else if (texturePath.empty()) {
-        texturePath = withPngExtension(sheet);
-    }
+    read.texturePath = texturePathOf(sheet, read.named, textureFile);
     if (format < 0 || format > 3) {
         log("sprite frames: \"%s\" has an unknown format (%d)", plist.c_str(), format);
         return false;
     }
-    Texture2D* texture = TextureCache::sharedTextureCache()->addImage(texturePath);
+    Texture2D* texture = TextureCache::sharedTextureCache()->addImage(read.texturePath);
     if (!texture) return false;  // the texture cache said why
+    if (!readFrames(frames, format, plist, &read.records)) return false;
 
-    NamedFrames read;
-    if (!readFrames(frames, format, texture, plist, &read)) return false;
-
-    // Only now that the whole sheet has been read do its earlier frames go.
-    for (auto it = frames_.begin(); it != frames_.end();) {
-        it = it->second.sheet == sheet ? frames_.erase(it) : std::next(it);
+    read.textureGiven = textureFile != nullptr;
+    if (!stamp) {
+        // Without a stamp nothing tells a later add that the file is unchanged: read again then.
+        install(sheet, read, texture);
+        sheets_.erase(sheet);
+        return true;
     }
-    for (auto& named : read) frames_[named.first] = Entry{named.second, sheet};
+    read.stamp = *stamp;
+    read.settled = settledAt(*stamp);
+    if (!read.settled) read.bytes = std::move(bytes);
+    KnownSheet& known = sheets_[sheet];
+    known = std::move(read);
+    install(sheet, known, texture);
     return true;
 }
 
-bool SpriteFrameCache::readFrames(Dictionary* frames, int format, Texture2D* texture, const std::string& plist,
-                                  NamedFrames* read) const
+SpriteFrameCache::Restore SpriteFrameCache::restoreSheet(const std::string& sheet, KnownSheet& known,
+                                                         const std::string* textureFile)
+{
+    if (known.textureGiven != (textureFile != nullptr)) return Restore::ReadAgain;
+    // The same bytes name the same texture, but where it is found may have changed since.
+    if (texturePathOf(sheet, known.named, textureFile) != known.texturePath) return Restore::ReadAgain;
+    TextureCache* textures = TextureCache::sharedTextureCache();
+    if (!known.frames.empty() || known.texture) {
+        // Loaded: the frames it brought go back while the texture cache still holds their texture.
+        if (textures->textureForKey(known.texturePath) == known.texture.get()) {
+            install(sheet, known, nullptr);
+            return Restore::Restored;
+        }
+    }
+    Texture2D* texture = textures->addImage(known.texturePath);
+    if (!texture) return Restore::Failed;  // the texture cache said why
+    install(sheet, known, texture);
+    return Restore::Restored;
+}
+
+// A new texture makes the sheet's frames anew from their values; without one the frames it
+// brought go back. Only once the whole sheet has been read do its earlier frames go.
+void SpriteFrameCache::install(const std::string& sheet, KnownSheet& known, Texture2D* texture)
+{
+    if (texture) {
+        known.texture = texture;
+        known.frames.clear();
+        for (const FrameRecord& record : known.records) {
+            SpriteFrame* frame =
+                SpriteFrame::createWithTexture(texture, record.rect, record.rotated, record.offset, record.originalSize);
+            frame->setName(record.name);
+            known.frames.emplace_back(record.name, frame);
+            for (const std::string& alias : record.aliases) known.frames.emplace_back(alias, frame);
+        }
+    }
+    for (auto it = frames_.begin(); it != frames_.end();) {
+        it = it->second.sheet == sheet ? frames_.erase(it) : std::next(it);
+    }
+    for (const auto& named : known.frames) frames_[named.first] = Entry{named.second, sheet};
+}
+
+bool SpriteFrameCache::readFrames(Dictionary* frames, int format, const std::string& plist,
+                                  std::vector<FrameRecord>* read) const
 {
     for (const DictElement& element : *frames) {
         const std::string& name = element.getStrKey();
@@ -242,16 +387,20 @@ bool SpriteFrameCache::readFrames(Dictionary* frames, int format, Texture2D* tex
             log("sprite frames: frame \"%s\" of \"%s\" cannot be read", name.c_str(), plist.c_str());
             return false;
         }
-        SpriteFrame* frame =
-            SpriteFrame::createWithTexture(texture, values.rect, values.rotated, values.offset, values.originalSize);
-        frame->setName(name);
-        read->emplace_back(name, frame);
-        if (format != 3) continue;
-        if (auto* aliases = dynamic_cast<Array*>(dict->objectForKey("aliases"))) {
-            for (Object* alias : *aliases) {
-                if (auto* aliasName = dynamic_cast<String*>(alias)) read->emplace_back(aliasName->getString(), frame);
+        FrameRecord record;
+        record.name = name;
+        record.rect = values.rect;
+        record.rotated = values.rotated;
+        record.offset = values.offset;
+        record.originalSize = values.originalSize;
+        if (format == 3) {
+            if (auto* aliases = dynamic_cast<Array*>(dict->objectForKey("aliases"))) {
+                for (Object* alias : *aliases) {
+                    if (auto* aliasName = dynamic_cast<String*>(alias)) record.aliases.push_back(aliasName->getString());
+                }
             }
         }
+        read->push_back(std::move(record));
     }
     return true;
 }
@@ -262,11 +411,14 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist)
     for (auto it = frames_.begin(); it != frames_.end();) {
         it = it->second.sheet == sheet ? frames_.erase(it) : std::next(it);
     }
+    auto known = sheets_.find(sheet);
+    if (known != sheets_.end()) unload(known->second);
 }
 
 void SpriteFrameCache::removeSpriteFrames()
 {
     frames_.clear();
+    for (auto& known : sheets_) unload(known.second);
 }
 
 SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const

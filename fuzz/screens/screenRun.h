@@ -9,6 +9,7 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKResourceManager.h"
 #include "core/XmlParser.h"
 #include "core/TarvoMainScene.h"
 #include "framework/WKPanelLayer.h"
@@ -30,6 +31,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unistd.h>
@@ -69,6 +71,9 @@ public:
 
     support::Harness& harness() { return harness_; }
     TarvoMainScene* main() const { return main_; }
+
+    // Whether the layout is compiled already.
+    bool hasLayout(const std::string& name) const { return written_.count(name) > 0; }
 
     // Compiles a layout once: later inputs find the ".ccbi" file where the first one wrote it.
     bool writeLayout(const std::string& name, const std::string& json)
@@ -226,6 +231,7 @@ public:
     {
         addSearchPath(folder);
         const std::string key = "ui/" + name;
+        if (host_.hasLayout(key)) return true;  // its fixture is read only for the first input
         const std::string json = support::readFile(support::Harness::fixtureRoot() + folder + "/" + name + ".json");
         return !json.empty() && host_.writeLayout(key, json);
     }
@@ -280,6 +286,21 @@ private:
     ScreenHost& host_;
     WKPlayerInfo* player_ = nullptr;
 };
+
+// Sprite packs that the screens count their holds on, loaded and held once for the whole run: the
+// screens still load, hold and let go of them for every input, but the last hold never goes, so a
+// pack is not read again (nor its texture decoded again) for each screen an input builds. Each
+// entry is the plist and its texture (null: the plist's own ".png").
+inline void holdSpritePacks(std::initializer_list<std::pair<const char*, const char*>> packs)
+{
+    static std::set<std::string> held;
+    WKResourceManager* resources = WKResourceManager::sharedInstance();
+    for (const auto& pack : packs) {
+        if (!held.insert(pack.first).second) continue;
+        resources->addSpriteFramesWithFile(pack.first, pack.second);
+        resources->retainSpriteFramesWithFile(pack.first);
+    }
+}
 
 // A page of the test fixtures (with the further layouts it loads) given the bytes, converted as a
 // reply, as its page data twice, then as an action's reply.

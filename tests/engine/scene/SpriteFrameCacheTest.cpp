@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 
@@ -130,6 +131,116 @@ TEST_F(SpriteFrameCacheTest, AddingASheetAgainReplacesItsFrames)
     EXPECT_EQ(cache_->spriteFrameByName("a")->getRect(), Rect(8, 8, 4, 4));
     EXPECT_EQ(cache_->spriteFrameByName("b"), nullptr);
     EXPECT_NE(cache_->spriteFrameByName("c"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, AddingAnUnchangedSheetAgainKeepsTheFramesItRead)
+{
+    std::string plist = writeSheet("same.plist", sheet(format2Frame("a", "{{0,0},{4,4}}") +
+                                                           format2Frame("b", "{{4,0},{4,4}}"),
+                                                       kIconsMetadata));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(plist));
+    SpriteFrame* firstA = cache_->spriteFrameByName("a");
+    SpriteFrame* firstB = cache_->spriteFrameByName("b");
+    ASSERT_NE(firstA, nullptr);
+
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(plist));
+    EXPECT_EQ(cache_->spriteFrameByName("a"), firstA);
+    EXPECT_EQ(cache_->spriteFrameByName("b"), firstB);
+    EXPECT_TRUE(harness_.logLines().empty());
+}
+
+TEST_F(SpriteFrameCacheTest, AddingAnUnchangedSheetAgainTakesBackTheNamesAnotherSheetTook)
+{
+    std::string first = writeSheet("first.plist", sheet(format2Frame("shared", "{{0,0},{4,4}}"), kIconsMetadata));
+    std::string second = writeSheet("second.plist", sheet(format2Frame("shared", "{{8,0},{4,4}}"), kIconsMetadata));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(first));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(second));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(first));
+    ASSERT_NE(cache_->spriteFrameByName("shared"), nullptr);
+    EXPECT_EQ(cache_->spriteFrameByName("shared")->getRect(), Rect(0, 0, 4, 4));
+
+    // The frame is the first sheet's again, so removing the second leaves it.
+    cache_->removeSpriteFramesFromFile(second);
+    EXPECT_NE(cache_->spriteFrameByName("shared"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, SheetAddedAgainAfterItsRemovalBringsItsFramesBack)
+{
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile("sheets/icons.plist"));
+    cache_->removeSpriteFramesFromFile("sheets/icons.plist");
+    ASSERT_EQ(cache_->spriteFrameByName("dot.png"), nullptr);
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile("sheets/icons.plist"));
+    EXPECT_NE(cache_->spriteFrameByName("dot.png"), nullptr);
+
+    cache_->removeSpriteFrames();
+    ASSERT_EQ(cache_->spriteFrameByName("dot.png"), nullptr);
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile("sheets/icons.plist"));
+    EXPECT_NE(cache_->spriteFrameByName("dot.png"), nullptr);
+}
+
+TEST_F(SpriteFrameCacheTest, SheetRewrittenWhileRemovedIsReadAgain)
+{
+    std::string plist = writeSheet("later.plist", sheet(format2Frame("a", "{{0,0},{4,4}}"), kIconsMetadata));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(plist));
+    cache_->removeSpriteFramesFromFile(plist);
+    // The same length, and most likely the same time stamps.
+    writeSheet("later.plist", sheet(format2Frame("b", "{{8,8},{4,4}}"), kIconsMetadata));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(plist));
+    EXPECT_EQ(cache_->spriteFrameByName("a"), nullptr);
+    ASSERT_NE(cache_->spriteFrameByName("b"), nullptr);
+    EXPECT_EQ(cache_->spriteFrameByName("b")->getRect(), Rect(8, 8, 4, 4));
+}
+
+TEST_F(SpriteFrameCacheTest, UnchangedSheetAddedAgainShowsTheTextureTheCallNames)
+{
+    engine::TextureCache* textures = engine::TextureCache::sharedTextureCache();
+    struct Case {
+        const char* name;
+        const char* firstTexture;  // null: the one its metadata names
+        const char* againTexture;
+        const char* shownTexture;
+    };
+    const Case cases[] = {
+        {"GivenAfterNamed", nullptr, "pictures/panel.png", "pictures/panel.png"},
+        {"NamedAfterGiven", "pictures/panel.png", nullptr, "sheets/icons.png"},
+        {"AnotherGiven", "sheets/icons.png", "pictures/panel.png", "pictures/panel.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto add = [this](const char* texture) {
+            return texture ? cache_->addSpriteFramesWithFile("sheets/icons.plist", texture)
+                           : cache_->addSpriteFramesWithFile("sheets/icons.plist");
+        };
+        ASSERT_TRUE(add(c.firstTexture));
+        ASSERT_TRUE(add(c.againTexture));
+        ASSERT_NE(cache_->spriteFrameByName("dot.png"), nullptr);
+        EXPECT_EQ(cache_->spriteFrameByName("dot.png")->getTexture(), textures->textureForKey(c.shownTexture));
+    }
+}
+
+TEST_F(SpriteFrameCacheTest, UnchangedSheetAddedAgainAfterItsTextureWasDroppedShowsTheNewTexture)
+{
+    engine::TextureCache* textures = engine::TextureCache::sharedTextureCache();
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile("sheets/icons.plist"));
+    engine::Texture2D* first = textures->textureForKey("sheets/icons.png");
+    ASSERT_NE(first, nullptr);
+    textures->removeTextureForKey("sheets/icons.png");
+
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile("sheets/icons.plist"));
+    engine::Texture2D* reloaded = textures->textureForKey("sheets/icons.png");
+    ASSERT_NE(reloaded, nullptr);
+    ASSERT_NE(cache_->spriteFrameByName("dot.png"), nullptr);
+    EXPECT_EQ(cache_->spriteFrameByName("dot.png")->getTexture(), reloaded);
+}
+
+TEST_F(SpriteFrameCacheTest, SheetWhoseFileWentFailsWhenAddedAgainAndKeepsItsFrames)
+{
+    std::string plist = writeSheet("gone.plist", sheet(format2Frame("a", "{{0,0},{4,4}}"), kIconsMetadata));
+    ASSERT_TRUE(cache_->addSpriteFramesWithFile(plist));
+    std::remove(plist.c_str());
+    EXPECT_FALSE(cache_->addSpriteFramesWithFile(plist));
+    EXPECT_THAT(harness_.logLines(), ElementsAre(HasSubstr("gone.plist")));
+    EXPECT_NE(cache_->spriteFrameByName("a"), nullptr);
 }
 
 TEST_F(SpriteFrameCacheTest, RemovingASheetKeepsFramesAnotherSheetReplaced)
