@@ -5,8 +5,11 @@
 
 #include "core/XmlParser.h"
 #include "core/TarvoMainScene.h"
+#include "core/WKWebServiceClient.h"
+#include "framework/WKPanelLayer.h"
 #include "app/shellHooks.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -78,6 +81,29 @@ inline TarvoMainScene* boot()
         return TarvoMainScene::currentMainScene();
     }();
     return main;
+}
+
+// What an input leaves behind goes: the panels it opened (off the layer and its stack), the
+// requests it sent (never answered: the command client would list them all and search that list
+// each time a panel withdraws its own, and the HTTP client would hold each with its client) and
+// the autoreleased objects. (The HTTP client is made afresh every so many inputs only: stopping
+// its worker thread waits for it to be scheduled, which costs more than an input.)
+inline void endInput(TarvoMainScene* main)
+{
+    if (main) {
+        WKPanelLayer* layer = main->getPanelLayer();
+        layer->removeAllChildren();
+        if (engine::Array* stacked = layer->getPanels()) stacked->removeAllObjects();
+    }
+    WKWebServiceClient::killInstance();
+    static unsigned inputs = 0;
+    if (++inputs % 256 == 0 && engine::HttpClient::getInstance()->getSentCount() > 0) {
+        engine::HttpClient::destroyInstance();
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<SilentTransport>());
+    }
+    // Twice: what the first pass frees may let go of objects of its own.
+    engine::AutoreleasePool::current()->clear();
+    engine::AutoreleasePool::current()->clear();
 }
 
 // Retains an object for the whole run.

@@ -5,7 +5,6 @@
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKNewWorldTreasurePanel.h"
 #include "worldmap/WKWorldScene.h"
-#include "framework/WKPanelLayer.h"
 #include "fuzz/worldMapFuzzSupport.h"
 
 
@@ -35,9 +34,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // A selection after every reply walks the entries the reply left in the nodes.
     newWorld->selectCity(1);
     newWorld->useTokenAction(5, 1);
-    main->getPanelLayer()->removeAllChildren();
-    // Twice: what the first pass frees may let go of objects of its own.
-    engine::AutoreleasePool::current()->clear();
-    engine::AutoreleasePool::current()->clear();
+    worldfuzz::endInput(main);
     return 0;
 }
