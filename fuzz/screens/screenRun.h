@@ -72,6 +72,8 @@ public:
     support::Harness& harness() { return harness_; }
     TarvoMainScene* main() const { return main_; }
 
+    bool hasLayout(const std::string& name) const { return written_.count(name) > 0; }
+
     // Compiles a layout once: later inputs find the ".ccbi" file where the first one wrote it.
     bool writeLayout(const std::string& name, const std::string& json)
     {
@@ -252,6 +254,7 @@ public:
     {
         addSearchPath(folder);
         const std::string key = "ui/" + name;
+        if (host_.hasLayout(key)) return true;  // its fixture read once
         const std::string json = support::readFile(support::Harness::fixtureRoot() + folder + "/" + name + ".json");
         return !json.empty() && host_.writeLayout(key, json);
     }
