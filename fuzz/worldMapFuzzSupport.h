@@ -13,6 +13,7 @@
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutWriter.h"
 #include "engine/layout/layoutJson.h"
@@ -121,5 +122,44 @@ inline engine::Dictionary* reply(const uint8_t* data, size_t size)
     if (!parser.parse(reinterpret_cast<const char*>(data), size)) return nullptr;
     return parser.getDictionary();
 }
+
+// A copy of a converted reply down to its texts, which no one can change and so are shared: each
+// handler may change the dictionaries and lists it is given, and gets what a fresh conversion
+// would give it, without the bytes being read again.
+inline engine::Object* freshCopy(engine::Object* value)
+{
+    if (auto* dictionary = dynamic_cast<engine::Dictionary*>(value)) {
+        engine::Dictionary* copied = engine::Dictionary::create();
+        const bool integerKeys = dictionary->keyKind() == engine::Dictionary::KeyKind::Integer;
+        for (const engine::DictElement& element : *dictionary) {
+            if (integerKeys) {
+                copied->setObject(freshCopy(element.getObject()), element.getIntKey());
+            } else {
+                copied->setObject(freshCopy(element.getObject()), element.getStrKey());
+            }
+        }
+        return copied;
+    }
+    if (auto* list = dynamic_cast<engine::Array*>(value)) {
+        engine::Array* copied = engine::Array::create();
+        for (engine::Object* element : *list) copied->addObject(freshCopy(element));
+        return copied;
+    }
+    return value;
+}
+
+// The reply converted once per input, handed to each handler as a fresh copy.
+class Reply {
+public:
+    Reply(const uint8_t* data, size_t size) : converted_(reply(data, size)) {}
+    // Null when the bytes are no XML.
+    engine::Dictionary* fresh() const
+    {
+        return converted_ ? static_cast<engine::Dictionary*>(freshCopy(converted_.get())) : nullptr;
+    }
+
+private:
+    engine::Ref<engine::Dictionary> converted_;
+};
 
 }  // namespace worldfuzz
