@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <string>
 
 namespace {
@@ -37,10 +38,22 @@ void cityState(const uint8_t* data, size_t size)
     run.settle();
 }
 
+// A fixture of tests/fixtures/city/buildpanel converted afresh for each input (the panels may
+// change what they are given), its text read once for the run.
+engine::Dictionary* panelFixture(const std::string& file)
+{
+    static std::map<std::string, std::string> texts;
+    auto known = texts.find(file);
+    if (known == texts.end())
+        known = texts.emplace(file, support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + file)).first;
+    XmlParser parser;
+    return parser.parse(known->second) ? parser.getDictionary() : nullptr;
+}
+
 // A building's record from a records file of tests/fixtures/city/buildpanel.
 engine::Dictionary* buildingRecord(const char* file, const char* name)
 {
-    engine::Dictionary* records = support::convertedFixture(std::string("city/buildpanel/") + file);
+    engine::Dictionary* records = panelFixture(file);
     return records ? dynamic_cast<engine::Dictionary*>(records->objectForKey(name)) : nullptr;
 }
 
@@ -50,10 +63,8 @@ void panelReplies(const char* layout, const char* records, const char* recordNam
     fuzzing::ScreenRun run;
     engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));  // held across frames
     if (!run.installLayout("city/buildpanel", layout)) return;
-    WKPlayerDataManager::sharedInstance()->setBuildings(
-        arrayForKey(support::convertedFixture("city/buildpanel/buildings.xml"), "maincitydto"));
-    run.player()->setConstructArray(
-        arrayForKey(support::convertedFixture("city/buildpanel/queues.xml"), "constructdto"));
+    WKPlayerDataManager::sharedInstance()->setBuildings(arrayForKey(panelFixture("buildings.xml"), "maincitydto"));
+    run.player()->setConstructArray(arrayForKey(panelFixture("queues.xml"), "constructdto"));
     engine::Dictionary* record = buildingRecord(records, recordName);
     if (!record) return;
     engine::Ref<Panel> panel(Panel::create(std::string("ui/") + layout, record));

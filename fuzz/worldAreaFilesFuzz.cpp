@@ -37,7 +37,7 @@ std::string areaFolder(const std::string& writable)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    worldfuzz::boot();
+    TarvoMainScene* main = worldfuzz::boot();
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     static const std::string folder = areaFolder(files->getWritablePath());
     // One map of each kind held for the run, built before the first input's area files are
@@ -69,10 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (WKNewWorldCity* alone = WKNewWorldCity::create()) {
             alone->getInfoDict()->setObject(engine::String::create(coordinate), "coordinate");
             alone->isSelectSideCity(coordinate.c_str());
+            alone->cleanup();
         }
+        // Never shown, so never cleaned up on leaving: their running actions (the clouds') would
+        // keep them, and every later map, for the run.
+        if (oldWorld) oldWorld->cleanup();
+        if (newWorld) newWorld->cleanup();
     }
-    // Twice: what the first pass frees may let go of objects of its own.
-    engine::AutoreleasePool::current()->clear();
-    engine::AutoreleasePool::current()->clear();
+    worldfuzz::endInput(main);
     return 0;
 }

@@ -5,11 +5,15 @@
 
 #include "core/XmlParser.h"
 #include "core/TarvoMainScene.h"
+#include "core/WKWebServiceClient.h"
+#include "framework/WKPanelLayer.h"
 #include "app/shellHooks.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
 #include "engine/layout/LayoutDocument.h"
 #include "engine/layout/LayoutWriter.h"
 #include "engine/layout/layoutJson.h"
@@ -22,10 +26,17 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
+#include <vector>
+
+#include <stdlib.h>
 
 namespace worldfuzz {
 
@@ -53,11 +64,109 @@ inline void compileLayouts(const std::string& fixtures, const std::string& writa
     }
 }
 
-// Boots once: silent log, director, fixtures, the main scene running.
+// The fixtures lack most of the game's pictures, and a missing one costs file look-ups each time
+// a map asks for it. Each picture the log names as missing gets a stand-in (the fixtures' sample
+// picture) in a folder searched last, so from the next input on the texture cache answers for it,
+// as with the game's own pictures. Only plain relative names (letters, digits, "_", "-", ".",
+// "/", no "..") and at most `kMost` of them, since area files name pictures too: names taken from
+// inputs can neither leave the folder nor fill the memory. The folder is in memory (/dev/shm,
+// where there is one), one for each process, removed at exit.
+class StandIns {
+public:
+    static StandIns& shared()
+    {
+        static StandIns* standIns = new StandIns();  // never destroyed: the log sink may outlive statics
+        return *standIns;
+    }
+
+    // From the log sink, on any thread.
+    void note(const std::string& line)
+    {
+        static const std::string kPrefix = "textures: \"";
+        static const std::string kSuffix = "\" is missing";
+        if (line.size() <= kPrefix.size() + kSuffix.size() || line.compare(0, kPrefix.size(), kPrefix) != 0) return;
+        if (line.compare(line.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0) return;
+        std::lock_guard<std::mutex> lock(mutex_);
+        noted_.push_back(line.substr(kPrefix.size(), line.size() - kPrefix.size() - kSuffix.size()));
+    }
+
+    // Writes the stand-ins of the pictures noted since the last call; on the main thread.
+    void write()
+    {
+        std::vector<std::string> names;
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            names.swap(noted_);
+        }
+        bool wrote = false;
+        for (const std::string& name : names) {
+            if (written_.size() >= kMost || !plainName(name) || !written_.insert(name).second) continue;
+            if (folder_.empty()) folder_ = makeFolder();
+            const std::filesystem::path path = std::filesystem::path(folder_) / name;
+            std::error_code ignored;
+            std::filesystem::create_directories(path.parent_path(), ignored);
+            std::ofstream(path, std::ios::binary).write(picture_.data(), static_cast<std::streamsize>(picture_.size()));
+            wrote = true;
+        }
+        if (!wrote) return;
+        engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+        std::vector<std::string> paths = files->getSearchPaths();
+        for (const std::string& path : paths) {
+            if (path == folder_) return;
+        }
+        paths.push_back(folder_);
+        files->setSearchPaths(paths);
+    }
+
+private:
+    StandIns()
+    {
+        std::ifstream in(TARVO_FIXTURE_DIR "/pictures/sample.png", std::ios::binary);
+        picture_.assign((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+
+    static std::string makeFolder()
+    {
+        static std::string made;
+        char memory[] = "/dev/shm/tarvo-world-standins-XXXXXX";
+        char other[] = "/tmp/tarvo-world-standins-XXXXXX";
+        const char* folder = ::mkdtemp(memory);
+        if (!folder) folder = ::mkdtemp(other);
+        if (!folder) return (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/standins/").string();
+        made = std::string(folder) + "/";
+        std::atexit([] {
+            std::error_code ignored;
+            std::filesystem::remove_all(made, ignored);
+        });
+        return made;
+    }
+
+    static bool plainName(const std::string& name)
+    {
+        if (name.empty() || name.size() > 128 || name.front() == '/' || name.find("..") != std::string::npos) return false;
+        for (char c : name) {
+            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                               c == '_' || c == '-' || c == '.' || c == '/';
+            if (!plain) return false;
+        }
+        return true;
+    }
+
+    static constexpr size_t kMost = 4096;
+
+    std::mutex mutex_;
+    std::vector<std::string> noted_;
+    std::set<std::string> written_;
+    std::string folder_;
+    std::string picture_;
+};
+
+// Boots once: silent log (but for the pictures it names as missing), director, fixtures, the main
+// scene running.
 inline TarvoMainScene* boot()
 {
     static TarvoMainScene* main = [] {
-        engine::setLogSink([](const std::string&) {});
+        engine::setLogSink([](const std::string& line) { StandIns::shared().note(line); });
         const std::string fixtures = TARVO_FIXTURE_DIR "/";
         const std::string writable = (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/").string();
         engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
@@ -80,6 +189,30 @@ inline TarvoMainScene* boot()
     return main;
 }
 
+// What an input leaves behind goes: the panels it opened (off the layer and its stack), the
+// requests it sent (never answered: the command client would list them all and search that list
+// each time a panel withdraws its own, and the HTTP client would hold each with its client) and
+// the autoreleased objects. (The HTTP client is made afresh every so many inputs only: stopping
+// its worker thread waits for it to be scheduled, which costs more than an input.)
+inline void endInput(TarvoMainScene* main)
+{
+    if (main) {
+        WKPanelLayer* layer = main->getPanelLayer();
+        layer->removeAllChildren();
+        if (engine::Array* stacked = layer->getPanels()) stacked->removeAllObjects();
+    }
+    WKWebServiceClient::killInstance();
+    static unsigned inputs = 0;
+    if (++inputs % 256 == 0 && engine::HttpClient::getInstance()->getSentCount() > 0) {
+        engine::HttpClient::destroyInstance();
+        engine::HttpClient::getInstance()->setTransport(std::make_shared<SilentTransport>());
+    }
+    // Twice: what the first pass frees may let go of objects of its own.
+    engine::AutoreleasePool::current()->clear();
+    engine::AutoreleasePool::current()->clear();
+    StandIns::shared().write();
+}
+
 // Retains an object for the whole run.
 template <typename T>
 T* keep(T* object)
@@ -95,5 +228,44 @@ inline engine::Dictionary* reply(const uint8_t* data, size_t size)
     if (!parser.parse(reinterpret_cast<const char*>(data), size)) return nullptr;
     return parser.getDictionary();
 }
+
+// A copy of a converted reply down to its texts, which no one can change and so are shared: each
+// handler may change the dictionaries and lists it is given, and gets what a fresh conversion
+// would give it, without the bytes being read again.
+inline engine::Object* freshCopy(engine::Object* value)
+{
+    if (auto* dictionary = dynamic_cast<engine::Dictionary*>(value)) {
+        engine::Dictionary* copied = engine::Dictionary::create();
+        const bool integerKeys = dictionary->keyKind() == engine::Dictionary::KeyKind::Integer;
+        for (const engine::DictElement& element : *dictionary) {
+            if (integerKeys) {
+                copied->setObject(freshCopy(element.getObject()), element.getIntKey());
+            } else {
+                copied->setObject(freshCopy(element.getObject()), element.getStrKey());
+            }
+        }
+        return copied;
+    }
+    if (auto* list = dynamic_cast<engine::Array*>(value)) {
+        engine::Array* copied = engine::Array::create();
+        for (engine::Object* element : *list) copied->addObject(freshCopy(element));
+        return copied;
+    }
+    return value;
+}
+
+// The reply converted once per input, handed to each handler as a fresh copy.
+class Reply {
+public:
+    Reply(const uint8_t* data, size_t size) : converted_(reply(data, size)) {}
+    // Null when the bytes are no XML.
+    engine::Dictionary* fresh() const
+    {
+        return converted_ ? static_cast<engine::Dictionary*>(freshCopy(converted_.get())) : nullptr;
+    }
+
+private:
+    engine::Ref<engine::Dictionary> converted_;
+};
 
 }  // namespace worldfuzz

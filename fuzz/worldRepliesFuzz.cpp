@@ -5,7 +5,6 @@
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/WKNewWorldTreasurePanel.h"
 #include "worldmap/WKWorldScene.h"
-#include "framework/WKPanelLayer.h"
 #include "fuzz/worldMapFuzzSupport.h"
 
 
@@ -21,23 +20,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     static WKNewWorldTreasurePanel* chest = worldfuzz::keep(WKNewWorldTreasurePanel::create("ui/guojiabaoxiang", nullptr));
     static WKNewWorldPiZhunPanel* approvals = worldfuzz::keep(WKNewWorldPiZhunPanel::create("ui/xinshijiepizhun", nullptr));
 
+    const worldfuzz::Reply converted(data, size);
     for (const char* tag : {"getArea"}) {
-        if (engine::Dictionary* reply = worldfuzz::reply(data, size)) oldWorld->requestDidFinish(tag, reply, nullptr);
+        if (engine::Dictionary* reply = converted.fresh()) oldWorld->requestDidFinish(tag, reply, nullptr);
     }
     for (const char* tag : {"getNewArea", "getNationTaskInfo", "getNewAreaToken", "getNewAreaTreasureInfo"}) {
-        if (engine::Dictionary* reply = worldfuzz::reply(data, size)) newWorld->requestDidFinish(tag, reply, nullptr);
+        if (engine::Dictionary* reply = converted.fresh()) newWorld->requestDidFinish(tag, reply, nullptr);
     }
     for (const char* tag : {"drawNewAreaTreasure", "draw5NewAreaTreasure"}) {
-        if (engine::Dictionary* reply = worldfuzz::reply(data, size)) chest->requestDidFinish(tag, reply, nullptr);
+        if (engine::Dictionary* reply = converted.fresh()) chest->requestDidFinish(tag, reply, nullptr);
     }
-    if (engine::Dictionary* reply = worldfuzz::reply(data, size))
+    if (engine::Dictionary* reply = converted.fresh())
         approvals->__requestDidFinish("getNewAreaApplyInfo", reply, nullptr);
     // A selection after every reply walks the entries the reply left in the nodes.
     newWorld->selectCity(1);
     newWorld->useTokenAction(5, 1);
-    main->getPanelLayer()->removeAllChildren();
-    // Twice: what the first pass frees may let go of objects of its own.
-    engine::AutoreleasePool::current()->clear();
-    engine::AutoreleasePool::current()->clear();
+    worldfuzz::endInput(main);
     return 0;
 }

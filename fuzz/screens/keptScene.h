@@ -21,6 +21,7 @@
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -69,8 +70,11 @@ public:
             engine::HttpClient::destroyInstance();
             engine::HttpClient::getInstance()->setTransport(silent_);
         }
-        main_->getPanelLayer()->removeAllChildren();
-        main_->getAlertLayer()->removeAllChildren();
+        for (WKPanelLayer* layer : {main_->getPanelLayer(), main_->getAlertLayer()}) {
+            layer->removeAllChildren();
+            // The stack holds each panel shown: taken off the layer by hand, they leave it too.
+            if (engine::Array* stacked = layer->getPanels()) stacked->removeAllObjects();
+        }
         const std::vector<engine::Node*> screens = main_->getTopLayer()->getChildren();  // a copy: removal changes the list
         for (engine::Node* screen : screens) {
             if (screen != WKActivityIndicator::sharedIndicator()) screen->removeFromParent();
