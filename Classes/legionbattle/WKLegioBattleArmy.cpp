@@ -14,6 +14,7 @@
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <cstdio>
 
@@ -75,22 +76,20 @@ engine::Array* frameNames(const char* word, const char* colour, const char* stem
     return names;
 }
 
-// True when at least one of the frames is cached: an animation of none would only stand still.
-bool anyFrameLoaded(engine::Array* names)
-{
-    for (engine::Object* object : *names) {
-        auto* name = static_cast<engine::String*>(object);
-        if (WKResourceManager::sharedInstance()->getSpriteFrame(name->getCString())) return true;
-    }
-    return false;
-}
-
-// One animation per soldier of the frames, into `actions`; none when no frame is loaded.
+// One animation per soldier of the cached ones among the frames, into `actions`; none when no
+// frame is loaded (an animation of none would only stand still). The frames are looked up once
+// for all the soldiers.
 void fillAnimations(engine::Array* actions, engine::Array* names, float seconds, int runs, int soldiers)
 {
-    if (!anyFrameLoaded(names)) return;
+    engine::Array* frames = engine::Array::create();
+    for (engine::Object* object : *names) {
+        auto* name = static_cast<engine::String*>(object);
+        if (engine::SpriteFrame* frame = WKResourceManager::sharedInstance()->getSpriteFrame(name->getCString()))
+            frames->addObject(frame);
+    }
+    if (frames->count() == 0) return;
     for (int i = 0; i < soldiers; ++i) {
-        if (engine::Action* action = WKAnimationManager::sharedInstance()->createAniFromPak(names, seconds, runs))
+        if (engine::Action* action = WKAnimationManager::sharedInstance()->actionOfFrames(frames, seconds, runs))
             actions->addObject(action);
     }
 }
