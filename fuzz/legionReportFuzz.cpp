@@ -1,11 +1,13 @@
 // Feeds bytes, converted as a reply, to the legion-battle report store, then replays what was
-// stored: up to five lanes built from it and stepped for a bounded number of ticks on the
-// main scene's top layer, with the replay's figures loaded.
+// stored: up to five lanes built from it and stepped on the main scene's top layer, with the
+// replay's figures loaded, until the replay has ended and what it left queued has run out (or
+// for a bounded number of ticks, for a replay that does not end).
 #include "screens/screenRun.h"
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKResourceManager.h"
 #include "core/TarvoMainScene.h"
+#include "legionbattle/WKLegioBattleEndView.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 
@@ -13,6 +15,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/FileUtils.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +25,19 @@ namespace {
 
 // 40 s of replay: long enough for several steps of every kind on every lane.
 constexpr int kTicks = 1000;
+// Once the end view is up nothing new starts, but what the lanes queued before it still runs:
+// a lane's step up to 1.2 s behind the tick, a withdrawn troop's leaving 3 s on, a charge's
+// words taken down 4 s on. 6 s covers them; after that only the figures' looping animations
+// would go on.
+constexpr int kTicksAfterEnd = 150;
+
+bool ended(WKLegioBattleView* view)
+{
+    for (engine::Node* child : view->getChildren()) {
+        if (dynamic_cast<WKLegioBattleEndView*>(child)) return true;
+    }
+    return false;
+}
 
 void loadFigures()
 {
@@ -32,6 +48,8 @@ void loadFigures()
     std::vector<std::string> paths = {std::string(TARVO_FIXTURE_DIR) + "/legionbattle/replay/"};
     for (const std::string& path : files->getSearchPaths()) paths.push_back(path);
     files->setSearchPaths(paths);
+    // Loaded once for the run: nothing the replay does lets go of the figures' sheet.
+    WKResourceManager::sharedInstance()->addSpriteFramesWithFile("battle/legiobattle/replayPak.plist", nullptr);
 }
 
 }  // namespace
@@ -40,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
     loadFigures();
-    WKResourceManager::sharedInstance()->addSpriteFramesWithFile("battle/legiobattle/replayPak.plist", nullptr);
     WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(nullptr);
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(fuzzing::ScreenRun::reply(data, size));
     if (!WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo()) return 0;
@@ -50,7 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     run.main()->getTopLayer()->addChild(view.get());
     view->buildReplayBoard();
     view->runLegioBattle();
-    for (int tick = 0; tick < kTicks; ++tick) run.harness().stepFrame(0.04f);
+    int last = kTicks;
+    for (int tick = 0; tick < last; ++tick) {
+        run.harness().stepFrame(0.04f);
+        if (last == kTicks && ended(view.get())) last = std::min(kTicks, tick + 1 + kTicksAfterEnd);
+    }
     view->removeFromParent();
     return 0;
 }
