@@ -17,6 +17,7 @@
 #include "engine/scene/SpriteFrame.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -64,33 +65,31 @@ const TypeFrames& framesOf(int type)
     return kOtherType;
 }
 
-// "minisoldier_<type><colour>_<stem><n>.png" for n = 1 to `count`.
-engine::Array* frameNames(const char* word, const char* colour, const char* stem, int count)
-{
-    engine::Array* names = engine::Array::create();
-    for (int n = 1; n <= count; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, "minisoldier_%s%s_%s%d.png", word, colour, stem, n);
-        names->addObject(engine::String::create(name));
-    }
-    return names;
-}
-
-// One animation per soldier of the cached ones among the frames, into `actions`; none when no
-// frame is loaded (an animation of none would only stand still). The frames are looked up once
-// for all the soldiers.
-void fillAnimations(engine::Array* actions, engine::Array* names, float seconds, int runs, int soldiers)
+// The cached ones among the frames "minisoldier_<type><colour>_<stem><n>.png" for n = 1 to
+// `count`.
+engine::Array* loadedFrames(const char* word, const char* colour, const char* stem, int count)
 {
     engine::Array* frames = engine::Array::create();
-    for (engine::Object* object : *names) {
-        auto* name = static_cast<engine::String*>(object);
-        if (engine::SpriteFrame* frame = WKResourceManager::sharedInstance()->getSpriteFrame(name->getCString()))
+    const std::string prefix = std::string("minisoldier_") + word + colour + "_" + stem;
+    for (int n = 1; n <= count; ++n) {
+        const std::string name = prefix + std::to_string(n) + ".png";
+        if (engine::SpriteFrame* frame = WKResourceManager::sharedInstance()->getSpriteFrame(name.c_str()))
             frames->addObject(frame);
     }
-    if (frames->count() == 0) return;
-    for (int i = 0; i < soldiers; ++i) {
-        if (engine::Action* action = WKAnimationManager::sharedInstance()->actionOfFrames(frames, seconds, runs))
-            actions->addObject(action);
+    return frames;
+}
+
+// One animation of the frames per soldier, into `actions`; none without a frame (an animation
+// of none would only stand still). The soldiers' animations are copies of the first: each runs
+// on its own, over the same frames.
+void fillAnimations(engine::Array* actions, engine::Array* frames, float seconds, int runs, int soldiers)
+{
+    if (frames->count() == 0 || soldiers <= 0) return;
+    engine::Action* first = WKAnimationManager::sharedInstance()->actionOfFrames(frames, seconds, runs);
+    if (!first) return;
+    actions->addObject(first);
+    for (int i = 1; i < soldiers; ++i) {
+        if (engine::Action* copied = first->copy()) actions->addObject(copied);
     }
 }
 
@@ -154,15 +153,15 @@ void WKLegioBattleArmy::loadResource()
     const bool blue = isAttackerIndex(index_);
     const char* colour = blue ? "lan" : "hong";
     const int soldiers = soldierCountOfType(armyType_);
-    fillAnimations(waitActions_.get(), frameNames(frames.word, colour, "daiji", 1), 1.0f, 9999, soldiers);
-    fillAnimations(moveActions_.get(), frameNames(frames.word, colour, "yidong", frames.walk), 1.5f, 10, soldiers);
-    fillAnimations(attackActions_.get(), frameNames(frames.word, colour, "gongji", frames.attack), 0.375f, 2,
+    fillAnimations(waitActions_.get(), loadedFrames(frames.word, colour, "daiji", 1), 1.0f, 9999, soldiers);
+    fillAnimations(moveActions_.get(), loadedFrames(frames.word, colour, "yidong", frames.walk), 1.5f, 10, soldiers);
+    fillAnimations(attackActions_.get(), loadedFrames(frames.word, colour, "gongji", frames.attack), 0.375f, 2,
                    soldiers);
-    fillAnimations(defendActions_.get(), frameNames(frames.word, colour, "shouji", frames.hit), 0.375f, 2, soldiers);
+    fillAnimations(defendActions_.get(), loadedFrames(frames.word, colour, "shouji", frames.hit), 0.375f, 2, soldiers);
     fillAnimations(winActions_.get(),
-                   frameNames(frames.word, colour, "shengli", blue ? frames.winBlue : frames.winRed), 0.75f, 4,
+                   loadedFrames(frames.word, colour, "shengli", blue ? frames.winBlue : frames.winRed), 0.75f, 4,
                    soldiers);
-    fillAnimations(backActions_.get(), frameNames(frames.word, colour, "xiazhen", frames.back), 1.5f, 10, soldiers);
+    fillAnimations(backActions_.get(), loadedFrames(frames.word, colour, "xiazhen", frames.back), 1.5f, 10, soldiers);
 }
 
 void WKLegioBattleArmy::create_soldiers()
