@@ -9,12 +9,14 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
 #include "core/TarvoMainScene.h"
 #include "framework/WKPanelLayer.h"
 #include "app/loaderRegistration.h"
 #include "framework/WKPanelPage.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
@@ -70,6 +72,8 @@ public:
     support::Harness& harness() { return harness_; }
     TarvoMainScene* main() const { return main_; }
 
+    bool hasLayout(const std::string& name) const { return written_.count(name) > 0; }
+
     // Compiles a layout once: later inputs find the ".ccbi" file where the first one wrote it.
     bool writeLayout(const std::string& name, const std::string& json)
     {
@@ -105,19 +109,41 @@ public:
         }
     }
 
-    // No panel, an empty log and drained autoreleased objects. The search paths stay: the folders
-    // the runs added are the same for every input, and a change would empty the picture caches.
+    // No panel, an empty log, drained autoreleased objects and no request left over. The search
+    // paths stay: the folders the runs added are the same for every input, and a change would
+    // empty the picture caches.
     void reset()
     {
-        if (main_) main_->getPanelLayer()->removeAllChildren();
-        if (main_) main_->getAlertLayer()->removeAllChildren();
+        if (main_) {
+            for (WKPanelLayer* layer : {main_->getPanelLayer(), main_->getAlertLayer()}) {
+                layer->removeAllChildren();
+                // The stack holds each panel shown: taken off the layer by hand, they leave it too.
+                if (engine::Array* stacked = layer->getPanels()) stacked->removeAllObjects();
+            }
+        }
         removeNewcomers();
         harness_.drain();
+        forgetRequests();
         standInMissingPictures();
         harness_.clearLog();
     }
 
 private:
+    // Requests are never answered, so the command client would list every request of every input
+    // (and search that list each time a screen withdraws its own), and the HTTP client would hold
+    // each request with its client: both are made afresh. (The HTTP client every so many inputs
+    // only: stopping its worker thread waits for it to be scheduled, which on a busy machine costs
+    // more than an input.)
+    void forgetRequests()
+    {
+        WKWebServiceClient::killInstance();
+        if (++resets_ % kResetsPerClient == 0 && engine::HttpClient::getInstance()->getSentCount() > 0) {
+            engine::HttpClient::destroyInstance();
+            engine::HttpClient::getInstance()->setTransport(std::make_shared<Unanswered>());
+        }
+        harness_.drain();  // what the client's requests let go of
+    }
+
     ScreenHost() : harness_(options()), layouts_(harness_)
     {
         main_ = coretest::enterMainScene(harness_);
@@ -185,6 +211,8 @@ private:
     std::string standIns_;
     std::set<std::string> standInNames_;
     std::set<engine::Node*> lasting_;  // the top layer's nodes after the start, kept by the main scene
+    unsigned resets_ = 0;
+    static constexpr unsigned kResetsPerClient = 256;
 };
 
 // One run of a screen over one input, on the shared host: a fresh player (level 60, nation 1,
@@ -226,6 +254,7 @@ public:
     {
         addSearchPath(folder);
         const std::string key = "ui/" + name;
+        if (host_.hasLayout(key)) return true;  // its fixture read once
         const std::string json = support::readFile(support::Harness::fixtureRoot() + folder + "/" + name + ".json");
         return !json.empty() && host_.writeLayout(key, json);
     }
