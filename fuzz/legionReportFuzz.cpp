@@ -8,6 +8,8 @@
 #include "core/WKResourceManager.h"
 #include "core/TarvoMainScene.h"
 #include "legionbattle/WKLegioBattleEndView.h"
+#include "legionbattle/WKLegioBattleSoldier.h"
+#include "legionbattle/WKLegioBattleTroop.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 
@@ -27,14 +29,26 @@ namespace {
 constexpr int kTicks = 1000;
 // Once the end view is up nothing new starts, but what the lanes queued before it still runs:
 // a lane's step up to 1.2 s behind the tick, a withdrawn troop's leaving 3 s on, a charge's
-// words taken down 4 s on. 6 s covers them; after that only the figures' looping animations
-// would go on.
+// words taken down 4 s on. The replay goes on until none of that is left, 6 s at most.
 constexpr int kTicksAfterEnd = 150;
 
 bool ended(WKLegioBattleView* view)
 {
     for (engine::Node* child : view->getChildren()) {
         if (dynamic_cast<WKLegioBattleEndView*>(child)) return true;
+    }
+    return false;
+}
+
+// Whether a node at or below `node` still holds an action that may call into the replay. The
+// soldiers' animations only show frames and the troops' marches only move them, so those do not
+// count.
+bool callsPending(engine::Node* node)
+{
+    if (dynamic_cast<WKLegioBattleSoldier*>(node)) return false;
+    if (!dynamic_cast<WKLegioBattleTroop*>(node) && node->getNumberOfRunningActions() > 0) return true;
+    for (engine::Node* child : node->getChildren()) {
+        if (callsPending(child)) return true;
     }
     return false;
 }
@@ -67,10 +81,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     run.main()->getTopLayer()->addChild(view.get());
     view->buildReplayBoard();
     view->runLegioBattle();
-    int last = kTicks;
-    for (int tick = 0; tick < last; ++tick) {
+    bool over = false;
+    for (int tick = 0, last = kTicks; tick < last; ++tick) {
         run.harness().stepFrame(0.04f);
-        if (last == kTicks && ended(view.get())) last = std::min(kTicks, tick + 1 + kTicksAfterEnd);
+        if (!over && ended(view.get())) {
+            over = true;
+            last = std::min(kTicks, tick + 1 + kTicksAfterEnd);
+        }
+        if (over && !callsPending(view.get())) break;
     }
     view->removeFromParent();
     return 0;
