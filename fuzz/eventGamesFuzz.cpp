@@ -66,7 +66,10 @@ void gemCards(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
     panel->show();
     panel->requestDidFinish("getGemCardInfo", input.reply(), nullptr);
     panel->running();
-    run.settle(40);
+    // The rolls' first 1.3 s, in frames shorter than their shortest move (0.2 s): each move ends
+    // and starts the next as it would at the display's rate.
+    run.harness().stepFrames(8, 1.0f / 6);
+    run.settle(0);
     panel->callBack(panel->getInfo());
     panel->requestDidFinish("receiveGem", input.reply(), nullptr);
     run.settle();
