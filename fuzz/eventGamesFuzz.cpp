@@ -1,8 +1,10 @@
-// Feeds bytes, converted as a reply, to the event games' panels: the copper board ("square"), the
-// gift boxes ("gifteventgold" and the claim's "gifteventgolddto"), the gem cards ("gemcardinfo",
-// its "gemcardliststring" rolled and claimed), the archaeology teams ("alltinfo", "selfteam",
-// "playerarchinfo" and the dig rewards) and the weapon quiz's lists (taken through the second
-// rule set as its "getQuestion2" replies are, then as its other replies).
+// Feeds bytes, parsed once and converted anew for each handler as a reply, to the event games'
+// panels: the copper board ("square"), the gift boxes ("gifteventgold" and the claim's
+// "gifteventgolddto"), the gem cards ("gemcardinfo", its "gemcardliststring" rolled and claimed),
+// the archaeology teams ("alltinfo", "selfteam", "playerarchinfo" and the dig rewards) and the
+// weapon quiz's lists (taken through the second rule set as its "getQuestion2" replies are, then
+// as its other replies).
+#include "screens/parsedInput.h"
 #include "screens/screenRun.h"
 
 #include "events/WKCopperGiftActivityPanel.h"
@@ -24,84 +26,79 @@ namespace {
 
 const char kFolder[] = "events/games";
 
-engine::Dictionary* quizReply(const uint8_t* data, size_t size)
-{
-    XmlParser parser;
-    if (!data || !parser.parse(reinterpret_cast<const char*>(data), size)) return engine::Dictionary::create();
-    engine::Dictionary* converted = parser.getDictionaryNew();
-    return converted ? converted : engine::Dictionary::create();
-}
-
-void copperBoard(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void copperBoard(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout(kFolder, "yinbifanfanle");
     WKCopperGiftActivityPanel* panel =
-        WKCopperGiftActivityPanel::create("ui/yinbifanfanle", fuzzing::ScreenRun::reply(data, size));
+        WKCopperGiftActivityPanel::create("ui/yinbifanfanle", input.reply());
     if (!panel) return;
     panel->show();
     for (int move : {1, 6, 12}) {
         if (panel->freshGiftSetup(move)) panel->performSetup(move, true);
     }
-    panel->requestDidFinish("buyCopperEventNum", fuzzing::ScreenRun::reply(data, size), nullptr);
-    panel->requestDidFinish("getCopperEventReward", fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish("buyCopperEventNum", input.reply(), nullptr);
+    panel->requestDidFinish("getCopperEventReward", input.reply(), nullptr);
     run.settle();
 }
 
-void giftBoxes(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void giftBoxes(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout(kFolder, "jinbilibao");
     WKJinBiLiBaoActivityPanel* panel =
-        WKJinBiLiBaoActivityPanel::create("ui/jinbilibao", fuzzing::ScreenRun::reply(data, size));
+        WKJinBiLiBaoActivityPanel::create("ui/jinbilibao", input.reply());
     if (!panel) return;
     panel->show();
     for (int tag : {11, 12, 13, 14, 19}) {
         auto* box = dynamic_cast<WKGiftEventGoldControl*>(panel->getContentView()->getChildByTag(tag));
         if (!box) continue;
         box->btnTapped(nullptr, 0);
-        box->requestDidFinish("getGoldEventGiftReward", fuzzing::ScreenRun::reply(data, size), nullptr);
+        box->requestDidFinish("getGoldEventGiftReward", input.reply(), nullptr);
     }
     run.settle();
 }
 
-void gemCards(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void gemCards(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout(kFolder, "gupaibaoshile");
     WKGupaiBaoshiActivity* panel =
-        WKGupaiBaoshiActivity::create("ui/gupaibaoshile", fuzzing::ScreenRun::reply(data, size));
+        WKGupaiBaoshiActivity::create("ui/gupaibaoshile", input.reply());
     if (!panel) return;
     panel->show();
-    panel->requestDidFinish("getGemCardInfo", fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish("getGemCardInfo", input.reply(), nullptr);
     panel->running();
-    run.settle(40);
+    // The rolls' first 1.3 s, in frames shorter than their shortest move (0.2 s): each move ends
+    // and starts the next as it would at the display's rate.
+    run.harness().stepFrames(8, 1.0f / 6);
+    run.settle(0);
     panel->callBack(panel->getInfo());
-    panel->requestDidFinish("receiveGem", fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish("receiveGem", input.reply(), nullptr);
     run.settle();
 }
 
-void archaeology(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void archaeology(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout(kFolder, "kaogu");
-    WKKaoGuActivity* panel = WKKaoGuActivity::create("ui/kaogu", fuzzing::ScreenRun::reply(data, size));
+    WKKaoGuActivity* panel = WKKaoGuActivity::create("ui/kaogu", input.reply());
     if (!panel) return;
     panel->show();
     for (const char* tag : {"updateInfo", "LevelUp", "Sell", "join"})
-        panel->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
+        panel->requestDidFinish(tag, input.reply(), nullptr);
     run.settle();
 }
 
-void weaponQuiz(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void weaponQuiz(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout(kFolder, "meiribignqi");
-    WKMeiriBingqiActivityPanel* panel = WKMeiriBingqiActivityPanel::create("ui/meiribignqi", quizReply(data, size));
+    WKMeiriBingqiActivityPanel* panel = WKMeiriBingqiActivityPanel::create("ui/meiribignqi", input.replyNew());
     if (!panel) return;
     panel->show();
-    panel->requestDidFinish("getQuestion2", quizReply(data, size), nullptr);
-    panel->requestDidFinish("answer2", fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish("getQuestion2", input.replyNew(), nullptr);
+    panel->requestDidFinish("answer2", input.reply(), nullptr);
     for (int quality = 2; quality <= 6; ++quality) {
         panel->makeRewardDict(quality);
         for (int type = 1; type <= 7; ++type) panel->selectRewardType(type);
     }
-    panel->requestDidFinish("receiveFinalReward2", fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish("receiveFinalReward2", input.reply(), nullptr);
     run.settle();
 }
 
@@ -111,11 +108,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     {
         fuzzing::ScreenRun run;
-        copperBoard(run, data, size);
-        giftBoxes(run, data, size);
-        gemCards(run, data, size);
-        archaeology(run, data, size);
-        weaponQuiz(run, data, size);
+        fuzzing::ParsedInput input(data, size);
+        copperBoard(run, input);
+        giftBoxes(run, input);
+        gemCards(run, input);
+        archaeology(run, input);
+        weaponQuiz(run, input);
     }
     engine::AutoreleasePool::current()->clear();
     return 0;

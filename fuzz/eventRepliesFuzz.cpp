@@ -1,7 +1,9 @@
-// Feeds bytes to the gift event panels: converted as a reply by the data core's parser, as the
-// newbie task lists ("n1" to "n12", "timediff"), the sale's goods ("goodlist.good"), the gold gift
-// cards' opening and draw ("goldgiftinfo", "giftlist") and the festival gift's claim; and as text,
-// through the JSON converter, as the level-rush claim and the login award's check and claim.
+// Feeds bytes to the gift event panels: parsed once by the data core's parser and converted anew
+// for each handler as a reply, as the newbie task lists ("n1" to "n12", "timediff"), the sale's
+// goods ("goodlist.good"), the gold gift cards' opening and draw ("goldgiftinfo", "giftlist") and
+// the festival gift's claim; and as text, through the JSON converter, as the level-rush claim and
+// the login award's check and claim.
+#include "screens/parsedInput.h"
 #include "screens/screenRun.h"
 
 #include "events/WKFestivalGiftActivityPanel.h"
@@ -36,28 +38,28 @@ void newbieTasks(fuzzing::ScreenRun& run, engine::Dictionary* reply)
     run.settle(2);
 }
 
-void sale(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void sale(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout("events/yushi", "yushiqingcang");
     engine::Ref<WKYushiQingxiaoActivity> panel(WKYushiQingxiaoActivity::create("ui/yushiqingcang", nullptr));
     if (!panel) return;
     panel->show();
-    panel->requestDidFinish(WKYushiQingxiaoActivity::kDetailTag, fuzzing::ScreenRun::reply(data, size), nullptr);
-    panel->requestDidFinish(WKYushiQingxiaoActivity::kBuyTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish(WKYushiQingxiaoActivity::kDetailTag, input.reply(), nullptr);
+    panel->requestDidFinish(WKYushiQingxiaoActivity::kBuyTag, input.reply(), nullptr);
     run.settle(1);
 }
 
-void goldGift(fuzzing::ScreenRun& run, const uint8_t* data, size_t size)
+void goldGift(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
 {
     run.installLayout("events/goldgift", "bafanggongbao");
     engine::Ref<WKGoldGiftEventPanel> panel(
-        WKGoldGiftEventPanel::create("ui/bafanggongbao", fuzzing::ScreenRun::reply(data, size)));
+        WKGoldGiftEventPanel::create("ui/bafanggongbao", input.reply()));
     if (!panel) return;
     panel->show(nullptr);
     panel->setUnOpendGift(1);  // a hand to draw on, whatever the opening said
     panel->loadCards();
     panel->setCardState(CardState::Dealt);
-    panel->requestDidFinish(WKGoldGiftEventPanel::kDrawTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    panel->requestDidFinish(WKGoldGiftEventPanel::kDrawTag, input.reply(), nullptr);
     run.settle(60);  // every card turns and the chosen one is announced
 }
 
@@ -92,10 +94,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     {
         fuzzing::ScreenRun run;
-        newbieTasks(run, fuzzing::ScreenRun::reply(data, size));
-        sale(run, data, size);
-        goldGift(run, data, size);
-        festival(run, fuzzing::ScreenRun::reply(data, size));
+        fuzzing::ParsedInput input(data, size);
+        newbieTasks(run, input.reply());
+        sale(run, input);
+        goldGift(run, input);
+        festival(run, input.reply());
         siteAnswers(run, std::string(reinterpret_cast<const char*>(data), size));
     }
     engine::AutoreleasePool::current()->clear();

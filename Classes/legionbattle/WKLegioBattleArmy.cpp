@@ -14,8 +14,10 @@
 #include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/SpriteFrame.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -63,35 +65,31 @@ const TypeFrames& framesOf(int type)
     return kOtherType;
 }
 
-// "minisoldier_<type><colour>_<stem><n>.png" for n = 1 to `count`.
-engine::Array* frameNames(const char* word, const char* colour, const char* stem, int count)
+// The cached ones among the frames "minisoldier_<type><colour>_<stem><n>.png" for n = 1 to
+// `count`.
+engine::Array* loadedFrames(const char* word, const char* colour, const char* stem, int count)
 {
-    engine::Array* names = engine::Array::create();
+    engine::Array* frames = engine::Array::create();
+    const std::string prefix = std::string("minisoldier_") + word + colour + "_" + stem;
     for (int n = 1; n <= count; ++n) {
-        char name[64];
-        std::snprintf(name, sizeof name, "minisoldier_%s%s_%s%d.png", word, colour, stem, n);
-        names->addObject(engine::String::create(name));
+        const std::string name = prefix + std::to_string(n) + ".png";
+        if (engine::SpriteFrame* frame = WKResourceManager::sharedInstance()->getSpriteFrame(name.c_str()))
+            frames->addObject(frame);
     }
-    return names;
+    return frames;
 }
 
-// True when at least one of the frames is cached: an animation of none would only stand still.
-bool anyFrameLoaded(engine::Array* names)
+// One animation of the frames per soldier, into `actions`; none without a frame (an animation
+// of none would only stand still). The soldiers' animations are copies of the first: each runs
+// on its own, over the same frames.
+void fillAnimations(engine::Array* actions, engine::Array* frames, float seconds, int runs, int soldiers)
 {
-    for (engine::Object* object : *names) {
-        auto* name = static_cast<engine::String*>(object);
-        if (WKResourceManager::sharedInstance()->getSpriteFrame(name->getCString())) return true;
-    }
-    return false;
-}
-
-// One animation per soldier of the frames, into `actions`; none when no frame is loaded.
-void fillAnimations(engine::Array* actions, engine::Array* names, float seconds, int runs, int soldiers)
-{
-    if (!anyFrameLoaded(names)) return;
-    for (int i = 0; i < soldiers; ++i) {
-        if (engine::Action* action = WKAnimationManager::sharedInstance()->createAniFromPak(names, seconds, runs))
-            actions->addObject(action);
+    if (frames->count() == 0 || soldiers <= 0) return;
+    engine::Action* first = WKAnimationManager::sharedInstance()->actionOfFrames(frames, seconds, runs);
+    if (!first) return;
+    actions->addObject(first);
+    for (int i = 1; i < soldiers; ++i) {
+        if (engine::Action* copied = first->copy()) actions->addObject(copied);
     }
 }
 
@@ -155,15 +153,15 @@ void WKLegioBattleArmy::loadResource()
     const bool blue = isAttackerIndex(index_);
     const char* colour = blue ? "lan" : "hong";
     const int soldiers = soldierCountOfType(armyType_);
-    fillAnimations(waitActions_.get(), frameNames(frames.word, colour, "daiji", 1), 1.0f, 9999, soldiers);
-    fillAnimations(moveActions_.get(), frameNames(frames.word, colour, "yidong", frames.walk), 1.5f, 10, soldiers);
-    fillAnimations(attackActions_.get(), frameNames(frames.word, colour, "gongji", frames.attack), 0.375f, 2,
+    fillAnimations(waitActions_.get(), loadedFrames(frames.word, colour, "daiji", 1), 1.0f, 9999, soldiers);
+    fillAnimations(moveActions_.get(), loadedFrames(frames.word, colour, "yidong", frames.walk), 1.5f, 10, soldiers);
+    fillAnimations(attackActions_.get(), loadedFrames(frames.word, colour, "gongji", frames.attack), 0.375f, 2,
                    soldiers);
-    fillAnimations(defendActions_.get(), frameNames(frames.word, colour, "shouji", frames.hit), 0.375f, 2, soldiers);
+    fillAnimations(defendActions_.get(), loadedFrames(frames.word, colour, "shouji", frames.hit), 0.375f, 2, soldiers);
     fillAnimations(winActions_.get(),
-                   frameNames(frames.word, colour, "shengli", blue ? frames.winBlue : frames.winRed), 0.75f, 4,
+                   loadedFrames(frames.word, colour, "shengli", blue ? frames.winBlue : frames.winRed), 0.75f, 4,
                    soldiers);
-    fillAnimations(backActions_.get(), frameNames(frames.word, colour, "xiazhen", frames.back), 1.5f, 10, soldiers);
+    fillAnimations(backActions_.get(), loadedFrames(frames.word, colour, "xiazhen", frames.back), 1.5f, 10, soldiers);
 }
 
 void WKLegioBattleArmy::create_soldiers()

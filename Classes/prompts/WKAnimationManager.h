@@ -22,7 +22,7 @@ public:
     engine::Action* createAni(engine::Array* fileNames, float duration, int repeat);
     // The same with the names of sprite frames of sheets already loaded.
     engine::Action* createAniFromPak(engine::Array* frameNames, float duration, int repeat);
-
-private:
+    // The same with sprite frames already looked up (elements that are no frames are skipped),
+    // for a caller that makes many animations of the same frames.
     engine::Action* actionOfFrames(engine::Array* frames, float duration, int repeat);
 };

@@ -20,6 +20,7 @@ struct ActionManager::Element {
     std::vector<Slot> slots;
     bool paused = false;
     bool dead = false;  // left the manager; erased from `elements_` at the next purge
+    bool listed = false;  // in `touched_`: has removed slots to drop at the next purge
 };
 
 ActionManager::ActionManager() = default;
@@ -52,6 +53,10 @@ void ActionManager::removeSlot(Element* element, size_t index)
     slot.removed = true;
     slot.action->held_ = false;
     if (slot.action.get() == stepping_) steppingRemoved_ = true;
+    if (!element->listed) {
+        element->listed = true;
+        touched_.push_back(element);
+    }
     needsPurge_ = true;
 }
 
@@ -61,6 +66,7 @@ void ActionManager::settle(Element* element)
                                 [](const Slot& slot) { return !slot.removed; });
     if (!holdsAny && !element->dead) {
         element->dead = true;
+        anyDead_ = true;
         auto it = byTarget_.find(element->target);
         if (it != byTarget_.end() && it->second == element) byTarget_.erase(it);
         needsPurge_ = true;
@@ -72,7 +78,12 @@ void ActionManager::purge()
 {
     needsPurge_ = false;
     std::vector<Ref<Action>> released;  // destroyed only once the lists are consistent again
-    for (auto& element : elements_) {
+    // Only the elements that lost an action are looked at, in the order they were listed: most
+    // steps end a few actions among thousands of targets.
+    std::vector<Element*> touched;
+    touched.swap(touched_);
+    for (Element* element : touched) {
+        element->listed = false;
         auto& slots = element->slots;
         for (Slot& slot : slots) {
             if (slot.removed && slot.action) released.push_back(std::move(slot.action));
@@ -80,9 +91,12 @@ void ActionManager::purge()
         slots.erase(std::remove_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.removed; }),
                     slots.end());
     }
-    elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
-                                   [](const std::unique_ptr<Element>& element) { return element->dead; }),
-                    elements_.end());
+    if (anyDead_) {
+        anyDead_ = false;
+        elements_.erase(std::remove_if(elements_.begin(), elements_.end(),
+                                       [](const std::unique_ptr<Element>& element) { return element->dead; }),
+                        elements_.end());
+    }
     released.clear();
 }
 
@@ -104,6 +118,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused)
         // A new node at the address of one that died holding actions.
         for (size_t i = 0; i < element->slots.size(); ++i) removeSlot(element, i);
         element->dead = true;
+        anyDead_ = true;
         byTarget_.erase(target);
         element = nullptr;
     }

@@ -59,11 +59,13 @@ private:
 
     std::vector<std::unique_ptr<Element>> elements_;    // in the order targets joined
     std::unordered_map<Node*, Element*> byTarget_;      // live elements only
+    std::vector<Element*> touched_;  // elements with removed slots, each once, until the purge
     uint64_t stepCount_ = 0;
     Action* stepping_ = nullptr;  // the action inside its `step` call, if any
     bool steppingRemoved_ = false;
     bool inUpdate_ = false;
     bool needsPurge_ = false;
+    bool anyDead_ = false;  // some element in `elements_` is dead
 };
 
 }  // namespace engine

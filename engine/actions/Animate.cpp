@@ -55,13 +55,16 @@ void Animate::startWithTarget(Node* target)
 
 void Animate::update(float t)
 {
-    auto* sprite = dynamic_cast<Sprite*>(target_);
     const auto& frames = animation_->getFrames();
-    if (!sprite || frames.empty()) return;
+    if (frames.empty()) return;
     int count = static_cast<int>(frames.size());
     int index = static_cast<int>(std::floor(static_cast<double>(t) * count + kTolerance));
     index = std::clamp(index, 0, count - 1);
+    // Most steps show the frame already shown: the target is looked at only for a new one (a
+    // target that is no sprite never has one shown).
     if (index == shown_) return;
+    auto* sprite = dynamic_cast<Sprite*>(target_);
+    if (!sprite) return;
     shown_ = index;
     sprite->setDisplayFrame(frames[static_cast<size_t>(index)]);
 }

@@ -176,6 +176,29 @@ TEST_F(ActionManagerTest, TargetThatHeldNoneJoinsAtTheEnd)
     EXPECT_EQ(log_, (std::vector<std::string>{"b1 0.2", "a2 0.1"}));
 }
 
+TEST_F(ActionManagerTest, TargetsLosingActionsOverSeveralStepsKeepTheRestInPlace)
+{
+    Node* a = runningNode();
+    Node* b = runningNode();
+    Node* c = runningNode();
+    a->runAction(probe("a1", 1));
+    a->runAction(probe("a2", 3));
+    b->runAction(probe("b1", 2));
+    c->runAction(probe("c1", 10));
+    manager_->update(1);  // a1 completes: a keeps a2
+    manager_->update(1);  // b1 completes: b leaves
+    log_.clear();
+    manager_->update(1);  // a2 completes: a leaves
+    EXPECT_EQ(log_, (std::vector<std::string>{"a2 1", "a2 stop", "c1 0.3"}));
+    EXPECT_EQ(manager_->numberOfRunningActionsInTarget(a), 0u);
+    EXPECT_EQ(manager_->numberOfRunningActionsInTarget(b), 0u);
+    EXPECT_EQ(manager_->numberOfRunningActionsInTarget(c), 1u);
+    b->runAction(probe("b2", 10));
+    log_.clear();
+    manager_->update(1);
+    EXPECT_EQ(log_, (std::vector<std::string>{"c1 0.4", "b2 0.1"}));
+}
+
 TEST_F(ActionManagerTest, ActionStartedFromTheLastOnesCompletionKeepsThePlace)
 {
     Node* a = runningNode();
