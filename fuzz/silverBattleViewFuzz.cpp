@@ -3,13 +3,10 @@
 // board, with a few frames between so that the marks' actions, the countdowns and a replayed fight
 // run too. (The first fill of a fresh view has a target of its own, silverBattleFirstFill.)
 #include "screens/convertedReply.h"
-#include "screens/screenRun.h"
-
-#include "resources/WKSilverBattleView.h"
+#include "screens/silverBattleRun.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
-#include "engine/runtime/Director.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,19 +18,10 @@ const char* const kTags[] = {"silver_update", "silver_move", "silver_attack,2,3"
                              "normalInspire", "goldInspire", "token_repopulation", "mining", "getDetectInfo",
                              "silver_detect", "getShadowInfo", "silver_shadow", "silver_init", "unknown"};
 
-engine::Ref<WKSilverBattleView> openView(fuzzing::ScreenRun& run)
-{
-    const engine::Size window = engine::Director::getInstance()->getWinSize();
-    engine::Ref<WKSilverBattleView> view(WKSilverBattleView::create(
-        window, engine::Size(WKSilverBattleView::kDesignWidth, WKSilverBattleView::kDesignHeight)));
-    if (view) run.main()->getTopLayer()->addChild(view);
-    return view;
-}
-
 void everyTag(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    engine::Ref<WKSilverBattleView> view = openView(run);
+    engine::Ref<WKSilverBattleView> view = fuzzing::openSilverBattleView(run);
     if (!view) return;
     // The fixture's board, read and converted once for the run.
     static const fuzzing::ConvertedReply* const board = [] {
@@ -60,13 +48,7 @@ void everyTag(const fuzzing::ConvertedReply& input)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenHost::shared();
-    // The view's world pack and the packs of the fights it replays. (Its own battle pack goes
-    // whole with each view.)
-    fuzzing::holdSpritePacks({{"bg/jiushijie/jiushijiePak.plist", nullptr},
-                              {"battle/singlebattle/singlebattlePak.plist", nullptr},
-                              {"battleAll/battleAllPak.plist", nullptr},
-                              {"battle/singlebattle/bingqi/bingqiPak.plist", "battle/singlebattle/bingqi/bingqiPak.jpg"},
-                              {"battle/singlebattle/ani/zhanfaPak.plist", nullptr}});
+    fuzzing::holdSilverBattlePacks();
     const fuzzing::ConvertedReply input(data, size);
     everyTag(input);
     return 0;

@@ -3,6 +3,7 @@
 // scene to show the maps, and the conversion of fuzz bytes into a reply dictionary.
 #pragma once
 
+#include "screens/standInNames.h"
 #include "core/XmlParser.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
@@ -100,7 +101,7 @@ public:
         }
         bool wrote = false;
         for (const std::string& name : names) {
-            if (written_.size() >= kMost || !plainName(name) || !written_.insert(name).second) continue;
+            if (written_.size() >= kMost || !fuzzing::isPlainStandInName(name) || !written_.insert(name).second) continue;
             if (folder_.empty()) folder_ = makeFolder();
             const std::filesystem::path path = std::filesystem::path(folder_) / name;
             std::error_code ignored;
@@ -139,17 +140,6 @@ private:
             std::filesystem::remove_all(made, ignored);
         });
         return made;
-    }
-
-    static bool plainName(const std::string& name)
-    {
-        if (name.empty() || name.size() > 128 || name.front() == '/' || name.find("..") != std::string::npos) return false;
-        for (char c : name) {
-            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                               c == '_' || c == '-' || c == '.' || c == '/';
-            if (!plain) return false;
-        }
-        return true;
     }
 
     static constexpr size_t kMost = 4096;

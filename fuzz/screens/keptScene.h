@@ -6,6 +6,7 @@
 // a fresh player record in place, drops every request in flight and starts fresh clients.
 #pragma once
 
+#include "screens/standInNames.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
@@ -196,7 +197,7 @@ private:
             if (start == std::string::npos || line.find("\" is missing", start) == std::string::npos) continue;
             const size_t from = start + sizeof kMissing - 1;
             const std::string name = line.substr(from, line.find('"', from) - from);
-            if (!plainName(name) || !standIns_.insert(name).second) continue;
+            if (!isPlainStandInName(name) || !standIns_.insert(name).second) continue;
             const std::filesystem::path path = std::filesystem::path(standInFolder()) / name;
             std::error_code ignored;
             std::filesystem::create_directories(path.parent_path(), ignored);
@@ -242,17 +243,6 @@ private:
     {
         static std::string folder;
         return folder;
-    }
-
-    static bool plainName(const std::string& name)
-    {
-        if (name.empty() || name.size() > 128 || name.front() == '/' || name.find("..") != std::string::npos) return false;
-        for (char c : name) {
-            const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                               c == '_' || c == '-' || c == '.' || c == '/';
-            if (!plain) return false;
-        }
-        return true;
     }
 
     std::string standInFolder() const { return harness_.writablePath() + "standin-pictures/"; }
