@@ -1,4 +1,4 @@
-// picture-make SPEC.json OUTDIR: draws the host's stand-in pictures a spec describes, so the
+// picture-make PICTURES.json OUTDIR: draws the stand-in pictures the host's picture list describes, so the
 // road's screens show something a player recognises: plates and buttons with their labels,
 // bars, buildings with their names, portraits, walled cities, army standards, maps, frames,
 // arrows, routes and item icons, the battle's ground (a JPEG), sprite sheets (a picture and its
@@ -6,7 +6,7 @@
 // and its standing, attacking and hit frame files) and its effects (a growing burst with its
 // word). Exit 0 when everything was written.
 //
-// Spec: {"pictures": [PICTURE], "sheets": [{"plist": P, "picture": P, "frames": [PICTURE]}],
+// The list: {"pictures": [PICTURE], "sheets": [{"plist": P, "picture": P, "frames": [PICTURE]}],
 //        "listedSheets": [{"plist": P (a frame list already in OUTDIR), "size": [w, h] (at least),
 //                          "looks": [{"match": PART, "look": L, "colour": C, "text": T}]}],
 //        "troops": {"folder": F, "types": [{"id": N, "colour": C}]},
@@ -1059,7 +1059,7 @@ bool makeEffect(const std::string& name, const Colour& colour, const std::string
 int main(int argc, char** argv)
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s SPEC.json OUTDIR\n", argv[0]);
+        std::fprintf(stderr, "usage: %s PICTURES.json OUTDIR\n", argv[0]);
         return 2;
     }
     std::ifstream in(argv[1], std::ios::binary);
