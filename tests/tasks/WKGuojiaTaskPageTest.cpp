@@ -265,6 +265,29 @@ TEST_P(WKGuojiaTaskPageFailureTest, FailedAdviceListIsShownOnceAndTheListStays)
     EXPECT_EQ(list(page)->getItems(), nullptr);
 }
 
+TEST_P(WKGuojiaTaskPageFailureTest, FailedPageDataAfterASupportGivesTheButtonBack)
+{
+    answer("getNationTaskInfo", "nationAdviceOnly.xml");
+    WKGuojiaTaskPage* page = open();
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.1f);
+    WKTaskOperateButton* agree = supportButton(list(page), 1);
+    ASSERT_NE(agree, nullptr);
+    tap(agree);
+    answerWith("agreeNationTask", "<results><state>1</state></results>");
+    failWith("getNationTaskInfo", GetParam());
+    WKAlertPanel* confirm = lastAlert();
+    ASSERT_NE(confirm, nullptr);
+    harness_.stepFrame(0.3f);
+    tap(confirm->getChildByTag(WKAlertPanel::kAcceptTag));
+    deliver(2);
+    deliver(3);
+    EXPECT_EQ(alertTexts().back(), GetParam().shown);
+    EXPECT_TRUE(agree->isEnabled());
+    EXPECT_TRUE(noRequestBeyond(3));
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, WKGuojiaTaskPageFailureTest, testing::ValuesIn(taskstest::failureForms()),
                          [](const auto& info) { return std::string(info.param.name); });
 

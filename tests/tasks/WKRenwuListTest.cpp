@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,8 @@ struct ChosenIdCase {
     const char* chosen;     // the choice's request, or null when none goes out
     const char* reRequest;  // the daily tasks asked again after the secretary hand-off
 };
+
+void PrintTo(const ChosenIdCase& c, std::ostream* out) { *out << c.name; }
 
 const ChosenIdCase kChosenIdCases[] = {
     {"PlainInteger", "12", "task!choosePerdayTask?taskId=12&#choosePerdayTask", "task!getPerdayTask?taskId=12&#getPerdayTask"},

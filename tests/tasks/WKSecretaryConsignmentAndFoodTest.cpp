@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -150,6 +151,8 @@ struct TypedCase {
     const char* field;
     const char* typed;
 };
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
 
 const TypedCase kRefusedTypedCases[] = {
     {"ConsignmentNumberPastTheIntRange", 12, "numLable", "4294967301"},

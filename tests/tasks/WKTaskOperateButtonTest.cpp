@@ -12,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -185,6 +186,19 @@ TEST_F(WKTaskOperateButtonTest, AdviceWithoutAPlainIdSendsNothing)
     EXPECT_TRUE(noRequestBeyond(0));
 }
 
+TEST_F(WKTaskOperateButtonTest, AdviceButtonOfAReusedRowAnswersTheNextRowsGoodId)
+{
+    WKTaskOperateButton* button = placed(WKTaskOperateButtonScheme::Guojia);
+    button->reloadData(row("<id>8&x=1</id><agreegold>0</agreegold>"));
+    EXPECT_FALSE(button->isEnabled());
+    button->reloadData(row("<id>9</id><agreegold>0</agreegold>"));
+    EXPECT_TRUE(button->isEnabled());
+    answerWith("setNationTask", "<results><state>1</state></results>");
+    tap(button);
+    deliver(1);
+    EXPECT_THAT(sent(), ElementsAre("nation!setNationTask?jinyanId=9&#setNationTask"));
+}
+
 // --- Read from a layout ---
 
 struct LoadedSchemeCase {
@@ -193,6 +207,8 @@ struct LoadedSchemeCase {
     const char* command;  // after a reload with an offered task 15
     bool sends;
 };
+
+void PrintTo(const LoadedSchemeCase& c, std::ostream* out) { *out << c.name; }
 
 const LoadedSchemeCase kLoadedSchemeCases[] = {
     {"TaskScheme", 0, "receive", true},
