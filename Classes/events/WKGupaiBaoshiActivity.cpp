@@ -49,6 +49,13 @@ bool readFaces(engine::Dictionary* card, int faces[3])
     return true;
 }
 
+// One reading of "freetimes" for the question and the claim: a try is free only from 1 up, so
+// a value below (-1 included) is a bought try, asked about before any gold is spent.
+bool hasFreeTry(engine::Dictionary* card)
+{
+    return integerForKey(card, "freetimes") >= 1;
+}
+
 void showGemAlert(const char* text)
 {
     if (WKAlertPanel* alert = WKAlertPanel::create(text ? text : "", false)) alert->show();
@@ -158,10 +165,9 @@ void WKGupaiBaoshiActivity::requestDidFinish(const char* tag, engine::Dictionary
     if (name == "getGemCardInfo") {
         setInfo(data);
         auto* card = dictForKey(data, "gemcardinfo");
-        const int free = integerForKey(card, "freetimes");
         const int buyable = integerForKey(card, "remainbuytimes");
         const int price = integerForKey(card, "buygold");
-        if (free != 0 || buyable < 1 || !WKGoldConfirmManager::sharedInstance()->needsConfirm(kBuyConfirmId)) {
+        if (hasFreeTry(card) || buyable < 1 || !WKGoldConfirmManager::sharedInstance()->needsConfirm(kBuyConfirmId)) {
             running();
             return;
         }
@@ -224,7 +230,7 @@ void WKGupaiBaoshiActivity::callBack(engine::Object* object)
     auto* card = dictForKey(info, "gemcardinfo");
     // The button stays off while the claim is under way; its reply makes it ready again.
     setOkButtonReady(false);
-    if (integerForKey(card, "freetimes") >= 1) {
+    if (hasFreeTry(card)) {
         startRequest("receiveGem", "gemCard", "receiveGem", nullptr);
     } else if (integerForKey(card, "remainbuytimes") >= 1) {
         startRequest("buyGemCardTimes", "gemCard", "buyGemCardTimes", nullptr);
