@@ -262,6 +262,38 @@ TEST_P(WKGupaiBadFacesTest, StartNoRollAndLeaveTheButtonReady)
 INSTANTIATE_TEST_SUITE_P(Faces, WKGupaiBadFacesTest, testing::ValuesIn(kBadFaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct ClaimedCase {
+    const char* name;
+    const char* remainBuyTimes;  // in the claim's reply; null: no card information
+    bool ready;                  // the button after it
+};
+
+// "remainbuytimes" read as at the opening: a try to buy from 1 up.
+const ClaimedCase kClaimedCases[] = {
+    {"OneLeft", "1", true}, {"NoneLeft", "0", false}, {"BelowNone", "-1", false}, {"NotANumber", "x", false},
+    {"NoCardInformation", nullptr, true},
+};
+
+class WKGupaiClaimedTest : public WKGupaiBaoshiActivityTest, public testing::WithParamInterface<ClaimedCase> {};
+
+TEST_P(WKGupaiClaimedTest, TheClaimsReplyLeavesTheButtonReadyOnlyWhileATryCanBeBought)
+{
+    ASSERT_NE(open(), nullptr);
+    askForATry("gemCards/free.xml");
+    const char* left = GetParam().remainBuyTimes;
+    answerWith("receiveGem", left ? std::string("<results><state>1</state><gemcardinfo><freetimes>0</freetimes>"
+                                                "<remainbuytimes>") +
+                                        left + "</remainbuytimes></gemcardinfo></results>"
+                                  : std::string("<results><state>1</state></results>"));
+    waitOutTheRoll();
+    deliver(2);
+    EXPECT_EQ(ready(), GetParam().ready);
+    EXPECT_EQ(still(), !GetParam().ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKGupaiClaimedTest, testing::ValuesIn(kClaimedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 using WKGupaiClaimFailureTest = support::EachFailureForm<WKGupaiBaoshiActivityTest>;
 
 TEST_P(WKGupaiClaimFailureTest, ShowsTheErrorAndLeavesTheButtonReady)
