@@ -217,7 +217,8 @@ TEST_F(WKActivityViewTest, SacrificeOpensThePolicyTab)
 // the unit for another try.
 TEST_F(WKActivityViewTest, DailyMachineOpensAndLeavesItsFlagToTheMachine)
 {
-    EXPECT_TRUE(layouts_.write("ui/shouqi", support::readFile(support::Harness::fixtureRoot() + "events/shouqi/shouqi.json")));
+    const std::string machine = support::readFile(support::Harness::fixtureRoot() + "events/shouqi/shouqi.json");
+    EXPECT_TRUE(layouts_.write("ui/shouqi", machine));
     player()->setPerdayreward(1);
     WKActivityView* strip = placeStrip();
     ASSERT_NE(strip, nullptr);

@@ -188,8 +188,8 @@ TEST_P(WKGupaiNotFreeTest, AnAcceptedTryIsBoughtWhenTheRollEnds)
     EXPECT_EQ(shownFaces(), (std::vector<int>{2, 2, 4}));
     deliver(2);
     deliver(3);
-    EXPECT_THAT(sent(), ElementsAre("gemCard!getGemCardInfo?#getGemCardInfo", "gemCard!buyGemCardTimes?#buyGemCardTimes",
-                                    "gemCard!receiveGem?#receiveGem"));
+    EXPECT_THAT(sent(), ElementsAre("gemCard!getGemCardInfo?#getGemCardInfo",
+                                    "gemCard!buyGemCardTimes?#buyGemCardTimes", "gemCard!receiveGem?#receiveGem"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FreeTimes, WKGupaiNotFreeTest, testing::ValuesIn(kNotFree),

@@ -131,7 +131,8 @@ TEST_F(WKYanhuiPageTest, IdleShowsThePictureAndAnOpenBanquetTheView)
 TEST_F(WKYanhuiPageTest, TheAffairsReminderOfFreeBanquetsOpensTheBanquetPage)
 {
     for (const char* layout : {"zhengwu", "zhengwu_cell"}) {
-        const std::string json = support::readFile(support::Harness::fixtureRoot() + "city/affairs/" + layout + ".json");
+        const std::string json =
+            support::readFile(support::Harness::fixtureRoot() + "city/affairs/" + layout + ".json");
         ASSERT_TRUE(layouts_.write(std::string("ui/") + layout, json)) << layout;
     }
     WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPlayerlevel(80);
