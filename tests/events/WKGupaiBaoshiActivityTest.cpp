@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -147,6 +148,11 @@ struct NotFreeCase {
     const char* freeTimes;
 };
 
+std::ostream& operator<<(std::ostream& out, const NotFreeCase& row)
+{
+    return out << row.name;
+}
+
 // Values of "freetimes" below 1: each is a bought try, whatever the server meant by it.
 const NotFreeCase kNotFree[] = {
     {"Zero", "0"}, {"MinusOne", "-1"}, {"IntMin", "-2147483648"}, {"NotANumber", "x"},
@@ -267,6 +273,11 @@ struct ClaimedCase {
     const char* remainBuyTimes;  // in the claim's reply; null: no card information
     bool ready;                  // the button after it
 };
+
+std::ostream& operator<<(std::ostream& out, const ClaimedCase& row)
+{
+    return out << row.name;
+}
 
 // "remainbuytimes" read as at the opening: a try to buy from 1 up.
 const ClaimedCase kClaimedCases[] = {

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,11 @@ struct PictureCase {
     int colorId;
     const char* file;
 };
+
+std::ostream& operator<<(std::ostream& out, const PictureCase& row)
+{
+    return out << row.name;
+}
 
 // Colour x 4 + type + 2, worked out by hand; the last four lie past the int range.
 const PictureCase kPictureCases[] = {
