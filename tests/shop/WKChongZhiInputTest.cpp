@@ -40,7 +40,9 @@ protected:
     {
         engine::EditBox* box = panel->getNumField()->getEditBox();
         ASSERT_TRUE(box->beginEditing());
-        if (!text.empty()) ASSERT_TRUE(box->typeText(text));
+        if (!text.empty()) {
+            ASSERT_TRUE(box->typeText(text));
+        }
         ASSERT_TRUE(box->endEditing());
     }
 };

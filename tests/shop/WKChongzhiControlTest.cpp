@@ -139,6 +139,52 @@ TEST_F(WKChongzhiControlTest, BrowsingStopsAtTheLevelsOneAndTen)
     EXPECT_TRUE(visible(WKChongzhiControl::kNextButtonTag));
 }
 
+struct BrowseCase {
+    const char* name;
+    const char* currentVip;
+    const char* nextVip;  // the list's first level, as the reply gives it
+    int tappedTag;
+    int level;
+    const char* firstPrivilege;
+    bool previousShown;
+    bool nextShown;
+};
+
+// Each page starts with both browse buttons shown (no top level, a VIP player), so the tap
+// reaches the button even at a bound.
+const BrowseCase kBrowseCases[] = {
+    {"NextAtTenStaysAtTen", "9", "10", WKChongzhiControl::kNextButtonTag, 10, "全部特权", true, false},
+    {"PreviousAtOneStaysAtOne", "1", "1", WKChongzhiControl::kPreviousButtonTag, 1, "每日免费征收一次", false, true},
+    {"PreviousFromFiftyCountsFromTen", "9", "50", WKChongzhiControl::kPreviousButtonTag, 9, "征收暴击", true, true},
+    {"NextFromMinusFiveCountsFromOne", "1", "-5", WKChongzhiControl::kNextButtonTag, 2, "建筑队列加一", true, true},
+};
+
+class WKChongzhiControlBrowseTest : public WKChongzhiControlTest, public testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(WKChongzhiControlBrowseTest, TapStaysWithinTheLevelsOneToTen)
+{
+    const BrowseCase& row = GetParam();
+    answerWith("getVipInfo", std::string("<results><state>1</state><currentvip>") + row.currentVip +
+                                 "</currentvip><nextvip>" + row.nextVip + "</nextvip><finalvip>0</finalvip></results>");
+    WKTabPanel* panel = WKTabPanel::create("buy.chongzhi");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    page_ = panel->getContentView();
+    deliver(1);
+    ASSERT_TRUE(visible(row.tappedTag));
+    tapTag(row.tappedTag);
+    EXPECT_EQ(list()->getVipLevel(), row.level);
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), std::to_string(row.level));
+    const std::vector<std::string> rows = privileges();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), row.firstPrivilege);
+    EXPECT_EQ(visible(WKChongzhiControl::kPreviousButtonTag), row.previousShown);
+    EXPECT_EQ(visible(WKChongzhiControl::kNextButtonTag), row.nextShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, WKChongzhiControlBrowseTest, testing::ValuesIn(kBrowseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKChongzhiControlTest, ReloadedPageStillMovesOneLevelPerTap)
 {
     ASSERT_NE(open("vipThree.xml"), nullptr);

@@ -149,6 +149,25 @@ TEST_F(WKMakePicControlTest, StripIsMadeOnceAndASecondValueOnlyChangesThePicture
     EXPECT_EQ(cloth_->getChildren().size(), children);
 }
 
+TEST_F(WKMakePicControlTest, ClothWithoutAPictureLeavesNoneOfThePreviousCloth)
+{
+    ASSERT_NE(cloth_, nullptr);
+    const struct {
+        const char* value;
+        const char* why;
+    } cases[] = {{"../40", "a refused name"}, {"99", "no picture bu_99.png"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        cloth_->reloadData(withCloth("37"));
+        ASSERT_TRUE(shows(picture(), std::string(kFangzhi) + "bu_37.png"));
+        cloth_->reloadData(withCloth(row.value));
+        EXPECT_EQ(picture(), nullptr);
+        // The next cloth with a picture shows it again.
+        cloth_->reloadData(withCloth("40"));
+        EXPECT_TRUE(shows(picture(), std::string(kFangzhi) + "bu_40.png"));
+    }
+}
+
 TEST_F(WKMakePicControlTest, FirstCharacterSchemeShowsNoStrip)
 {
     ASSERT_NE(cloth_, nullptr);
