@@ -273,12 +273,12 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, FullPurchaseNoteNamesUidServerCha
     EXPECT_EQ(bridge()->getGoldBought(), 150);
 }
 
-TEST_F(WKThirdPartyUtilityManagerPurchaseTest, AmountPurchaseNoteHasASpaceBeforeTheAmountAndKeepsTheGold)
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, AmountPurchaseNoteHasASpaceBeforeTheAmountAndNotesTheGold)
 {
     bridge()->setGoldBought(77);
     bridge()->purchaseAction(60u);
     EXPECT_EQ(sentNote(), "uid-7#3#jw 60");
-    EXPECT_EQ(bridge()->getGoldBought(), 77);
+    EXPECT_EQ(bridge()->getGoldBought(), 150) << "its success is measured from the gold of now";
 }
 
 TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseThatThrowsInJavaLeavesNoPendingException)

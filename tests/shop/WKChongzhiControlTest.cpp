@@ -1,18 +1,22 @@
 #include "shop/WKChongzhiControl.h"
 
 #include "shopFixture.h"
+#include "shop/WKChongZhiChoosePanel.h"
+#include "shop/WKChongZhiInput.h"
 #include "shop/WKChongZhiResult.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "widgets/WKListContainer.h"
 #include "widgets/WKListContainerCell.h"
+#include "widgets/WKEditBox.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/TableView.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +34,8 @@ constexpr const char* kBrowseHeadline = "升级为             您将获得以�
 
 class WKChongzhiControlTest : public shoptest::ShopFixture {
 protected:
-    WKChongzhiControlTest() : ShopFixture({"chongzhi", "chongzhi_vip", "chongzhichenggong"})
+    WKChongzhiControlTest()
+        : ShopFixture({"chongzhi", "chongzhi_vip", "chongzhichenggong", "chongzhi_shuru", "chongzhi_xuanze"})
     {
         WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
         bridge->setPlayerLoginID(engine::String::create("uid-7"));
@@ -244,6 +249,95 @@ TEST_F(WKChongzhiControlTest, SuccessReportWithoutTheServersCreditShowsNothing)
     EXPECT_EQ(panelWith("gold"), nullptr);
     EXPECT_EQ(player()->getUser_gold(), 150);
 }
+
+TEST_F(WKChongzhiControlTest, SuccessWithoutAPurchaseOfThisRunShowsNothing)
+{
+    // An order paid before the game was started again: this run started no purchase.
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseSuccess("order-0", "gold", 30.0, "CNY", 300.0,
+                                                                 "uid-7#3#jw#5001#曹操");
+    EXPECT_TRUE(noRequestBeyond(0));
+    EXPECT_EQ(panelWith("gold"), nullptr);
+    EXPECT_TRUE(harness_.logged("without a purchase of this run"));
+}
+
+TEST_F(WKChongzhiControlTest, OrderReportedTwiceShowsOnePanel)
+{
+    answer("getPlayerInfoByUserId", "recordCredited.xml");
+    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+    bridge->purchaseAction();
+    bridge->purchaseAction();
+    bridge->purchaseSuccess("order-1", "gold", 10.0, "CNY", 100.0, "uid-7#3#jw#5001#曹操");
+    bridge->purchaseSuccess("order-1", "gold", 10.0, "CNY", 100.0, "uid-7#3#jw#5001#曹操");
+    deliver(1);
+    EXPECT_TRUE(noRequestBeyond(1)) << "one record asked for the one order";
+    ASSERT_NE(panelWith("gold"), nullptr);
+    EXPECT_EQ(textOf(panelWith("gold"), "gold"), "100");
+}
+
+// How a purchase starts: the page's recharge button, an amount typed in the input panel, a
+// price chosen in the choose panel; each a real tap.
+enum class PurchaseStart { RechargeButton, TypedAmount, ChosenPrice };
+
+struct CreditCase {
+    const char* name;
+    PurchaseStart start;
+    const char* note;      // what the platform is handed
+    int userGoldCredited;  // the record's paid gold once the server credited the order (150 before)
+    const char* gold;
+    const char* money;
+};
+
+const CreditCase kCreditCases[] = {
+    {"RechargeButton", PurchaseStart::RechargeButton, "uid-7#3#jw#5001#曹操", 250, "100", "10"},
+    {"TypedTwelve", PurchaseStart::TypedAmount, "uid-7#3#jw 12", 270, "120", "12"},
+    {"ChosenSix", PurchaseStart::ChosenPrice, "uid-7#3#jw 6", 210, "60", "6"},
+};
+
+class WKChongZhiResultCreditTest : public WKChongzhiControlTest, public testing::WithParamInterface<CreditCase> {
+protected:
+    void startPurchase(PurchaseStart start)
+    {
+        if (start == PurchaseStart::RechargeButton) {
+            ASSERT_NE(open("vipThree.xml"), nullptr);
+            tapTag(WKChongzhiControl::kRechargeButtonTag);
+        } else if (start == PurchaseStart::TypedAmount) {
+            WKChongZhiInput* input = WKChongZhiInput::create("ui/chongzhi_shuru", nullptr);
+            ASSERT_NE(input, nullptr);
+            input->show();
+            engine::EditBox* box = input->getNumField()->getEditBox();
+            ASSERT_TRUE(box->beginEditing());
+            ASSERT_TRUE(box->typeText("12"));
+            ASSERT_TRUE(box->endEditing());
+            tap(input->getChildByName("ok", -1));
+        } else {
+            WKChongZhiChoosePanel* choose = WKChongZhiChoosePanel::create("ui/chongzhi_xuanze", nullptr);
+            ASSERT_NE(choose, nullptr);
+            choose->show();
+            tap(choose->getChildByName("six", -1));
+        }
+    }
+};
+
+TEST_P(WKChongZhiResultCreditTest, PanelShowsWhatTheServerCreditedForTheOrder)
+{
+    const CreditCase& row = GetParam();
+    startPurchase(row.start);
+    ASSERT_THAT(purchaseNotes(), ElementsAre(row.note));
+    // Meanwhile the server credits the order.
+    answerWith("getPlayerInfoByUserId",
+               "<results><state>1</state><player><playerid>5001</playerid><sys_gold>50</sys_gold><user_gold>" +
+                   std::to_string(row.userGoldCredited) + "</user_gold><vip>1</vip></player></results>");
+    const size_t before = requestUrls().size();
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseSuccess("order-7", "gold", 1.0, "CNY", 10.0, row.note);
+    deliver(before + 1);
+    WKInfoPanel* panel = panelWith("gold");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "gold"), row.gold);
+    EXPECT_EQ(textOf(panel, "money"), row.money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, WKChongZhiResultCreditTest, testing::ValuesIn(kCreditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using WKChongZhiResultFailureTest = support::EachFailureForm<WKChongzhiControlTest>;
 

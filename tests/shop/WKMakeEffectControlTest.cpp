@@ -263,12 +263,11 @@ TEST_F(WKMakeEffectControlTest, EnhancedWeaveUpToVipFiveAsksForFourGoldAndCancel
     ASSERT_TRUE(page_->getChildByTag(10000)->isVisible());
     tap(page_->getChildByTag(10000));
     ASSERT_THAT(alertTexts(), ElementsAre("您确定要花费4金币进行加强纺织吗？"));
-    WKAlertPanel* alert = lastAlert();
-    alert->cancelButtonTapped(nullptr);
+    tap(lastAlert()->getChildByName("0", -1));
     EXPECT_TRUE(noRequestBeyond(5));
 
     tap(page_->getChildByTag(10000));
-    lastAlert()->acceptButtonTapped(nullptr);
+    tap(lastAlert()->getChildByName("1", -1));
     EXPECT_EQ(sent().at(5), "make!make?firstAssPId=501&secondAssPId=502&makeId=37&#fangzhi");
 }
 
