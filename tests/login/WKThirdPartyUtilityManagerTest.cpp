@@ -292,6 +292,18 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseThatThrowsInJavaLeavesNoP
     EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
 }
 
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseTheSdkNeverTookIsNotPaidFor)
+{
+    JniAnswer throws;
+    throws.throws = true;
+    recorder_->answerStatic(kBridgeClass, "purchase", "(Ljava/lang/String;)V", throws);
+    bridge()->purchaseAction(60u);
+    harness_.clearLog();
+    bridge()->purchaseSuccess("order-1", "gold", 6.0, "CNY", 60.0, "uid-7#3#jw 60");
+    EXPECT_TRUE(harness_.logged("without a purchase of this run"));
+    EXPECT_TRUE(harness_.http().requests().empty());
+}
+
 TEST_F(WKThirdPartyUtilityManagerPurchaseTest, NoteLogLineCarriesNoIdentity)
 {
     bridge()->purchaseAction();
