@@ -274,6 +274,22 @@ TEST_F(WKChongzhiControlTest, OrderReportedTwiceShowsOnePanel)
     EXPECT_EQ(textOf(panelWith("gold"), "gold"), "100");
 }
 
+TEST_F(WKChongzhiControlTest, EachOrderIsMeasuredFromTheGoldOfItsOwnPurchase)
+{
+    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+    bridge->purchaseAction(12u);  // at 200 gold
+    player()->setUser_gold(270);  // its 120 credited meanwhile
+    bridge->purchaseAction(6u);   // at 320 gold
+    // The second order is reported first: the record then holds 380.
+    answerWith("getPlayerInfoByUserId", "<results><state>1</state><player><playerid>5001</playerid>"
+                                        "<sys_gold>50</sys_gold><user_gold>330</user_gold><vip>1</vip></player></results>");
+    bridge->purchaseSuccess("order-6", "gold", 0.6, "CNY", 6.0, "uid-7#3#jw 6");
+    deliver(1);
+    ASSERT_NE(panelWith("gold"), nullptr);
+    EXPECT_EQ(textOf(panelWith("gold"), "gold"), "60");
+    EXPECT_EQ(textOf(panelWith("gold"), "money"), "6");
+}
+
 // How a purchase starts: the page's recharge button, an amount typed in the input panel, a
 // price chosen in the choose panel; each a real tap.
 enum class PurchaseStart { RechargeButton, TypedAmount, ChosenPrice };
