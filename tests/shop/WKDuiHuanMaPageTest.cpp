@@ -45,7 +45,9 @@ protected:
     {
         engine::EditBox* box = field()->getEditBox();
         ASSERT_TRUE(box->beginEditing());
-        if (!code.empty()) ASSERT_TRUE(box->typeText(code));
+        if (!code.empty()) {
+            ASSERT_TRUE(box->typeText(code));
+        }
         ASSERT_TRUE(box->endEditing());
         tap(page_->getChildByTag(WKDuiHuanMaPage::kRedeemButtonTag));
     }
@@ -107,6 +109,23 @@ TEST_F(WKDuiHuanMaPageTest, TenCharactersAskTheSiteThenSendItsCode)
     EXPECT_EQ(shownLine(), "(hidden)");
     EXPECT_THAT(sent(), ElementsAre("gift!getGiftPage?#page data", urls[1] + "#getcode", "gift?key=SRV-CODE-77&#gift"))
         << "the site's code, not the typed one";
+}
+
+TEST_F(WKDuiHuanMaPageTest, NeitherTheTypedNorTheSitesCodeIsLogged)
+{
+    ASSERT_NE(page_, nullptr);
+    answerSite("codeAccepted.json");
+    answer("gift.action", "giftRedeemed.xml");
+    harness_.clearLog();
+    redeem("AB12CD34EF");
+    deliver(2);
+    deliver(3);
+    ASSERT_THAT(sent(), testing::Contains("gift?key=SRV-CODE-77&#gift"));
+    EXPECT_TRUE(harness_.logged("code6_jw.php")) << "the request itself is logged";
+    for (const std::string& line : harness_.logLines()) {
+        EXPECT_THAT(line, testing::Not(HasSubstr("AB12CD34EF")));
+        EXPECT_THAT(line, testing::Not(HasSubstr("SRV-CODE-77")));
+    }
 }
 
 struct SiteRefusalCase {
