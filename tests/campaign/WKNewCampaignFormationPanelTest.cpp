@@ -114,6 +114,18 @@ TEST_F(WKNewCampaignFormationPanelTest, BothGridsComeFromTheStateAndTheFormation
     EXPECT_EQ(own[1].name, "张飞");
 }
 
+TEST_F(WKNewCampaignFormationPanelTest, TheLastSlotShowsItsGeneral)
+{
+    WKNewCampaignFormationPanel* formation = openPanel("formation-last-slot.xml");
+    ASSERT_NE(formation, nullptr);
+    auto own = cellsOf(grid(formation, "mine"));
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0].at, engine::Point(140, 140));
+    EXPECT_EQ(own[0].name, "关羽");
+    EXPECT_EQ(own[1].at, engine::Point(0, 0));
+    EXPECT_EQ(own[1].name, "赵云");
+}
+
 struct GridCase {
     const char* name;
     const char* key;  // the data key
