@@ -10,6 +10,7 @@
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/String.h"
+#include "engine/runtime/UserDefault.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -56,6 +57,22 @@ TEST_F(WKVWarMapAwardLookupTest, OnlyAWebAddressWithAHostIsUsed)
     for (const char* base : {"", "ftp://site.example/", "http://", "https:///path/", "file:///etc/", "site.example/"})
         EXPECT_EQ(WKVWarMapScene::oldPlayerAwardURL(base), "") << base;
     EXPECT_NE(WKVWarMapScene::oldPlayerAwardURL("http://127.0.0.1:8080/tarvo/site/"), "");
+}
+
+TEST_F(WKVWarMapAwardLookupTest, TheLookupGoesToTheActivitySiteOfTheSetting)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/");
+    map_->getOldPlayerAwardInfo();
+    EXPECT_EQ(requestUrls(1).back(), "https://act.example.org/jw/velun/awardinfo.php?account=%E6%9B%B9%20%E6%93%8D%26id%3D1"
+                                     "&uid=u%2F42&mac=&imei=&os=android&serverid=2&mixflag=jw");
+}
+
+TEST_F(WKVWarMapAwardLookupTest, ASettingThatIsNoWebAddressSendsNoLookup)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw");
+    map_->getOldPlayerAwardInfo();
+    EXPECT_TRUE(noRequestBeyond(0));
+    EXPECT_TRUE(harness_.logged("activity site: not a plain web address"));
 }
 
 TEST_F(WKVWarMapAwardLookupTest, AGiftShowsItsPanelAndRunsItsScript)
