@@ -19,11 +19,6 @@ namespace {
 
 using campaigntest::StageFixture;
 
-bool startsWith(const std::string& text, const std::string& start)
-{
-    return text.compare(0, start.size(), start) == 0;
-}
-
 struct Cell {
     engine::Point at;
     int buttonTag;

@@ -46,7 +46,9 @@ protected:
     {
         engine::EditBox* box = field()->getEditBox();
         ASSERT_TRUE(box->beginEditing());
-        if (!code.empty()) ASSERT_TRUE(box->typeText(code));
+        if (!code.empty()) {
+            ASSERT_TRUE(box->typeText(code));
+        }
         ASSERT_TRUE(box->endEditing());
         tap(page_->getChildByTag(WKDuiHuanMaPage::kRedeemButtonTag));
     }

@@ -85,8 +85,11 @@ TEST_F(WKVWarMapAwardLookupTest, AGiftShowsItsPanelAndRunsItsScript)
     map_->requestDidFinishWithString("oldPlayerInfo", "{\"result\":1,\"award\":\"金币100\"}", nullptr);
     EXPECT_FALSE(guide->isGuideRun());
     ASSERT_EQ(rewardPanels(), 1);
-    for (engine::Node* child : main_->getPanelLayer()->getChildren())
-        if (auto* panel = dynamic_cast<WKOldPlayerRewardPanel*>(child)) EXPECT_FALSE(panel->getCloseButton()->isVisible());
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (auto* panel = dynamic_cast<WKOldPlayerRewardPanel*>(child)) {
+            EXPECT_FALSE(panel->getCloseButton()->isVisible());
+        }
+    }
     // The gift's script is loaded; its line waits for the panel's zoom-in to end.
     EXPECT_TRUE(guide->getIsNeedScaleOverCall());
     EXPECT_FALSE(guide->isGuideCurrentScript("1101"));
