@@ -4,6 +4,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "widgets/WKEditBox.h"
 
+#include "engine/runtime/UserDefault.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/EditBox.h"
 
@@ -126,6 +127,26 @@ TEST_F(WKDuiHuanMaPageTest, NeitherTheTypedNorTheSitesCodeIsLogged)
         EXPECT_THAT(line, testing::Not(HasSubstr("AB12CD34EF")));
         EXPECT_THAT(line, testing::Not(HasSubstr("SRV-CODE-77")));
     }
+}
+
+TEST_F(WKDuiHuanMaPageTest, AShortCodeGoesToTheActivitySiteOfTheSetting)
+{
+    ASSERT_NE(page_, nullptr);
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/");
+    answerSite("codeAccepted.json");
+    redeem("SHORT1");
+    const std::vector<std::string> urls = requestUrls(2);
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[1], "https://act.example.org/jw/code6_jw.php?userid=uid%207%26x&serverid=3&code=SHORT1");
+}
+
+TEST_F(WKDuiHuanMaPageTest, ASettingThatIsNoWebAddressSendsNothing)
+{
+    ASSERT_NE(page_, nullptr);
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "act.example.org/jw/");
+    redeem("SHORT1");
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_TRUE(harness_.logged("activity site: not a plain web address"));
 }
 
 struct SiteRefusalCase {
