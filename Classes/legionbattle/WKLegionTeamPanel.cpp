@@ -165,6 +165,9 @@ void WKLegionTeamPanel::openBattle()
     unscheduleAllSelectors();
     close();
     setText(WKPlayerDataManager::sharedInstance()->getTempInfo(), "battleType", "legionBattle");
+    // The lobby's battle has no waiting room: a team status an earlier war left would lend its
+    // members' inspiration levels to this battle's troops.
+    WKPlayerDataManager::sharedInstance()->setLegioBattleTeamXmlInfo(nullptr);
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     engine::Node* top = main ? main->getTopLayer() : nullptr;
     if (!top) return;

@@ -281,6 +281,26 @@ TEST_P(WKLegioBattleEndViewBackTest, BackClosesTheBattleAndAppliesOnlyAJustFough
 INSTANTIATE_TEST_SUITE_P(Battles, WKLegioBattleEndViewBackTest, testing::ValuesIn(kBackCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The report carries prestige and merit only; orders, forces and the order cooldown moved on
+// during the replay and keep their new values.
+TEST_F(WKLegioBattleEndViewTest, BackCopiesOnlyTheValuesTheReportCarried)
+{
+    player()->setTokencd(30);
+    WKLegioBattleEndView* end = endOf("end-prestige.xml", LegioBattleTypeResWar);
+    ASSERT_NE(end, nullptr);
+    player()->setToken(6);
+    player()->setForces(2000);
+    player()->setTokencd(200);
+    press(buttonAt(end, 600));
+    harness_.stepFrame();
+    EXPECT_TRUE(battleViews().empty());
+    EXPECT_EQ(player()->getPrestige(), 55);
+    EXPECT_EQ(player()->getJyungong(), 90);
+    EXPECT_EQ(player()->getToken(), 6);
+    EXPECT_EQ(player()->getForces(), 2000);
+    EXPECT_EQ(player()->getTokencd(), 200);
+}
+
 TEST_F(WKLegioBattleEndViewTest, ReplayKeepsTheReportAndAWarReplayedThenLeftIsStillApplied)
 {
     WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleTypeResWar);

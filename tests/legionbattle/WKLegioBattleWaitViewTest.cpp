@@ -337,14 +337,19 @@ TEST_P(WKLegioBattleWaitViewFailureTest, RefusedInspirationShowsTheAlertAndKeeps
     EXPECT_EQ(room_->getAttLv()->getString(), "2");
 }
 
-TEST_P(WKLegioBattleWaitViewFailureTest, RefusedQuitKeepsTheView)
+// A member whose team the server has dropped has its leave refused: the room lets it out all
+// the same, in every war.
+TEST_P(WKLegioBattleWaitViewFailureTest, RefusedLeaveStillClosesTheView)
 {
-    openWar(LegioBattleTypeResWar);
-    failWith("quit", form(), "战斗中不能退出");
-    room_->leave();
-    deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre(failureText("战斗中不能退出")));
-    EXPECT_EQ(view_->getParent(), main_->getTopLayer());
+    for (LegioBattleType mode : {LegioBattleTypeResWar, LegioBattleTypeAreaWar, LegioBattleTypeBowlderResWar}) {
+        SCOPED_TRACE(mode);
+        openWar(mode);
+        failWith("quit", form(), "队伍不存在");
+        room_->leave();
+        deliver(++answered_);
+        EXPECT_THAT(alertTexts(), testing::Contains(failureText("队伍不存在")));
+        EXPECT_EQ(view_->getParent(), nullptr);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WKLegioBattleWaitViewFailureTest, testing::ValuesIn(support::kFailureForms),

@@ -238,6 +238,29 @@ TEST_P(WKLegionTeamAutoBattlePanelFailureTest, AFailedChangePutsTheBoxBack)
     EXPECT_FALSE(panel->getIsCheck());
 }
 
+// The start took the elite time with it: a refused change afterwards shows the server's
+// setting, the start's, and the next start sends it again.
+TEST_P(WKLegionTeamAutoBattlePanelFailureTest, AFailedChangeAfterAStartPutsBackWhatTheStartSent)
+{
+    switchConfirmationOff();
+    WKLegionTeamAutoBattlePanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tick(checkBox(panel));
+    answer("addAutoBattlePlayer", "done.xml");
+    tapControl(panel, "start");
+    deliver(1);
+    ASSERT_EQ(valueForKeyPath(data_.get(), "isauto")->getString(), "1");
+    failWith("changeAutoBattleState", form(), "操作失败");
+    tick(checkBox(panel));
+    deliver(2);
+    EXPECT_TRUE(checkBox(panel)->isChecked());
+    EXPECT_TRUE(panel->getIsCheck());
+    answer("addAutoBattlePlayer", "done.xml");
+    tapControl(panel, "start");
+    EXPECT_THAT(queriesAfter(3), ElementsAre(HasSubstr("autoBattleState=1&"), HasSubstr("autoBattleState=0&"),
+                                             HasSubstr("autoBattleState=1&")));
+}
+
 TEST_P(WKLegionTeamAutoBattlePanelFailureTest, AFailedStartLeavesItOff)
 {
     switchConfirmationOff();

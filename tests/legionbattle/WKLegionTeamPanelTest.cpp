@@ -7,6 +7,9 @@
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
 #include "framework/WKInfoPanelPage.h"
+#include "legionbattle/WKLegioBattleFront.h"
+#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
+#include "legionbattle/WKLegioBattleTroop.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"
@@ -309,6 +312,31 @@ TEST_F(WKLegionTeamPanelTest, TheStartsReplyOpensOneBattleViewAtOnce)
     harness_.stepFrame(8.1f);
     EXPECT_EQ(battleViews().size(), 1u);
     EXPECT_TRUE(noRequestBeyond(2));
+}
+
+// An earlier resource war left its team status (its first attacker at levels 2 and 1): the
+// lobby's battle has no such levels, so its first troop shows none.
+TEST_F(WKLegionTeamPanelTest, TheLobbysBattleShowsNoLevelsOfAnEarlierWar)
+{
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    store->setLegioBattleTeamXmlInfo(WKLegioBattleTeamXmlInfo::create(reply("teamStatus.xml")));
+    WKLegionTeamPanel* lobby = openLobby("teamInfo-leader.xml");
+    ASSERT_NE(lobby, nullptr);
+    std::string fought = fixtureText("replies/teamStatusFought.xml");
+    fought.replace(fought.find("<state>1</state>"), 16, "<state>1</state><sceneevent>");
+    fought.replace(fought.find("</results>"), 10, "</sceneevent></results>");
+    answerWith("multiBattle!battle", fought);
+    tapControl(lobby, "battle");
+    deliver(2);
+    ASSERT_EQ(battleViews().size(), 1u);
+    EXPECT_EQ(store->getLegioBattleTeamXmlInfo(), nullptr);
+    harness_.stepFrames(23, 0.1f);
+    engine::Array* lanes = battleViews()[0]->getBattleFronts();
+    ASSERT_GT(lanes->count(), 0u);
+    WKLegioBattleTroop* first = static_cast<WKLegioBattleFront*>(lanes->objectAtIndex(0))->getCurAttTroop();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAttLv(), 0);
+    EXPECT_EQ(first->getDefLv(), 0);
 }
 
 TEST_F(WKLegionTeamPanelTest, AStartReplyWithoutAReportReloadsThePage)
