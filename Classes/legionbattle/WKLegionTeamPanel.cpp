@@ -256,6 +256,8 @@ void WKLegionTeamPanel::__requestDidFinish(const char* tag, engine::Dictionary* 
         page->reloadControls(data);
         page->setCurrentControlEnabled(true);
     } else if (name == "quit" || name == "dismiss") {
+        // The lobby's own control sent it: it works again, whatever the page reloads.
+        reenableControls();
         update();
     } else if (name == "battle") {
         if (ownReport_) {

@@ -51,10 +51,14 @@ protected:
     // A battle view in that mode on the top layer with the end view over it, the report stored.
     WKLegioBattleEndView* endOf(const char* report, LegioBattleType mode)
     {
-        WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply(report));
+        const bool war = mode != LegioBattleTypeReplay && mode != LegioBattleTypeReplayAlt;
+        // A war's view waits in its waiting room first; its first status clears any report.
+        if (war) answer("TeamsInfo", "teamStatus.xml");
         view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), mode);
         if (!view_.get()) return nullptr;
         main_->getTopLayer()->addChild(view_.get());
+        if (war) deliver(++answered_);
+        WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply(report));
         WKLegioBattleEndView* end = WKLegioBattleEndView::create(view_.get());
         if (end) view_->addChild(end, 3);
         return end;
@@ -101,10 +105,11 @@ protected:
         return nullptr;
     }
 
-    static void press(engine::ControlButton* button)
+    // A player's tap on the button's drawn mark, through the window.
+    void press(engine::ControlButton* button)
     {
         ASSERT_NE(button, nullptr);
-        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(button);
     }
 
     std::vector<WKLegioBattleView*> battleViews() const
@@ -117,6 +122,7 @@ protected:
     }
 
     engine::WeakRef<WKLegioBattleView> view_;
+    size_t answered_ = 0;
 };
 
 // --- Outcome and gains ------------------------------------------------------------------------
@@ -336,7 +342,11 @@ TEST_F(WKLegioBattleEndViewTest, TheResultTableOpensOverTheEndViewAgainAfterClos
     press(buttonAt(end, 480));
     ASSERT_EQ(tables().size(), 1u);
     EXPECT_EQ(tables()[0]->getZOrder(), 3);
-    tables()[0]->closeView(nullptr);
+    engine::Node* close = nullptr;
+    for (engine::Node* child : tables()[0]->getChildren())
+        if (dynamic_cast<engine::ControlButton*>(child)) close = child;
+    ASSERT_NE(close, nullptr);
+    tap(close);
     EXPECT_TRUE(tables().empty());
     press(buttonAt(end, 480));
     EXPECT_EQ(tables().size(), 1u);

@@ -76,11 +76,12 @@ protected:
         return lobby;
     }
 
+    // A player's tap on the layout control's drawn mark, through the window.
     void tapControl(WKLegionTeamPanel* lobby, const char* name)
     {
         auto* control = dynamic_cast<engine::Control*>(lobby->getContentView()->controlByName(name, -1));
         ASSERT_NE(control, nullptr) << name;
-        control->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(control);
     }
 
     bool lobbyOpen() const { return lobbyRef_.get() && lobbyRef_->getParent() == main_->getPanelLayer(); }
@@ -374,6 +375,7 @@ TEST_F(WKLegionTeamPanelTest, ExitRunsItsCommandBeforeTheFirstReplyAndClosesAfte
     tapControl(lobby, "exit");
     EXPECT_THAT(queriesAfter(1), ElementsAre(HasSubstr("multiBattle!quit.action?")));
     EXPECT_TRUE(lobbyOpen());
+    deliver(1);  // the control works again once its command is answered
     lobby->getContentView()->setRootDict(reply("teamInfo.xml"));
     lobby->getContentView()->getRootDict()->setObject(engine::String::create("0"), "inparty");
     tapControl(lobby, "exit");
