@@ -418,6 +418,21 @@ TEST_P(WKLegioBattleWaitViewFailureTest, RefusedLeaveStillClosesTheView)
     }
 }
 
+// The team is gone: the 8-s poll is refused, and so is the leave; the player still gets out.
+TEST_P(WKLegioBattleWaitViewFailureTest, DroppedMemberLeavesPastTheRefusedPoll)
+{
+    openMemberWar(LegioBattleTypeResWar);
+    failWith("getTeamsInfo", form(), "队伍不存在");
+    harness_.stepFrames(8, 1.0f);
+    deliver(++answered_);
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("队伍不存在")));
+    acceptAlert();
+    failWith("quit", form(), "队伍不存在");
+    press(leaveButton());
+    deliver(++answered_);
+    EXPECT_EQ(view_->getParent(), nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, WKLegioBattleWaitViewFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
 
