@@ -287,6 +287,10 @@ TEST_F(WKLegioBattleWaitViewTest, GoldInspirationWaitsForTheConfirmationNamingTh
     harness_.stepFrame();
     EXPECT_TRUE(noRequestBeyond(1));
     EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费20金币鼓舞士气吗？"));
+    answerWith("inspire.action", "<results><state>1</state><succ>1</succ><attlv>3</attlv><deflv>2</deflv></results>");
+    acceptAlert();
+    deliver(++answered_);
+    EXPECT_EQ(sent().at(1), "inspire?inspireType=2&#goldInspire");
 }
 
 TEST_F(WKLegioBattleWaitViewTest, LeaveSendsAtOnceByMode)

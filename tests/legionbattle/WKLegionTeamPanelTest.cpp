@@ -519,7 +519,7 @@ TEST_F(WKLegionTeamPanelTest, ACooldownOnCreateIsPaidAndTheTappedButtonRunsAgain
     EXPECT_EQ(alertTexts(), (std::vector<std::string>{"征战时间还未冷却，您是否要花费20金币继续？"}));
     answer("battle!cdRecoverConfirm", "done.xml");
     answer("multiBattle!createTeam", "done.xml");
-    lastAlert()->acceptButtonTapped(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    tap(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
     deliver(4);
     const std::vector<std::string> all = queriesAfter(5);
     EXPECT_THAT(all, ElementsAre(HasSubstr("getTeamInfo"), HasSubstr("multiBattle!createTeam.action?armiesId=10001&"),
