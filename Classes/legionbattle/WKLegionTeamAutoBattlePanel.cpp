@@ -83,6 +83,9 @@ WKLegionTeamAutoBattlePanel* WKLegionTeamAutoBattlePanel::create(const std::stri
 
     WKCheckBox* box = WKCheckBox::create("仅精英时间参战", false);
     if (box) {
+        // Placed as layers are, by its lower-left corner: centred there, the 400-wide box would
+        // put its mark outside the panel, where no touch reaches it.
+        box->ignoreAnchorPointForPosition(true);
         box->setPosition(engine::Point(35, 70));
         if (WKValueLabel* text = box->getContentLabel()) {
             text->setColor(engine::Color3B(255, 255, 255));
@@ -95,7 +98,7 @@ WKLegionTeamAutoBattlePanel* WKLegionTeamAutoBattlePanel::create(const std::stri
         const bool elite = integerForKey(data, "battlestate") != 0;
         box->setChecked(elite);
         panel->setIsCheck(elite);
-        panel->sentCheck_ = elite;
+        panel->serverCheck_ = elite;
         panel->checkBox_ = box;
     }
 
@@ -204,6 +207,7 @@ void WKLegionTeamAutoBattlePanel::controlAction(engine::Object* sender)
 void WKLegionTeamAutoBattlePanel::startAuto(engine::Object*, unsigned)
 {
     engine::Dictionary* parameters = engine::Dictionary::create();
+    startSent_ = isCheck_;
     setText(parameters, "autoBattleState", isCheck_ ? "1" : "0");
     // The id goes as a plain integer.
     parameters->setObject(engine::String::create(std::to_string(legionID_)), "armiesId");
@@ -224,6 +228,7 @@ void WKLegionTeamAutoBattlePanel::checkSelected(engine::Object* sender, unsigned
     isCheck_ = box->isChecked();
     if (integerForKey(getInfo(), "isauto") != 1) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
+    changeSent_ = isCheck_;
     setText(parameters, "autoBattleState", isCheck_ ? "1" : "0");
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, kModule, "changeAutoBattleState", parameters,
                                                                  "changeAutoBattleState", true);
@@ -236,17 +241,19 @@ void WKLegionTeamAutoBattlePanel::requestDidFinish(const char* tag, engine::Dict
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
         // The server kept its setting: the box shows it again.
         if (name == "changeAutoBattleState") {
-            isCheck_ = sentCheck_;
-            if (auto* box = dynamic_cast<WKCheckBox*>(checkBox_.get())) box->setChecked(sentCheck_);
+            isCheck_ = serverCheck_;
+            if (auto* box = dynamic_cast<WKCheckBox*>(checkBox_.get())) box->setChecked(serverCheck_);
         }
         return;
     }
     engine::Dictionary* data = getInfo();
     if (name == "addAutoBattlePlayer" || name == "removeAutoBattlePlayer") {
+        // The server took the start's elite-time setting with it.
+        if (name == "addAutoBattlePlayer") serverCheck_ = startSent_;
         setText(data, "isauto", name == "addAutoBattlePlayer" ? "1" : "0");
         if (WKInfoPanelPage* page = getContentView()) page->reloadControls(data);
     } else if (name == "changeAutoBattleState") {
-        sentCheck_ = isCheck_;
+        serverCheck_ = changeSent_;
     }
 }
 
