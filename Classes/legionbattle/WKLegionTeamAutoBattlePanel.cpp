@@ -83,9 +83,6 @@ WKLegionTeamAutoBattlePanel* WKLegionTeamAutoBattlePanel::create(const std::stri
 
     WKCheckBox* box = WKCheckBox::create("仅精英时间参战", false);
     if (box) {
-        // Placed as layers are, by its lower-left corner: centred there, the 400-wide box would
-        // put its mark outside the panel, where no touch reaches it.
-        box->ignoreAnchorPointForPosition(true);
         box->setPosition(engine::Point(35, 70));
         if (WKValueLabel* text = box->getContentLabel()) {
             text->setColor(engine::Color3B(255, 255, 255));
