@@ -68,7 +68,9 @@ protected:
     // Typed without the return key, which would send.
     void type(engine::EditBox* box, const std::string& text)
     {
-        if (!box->isEditing()) ASSERT_TRUE(box->beginEditing());
+        if (!box->isEditing()) {
+            ASSERT_TRUE(box->beginEditing());
+        }
         ASSERT_TRUE(box->typeText(text));
     }
     // The message typed and the send button tapped.

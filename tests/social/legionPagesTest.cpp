@@ -86,7 +86,8 @@ const BadgeLevelCase kUnusableLevels[] = {
 
 class WKLegionPoolLevelTest : public WKLegionPoolTest, public testing::WithParamInterface<BadgeLevelCase> {};
 
-TEST_P(WKLegionPoolLevelTest, LevelWithoutAPictureKeepsTheIconAndShowsTheText)
+// A reused tile never shows the badge of the legion it showed before.
+TEST_P(WKLegionPoolLevelTest, LevelWithoutAPictureShowsNoBadgeButTheText)
 {
     WKLegionPool* tile = WKLegionPool::create();
     ASSERT_NE(tile, nullptr);
@@ -95,8 +96,13 @@ TEST_P(WKLegionPoolLevelTest, LevelWithoutAPictureKeepsTheIconAndShowsTheText)
     EXPECT_EQ(tile->getBadgeLabel()->getString(), "吴");
     tile->setItem(badge("3", "魏"));
     tile->setItem(badge(GetParam().level, "吴"));
-    EXPECT_TRUE(shows(tile->getLegionIcon(), "ui/ccbResources/juntuan/lbadge3.png"));
+    ASSERT_NE(tile->getLegionIcon(), nullptr);
+    EXPECT_FALSE(tile->getLegionIcon()->isVisible());
+    EXPECT_EQ(tile->getBadgeLabel()->getString(), "吴");
     EXPECT_TRUE(tile->isVisible());
+    tile->setItem(badge("5", "蜀"));
+    EXPECT_TRUE(tile->getLegionIcon()->isVisible());
+    EXPECT_TRUE(shows(tile->getLegionIcon(), "ui/ccbResources/juntuan/lbadge5.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WKLegionPoolLevelTest, testing::ValuesIn(kUnusableLevels),
