@@ -90,13 +90,14 @@ TEST_F(WKMailPageTest, NothingIsShownBeforeTheLastPage)
     EXPECT_EQ(page->getMailArray()->count(), 3u);
 }
 
-TEST_F(WKMailPageTest, PageThatDoesNotMoveOnEndsTheLoadWithWhatCame)
+TEST_F(WKMailPageTest, PageThatDoesNotMoveOnEndsTheLoadWithWhatCameListedOnce)
 {
     // The same first page twice: its "currentpage" stays 0.
     WKMailPage* page = open({"mailPage0.xml", "mailPage0.xml"});
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(noRequestBeyond(2));
-    EXPECT_THAT(listedIds(page), ElementsAre("12", "12", "11", "11"));
+    EXPECT_THAT(listedIds(page), ElementsAre("12", "11"));
+    EXPECT_EQ(textOf(page->getRootDict(), "allmail"), "2");
 }
 
 TEST_F(WKMailPageTest, ReplyWithoutPagingIsShownAtOnceWithoutTheSystemsDevelopmentZoneMail)
