@@ -166,7 +166,13 @@ void WKChatPanel::killInstance()
 
 WKChatPanel::WKChatPanel() = default;
 
-WKChatPanel::~WKChatPanel() = default;
+WKChatPanel::~WKChatPanel()
+{
+    // Replies still on their way must not reach a panel that is gone.
+    WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
+    client->cancelRequestsForTarget(this);
+    client->cancelRequestsForTarget(&sendRequester_);
+}
 
 const char* WKChatPanel::getClassName() const
 {
