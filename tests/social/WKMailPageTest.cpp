@@ -478,3 +478,38 @@ TEST_F(WKMailPageTest, ReportRowShownAgainKeepsItsReportControl)
 }
 
 }  // namespace
+
+namespace {
+
+// Another request of the page failing while a load pages on leaves that load alone.
+class WKMailPageOtherFailureTest : public support::EachFailureForm<WKMailPageTest> {};
+
+TEST_P(WKMailPageOtherFailureTest, FailedReadMarkDuringALoadKeepsThePagesCollected)
+{
+    WKMailPage* page = open({"mailPage0.xml", "mailPage1.xml", "mailPage2.xml"});
+    ASSERT_NE(page, nullptr);
+    engine::TableView* table = list(page)->getTable();
+    ASSERT_NE(table, nullptr);
+    answer("currentPage=0", "mailPage0.xml");
+    failWith("readMail", form(), "邮件不存在");
+    answer("currentPage=1", "mailPage1.xml");
+    answer("currentPage=2", "mailPage2.xml");
+    page->loadPageData();
+    deliver(4);                  // the new load's first page; it asks for the second
+    tap(table->cellAtIndex(2));  // 14, unread: its read mark fails
+    deliver(5);
+    deliver(6);
+    deliver(7);
+    harness_.stepFrame(0.3f);
+    EXPECT_THAT(sent(), ElementsAre("mail!getMailList?currentPage=0&#page data", "mail!getMailList?currentPage=1&#page data",
+                                    "mail!getMailList?currentPage=2&#page data", "mail!getMailList?currentPage=0&#page data",
+                                    "mail!getMailList?currentPage=1&#page data", "mail!readMail?mailId=14&#readMail",
+                                    "mail!getMailList?currentPage=2&#page data"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("邮件不存在")));
+    EXPECT_THAT(listedIds(page), ElementsAre("13", "12", "14", "11"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMailPageOtherFailureTest, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
+
+}  // namespace
