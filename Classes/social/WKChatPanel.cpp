@@ -617,7 +617,7 @@ bool WKChatPanel::sameRow(engine::Dictionary* a, engine::Dictionary* b)
     return true;
 }
 
-bool WKChatPanel::isKnownRow(engine::Dictionary* row) const
+bool WKChatPanel::wasDropped(engine::Dictionary* row) const
 {
     if (!droppedLogs_) return false;
     for (engine::Object* object : *droppedLogs_) {
@@ -655,7 +655,7 @@ void WKChatPanel::appendLogs(engine::Array* rows)
         bool known = false;
         for (auto [at, end] = listed.equal_range(hash); at != end && !known; ++at) known = sameRow(at->second, row);
         // A row let go before comes back with every poll that still holds it: it stays gone.
-        if (known || isKnownRow(row)) continue;
+        if (known || wasDropped(row)) continue;
         listed.emplace(hash, row);
         chatLogs_->addObject(row);
         if (!firstNew) firstNew = row;
