@@ -145,6 +145,8 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
             if (cJSON_IsString(value)) *field = value->valuestring;
         }
         if (cJSON_IsString(then)) route.then = then->valuestring;
+        const cJSON* byParam = cJSON_GetObjectItemCaseSensitive(item, "fileByParam");
+        if (cJSON_IsString(byParam)) route.fileByParam = byParam->valuestring;
         for (auto [key, field] : {std::pair<const char*, std::string*>{"chosen", &route.chosen},
                                   {"priceFrom", &route.priceFrom}, {"record", &route.record},
                                   {"recordKey", &route.recordKey}, {"idParam", &route.idParam},
@@ -372,6 +374,18 @@ std::string StandInServer::takeFile(Route& route)
     const std::string file = route.files[std::min(route.turn, route.files.size() - 1)];
     if (route.turn + 1 < route.files.size()) ++route.turn;
     return file;
+}
+
+std::string StandInServer::fileByParam(const Route& route, const QueryParams& params) const
+{
+    if (route.files.empty()) return "";
+    const std::string* value = findParam(params, route.fileByParam);
+    size_t index = 0;
+    if (value && !value->empty() && value->size() < 6 &&
+        value->find_first_not_of("0123456789") == std::string::npos) {
+        index = static_cast<size_t>(std::strtoul(value->c_str(), nullptr, 10));
+    }
+    return route.files[std::min(index, route.files.size() - 1)];
 }
 
 void StandInServer::refuseCommand(httplib::Response& response, SeenRequest& seen, const std::string& message)
@@ -756,7 +770,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
-    std::string file = takeFile(route);
+    std::string file = route.fileByParam.empty() ? takeFile(route) : fileByParam(route, params);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!route.once.empty() && answered_.count(route.once)) file = route.then;

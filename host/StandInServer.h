@@ -134,6 +134,9 @@ private:
         std::string file;                // the first of `files`
         std::vector<std::string> files;  // answered in turn; the last one stays
         size_t turn = 0;
+        // When set, `files` are answered by the request's value of this parameter instead: the
+        // file at that index (a list page by the page asked), the last one past the end.
+        std::string fileByParam;
         // Once the route `once` has been answered, `then` is answered instead.
         std::string once;
         std::string then;
@@ -178,6 +181,8 @@ private:
     void readPlayer();
     // The file a request of the route answers now, moving the route's turn on.
     std::string takeFile(Route& route);
+    // The file of a `fileByParam` route for the request's parameters.
+    std::string fileByParam(const Route& route, const QueryParams& params) const;
     // The error reply of a refused game command, as the game server words one.
     void refuseCommand(httplib::Response& response, SeenRequest& seen, const std::string& message);
     void handle(const httplib::Request& request, httplib::Response& response);

@@ -459,6 +459,27 @@ TEST_F(SocialStandInTest, ChatPollIsQuietOnEveryRoadAndTheSocialRoadListsItsRows
     EXPECT_EQ(reply("chat!send.action?channel=3&contant=a&1", cookie), fixture("social/replies/chatSent.xml"));
 }
 
+// The mail box reloads from its first page after a mail was read: each page is answered by the
+// page asked, not by how often the list was asked for.
+TEST_F(SocialStandInTest, MailListIsAnsweredByThePageAsked)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
+    const std::string cookie = openSession();
+    const struct {
+        const char* page;
+        const char* file;
+    } asked[] = {
+        {"0", "roadMailPage0.xml"}, {"1", "roadMailPage1.xml"}, {"0", "roadMailPage0.xml"},
+        {"7", "roadMailPage1.xml"},  // past the last page: the last
+        {"x", "roadMailPage0.xml"},  // no page number: the first
+    };
+    for (const auto& row : asked) {
+        SCOPED_TRACE(row.page);
+        EXPECT_EQ(reply(std::string("mail!getMailList.action?currentPage=") + row.page + "&1", cookie),
+                  fixture(std::string("mail/replies/") + row.file));
+    }
+}
+
 TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
 {
     const std::string cookie = openSession();
