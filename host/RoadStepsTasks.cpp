@@ -114,7 +114,6 @@ engine::Node* militaryTaskButton()
 std::vector<Road::Step> Road::tasksSteps()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
-    auto nothing = [] {};
     auto settled = [this] { return !requestsOutstanding(transport_) && !alertLayerBusy(); };
     // Frames since the HUD's menu button was tapped, so that the menu is given time to fly in.
     auto menuFrames = std::make_shared<int>(0);
