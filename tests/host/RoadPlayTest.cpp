@@ -255,7 +255,7 @@ protected:
         overlay_ = "road/shop/routes.json";
         platform_.setPaymentServer([this](const std::string& note) {
             std::string why;
-            return server_.creditPurchase(note, 100, why);
+            return server_.creditPurchase(note, why);
         });
     }
 };
