@@ -1,5 +1,6 @@
 #include "engine/base/Singletons.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace engine {
@@ -14,7 +15,11 @@ std::vector<void (*)()>& kills()
 
 void registerSingleton(void (*kill)())
 {
-    kills().push_back(kill);
+    // An instance made again after its kill is listed once, at its newest place: a process that
+    // drops and remakes one again and again does not grow the list.
+    std::vector<void (*)()>& listed = kills();
+    listed.erase(std::remove(listed.begin(), listed.end(), kill), listed.end());
+    listed.push_back(kill);
 }
 
 void killAllSingletons()

@@ -3,7 +3,8 @@
 
 namespace engine {
 
-// Called by a shared instance when it is first made; `kill` must tolerate a second call.
+// Called by a shared instance when it is made; `kill` must tolerate a second call. A kill
+// function registered again is listed once, as the most recently registered.
 void registerSingleton(void (*kill)());
 // Runs every registered kill function, the most recently registered first, then forgets them.
 void killAllSingletons();

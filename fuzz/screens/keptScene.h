@@ -64,13 +64,16 @@ public:
     void reset()
     {
         // Requests never come back (their replies are what the target feeds), so no reply
-        // outlives its screen or the client; the HTTP client, which keeps them, is made afresh.
-        // (Made afresh every so many inputs only: stopping a worker thread waits for it to be
-        // scheduled, which on a busy machine costs more than an input.)
-        if (++resets_ % kResetsPerClient == 0 && engine::HttpClient::getInstance()->getSentCount() > 0) {
+        // outlives its screen or the client; the HTTP client, which keeps them, is made afresh
+        // after every input that sent one. (Kept for longer, the requests it holds would make
+        // every input end with more allocations than it freed, and libFuzzer runs each such
+        // input a second time with a full leak scan of the heap: far more than the worker
+        // thread's stop costs.)
+        if (engine::HttpClient::getInstance()->getSentCount() > 0) {
             engine::HttpClient::destroyInstance();
             engine::HttpClient::getInstance()->setTransport(silent_);
         }
+        dropBanners();
         for (WKPanelLayer* layer : {main_->getPanelLayer(), main_->getAlertLayer()}) {
             layer->removeAllChildren();
             // The stack holds each panel shown: taken off the layer by hand, they leave it too.
@@ -158,7 +161,20 @@ private:
         WKAlertPanel::setTopLayer(main_->getTopLayer());
         registerLayoutLoaders();
         keepFoldersThatExist();
+        for (engine::Node* child : main_->getChildren()) lasting_.insert(child);
         reset();
+    }
+
+    // The floating messages an input posted, drawn or waiting, with their banners: a banner
+    // lives longer than an input's frames, so it would otherwise be drawn and removed during the
+    // inputs that follow.
+    void dropBanners()
+    {
+        main_->setMessageArr(engine::Array::create());
+        const std::vector<engine::Node*> children = main_->getChildren();  // a copy: removal changes the list
+        for (engine::Node* child : children) {
+            if (!lasting_.count(child)) child->removeFromParent();
+        }
     }
 
     // Every picture a screen asks for is looked up in each search path: the main scene's
@@ -248,7 +264,6 @@ private:
     std::string standInFolder() const { return harness_.writablePath() + "standin-pictures/"; }
 
     static constexpr size_t kMaxStandIns = 4096;
-    static constexpr unsigned kResetsPerClient = 256;
 
     static support::HarnessOptions options()
     {
@@ -270,7 +285,7 @@ private:
     engine::Ref<WKPlayerInfo> player_;
     std::set<std::string> installed_;
     std::set<std::string> standIns_;
-    unsigned resets_ = 0;
+    std::set<engine::Node*> lasting_;  // the main scene's own children (its layers), kept
 };
 
 // One of `count` choices, taken from the bytes (FNV-1a), so mutations move an input across them.

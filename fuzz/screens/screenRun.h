@@ -134,13 +134,14 @@ public:
 private:
     // Requests are never answered, so the command client would list every request of every input
     // (and search that list each time a screen withdraws its own), and the HTTP client would hold
-    // each request with its client: both are made afresh. (The HTTP client every so many inputs
-    // only: stopping its worker thread waits for it to be scheduled, which on a busy machine costs
-    // more than an input.)
+    // each request with its client: both are made afresh, the HTTP client after every input that
+    // sent a request. (Kept for longer, the requests it holds would make every input end with more
+    // allocations than it freed, and libFuzzer runs each such input a second time with a full leak
+    // scan of the heap: far more than the worker thread's stop costs.)
     void forgetRequests()
     {
         WKWebServiceClient::killInstance();
-        if (++resets_ % kResetsPerClient == 0 && engine::HttpClient::getInstance()->getSentCount() > 0) {
+        if (engine::HttpClient::getInstance()->getSentCount() > 0) {
             engine::HttpClient::destroyInstance();
             engine::HttpClient::getInstance()->setTransport(std::make_shared<Unanswered>());
         }
@@ -154,6 +155,9 @@ private:
         // From here on no request is answered: the inputs are the replies, and a failure answer per
         // request would build the trouble panels for every input.
         engine::HttpClient::getInstance()->setTransport(std::make_shared<Unanswered>());
+        if (main_) {
+            for (engine::Node* child : main_->getChildren()) lasting_.insert(child);
+        }
         if (main_ && main_->getTopLayer()) {
             for (engine::Node* child : main_->getTopLayer()->getChildren()) lasting_.insert(child);
         }
@@ -168,13 +172,21 @@ private:
     }
 
     // What an input put on the main scene's top layer (battle replays, result layers) goes; the
-    // scene shown stays, as the main scene keeps it.
+    // scene shown stays, as the main scene keeps it. So do the floating messages an input posted,
+    // drawn or waiting, with their banners on the main scene itself: a banner lives longer than an
+    // input's frames, so it would otherwise be drawn and removed during the inputs that follow.
     void removeNewcomers()
     {
-        if (!main_ || !main_->getTopLayer()) return;
+        if (!main_) return;
+        main_->setMessageArr(engine::Array::create());
         std::vector<engine::Node*> newcomers;
-        for (engine::Node* child : main_->getTopLayer()->getChildren()) {
+        for (engine::Node* child : main_->getChildren()) {
             if (!lasting_.count(child)) newcomers.push_back(child);
+        }
+        if (main_->getTopLayer()) {
+            for (engine::Node* child : main_->getTopLayer()->getChildren()) {
+                if (!lasting_.count(child)) newcomers.push_back(child);
+            }
         }
         for (engine::Node* child : newcomers) child->removeFromParent();
     }
@@ -213,9 +225,7 @@ private:
     std::string scratch_;
     std::string standIns_;
     std::set<std::string> standInNames_;
-    std::set<engine::Node*> lasting_;  // the top layer's nodes after the start, kept by the main scene
-    unsigned resets_ = 0;
-    static constexpr unsigned kResetsPerClient = 256;
+    std::set<engine::Node*> lasting_;  // the main scene's and its top layer's nodes after the start, kept
 };
 
 // One run of a screen over one input, on the shared host: a fresh player (level 60, nation 1,
