@@ -23,7 +23,7 @@
 #include "legionbattle/WKBattleManager.h"
 #include "prompts/WKConsumptionConfirmPanel.h"
 #include "region/WKRegionFlagPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "prompts/WKGoldConfirmManager.h"
 #include "prompts/WKGoldConfirmSwitch.h"
 #include "prompts/WKGoldPromptPage.h"

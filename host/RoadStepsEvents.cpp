@@ -17,7 +17,7 @@
 #include "widgets/WKLabel.h"
 #include "framework/WKPanelLayer.h"
 #include "hud/WKMainUIView.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

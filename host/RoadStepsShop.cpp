@@ -8,7 +8,7 @@
 
 #include "framework/WKPanelPage.h"
 #include "framework/WKTabPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "shop/WKChongzhiControl.h"
 #include "shop/WKDuiHuanMaPage.h"
 #include "shop/WKFoodTradePage.h"

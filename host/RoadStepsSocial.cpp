@@ -15,7 +15,7 @@
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
 #include "hud/WKMilitaryView.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "social/WKChatPanel.h"
 #include "social/WKLegionList.h"
 #include "social/WKLegionListPage.h"

@@ -59,7 +59,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "prompts/WKPromptMessage.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"

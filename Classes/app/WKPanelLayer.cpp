@@ -6,7 +6,7 @@
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKAnimationInfoPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"

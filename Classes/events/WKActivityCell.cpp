@@ -10,7 +10,7 @@
 #include "events/eventScreens.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "widgets/WKLabel.h"
 
 #include "engine/base/Dictionary.h"

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/WKButton.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

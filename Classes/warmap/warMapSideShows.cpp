@@ -25,7 +25,7 @@
 #include "hud/WKMainUIView.h"
 #include "legionbattle/WKLegionTeamPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideManager.h"

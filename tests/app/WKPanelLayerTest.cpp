@@ -6,7 +6,7 @@
 #include "framework/WKPanel.h"
 #include "prompts/WKAlertPanel.h"
 #include "framework/WKInfoPanelPage.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 

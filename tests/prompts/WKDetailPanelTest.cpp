@@ -1,4 +1,4 @@
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"

@@ -1,4 +1,4 @@
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"

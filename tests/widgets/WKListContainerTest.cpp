@@ -6,7 +6,7 @@
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"
 #include "generals/WKGeneralInfoCell.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "support/Harness.h"
 #include "support/shellHooks.h"
 #include "support/ReplyBuilder.h"

@@ -1,5 +1,5 @@
 // Detail popups: their actions, the opener's callbacks and closing.
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"

@@ -1,5 +1,5 @@
 // Popups: reading the layout page, the data it shows, and the sheet and requests they hold.
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "core/WKResourceManager.h"
 #include "core/WKWebServiceClient.h"

@@ -2,7 +2,7 @@
 // opener with its reply, and a close after any success is reported too.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
