@@ -2,7 +2,7 @@
 #include "framework/WKDetailPanel.h"
 
 #include "framework/WKInfoPanelPage.h"
-#include "prompts/WKAlertPanel.h"
+#include "framework/frameworkHooks.h"
 
 #include "engine/base/Dictionary.h"
 
@@ -53,7 +53,7 @@ void WKDetailPanel::__requestDidFinish(const char* tag, engine::Dictionary* data
     engine::Ref<WKDetailPanel> keep(this);
     engine::Ref<WKInfoPanelPage> page(getContentView());
     if (error && *error) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        showViewAlert(error);
         return;
     }
     if (tag && std::strcmp(tag, "page data") == 0) {

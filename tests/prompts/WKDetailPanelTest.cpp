@@ -1,11 +1,13 @@
 #include "framework/WKDetailPanel.h"
 
 #include "framework/WKButton.h"
+#include "framework/frameworkHooks.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/promptsTestSupport.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
+#include "support/shellHooks.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -61,6 +63,8 @@ protected:
     bool open() const { return panel_->getParent() == layers_.panelLayer(); }
 
     support::Harness harness_;
+    // The failed action's alert goes through the shell's hook.
+    support::ShellHooks shellHooks_;
     Layers layers_;
     Opener opener_;
     WKDetailPanel* panel_;
@@ -136,6 +140,18 @@ TEST_F(WKDetailPanelTest, FailedActionShowsItsErrorAndChangesNothing)
     std::vector<engine::Node*> alerts = Layers::panelsOn(layers_.alertLayer());
     ASSERT_EQ(alerts.size(), 1u);
     EXPECT_EQ(static_cast<WKAlertPanel*>(alerts[0])->getTextLabel()->getString(), "金币不足");
+}
+
+TEST_F(WKDetailPanelTest, FailedActionReachesTheAlertHookAlone)
+{
+    std::vector<std::string> alerts;
+    FrameworkHooks hooks;
+    hooks.showAlert = [&](const std::string& text) { alerts.push_back(text); };
+    setFrameworkHooks(hooks);
+    buyAndAnswer("金币不足");
+    EXPECT_THAT(alerts, ElementsAre("金币不足"));
+    EXPECT_TRUE(Layers::panelsOn(layers_.alertLayer()).empty());
+    EXPECT_TRUE(open());
 }
 
 TEST_F(WKDetailPanelTest, OpenerThatClosesInsideTheActivityGetsNoFinish)
