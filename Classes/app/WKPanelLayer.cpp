@@ -2,16 +2,13 @@
 #include "framework/WKPanelLayer.h"
 
 #include "framework/WKButton.h"
+#include "framework/WKInfoPanel.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKPanel.h"
-#include "prompts/WKAlertPanel.h"
-#include "prompts/WKAnimationInfoPanel.h"
-#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/Scale9Sprite.h"
 
-#include <cstring>
 #include <vector>
 
 WKPanelLayer* WKPanelLayer::create(const engine::Rect& rect)
@@ -39,7 +36,8 @@ void WKPanelLayer::setCloseButton(WKButton* button) { closeButton_ = button; }
 bool WKPanelLayer::replaces(WKPanel* panel, PopupKind incoming, engine::Node* child) const
 {
     if (child == panel) return false;
-    const PopupKind kind = kindOf(child);
+    auto* older = dynamic_cast<WKPanel*>(child);
+    const PopupKind kind = older ? older->popupKind() : PopupKind::Plain;
     const bool childIsInfo = kind == PopupKind::Info || kind == PopupKind::AnimatedInfo;
     if (childIsInfo && isExclusive(child)) return true;
     const bool incomingIsInfo = incoming == PopupKind::Info || incoming == PopupKind::AnimatedInfo;
@@ -54,11 +52,7 @@ void WKPanelLayer::dismissReplaced(WKPanel* panel)
 {
     // The older popup is closed the way the player would close it, so whatever opened it hears
     // of it (its control enabled again, its finish callback run).
-    if (kindOf(panel) == PopupKind::Alert) {
-        cancelAlert(panel);
-    } else {
-        panel->close();
-    }
+    panel->dismiss();
     // A close that did not take it away (an override) must still not leave it on the layer.
     if (panel->getParent() == this) panel->removeFromParent();
     if (WKView* block = panel->getBlock()) {
@@ -76,7 +70,7 @@ void WKPanelLayer::addPanel(WKPanel* panel)
     // A panel shown again while it is open keeps its one entry.
     if (!panels_->containsObject(panel)) panels_->addObject(panel);
 
-    const PopupKind incoming = kindOf(panel);
+    const PopupKind incoming = panel->popupKind();
     if (incoming != PopupKind::Plain && incoming != PopupKind::AnimatedInfo) {
         std::vector<engine::Ref<WKPanel>> replaced;
         const std::vector<engine::Node*> children = getChildren();
@@ -114,10 +108,8 @@ void WKPanelLayer::removeLastPanel()
         auto* panel = dynamic_cast<WKPanel*>(last.get());
         if (!panel || !panel->getParent()) {
             panels_->removeObject(last);
-        } else if (kindOf(panel) == PopupKind::Alert) {
-            cancelAlert(panel);
         } else {
-            panel->close();
+            panel->dismiss();
         }
     }
     settleIfEmpty();
@@ -141,17 +133,7 @@ void WKPanelLayer::settleIfEmpty()
     setSwallowsTouches(false);
 }
 
-// --- Popup classes ---
-
-WKPanelLayer::PopupKind WKPanelLayer::kindOf(engine::Node* panel) const
-{
-    if (dynamic_cast<WKAnimationInfoPanel*>(panel)) return PopupKind::AnimatedInfo;
-    if (dynamic_cast<WKInfoPanel*>(panel)) return PopupKind::Info;
-    if (dynamic_cast<WKAlertPanel*>(panel)) return PopupKind::Alert;
-    // Known by name: the network trouble panel is a core class built on the panel.
-    if (panel && std::strcmp(panel->getClassName(), "WKTimeoutPanel") == 0) return PopupKind::NetworkTrouble;
-    return PopupKind::Plain;
-}
+// --- Info popups ---
 
 bool WKPanelLayer::isExclusive(engine::Node* panel) const
 {
@@ -164,13 +146,4 @@ std::string WKPanelLayer::contentLayoutOf(engine::Node* panel) const
     auto* popup = dynamic_cast<WKInfoPanel*>(panel);
     WKInfoPanelPage* page = popup ? popup->getContentView() : nullptr;
     return page ? page->getCcbFile() : std::string();
-}
-
-void WKPanelLayer::cancelAlert(WKPanel* alert)
-{
-    if (auto* panel = dynamic_cast<WKAlertPanel*>(alert)) {
-        panel->cancelButtonTapped(nullptr);
-    } else {
-        alert->close();
-    }
 }

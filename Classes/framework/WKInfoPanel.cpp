@@ -34,6 +34,11 @@ const char* WKInfoPanel::getClassName() const
     return "WKInfoPanel";
 }
 
+WKPanel::PopupKind WKInfoPanel::popupKind() const
+{
+    return PopupKind::Info;
+}
+
 bool WKInfoPanel::init(const std::string& layoutFile, engine::Dictionary* data, const char* spriteSheetFile)
 {
     if (spriteSheetFile) {

@@ -25,6 +25,7 @@ public:
     WKInfoPanel();
     ~WKInfoPanel() override;
     const char* getClassName() const override;
+    PopupKind popupKind() const override;
 
     virtual WKInfoPanelPage* getContentView() const;
     virtual void setContentView(WKInfoPanelPage* page);

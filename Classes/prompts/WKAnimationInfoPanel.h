@@ -23,6 +23,7 @@ public:
     WKAnimationInfoPanel();
     ~WKAnimationInfoPanel() override;
     const char* getClassName() const override;
+    PopupKind popupKind() const override;
 
     // The blocks still waiting to play.
     virtual engine::Array* getShowArray() const;

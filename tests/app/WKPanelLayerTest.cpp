@@ -4,7 +4,11 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKPanel.h"
+#include "app/WKTimeoutPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "prompts/WKAlertPanel.h"
+#include "prompts/WKAnimationInfoPanel.h"
+#include "prompts/WKConsumptionConfirmPanel.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKInfoPanel.h"
 #include "support/Harness.h"
@@ -179,11 +183,11 @@ TEST_F(WKPanelLayerTest, EmptyLayerOperationsOnlySettleIt)
 
 namespace {
 
-// The network trouble panel as the layer knows it: by its class name.
+// The network trouble panel as the layer knows it: by the kind it answers.
 class TroublePanel : public WKPanel {
 public:
     static TroublePanel* create() { return engine::createAutoreleased<TroublePanel>(engine::Rect(0, 0, 400, 300)); }
-    const char* getClassName() const override { return "WKTimeoutPanel"; }
+    PopupKind popupKind() const override { return PopupKind::NetworkTrouble; }
 };
 
 enum class Kind { Plain, Exclusive, Shared, SharedUnnamed, Alert, Trouble };
@@ -291,6 +295,66 @@ TEST_P(WKPanelLayerReplaceTest, NewerPanelTakesAwayOnlyWhatItReplaces)
 
 INSTANTIATE_TEST_SUITE_P(Popups, WKPanelLayerReplaceTest, testing::ValuesIn(kReplaceCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Each panel class answers its own kind; a subclass answers its nearest base's.
+struct KindCase {
+    const char* name;
+    WKPanel* (*make)();
+    WKPanel::PopupKind kind;
+};
+
+const KindCase kKindCases[] = {
+    {"Panel", [] { return WKPanel::create(engine::Rect(0, 0, 600, 400)); }, WKPanel::PopupKind::Plain},
+    {"InfoPanel", [] { return static_cast<WKPanel*>(WKInfoPanel::create("ui/shop-popup", nullptr, nullptr)); },
+     WKPanel::PopupKind::Info},
+    {"DetailPanel", [] { return static_cast<WKPanel*>(WKDetailPanel::create("ui/shop-popup", nullptr)); },
+     WKPanel::PopupKind::Info},
+    {"AnimationInfoPanel",
+     [] { return static_cast<WKPanel*>(WKAnimationInfoPanel::create("ui/shop-popup", nullptr)); },
+     WKPanel::PopupKind::AnimatedInfo},
+    {"AlertPanel", [] { return static_cast<WKPanel*>(WKAlertPanel::create("兵力不足", false)); },
+     WKPanel::PopupKind::Alert},
+    {"ConsumptionConfirmPanel",
+     [] {
+         return static_cast<WKPanel*>(
+             WKConsumptionConfirmPanel::create("花费&金币加速?,cost", nullptr, nullptr, nullptr, nullptr, 1));
+     },
+     WKPanel::PopupKind::Alert},
+    {"TimeoutPanel", [] { return static_cast<WKPanel*>(WKTimeoutPanel::create(1)); },
+     WKPanel::PopupKind::NetworkTrouble},
+};
+
+// The replacement tests' layer and layouts, for tests of single panels.
+class WKPanelKindTest : public WKPanelLayerReplaceTest {};
+
+TEST_F(WKPanelKindTest, EveryPanelClassAnswersItsKind)
+{
+    for (const KindCase& row : kKindCases) {
+        SCOPED_TRACE(row.name);
+        WKPanel* panel = row.make();
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->popupKind(), row.kind);
+    }
+}
+
+TEST_F(WKPanelKindTest, DismissRunsAnAlertsCancelActionAndClosesAnyOtherPanel)
+{
+    WKAlertPanel* alert = WKAlertPanel::create("确定出征？", &opener_, nullptr,
+                                               engine::selector<engine::ControlSelector>(&Opener::cancelled));
+    alert->show();
+    WKPanel* plain = open(Kind::Plain, "");
+    plain->setPanelCloseTarget(&opener_);
+    plain->setPanelCloseHandler(static_cast<engine::CallFuncSelector>(&Opener::panelClosed));
+
+    alert->dismiss();
+    EXPECT_EQ(opener_.cancels, 1);
+    EXPECT_EQ(alert->getParent(), nullptr);
+
+    plain->dismiss();
+    EXPECT_EQ(opener_.closed, 1);
+    EXPECT_EQ(plain->getParent(), nullptr);
+    EXPECT_EQ(layer_->getPanels()->count(), 0u);
+}
 
 TEST_F(WKPanelLayerTest, BackKeyCancelsTheTopAlertThroughItsCancelAction)
 {
