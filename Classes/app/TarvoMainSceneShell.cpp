@@ -1,4 +1,4 @@
-#include "core/TarvoMainScene.h"
+#include "app/TarvoMainSceneShell.h"
 
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/FadeIn.h"
@@ -70,8 +70,6 @@
 #include <limits>
 
 namespace {
-
-TarvoMainScene* gCurrent = nullptr;  // not retained: the engine scene holds it
 
 const char kMusicVolumeKey[] = "backgroundMusicVolume value";
 const char kEffectsVolumeKey[] = "EffectsVolume value";
@@ -163,68 +161,46 @@ int reminderDelayMs(int64_t milliseconds)
 
 // --- Making ---------------------------------------------------------------------------------
 
-engine::Scene* TarvoMainScene::scene()
+void installTarvoMainSceneMaker()
 {
-    engine::Scene* scene = engine::Scene::create();
-    if (!scene) return nullptr;
-    TarvoMainScene* main = create();
-    if (main) {
-        scene->addChild(main, 0);
-        if (!gCurrent) engine::registerSingleton(&TarvoMainScene::killInstance);
-        gCurrent = main;
-    }
-    return scene;
+    setTarvoMainSceneMaker([]() -> TarvoMainScene* { return engine::createAutoreleased<TarvoMainSceneShell>(); });
 }
 
-TarvoMainScene* TarvoMainScene::currentMainScene()
+TarvoMainSceneShell::TarvoMainSceneShell() : messageArr_(engine::Array::create()) {}
+
+TarvoMainSceneShell::~TarvoMainSceneShell()
 {
-    return gCurrent;
+    // Forgotten before the layers go, so nothing reaches a main scene half taken apart.
+    if (currentMainScene() == this) killInstance();
 }
 
-TarvoMainScene* TarvoMainScene::create()
-{
-    return engine::createAutoreleased<TarvoMainScene>();
-}
+WKView* TarvoMainSceneShell::getUILayer() const { return uiLayer_; }
+void TarvoMainSceneShell::setUILayer(WKView* layer) { uiLayer_ = layer; }
+WKPanelLayer* TarvoMainSceneShell::getPanelLayer() const { return panelLayer_; }
+void TarvoMainSceneShell::setPanelLayer(WKPanelLayer* layer) { panelLayer_ = layer; }
+WKPanelLayer* TarvoMainSceneShell::getAlertLayer() const { return alertLayer_; }
+void TarvoMainSceneShell::setAlertLayer(WKPanelLayer* layer) { alertLayer_ = layer; }
+WKView* TarvoMainSceneShell::getTopLayer() const { return topLayer_; }
+void TarvoMainSceneShell::setTopLayer(WKView* layer) { topLayer_ = layer; }
 
-void TarvoMainScene::killInstance()
-{
-    gCurrent = nullptr;
-}
-
-TarvoMainScene::TarvoMainScene() : messageArr_(engine::Array::create()) {}
-
-TarvoMainScene::~TarvoMainScene()
-{
-    if (gCurrent == this) gCurrent = nullptr;
-}
-
-WKView* TarvoMainScene::getUILayer() const { return uiLayer_; }
-void TarvoMainScene::setUILayer(WKView* layer) { uiLayer_ = layer; }
-WKPanelLayer* TarvoMainScene::getPanelLayer() const { return panelLayer_; }
-void TarvoMainScene::setPanelLayer(WKPanelLayer* layer) { panelLayer_ = layer; }
-WKPanelLayer* TarvoMainScene::getAlertLayer() const { return alertLayer_; }
-void TarvoMainScene::setAlertLayer(WKPanelLayer* layer) { alertLayer_ = layer; }
-WKView* TarvoMainScene::getTopLayer() const { return topLayer_; }
-void TarvoMainScene::setTopLayer(WKView* layer) { topLayer_ = layer; }
-
-const char* TarvoMainScene::getClassName() const
+const char* TarvoMainSceneShell::getClassName() const
 {
     return "TarvoMainScene";
 }
 
-engine::Array* TarvoMainScene::getMessageArr() const
+engine::Array* TarvoMainSceneShell::getMessageArr() const
 {
     return messageArr_;
 }
 
-void TarvoMainScene::setMessageArr(engine::Array* messages)
+void TarvoMainSceneShell::setMessageArr(engine::Array* messages)
 {
     messageArr_ = messages;
 }
 
 // --- Start-up -------------------------------------------------------------------------------
 
-bool TarvoMainScene::init()
+bool TarvoMainSceneShell::init()
 {
     if (!engine::Layer::init()) return false;
     // Core's services and the lower folders reach the screens through these from the first reply
@@ -254,7 +230,7 @@ bool TarvoMainScene::init()
     return true;
 }
 
-void TarvoMainScene::makeLayers()
+void TarvoMainSceneShell::makeLayers()
 {
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     const engine::Rect rect(0, 0, window.width, window.height);
@@ -281,7 +257,7 @@ void TarvoMainScene::makeLayers()
     WKLabelCommonTimer::setParentSource(&mainSceneNode);
 }
 
-void TarvoMainScene::makeAlertBackdrop()
+void TarvoMainSceneShell::makeAlertBackdrop()
 {
     WKPanelLayer* alerts = getAlertLayer();
     engine::Scale9Sprite* backdrop = engine::Scale9Sprite::create(kAlertBackdropPicture);
@@ -294,7 +270,7 @@ void TarvoMainScene::makeAlertBackdrop()
     alerts->addChild(backdrop);
 }
 
-void TarvoMainScene::loadVolumes()
+void TarvoMainSceneShell::loadVolumes()
 {
     // Stored as 0 to 100; the audio engine takes 0 to 1.
     engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
@@ -302,24 +278,24 @@ void TarvoMainScene::loadVolumes()
     audio->setEffectsVolume(storedVolume(kEffectsVolumeKey) / 100);
 }
 
-void TarvoMainScene::addSearchPaths()
+void TarvoMainSceneShell::addSearchPaths()
 {
     engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
     for (const char* path : kSearchPaths) files->addSearchPath(path);
 }
 
-void TarvoMainScene::loadSpritePacks()
+void TarvoMainSceneShell::loadSpritePacks()
 {
     WKResourceManager* resources = WKResourceManager::sharedInstance();
     for (const char* pack : kSpritePacks) resources->addSpriteFramesWithFile(pack, nullptr);
 }
 
-void TarvoMainScene::pushReturnReminders()
+void TarvoMainSceneShell::pushReturnReminders()
 {
     for (const Reminder& reminder : kReturnReminders) pushReminder(reminder.id, reminder.delayMs, reminder.text);
 }
 
-void TarvoMainScene::pushReminder(const std::string& id, int64_t delayMs, const std::string& text)
+void TarvoMainSceneShell::pushReminder(const std::string& id, int64_t delayMs, const std::string& text)
 {
     int delay = reminderDelayMs(delayMs);
     if (delay < 0) {
@@ -331,7 +307,7 @@ void TarvoMainScene::pushReminder(const std::string& id, int64_t delayMs, const 
 
 // --- Chat panel, reminders, back key ----------------------------------------------------------
 
-void TarvoMainScene::addChatPanel()
+void TarvoMainSceneShell::addChatPanel()
 {
     WKChatPanel* chat = WKChatPanel::currentChatPanel();
     if (chat->getParent()) return;
@@ -342,7 +318,7 @@ void TarvoMainScene::addChatPanel()
     getPanelLayer()->addChild(chat, 1);
 }
 
-void TarvoMainScene::setMineBattlePush()
+void TarvoMainSceneShell::setMineBattlePush()
 {
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     int year = player ? player->getYear() : 0;
@@ -365,13 +341,13 @@ void TarvoMainScene::setMineBattlePush()
     pushReminder(kMineBattleId, delaySeconds * 1000, kMineBattleText);
 }
 
-void TarvoMainScene::keyBackClicked()
+void TarvoMainSceneShell::keyBackClicked()
 {
     engine::Layer::keyBackClicked();
     WKThirdPartyUtilityManager::sharedInstance()->keyBackClicked();
 }
 
-void TarvoMainScene::chkScreenPanel()
+void TarvoMainSceneShell::chkScreenPanel()
 {
     engine::Array* panels = getPanelLayer()->getPanels();
     if (!panels) return;
@@ -386,13 +362,13 @@ void TarvoMainScene::chkScreenPanel()
 
 // --- Scenes ---------------------------------------------------------------------------------
 
-WKBaseScene* TarvoMainScene::getCurrentScene() const
+WKBaseScene* TarvoMainSceneShell::getCurrentScene() const
 {
     WKBaseScene* scene = currentScene_.get();
     return scene && scene->getParent() == this ? scene : nullptr;
 }
 
-void TarvoMainScene::showScene(WKBaseScene* scene)
+void TarvoMainSceneShell::showScene(WKBaseScene* scene)
 {
     if (!scene) return;
     addChild(scene, 0);
@@ -407,7 +383,7 @@ void TarvoMainScene::showScene(WKBaseScene* scene)
     currentScene_ = scene;
 }
 
-void TarvoMainScene::playSceneSound(int type)
+void TarvoMainSceneShell::playSceneSound(int type)
 {
     engine::AudioEngine* audio = engine::AudioEngine::sharedEngine();
     if (type == 0 || type == 5 || type == 6) {
@@ -424,7 +400,7 @@ void TarvoMainScene::playSceneSound(int type)
     }
 }
 
-void TarvoMainScene::showCity()
+void TarvoMainSceneShell::showCity()
 {
     playSceneSound(0);
     WKCityScene* city = WKCityScene::create();
@@ -443,7 +419,7 @@ void TarvoMainScene::showCity()
     }
 }
 
-void TarvoMainScene::showOutCity()
+void TarvoMainSceneShell::showOutCity()
 {
     playSceneSound(0);
     WKOutCityScene* outCity = WKOutCityScene::create();
@@ -460,7 +436,7 @@ void TarvoMainScene::showOutCity()
     }
 }
 
-void TarvoMainScene::showMap(int stageId)
+void TarvoMainSceneShell::showMap(int stageId)
 {
     if ((stageId == 0 || stageId > 2) && WKGuideFilmView::getState() != WKGuideFilmView::kStatePlaying)
         playSceneSound(8);
@@ -478,18 +454,18 @@ void TarvoMainScene::showMap(int stageId)
     }
 }
 
-void TarvoMainScene::setCityBtnsEnabel(bool enabled)
+void TarvoMainSceneShell::setCityBtnsEnabel(bool enabled)
 {
     if (auto* city = dynamic_cast<WKCityScene*>(getCurrentScene())) city->setSomeBtnsEnabel(enabled);
 }
 
-void TarvoMainScene::updateActivityView()
+void TarvoMainSceneShell::updateActivityView()
 {
     auto* city = dynamic_cast<WKCityScene*>(getCurrentScene());
     if (WKActivityView* strip = city ? city->getActivityView() : nullptr) strip->loadInfo();
 }
 
-void TarvoMainScene::centreScene(WKBaseScene* scene)
+void TarvoMainSceneShell::centreScene(WKBaseScene* scene)
 {
     engine::ScrollView* view = scene ? scene->getScaledContentView() : nullptr;
     if (!view) return;
@@ -501,17 +477,17 @@ void TarvoMainScene::centreScene(WKBaseScene* scene)
     view->setContentOffset(engine::Point(x / 2, y / 2), false);
 }
 
-void TarvoMainScene::updateCity()
+void TarvoMainSceneShell::updateCity()
 {
     if (auto* city = dynamic_cast<WKCityScene*>(getCurrentScene())) city->reloadData();
 }
 
-void TarvoMainScene::updateOutCity()
+void TarvoMainSceneShell::updateOutCity()
 {
     if (auto* outCity = dynamic_cast<WKOutCityScene*>(getCurrentScene())) outCity->reloadData();
 }
 
-void TarvoMainScene::updateNewWorld(bool transfer)
+void TarvoMainSceneShell::updateNewWorld(bool transfer)
 {
     auto* world = dynamic_cast<WKNewWorldScene*>(getCurrentScene());
     if (!world) return;
@@ -519,7 +495,7 @@ void TarvoMainScene::updateNewWorld(bool transfer)
     else world->reloadData();
 }
 
-void TarvoMainScene::updateWorld(bool animate)
+void TarvoMainSceneShell::updateWorld(bool animate)
 {
     auto* world = dynamic_cast<WKWorldScene*>(getCurrentScene());
     if (!world) return;
@@ -527,14 +503,14 @@ void TarvoMainScene::updateWorld(bool animate)
     else world->reloadData();
 }
 
-void TarvoMainScene::updateRegion()
+void TarvoMainSceneShell::updateRegion()
 {
     auto* world = dynamic_cast<WKNewWorldScene*>(getCurrentScene());
     if (!world) return;
     if (auto* region = dynamic_cast<WKRegionScene*>(world->getChildByTag(kRegionTag))) region->reloadData();
 }
 
-void TarvoMainScene::showWorld()
+void TarvoMainSceneShell::showWorld()
 {
     if (WKGuideFilmView::getState() != WKGuideFilmView::kStatePlaying) playSceneSound(6);
     WKWorldScene* world = WKWorldScene::create();
@@ -550,7 +526,7 @@ void TarvoMainScene::showWorld()
     }
 }
 
-void TarvoMainScene::showNewWorld()
+void TarvoMainSceneShell::showNewWorld()
 {
     if (dynamic_cast<WKNewWorldScene*>(getCurrentScene())) return;
     playSceneSound(6);
@@ -566,7 +542,7 @@ void TarvoMainScene::showNewWorld()
 }
 
 // A site map shown at the offset (x z, y z) of its zoom z, with the HUD in `mode`.
-void TarvoMainScene::showSiteMap(WKBaseScene* map, const std::string& background, float x, float y, int mode)
+void TarvoMainSceneShell::showSiteMap(WKBaseScene* map, const std::string& background, float x, float y, int mode)
 {
     map->setBackgroud(background);
     map->setSwallowsTouches(false);
@@ -582,35 +558,35 @@ void TarvoMainScene::showSiteMap(WKBaseScene* map, const std::string& background
     }
 }
 
-void TarvoMainScene::showMine()
+void TarvoMainSceneShell::showMine()
 {
     if (dynamic_cast<WKMineScene*>(getCurrentScene())) return;
     if (WKMineScene* mine = WKMineScene::create()) showSiteMap(mine, kMineBackground, -150, -150, 2);
 }
 
-void TarvoMainScene::showBowlder()
+void TarvoMainSceneShell::showBowlder()
 {
     if (dynamic_cast<WKBowlderScene*>(getCurrentScene())) return;
     WKBowlderScene* quarry = WKBowlderScene::create();
     if (quarry) showSiteMap(quarry, WKResourceManager::sharedInstance()->getRefreshPath(kBowlderBackground), -170, -75, 4);
 }
 
-void TarvoMainScene::updateMine()
+void TarvoMainSceneShell::updateMine()
 {
     if (auto* mine = dynamic_cast<WKMineScene*>(getCurrentScene())) mine->reloadData();
 }
 
-void TarvoMainScene::updateBowlder()
+void TarvoMainSceneShell::updateBowlder()
 {
     if (auto* quarry = dynamic_cast<WKBowlderScene*>(getCurrentScene())) quarry->reloadData();
 }
 
-void TarvoMainScene::updateFarmland()
+void TarvoMainSceneShell::updateFarmland()
 {
     if (auto* farm = dynamic_cast<WKFarmScene*>(getCurrentScene())) farm->reloadData();
 }
 
-void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int tokenId)
+void TarvoMainSceneShell::showRegion(int areaId, int worldType, int tokenType, int tokenId)
 {
     playSceneSound(5);
     WKBaseScene* current = getCurrentScene();
@@ -624,29 +600,29 @@ void TarvoMainScene::showRegion(int areaId, int worldType, int tokenType, int to
     if (current) current->addChild(region, kRegionTag, kRegionTag);
 }
 
-void TarvoMainScene::showNewWarMap(engine::Dictionary* campaign)
+void TarvoMainSceneShell::showNewWarMap(engine::Dictionary* campaign)
 {
     if (!campaign || !panelLayer_) return;
     if (WKNewCampaignMapView* map = WKNewCampaignMapView::create(campaign)) panelLayer_->addChild(map);
 }
 
-void TarvoMainScene::showBattleField() {}
+void TarvoMainSceneShell::showBattleField() {}
 
-void TarvoMainScene::showFarmland() {}
+void TarvoMainSceneShell::showFarmland() {}
 
-void TarvoMainScene::appendUIChatLog(const std::string&, int, float) {}
+void TarvoMainSceneShell::appendUIChatLog(const std::string&, int, float) {}
 
-void TarvoMainScene::menuCloseCallback(engine::Object*) {}
+void TarvoMainSceneShell::menuCloseCallback(engine::Object*) {}
 
 // --- Main HUD -------------------------------------------------------------------------------
 
-WKMainUIView* TarvoMainScene::getMainUIView() const
+WKMainUIView* TarvoMainSceneShell::getMainUIView() const
 {
     WKView* ui = getUILayer();
     return ui ? dynamic_cast<WKMainUIView*>(ui->getChildByTag(kMainUIViewTag)) : nullptr;
 }
 
-void TarvoMainScene::showMainUIView()
+void TarvoMainSceneShell::showMainUIView()
 {
     WKMainUIView* hud = getMainUIView();
     if (!hud) {
@@ -657,39 +633,39 @@ void TarvoMainScene::showMainUIView()
     hud->updateInfo();
 }
 
-void TarvoMainScene::removeMainUIView()
+void TarvoMainSceneShell::removeMainUIView()
 {
     if (WKMainUIView* hud = getMainUIView()) hud->removeFromParent();
 }
 
-void TarvoMainScene::updateMainUIInfo()
+void TarvoMainSceneShell::updateMainUIInfo()
 {
     if (WKMainUIView* hud = getMainUIView()) hud->updateInfo();
 }
 
-void TarvoMainScene::updateUICDlabels()
+void TarvoMainSceneShell::updateUICDlabels()
 {
     if (WKMainUIView* hud = getMainUIView()) hud->updateCDLables();
 }
 
-void TarvoMainScene::closeUIMilitaryView()
+void TarvoMainSceneShell::closeUIMilitaryView()
 {
     if (WKMainUIView* hud = getMainUIView()) hud->closeBtnView();
 }
 
-void TarvoMainScene::appendUINotice(engine::Dictionary* notice)
+void TarvoMainSceneShell::appendUINotice(engine::Dictionary* notice)
 {
     (void)notice;
 }
 
-void TarvoMainScene::showConfigPanel()
+void TarvoMainSceneShell::showConfigPanel()
 {
     if (WKConfigPanel* panel = WKConfigPanel::create("ui/xitongshezhi", nullptr)) panel->show();
 }
 
 // --- Top-layer screens ----------------------------------------------------------------------
 
-void TarvoMainScene::showLoginView(bool)
+void TarvoMainSceneShell::showLoginView(bool)
 {
     WKChatPanel::currentChatPanel()->stopGettingChatLog();
     getPanelLayer()->removeAllPanels();
@@ -709,7 +685,7 @@ void TarvoMainScene::showLoginView(bool)
     if (engine::Node* region = login->getQuyuImg()) region->setVisible(false);
 }
 
-void TarvoMainScene::removeStartFilmView()
+void TarvoMainSceneShell::removeStartFilmView()
 {
     std::vector<engine::Node*> starts;
     for (engine::Node* child : getTopLayer()->getChildren()) {
@@ -718,7 +694,7 @@ void TarvoMainScene::removeStartFilmView()
     for (engine::Node* start : starts) start->removeFromParent();
 }
 
-void TarvoMainScene::showWaitFilmView()
+void TarvoMainSceneShell::showWaitFilmView()
 {
     WKWaitFilmView* wait = WKWaitFilmView::create();
     if (!wait) return;
@@ -726,7 +702,7 @@ void TarvoMainScene::showWaitFilmView()
     getTopLayer()->addChild(wait, kWaitFilmZ);
 }
 
-void TarvoMainScene::removeWaitFileView()
+void TarvoMainSceneShell::removeWaitFileView()
 {
     auto* wait = dynamic_cast<WKWaitFilmView*>(getTopLayer()->getChildByTag(kWaitFilmViewTag));
     if (!wait) return;
@@ -735,7 +711,7 @@ void TarvoMainScene::removeWaitFileView()
     wait->removeFromParent();
 }
 
-void TarvoMainScene::showShouqiView()
+void TarvoMainSceneShell::showShouqiView()
 {
     engine::Ref<engine::LayoutReader> reader =
         new engine::LayoutReader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
@@ -753,21 +729,21 @@ void TarvoMainScene::showShouqiView()
     top->setSwallowsTouches(true);
     // The view closes itself; the layer must not go on taking every touch after it.
     swallowingScreen_ = view;
-    schedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::watchTopLayerScreen));
+    schedule(engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::watchTopLayerScreen));
 }
 
-void TarvoMainScene::watchTopLayerScreen(float)
+void TarvoMainSceneShell::watchTopLayerScreen(float)
 {
     engine::Node* screen = swallowingScreen_.get();
     if (screen && screen->getParent() == getTopLayer()) return;
     swallowingScreen_ = nullptr;
     getTopLayer()->setSwallowsTouches(false);
-    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::watchTopLayerScreen));
+    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::watchTopLayerScreen));
 }
 
 // --- Leaving --------------------------------------------------------------------------------
 
-void TarvoMainScene::clearInGameThings()
+void TarvoMainSceneShell::clearInGameThings()
 {
     WKActivityIndicator::killInstance();
     WKGuideManager::sharedInstance()->clearGuide();
@@ -802,7 +778,7 @@ void TarvoMainScene::clearInGameThings()
     store->setGotoLianhua(false);
 }
 
-void TarvoMainScene::leaveGame()
+void TarvoMainSceneShell::leaveGame()
 {
     TarvoMainScene* main = currentMainScene();
     if (!main) main = this;
@@ -812,7 +788,7 @@ void TarvoMainScene::leaveGame()
 
 // --- Floating messages ----------------------------------------------------------------------
 
-void TarvoMainScene::showFloatingMessages(engine::Array* messages)
+void TarvoMainSceneShell::showFloatingMessages(engine::Array* messages)
 {
     if (!messages) return;
     pushUpBanners();
@@ -828,22 +804,22 @@ void TarvoMainScene::showFloatingMessages(engine::Array* messages)
     // Each batch waits a tenth of a second for the next one to join it, but a steady stream of
     // batches is drawn at the latest half a second after the first of them.
     if (!batchPending_) {
-        scheduleOnce(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::drawBatchAtTheLatest),
+        scheduleOnce(engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::drawBatchAtTheLatest),
                      kBannerLatestDelay);
     }
     batchPending_ = true;
-    const engine::ScheduleSelector draw = engine::selector<engine::ScheduleSelector>(&TarvoMainScene::startAct);
+    const engine::ScheduleSelector draw = engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::startAct);
     unschedule(draw);
     scheduleOnce(draw, kBannerDelay);
 }
 
-void TarvoMainScene::drawBatchAtTheLatest(float)
+void TarvoMainSceneShell::drawBatchAtTheLatest(float)
 {
-    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::startAct));
+    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::startAct));
     startAct();
 }
 
-void TarvoMainScene::pushUpBanners()
+void TarvoMainSceneShell::pushUpBanners()
 {
     const float s = getPanelWinScaleSize();
     for (int tag = kBannerTag;; ++tag) {
@@ -852,22 +828,22 @@ void TarvoMainScene::pushUpBanners()
         banner->stopAllActions();
         banner->runAction(engine::Sequence::create(
             engine::MoveBy::create(0.2f, engine::Point(0, 240 * s)), engine::FadeOut::create(0.2f),
-            engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(&TarvoMainScene::actDone)),
+            engine::CallFuncN::create(this, engine::selector<engine::CallFuncNSelector>(&TarvoMainSceneShell::actDone)),
             nullptr));
         banner->setTag(-1);
     }
 }
 
-void TarvoMainScene::startAct(float)
+void TarvoMainSceneShell::startAct(float)
 {
-    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainScene::drawBatchAtTheLatest));
+    unschedule(engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::drawBatchAtTheLatest));
     batchPending_ = false;
     engine::Array* messages = getMessageArr();
     if (!messages) return;
     for (unsigned i = 0; i < messages->count(); ++i) drawBanner(messages->objectAtIndex(i), static_cast<int>(i));
 }
 
-void TarvoMainScene::drawBanner(engine::Object* object, int index)
+void TarvoMainSceneShell::drawBanner(engine::Object* object, int index)
 {
     auto* message = dynamic_cast<WKFloatingMessageInfo*>(object);
     if (!message) return;
@@ -902,7 +878,7 @@ void TarvoMainScene::drawBanner(engine::Object* object, int index)
         }
     }
 
-    const engine::CallFuncNSelector done = engine::selector<engine::CallFuncNSelector>(&TarvoMainScene::actDone);
+    const engine::CallFuncNSelector done = engine::selector<engine::CallFuncNSelector>(&TarvoMainSceneShell::actDone);
     backdrop->runAction(engine::Sequence::create(
         engine::FadeIn::create(0.13f), engine::ScaleTo::create(0.13f, 1.3f * s),
         engine::MoveBy::create(0.2f, engine::Point(0, 0)), engine::ScaleTo::create(0.13f, s),
@@ -912,7 +888,7 @@ void TarvoMainScene::drawBanner(engine::Object* object, int index)
                                               engine::FadeOut::create(0.8f), nullptr));
 }
 
-void TarvoMainScene::showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
+void TarvoMainSceneShell::showPromptMessage(engine::String* background, engine::Array* frames, engine::Array* texts,
                                        bool swallowsTouches)
 {
     WKPromptMessage* prompt = WKPromptMessage::create(background, frames, texts, swallowsTouches);
@@ -922,7 +898,7 @@ void TarvoMainScene::showPromptMessage(engine::String* background, engine::Array
     prompt->show();
 }
 
-void TarvoMainScene::showPromptMessage(const std::string& layoutFile, engine::Dictionary* data, bool swallowsTouches)
+void TarvoMainSceneShell::showPromptMessage(const std::string& layoutFile, engine::Dictionary* data, bool swallowsTouches)
 {
     WKAnimationInfoPanel* panel = WKAnimationInfoPanel::create(layoutFile, data);
     if (!panel) return;
@@ -930,7 +906,7 @@ void TarvoMainScene::showPromptMessage(const std::string& layoutFile, engine::Di
     panel->show();
 }
 
-void TarvoMainScene::actDone(engine::Node* node)
+void TarvoMainSceneShell::actDone(engine::Node* node)
 {
     if (node) node->removeFromParent();
 }
