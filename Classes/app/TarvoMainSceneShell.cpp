@@ -23,6 +23,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "battle/WKSingleBattleXmlInfo.h"
+#include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaign/WKNewCampaignMapView.h"
 #include "city/WKCityScene.h"
 #include "city/WKOutCityScene.h"
@@ -49,7 +51,10 @@
 #include "resources/WKBowlderScene.h"
 #include "resources/WKFarmScene.h"
 #include "resources/WKMineScene.h"
+#include "resources/WKSilverBattleXmlInfo.h"
 #include "hud/WKMilitaryView.h"
+#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
+#include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "login/WKLoginView.h"
 #include "login/WKSplashView.h"
 #include "login/WKStartFilmView.h"
@@ -65,6 +70,7 @@
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKVWarMapScene.h"
+#include "warmap/WKWarMapInfo.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include <limits>

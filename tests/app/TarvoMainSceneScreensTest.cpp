@@ -11,6 +11,7 @@
 #include "engine/base/String.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "battle/WKSingleBattleXmlInfo.h"
 #include "campaign/WKNewCampaignMapView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -28,6 +29,7 @@
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKWarMapInfo.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include <gmock/gmock.h>

@@ -2,6 +2,7 @@
 #include "widgets/widgetRecords.h"
 
 #include "framework/WKPanelLayer.h"
+#include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"
