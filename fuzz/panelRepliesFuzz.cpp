@@ -30,7 +30,7 @@
 #include "warmap/WKVWarMapArmyPanel.h"
 #include "warmap/WKWarMapArmyPanel.h"
 #include "warmap/WKWarMapArmySpecialPanel.h"
-#include "widgets/WKContinueControl.h"
+#include "framework/WKContinueControl.h"
 #include "widgets/WKListControl.h"
 #include "widgets/WKTimerLabel.h"
 #include "worldmap/WKApplyToNewWorldOKPanel.h"

@@ -14,7 +14,7 @@
 #include "events/WKXinshouActionCell.h"
 #include "events/WKXinshouActivityPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "framework/WKPanelLayer.h"
 #include "hud/WKMainUIView.h"
 #include "framework/WKInfoPanel.h"

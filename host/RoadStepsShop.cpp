@@ -15,7 +15,7 @@
 #include "shop/WKShangduiControl.h"
 #include "shop/WKShangduiItem.h"
 #include "shop/WKTongshangPage.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKListContainer.h"
 
 #include "engine/scene/LabelTTF.h"

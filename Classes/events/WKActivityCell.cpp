@@ -11,7 +11,7 @@
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "framework/WKInfoPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"

@@ -8,7 +8,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 
 #include "framework/frameworkTestSupport.h"
 #include "support/EventCounter.h"

@@ -5,7 +5,7 @@
 #include "tasksFixture.h"
 #include "tasks/WKSecretaryAddPage.h"
 #include "tasks/WKSecretaryAddUnit.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/ui/EditBox.h"
 

@@ -1,4 +1,4 @@
-#include "widgets/CursorTextField.h"
+#include "framework/CursorTextField.h"
 
 #include "app/WKTouchDispatcher.h"
 #include "support/Harness.h"

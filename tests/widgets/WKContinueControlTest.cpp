@@ -1,4 +1,4 @@
-#include "widgets/WKContinueControl.h"
+#include "framework/WKContinueControl.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

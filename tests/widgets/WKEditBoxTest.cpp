@@ -1,10 +1,10 @@
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "core/WKWebServiceClient.h"
 #include "core/screenScale.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
-#include "widgets/WKEditBoxLoader.h"
+#include "framework/WKEditBoxLoader.h"
 #include "widgets/widgetTestSupport.h"
 
 #include "engine/base/Dictionary.h"

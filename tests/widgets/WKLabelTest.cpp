@@ -1,11 +1,11 @@
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/layout/LayoutReader.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/scene/LabelTTF.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
-#include "widgets/WKLabelLoader.h"
+#include "framework/WKLabelLoader.h"
 
 #include <gtest/gtest.h>
 

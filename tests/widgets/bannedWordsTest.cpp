@@ -1,4 +1,4 @@
-#include "widgets/bannedWords.h"
+#include "framework/bannedWords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Through the shell's hooks the widgets ask through the game's own alert panels; without them an
 // alert is one log line and a question one log line and a refusal.
-#include "widgets/widgetHooks.h"
+#include "framework/widgetHooks.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/runtime/Director.h"

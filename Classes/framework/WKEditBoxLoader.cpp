@@ -1,9 +1,9 @@
-#include "widgets/WKEditBoxLoader.h"
+#include "framework/WKEditBoxLoader.h"
 
 #include "engine/base/String.h"
 #include "engine/ui/EditBox.h"
 #include "core/screenScale.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 WKEditBoxLoader* WKEditBoxLoader::loader()
 {

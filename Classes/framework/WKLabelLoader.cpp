@@ -1,6 +1,6 @@
-#include "widgets/WKLabelLoader.h"
+#include "framework/WKLabelLoader.h"
 
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 WKLabelLoader* WKLabelLoader::loader()
 {

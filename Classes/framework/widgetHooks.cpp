@@ -1,4 +1,4 @@
-#include "widgets/widgetHooks.h"
+#include "framework/widgetHooks.h"
 
 #include "core/hookTable.h"
 

@@ -1,6 +1,6 @@
 // The cursor text field: creation with its cursor, keyboard input with the length limit and the
 // banned-word filter, and the touches that open the keyboard.
-#include "widgets/CursorTextField.h"
+#include "framework/CursorTextField.h"
 
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -14,7 +14,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/ui/utf8Text.h"
-#include "widgets/bannedWords.h"
+#include "framework/bannedWords.h"
 
 #include <algorithm>
 #include <vector>

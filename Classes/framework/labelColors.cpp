@@ -1,4 +1,4 @@
-#include "widgets/labelColors.h"
+#include "framework/labelColors.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
-#include "widgets/labelColors.h"
+#include "framework/labelColors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "widgets/WKContinueControl.h"
+#include "framework/WKContinueControl.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -10,7 +10,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
 #include "framework/frameworkHooks.h"
-#include "widgets/widgetHooks.h"
+#include "framework/widgetHooks.h"
 
 
 namespace {

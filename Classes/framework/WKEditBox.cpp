@@ -1,6 +1,6 @@
 // The edit box control: its inner platform box, the banned-word mask at the end of editing and
 // the fills from page data.
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
@@ -9,7 +9,7 @@
 #include "engine/ui/EditBox.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
-#include "widgets/bannedWords.h"
+#include "framework/bannedWords.h"
 
 #include <string>
 

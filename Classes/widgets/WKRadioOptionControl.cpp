@@ -1,5 +1,5 @@
 // Option groups: laying out the boxes, recording the selection and titles from data.
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
