@@ -114,7 +114,6 @@ engine::Node* militaryTaskButton()
 std::vector<Road::Step> Road::tasksSteps()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
-    auto nothing = [] {};
     auto settled = [this] { return !requestsOutstanding(transport_) && !alertLayerBusy(); };
     // Frames since the HUD's menu button was tapped, so that the menu is given time to fly in.
     auto menuFrames = std::make_shared<int>(0);
@@ -207,20 +206,27 @@ std::vector<Road::Step> Road::tasksSteps()
              WKSecretaryAddUnit* tax = page->slotOf(1);
              return sentTo(transport_, "root/secretary.action") && tax && tax->isVisible() && tax->getStateId() == 0;
          }},
-        // The tax slot's open button, the set-up panel's first choice: the chore runs and the slot
-        // shows its close button.
-        {"chore set up", 10, none,
+        // The tax slot's open button: its set-up panel stands grown on the page.
+        {"chore choices", 10, none,
          [] {
              auto* page = shownPage<WKSecretaryAddPage>();
              WKSecretaryAddUnit* tax = page ? page->slotOf(1) : nullptr;
              tapMiddleOf(tax ? tax->getQuerenButton() : nullptr);
          },
+         [settled] {
+             auto* choice = onScreen<WKSecretaryAddZhenshouPanel>();
+             return choice && choice->getNumberOfRunningActions() == 0 && settled();
+         }},
+        // The set-up panel's first choice: the chore runs, the panel closes and the slot shows its
+        // close button.
+        {"chore set up", 10, none,
+         [] {
+             if (auto* choice = onScreen<WKSecretaryAddZhenshouPanel>()) {
+                 tapMiddleOf(choice->getChildByName("select_btn1", -1));
+             }
+         },
          [this, settled] {
              auto* choice = onScreen<WKSecretaryAddZhenshouPanel>();
-             if (choice && choice->getNumberOfRunningActions() == 0 && !sentTo(transport_, "secretary!addTask")) {
-                 tapMiddleOf(choice->getChildByName("select_btn1", -1));
-                 return false;
-             }
              auto* page = shownPage<WKSecretaryAddPage>();
              WKSecretaryAddUnit* tax = page ? page->slotOf(1) : nullptr;
              return tax && !choice && sentTo(transport_, "secretary!addTask.action?tid=1&") &&

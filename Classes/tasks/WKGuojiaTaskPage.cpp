@@ -75,6 +75,9 @@ void WKGuojiaTaskPage::reloadControls(engine::Dictionary*) {}
 void WKGuojiaTaskPage::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     const bool ownReply = tagged(tag, kPageDataTag) || tagged(tag, kAllAdviceTag);
+    // A control's command asks for the page data again; its answer, or its failure, gives the
+    // control back.
+    if (tagged(tag, kPageDataTag)) setCurrentControlEnabled(true);
     if (error && *error) {
         if (ownReply) {
             if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();

@@ -81,8 +81,10 @@ void WKSecretaryAddJianzhuPanel::controlNamed(const std::string& name)
     if (!building || !count) return;
     int id = 0;
     if (!plainIdOf(textFor(building, "id"), &id)) return;  // only a plain building id is sent
+    int typed = 0;
+    if (!typedCount(count, &typed)) return;
     const std::string params[6] = {std::to_string(id),
-                                   std::to_string(leadingInteger(textOf(count))),
+                                   std::to_string(typed),
                                    std::to_string(leadingInteger(textFor(building, "type"))),
                                    "0", "0", "0"};
     sendTask(taskPosts(kTaskId, textFor(building, "buildname"), "", "", params));

@@ -72,9 +72,9 @@ void WKSecretaryAddLiangshiPanel::setCheckType2(WKCheckBox* box)
 
 std::string WKSecretaryAddLiangshiPanel::priceText(const std::string& typed)
 {
-    double price = engine::textDoubleValue(typed.c_str());
+    const double price = engine::textDoubleValue(typed.c_str());
     // "inf", "nan" and numbers beyond a plain decimal are no price.
-    if (!std::isfinite(price) || std::fabs(price) > 1e15) price = 0;
+    if (!std::isfinite(price) || std::fabs(price) > 1e15) return "";
     char text[64];
     std::snprintf(text, sizeof text, "%f", price);
     return text;
@@ -89,9 +89,16 @@ void WKSecretaryAddLiangshiPanel::controlNamed(const std::string& name)
     if (!sell || !buy || !count) return;
     const bool normal = checkType1_ && checkType1_->isChecked();
     const bool black = checkType2_ && checkType2_->isChecked();
-    const std::string params[6] = {"", "", std::to_string(leadingInteger(textOf(count))), normal ? "1" : "0",
-                                   black ? "1" : "0", "0"};
-    engine::Dictionary* posts = taskPosts(kTaskId, "", "", priceText(textOf(buy)), params);
-    posts->setObject(engine::String::create(priceText(textOf(sell))), "sellPrice");
+    const std::string buyPrice = priceText(textOf(buy));
+    const std::string sellPrice = priceText(textOf(sell));
+    if (buyPrice.empty() || sellPrice.empty()) {
+        refuseTyped();
+        return;
+    }
+    int quantity = 0;
+    if (!typedCount(count, &quantity)) return;
+    const std::string params[6] = {"", "", std::to_string(quantity), normal ? "1" : "0", black ? "1" : "0", "0"};
+    engine::Dictionary* posts = taskPosts(kTaskId, "", "", buyPrice, params);
+    posts->setObject(engine::String::create(sellPrice), "sellPrice");
     sendTask(posts);
 }

@@ -25,7 +25,7 @@ public:
     virtual void setCheckType2(WKCheckBox* box);
 
     // A typed price as sent: its leading number in double precision with six decimals ("%f");
-    // no number, or one out of range, is 0.
+    // no number is 0; "" for an infinite one, NaN or one past 1e15, which is not sent.
     static std::string priceText(const std::string& typed);
 
 protected:

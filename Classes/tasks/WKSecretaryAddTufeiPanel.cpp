@@ -37,8 +37,9 @@ void WKSecretaryAddTufeiPanel::controlNamed(const std::string& name)
     if (!idText || !plainIdOf(idText->getString(), &id)) return;  // only a plain general id is sent
     engine::String* generalName = general->valueForKey("generalname");
     engine::String* shownName = WKPlayerInfo::chgInitializeGeneralName(generalName ? generalName->getCString() : "");
-    const std::string params[6] = {std::to_string(id), "1", std::to_string(leadingInteger(textOf(count))), "0", "0",
-                                   "0"};
+    int typed = 0;
+    if (!typedCount(count, &typed)) return;
+    const std::string params[6] = {std::to_string(id), "1", std::to_string(typed), "0", "0", "0"};
     sendTask(taskPosts(kTaskId, shownName ? shownName->getString() : std::string(), "", "", params));
 }
 

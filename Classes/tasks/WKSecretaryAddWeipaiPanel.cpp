@@ -119,7 +119,9 @@ void WKSecretaryAddWeipaiPanel::controlNamed(const std::string& name)
     if (name != "queren_btn") return;
     WKEditBox* number = editBoxNamed("numLable");
     if (!number) return;
-    const std::string params[6] = {std::to_string(selectType_ ? selectType_->getTag() : 1),
-                                   std::to_string(leadingInteger(textOf(number))), "0", "0", "0", "0"};
+    int typed = 0;
+    if (!typedCount(number, &typed)) return;
+    const std::string params[6] = {std::to_string(selectType_ ? selectType_->getTag() : 1), std::to_string(typed),
+                                   "0", "0", "0", "0"};
     sendTask(taskPosts(kTaskId, "", colorText(), "", params));
 }

@@ -34,13 +34,6 @@ std::string textIn(engine::Dictionary* row, const char* key)
     return value ? value->getString() : std::string();
 }
 
-// A base value and a typed raise, summed without overflow.
-int raised(int base, int raise)
-{
-    const long long sum = static_cast<long long>(base) + raise;
-    return sum > INT_MAX ? INT_MAX : sum < INT_MIN ? INT_MIN : static_cast<int>(sum);
-}
-
 }  // namespace
 
 WKSecretaryAddXishuxingPanel* WKSecretaryAddXishuxingPanel::create(const std::string& layout,
@@ -294,16 +287,33 @@ void WKSecretaryAddXishuxingPanel::controlNamed(const std::string& name)
     // Without the chosen general's own base values a target would be reckoned from another's.
     if (!baseKnown_) return;
     auto base = [this](const char* key) { return leadingInteger(textIn(selectBaseInfo_, key)); };
-    auto target = [this](WKCheckBox* box, const char* field, int baseValue) {
+    // -1 for an unticked attribute; false (the panel's alert shown) for a raise, or a target,
+    // past what the integer holds.
+    auto target = [this](WKCheckBox* box, const char* field, int baseValue, int* value) {
         WKEditBox* typed = editBoxNamed(field);
-        if (!box || !box->isChecked() || !typed) return -1;
-        return raised(baseValue, leadingInteger(textOf(typed)));
+        *value = -1;
+        if (!box || !box->isChecked() || !typed) return true;
+        int raise = 0;
+        if (!typedCount(typed, &raise)) return false;
+        const long long sum = static_cast<long long>(baseValue) + raise;
+        if (sum > INT_MAX || sum < INT_MIN) {
+            refuseTyped();
+            return false;
+        }
+        *value = static_cast<int>(sum);
+        return true;
     };
-    const int leadership = target(checkColor1_, "tong", base("baseleader"));
-    const int force = target(checkColor2_, "yong", base("baseforces"));
-    const int intelligence = target(checkColor3_, "zhi", base("baseintelligence"));
+    int leadership = -1;
+    int force = -1;
+    int intelligence = -1;
+    if (!target(checkColor1_, "tong", base("baseleader"), &leadership) ||
+        !target(checkColor2_, "yong", base("baseforces"), &force) ||
+        !target(checkColor3_, "zhi", base("baseintelligence"), &intelligence)) {
+        return;
+    }
     WKEditBox* keep = editBoxNamed("baoliu");
-    const int kept = keep ? leadingInteger(textOf(keep)) : 0;
+    int kept = 0;
+    if (keep && !typedCount(keep, &kept)) return;
     if (!getSelectCell() || selectIndex_ < 0 || !cellInfoArray_ ||
         static_cast<unsigned>(selectIndex_) >= cellInfoArray_->count()) {
         return;

@@ -12,11 +12,36 @@
 #include "engine/base/String.h"
 #include "engine/ui/EditBox.h"
 
+#include <climits>
 #include <cstring>
+
+namespace {
+
+constexpr const char* kTypedValueRefused = "输入的数值超出范围，请重新输入。";
+
+}  // namespace
 
 int leadingInteger(const std::string& text)
 {
     return engine::textIntValue(text.c_str());
+}
+
+bool leadingIntegerInRange(const std::string& text, int* value)
+{
+    // Read as `leadingInteger` reads (white space, a sign, decimal digits), kept wide enough to
+    // see a number past the range before it is cut to 32 bits.
+    size_t at = 0;
+    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) ++at;
+    const bool negative = at < text.size() && text[at] == '-';
+    if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
+    long long magnitude = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        magnitude = magnitude * 10 + (text[at] - '0');
+        if (magnitude > limit) return false;
+    }
+    if (value) *value = static_cast<int>(negative ? -magnitude : magnitude);
+    return true;
 }
 
 WKView* WKSecretarySetUpPanel::getDelegateView() const
@@ -94,4 +119,16 @@ void WKSecretarySetUpPanel::sendTask(engine::Dictionary* posts)
 {
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "secretary", "addTask", posts, kAddTaskTag,
                                                                  true);
+}
+
+bool WKSecretarySetUpPanel::typedCount(WKEditBox* box, int* count)
+{
+    if (leadingIntegerInRange(textOf(box), count)) return true;
+    refuseTyped();
+    return false;
+}
+
+void WKSecretarySetUpPanel::refuseTyped()
+{
+    if (WKAlertPanel* alert = WKAlertPanel::create(kTypedValueRefused, false)) alert->show();
 }

@@ -52,6 +52,11 @@ protected:
     static engine::Dictionary* taskPosts(int taskId, const std::string& name, const std::string& color,
                                          const std::string& buyPrice, const std::string (&params)[6]);
     void sendTask(engine::Dictionary* posts);
+    // The integer typed into a box as the chore sends it; false, with the panel's alert, when the
+    // text reads past what the integer can hold (it would reach the server wrapped).
+    bool typedCount(WKEditBox* box, int* count);
+    // The panel's alert for a typed value it will not send.
+    void refuseTyped();
 
 private:
     engine::WeakRef<WKView> delegateView_;
@@ -59,3 +64,5 @@ private:
 
 // The leading integer of a typed or reply text (none gives 0), as the set-up panels send it.
 int leadingInteger(const std::string& text);
+// The same, false when the text's number lies outside the 32-bit range (`value` untouched).
+bool leadingIntegerInRange(const std::string& text, int* value);

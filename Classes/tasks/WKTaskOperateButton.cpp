@@ -75,6 +75,9 @@ void WKTaskOperateButton::reloadData(engine::Dictionary* data)
         return;
     }
     if (scheme_ != WKTaskOperateButtonScheme::Guojia) return;
+    // A reused cell's button may still be off from its last row or from a tap: each row starts
+    // enabled, then the layout's conditions and the id decide.
+    setEnabled(true);
     WKButton::reloadData(data);
     // Only a plain integer id is sent; without one the button stays disabled.
     engine::String* id = data ? plainIdText(data->valueForKey("id"), "national advice id") : nullptr;
@@ -122,6 +125,7 @@ void WKTaskOperateButton::requestDidFinish(const char*, engine::Dictionary*, con
 
 void WKTaskOperateButton::buttonAction(engine::Object*, unsigned)
 {
+    if (scheme_ != WKTaskOperateButtonScheme::Task && scheme_ != WKTaskOperateButtonScheme::Guojia) return;
     if (getCommandSubmodule().empty()) return;
     engine::Node* top = this;
     for (engine::Node* up = getParent(); up; up = up->getParent()) {

@@ -27,6 +27,7 @@ public:
     using WKButton::reloadData;
     void reloadData(engine::Dictionary* data) override;
     virtual WKTaskOperateButtonScheme getScheme() const { return scheme_; }
+    // Any other value than the two schemes is kept; such a button neither reloads nor sends.
     virtual void setScheme(WKTaskOperateButtonScheme scheme) { scheme_ = scheme; }
     virtual WKTaskOperateButtonGuojiaType getType() const { return type_; }
     virtual void setType(WKTaskOperateButtonGuojiaType type) { type_ = type; }

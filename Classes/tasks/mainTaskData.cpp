@@ -33,5 +33,8 @@ engine::Dictionary* detailForTask(engine::Dictionary* row, engine::Array* entrie
 engine::Array* mainTaskEntries()
 {
     engine::Dictionary* file = dictFromXml(kDataFile);
-    return file ? arrayForKey(file, "zhuxian") : nullptr;
+    if (!file) return nullptr;
+    if (engine::Array* entries = arrayForKey(file, "zhuxian")) return entries;
+    // A root holding a single element keeps it a level down, under the root's own name.
+    return arrayForKey(file, "results.zhuxian");
 }

@@ -141,7 +141,8 @@ void WKTaskOperateButtonLoader::onHandlePropTypeInteger(engine::Node* node, engi
     auto* button = dynamic_cast<WKTaskOperateButton*>(node);
     const std::string name = propertyName ? propertyName : "";
     if (button && name == "scheme") {
-        button->setScheme(number == 1 ? WKTaskOperateButtonScheme::Guojia : WKTaskOperateButtonScheme::Task);
+        // Kept as the layout gives it: a scheme the button does not know leaves it inert.
+        button->setScheme(static_cast<WKTaskOperateButtonScheme>(number));
     } else if (button && name == "type") {
         button->setType(number == 1 ? WKTaskOperateButtonGuojiaType::Agree : WKTaskOperateButtonGuojiaType::SetTask);
         return;

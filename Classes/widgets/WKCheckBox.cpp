@@ -41,6 +41,9 @@ bool WKCheckBox::init(const char* text, bool showsBg)
 {
     if (!Control::init()) return false;
     setContentSize(engine::Size(400, 40));
+    // Placed by its lower-left corner, as layouts place layers: the position is where the mark
+    // sits. A box centred on it would put the mark 200 to the left, outside most panels.
+    setAnchorPoint(engine::Point(0, 0));
 
     WKButton* check = WKButton::create();
     if (!check) return false;

@@ -25,8 +25,8 @@ public:
     static WKCheckBox* create(const char* text, bool showsBg);
     WKCheckBox();
     ~WKCheckBox() override;
-    // Content size 400 x 40: the mark (46 x 41 at the origin), the text at (47, 3) in
-    // "Helvetica" 18 and an invisible tap area over the text.
+    // Content size 400 x 40, anchored at its lower-left corner: the mark (46 x 41 at the
+    // origin), the text at (47, 3) in "Helvetica" 18 and an invisible tap area over the text.
     virtual bool init(const char* text, bool showsBg);
     const char* getClassName() const override;
 

@@ -91,6 +91,32 @@ TEST_F(WKGuojiaTaskJinyanPanelTest, AdviceFillTheRowsAndTheFirstIsPicked)
     }
 }
 
+TEST_F(WKGuojiaTaskJinyanPanelTest, EveryRowButtonPicksItsRowByATap)
+{
+    WKGuojiaTaskJinyanPanel* panel = openWith("advice.xml");
+    ASSERT_NE(panel, nullptr);
+    const struct { int button; std::vector<int> opacities; } cases[] = {
+        {210, {0, 255, 0}}, {310, {0, 0, 255}}, {110, {255, 0, 0}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.button);
+        tap(child(panel, c.button));
+        EXPECT_EQ(pictureOpacities(panel), c.opacities);
+    }
+}
+
+TEST_F(WKGuojiaTaskJinyanPanelTest, TheCloseButtonClosesWithoutReportingToTheOpener)
+{
+    WKGuojiaTaskJinyanPanel* panel = openWith("advice.xml");
+    ASSERT_NE(panel, nullptr);
+    engine::Ref<WKGuojiaTaskJinyanPanel> held(panel);
+    ASSERT_NE(panel->getCloseButton(), nullptr);
+    tap(panel->getCloseButton());
+    harness_.stepFrame(0.3f);
+    EXPECT_EQ(panel->getParent(), nullptr);
+    EXPECT_EQ(opener_.count, 0);
+    EXPECT_TRUE(noRequestBeyond(1));
+}
+
 TEST_F(WKGuojiaTaskJinyanPanelTest, PickedAdviceIsConfirmedWithItsCostAndSentByItsId)
 {
     WKGuojiaTaskJinyanPanel* panel = openWith("advice.xml");

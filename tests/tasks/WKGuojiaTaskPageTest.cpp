@@ -171,6 +171,74 @@ TEST_F(WKGuojiaTaskPageTest, SentAdviceReloadsTheHoldingPage)
                                     "nation!getNationTaskInfo?#page data"));
 }
 
+// Advice-only page data: three advice with ids 11, `secondId` and 13, each support costing `gold`.
+std::string adviceOnly(const char* gold, const char* secondId)
+{
+    std::string xml = std::string("<results><state>1</state><runnationtask>0</runnationtask><agreegold>") + gold +
+                      "</agreegold><isking>1</isking><jinyan>";
+    for (const char* id : {"11", secondId, "13"}) {
+        xml += std::string("<nationtask><id>") + id +
+               "</id><name>募兵</name><pos>2</pos><nation>1</nation><reward>300</reward><reward2>0</reward2></nationtask>";
+    }
+    return xml + "</jinyan></results>";
+}
+
+// The support button of row `index` as the list draws it now.
+WKTaskOperateButton* supportButton(WKGuojiaTaskList* tasks, unsigned index)
+{
+    auto* cell = dynamic_cast<WKListContainerCell*>(tasks->getTable()->cellAtIndex(index));
+    if (!cell || !cell->getContent() || !cell->getContent()->getControls()) return nullptr;
+    return dynamic_cast<WKTaskOperateButton*>(cell->getContent()->getControls()->objectForKey("agree"));
+}
+
+TEST_F(WKGuojiaTaskPageTest, AfterTheFreeSupportThePaidOneAndEveryReusedRowCanBeTapped)
+{
+    answerWith("getNationTaskInfo", adviceOnly("0", "12&x=1"));
+    WKGuojiaTaskPage* page = open();
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.1f);
+    ASSERT_NE(supportButton(list(page), 1), nullptr);
+    EXPECT_FALSE(supportButton(list(page), 1)->isEnabled());  // its id is no plain integer
+
+    // The free support of the last advice; the page data follows with the next support's price.
+    tap(supportButton(list(page), 2));
+    EXPECT_THAT(alertTexts(), ElementsAre("您将支持该进言，首次支持免费。"));
+    answerWith("agreeNationTask", "<results><state>1</state></results>");
+    answerWith("getNationTaskInfo", adviceOnly("20", "12"));
+    WKAlertPanel* confirm = lastAlert();
+    harness_.stepFrame(0.3f);
+    tap(confirm->getChildByTag(WKAlertPanel::kAcceptTag));
+    deliver(2);
+    deliver(3);
+    harness_.stepFrame(0.3f);
+    EXPECT_THAT(sent(), ElementsAre("nation!getNationTaskInfo?#page data",
+                                    "nation!agreeNationTask?jinyanId=13&#agreeNationTask",
+                                    "nation!getNationTaskInfo?#page data"));
+
+    for (unsigned row : {2u, 1u}) {
+        SCOPED_TRACE(row);
+        WKTaskOperateButton* agree = supportButton(list(page), row);
+        ASSERT_NE(agree, nullptr);
+        EXPECT_TRUE(agree->isEnabled());
+        tap(agree);
+        ASSERT_FALSE(alertTexts().empty());
+        EXPECT_EQ(alertTexts().back(), "您将支持该进言，需要花费20金币。");
+        WKAlertPanel* question = lastAlert();
+        harness_.stepFrame(0.3f);
+        tap(question->getChildByTag(WKAlertPanel::kCancelTag));
+        harness_.stepFrame(0.3f);
+    }
+    answerWith("agreeNationTask", "<results><state>1</state></results>");
+    tap(supportButton(list(page), 1));
+    WKAlertPanel* paid = lastAlert();
+    ASSERT_NE(paid, nullptr);
+    harness_.stepFrame(0.3f);
+    tap(paid->getChildByTag(WKAlertPanel::kAcceptTag));
+    deliver(4);
+    EXPECT_EQ(sent().at(3), "nation!agreeNationTask?jinyanId=12&#agreeNationTask");
+}
+
 class WKGuojiaTaskPageFailureTest : public WKGuojiaTaskPageTest,
                                     public testing::WithParamInterface<taskstest::FailureForm> {};
 
@@ -195,6 +263,29 @@ TEST_P(WKGuojiaTaskPageFailureTest, FailedAdviceListIsShownOnceAndTheListStays)
     deliver(2);
     EXPECT_THAT(alertTexts(), ElementsAre(GetParam().shown));
     EXPECT_EQ(list(page)->getItems(), nullptr);
+}
+
+TEST_P(WKGuojiaTaskPageFailureTest, FailedPageDataAfterASupportGivesTheButtonBack)
+{
+    answer("getNationTaskInfo", "nationAdviceOnly.xml");
+    WKGuojiaTaskPage* page = open();
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.1f);
+    WKTaskOperateButton* agree = supportButton(list(page), 1);
+    ASSERT_NE(agree, nullptr);
+    tap(agree);
+    answerWith("agreeNationTask", "<results><state>1</state></results>");
+    failWith("getNationTaskInfo", GetParam());
+    WKAlertPanel* confirm = lastAlert();
+    ASSERT_NE(confirm, nullptr);
+    harness_.stepFrame(0.3f);
+    tap(confirm->getChildByTag(WKAlertPanel::kAcceptTag));
+    deliver(2);
+    deliver(3);
+    EXPECT_EQ(alertTexts().back(), GetParam().shown);
+    EXPECT_TRUE(agree->isEnabled());
+    EXPECT_TRUE(noRequestBeyond(3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WKGuojiaTaskPageFailureTest, testing::ValuesIn(taskstest::failureForms()),

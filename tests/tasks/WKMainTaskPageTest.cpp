@@ -11,6 +11,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/ui/TableView.h"
 
 #include <gmock/gmock.h>
@@ -106,6 +107,26 @@ TEST_F(WKMainTaskPageTest, OneTaskGivenAsASingleElementGivesTwoRows)
     ASSERT_NE(page, nullptr);
     EXPECT_THAT(describeRows(list(page)),
                 ElementsAre("huodongfangkuai 150 | 国庆七日乐", "zhuxianfangkuai_daibiaoti 110 | 将官府升到2级 | 银币500"));
+}
+
+TEST_F(WKMainTaskPageTest, DataFileWithASingleEntryCountsAsAListOfOne)
+{
+    // The one-entry data file is found before the shared one.
+    engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
+    std::vector<std::string> paths = files->getSearchPaths();
+    paths.insert(paths.begin(), support::Harness::fixtureRoot() + "tasks/oneEntry/");
+    files->setSearchPaths(paths);
+    engine::Array* entries = mainTaskEntries();
+    ASSERT_NE(entries, nullptr);
+    ASSERT_EQ(entries->count(), 1u);
+
+    WKMainTaskPage* page = openAndAnswer("eventPageData.xml", "oneTask.xml");
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(support::compactJson(list(page)->getItems()->objectAtIndex(1)),
+              R"({"id":"1","status":"2","intro":"独此一条：先建起城池。","requestintro":"将官府升到3级","coin":"800",)"
+              R"("jungong":"15","quality":"2","jiangli":"银币800"})");
+    EXPECT_THAT(describeRows(list(page)),
+                ElementsAre("huodongfangkuai 150 | 国庆七日乐", "zhuxianfangkuai_daibiaoti 110 | 将官府升到3级 | 银币800"));
 }
 
 TEST_F(WKMainTaskPageTest, PageDataWithoutEventGivesAnEmptyEventRow)

@@ -310,6 +310,34 @@ TEST_F(WKMeiriPageTest, CellLookUpsFindNothingBeforeThePageDataAndPastTheCells)
     EXPECT_NE(page->controlByName("claim", -1), nullptr);
 }
 
+TEST_F(WKMeiriPageTest, RaisingAQualityAsksThePriceAndSendsOnlyWhenAccepted)
+{
+    WKMeiriPage* page = openWith("dailyOffers.xml");
+    ASSERT_NE(page, nullptr);
+    auto* upgrade = dynamic_cast<WKButton*>(page->controlByName("cell1.upgrade", -1));
+    ASSERT_NE(upgrade, nullptr);
+    tap(upgrade);
+    EXPECT_THAT(alertTexts(), ElementsAre("花费10金币提升任务等级。"));
+    EXPECT_TRUE(noRequestBeyond(1));
+    WKAlertPanel* question = lastAlert();
+    ASSERT_NE(question, nullptr);
+    harness_.stepFrame(0.3f);
+    tap(question->getChildByTag(WKAlertPanel::kCancelTag));
+    harness_.stepFrame(0.3f);
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_TRUE(upgrade->isEnabled());
+
+    answer("upgradePerdayTask", "dailyOffers.xml");
+    answer("getPerdayTask", "dailyOffers.xml");
+    tap(upgrade);
+    question = lastAlert();
+    ASSERT_NE(question, nullptr);
+    harness_.stepFrame(0.3f);
+    tap(question->getChildByTag(WKAlertPanel::kAcceptTag));
+    deliver(2);
+    EXPECT_EQ(sent().at(1), "task!upgradePerdayTask?taskId=32&#upgradePerdayTask");
+}
+
 class WKMeiriPageFailureTest : public WKMeiriPageTest, public testing::WithParamInterface<taskstest::FailureForm> {};
 
 TEST_P(WKMeiriPageFailureTest, FailedCommandIsShownOnceAndTheDisplayStays)
@@ -321,6 +349,12 @@ TEST_P(WKMeiriPageFailureTest, FailedCommandIsShownOnceAndTheDisplayStays)
     ASSERT_NE(upgrade, nullptr);
     failWith("upgradePerdayTask", GetParam());
     tap(upgrade);
+    EXPECT_THAT(alertTexts(), ElementsAre("花费10金币提升任务等级。"));
+    WKAlertPanel* question = lastAlert();
+    ASSERT_NE(question, nullptr);
+    harness_.stepFrame(0.3f);
+    tap(question->getChildByTag(WKAlertPanel::kAcceptTag));
+    harness_.stepFrame(0.3f);  // the question gone
     deliver(2);
     EXPECT_THAT(alertTexts(), ElementsAre(GetParam().shown));
     EXPECT_EQ(page->getPanel(), cells);

@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -183,6 +184,55 @@ TEST_F(WKRenwuListTest, OfferWithAnIdThatIsNoPlainIntegerIsNotChosen)
     }
     EXPECT_TRUE(noRequestBeyond(1));
 }
+
+struct ChosenIdCase {
+    const char* name;
+    const char* id;
+    const char* chosen;     // the choice's request, or null when none goes out
+    const char* reRequest;  // the daily tasks asked again after the secretary hand-off
+};
+
+void PrintTo(const ChosenIdCase& c, std::ostream* out) { *out << c.name; }
+
+const ChosenIdCase kChosenIdCases[] = {
+    {"PlainInteger", "12", "task!choosePerdayTask?taskId=12&#choosePerdayTask", "task!getPerdayTask?taskId=12&#getPerdayTask"},
+    {"SmuggledParameter", "33&gold=1", nullptr, "task!getPerdayTask?#getPerdayTask"},
+    {"Negative", "-1", nullptr, "task!getPerdayTask?#getPerdayTask"},
+    {"Empty", "", nullptr, "task!getPerdayTask?#getPerdayTask"},
+    {"PastTheIntRange", "4294967308", nullptr, "task!getPerdayTask?#getPerdayTask"},
+};
+
+class WKRenwuListChosenIdTest : public WKRenwuListTest, public testing::WithParamInterface<ChosenIdCase> {};
+
+TEST_P(WKRenwuListChosenIdTest, OnlyAPlainIdIsChosenAndTheHandOffStillAsksForTheTasks)
+{
+    WKRenwuList* list = openWith("dailyOffers.xml");
+    ASSERT_NE(list, nullptr);
+    WKButton* choose = button(cell(list, 0), 0);
+    ASSERT_NE(choose, nullptr);
+    choose->getDictValue()->setObject(engine::String::create(GetParam().id), "id");
+    size_t count = 1;
+    if (GetParam().chosen) answer("choosePerdayTask", "dailyOffers.xml");
+    tap(choose);
+    harness_.stepFrame(0.7f);  // the highlight's blink
+    if (GetParam().chosen) deliver(++count);
+    EXPECT_TRUE(noRequestBeyond(count));
+
+    answerWith("addTask", "<results><state>1</state></results>");
+    answer("getPerdayTask", "dailyOffers.xml");
+    tap(button(list->getPanel()->getChildren().back(), 100));
+    deliver(++count);
+    harness_.stepFrame(0.35f);
+    deliver(++count);
+    std::vector<std::string> expected = {"task!getPerdayTask?#page data"};
+    if (GetParam().chosen) expected.push_back(GetParam().chosen);
+    expected.push_back("secretary!addTask?tid=13&#addTask");
+    expected.push_back(GetParam().reRequest);
+    EXPECT_EQ(sent(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ids, WKRenwuListChosenIdTest, testing::ValuesIn(kChosenIdCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WKRenwuListTest, RaisingAsksThePriceAndSendsOnlyWhenAccepted)
 {

@@ -108,6 +108,18 @@ TEST_F(WKSecretaryAddTufeiPanelTest, ThePickedGeneralGoesWithTheTypedCount)
     }
 }
 
+TEST_F(WKSecretaryAddTufeiPanelTest, ACountPastTheIntRangeIsRefusedWithTheAlert)
+{
+    WKSecretaryAddTufeiPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    choose(panel, "关羽");
+    type(panel->getChildByName("numLable", -1), "4294967301");  // would reach the server as 5
+    tap(panel->getChildByName("queren_btn", -1));
+    EXPECT_TRUE(noRequestBeyond(2));
+    EXPECT_THAT(alertTexts(), testing::ElementsAre("输入的数值超出范围，请重新输入。"));
+    EXPECT_NE(panel->getParent(), nullptr);
+}
+
 TEST_F(WKSecretaryAddTufeiPanelTest, ConfirmBeforeAnyGeneralIsPickedSendsNothing)
 {
     WKSecretaryAddTufeiPanel* panel = openPanel();

@@ -45,13 +45,6 @@ protected:
         return shownPanel<WKSecretaryAddXishuxingPanel>();
     }
 
-    // What a tap on the box does: the tick turns and the box sends its value-changed event.
-    static void toggle(WKCheckBox* box)
-    {
-        box->setChecked(!box->isChecked());
-        box->sendActionsForControlEvents(engine::kControlEventValueChanged);
-    }
-
     // The query of the confirm's request, or "" when it sent none.
     std::string confirm(WKSecretaryAddXishuxingPanel* panel, size_t before)
     {
@@ -102,12 +95,33 @@ TEST_F(WKSecretaryAddXishuxingPanelTest, TargetsAreTheBasePlusTheRaiseOrMinusOne
     type(panel->getChildByName("baoliu", -1), "100");
     EXPECT_EQ(confirm(panel, 3), "secretary!addTask.action?tid=14&name=&color=&buyPrice=0&param1=101&param2=0&"
                                  "param3=100&param4=85&param5=70&param6=72&sellPrice=0&");
-    toggle(panel->getCheckColor1());
-    toggle(panel->getCheckColor3());
+    tapMark(panel->getCheckColor1());
+    tapMark(panel->getCheckColor3());
     EXPECT_FALSE(panel->getCheckColor1()->isChecked());
     EXPECT_FALSE(panel->getCheckColor3()->isChecked());
     EXPECT_EQ(confirm(panel, 4), "secretary!addTask.action?tid=14&name=&color=&buyPrice=0&param1=101&param2=0&"
                                  "param3=100&param4=-1&param5=70&param6=-1&sellPrice=0&");
+}
+
+TEST_F(WKSecretaryAddXishuxingPanelTest, ARaiseOrAKeptAmountPastTheIntRangeIsRefusedWithTheAlert)
+{
+    WKSecretaryAddXishuxingPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    struct Case { const char* name; const char* field; const char* typed; };
+    const Case cases[] = {
+        {"RaisePastTheRange", "yong", "4294967301"},
+        {"BasePlusRaisePastTheTop", "tong", "2147483600"},  // the base leadership is 80
+        {"KeptAmountPastTheRange", "baoliu", "99999999999"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        type(panel->getChildByName(c.field, -1), c.typed);
+        tap(panel->getChildByName("queren_btn", -1));
+        EXPECT_TRUE(noRequestBeyond(3));
+        EXPECT_THAT(alertTexts(), ElementsAre("输入的数值超出范围，请重新输入。"));
+        dismissAlert();
+        type(panel->getChildByName(c.field, -1), "");
+    }
 }
 
 TEST_F(WKSecretaryAddXishuxingPanelTest, TheCostBoxesAreOneGroupAndNameTheKeptCurrency)
@@ -121,14 +135,14 @@ TEST_F(WKSecretaryAddXishuxingPanelTest, TheCostBoxesAreOneGroupAndNameTheKeptCu
         if (box && box->getTag() == 1) gold = box;
     }
     ASSERT_NE(gold, nullptr);
-    toggle(gold);
+    tapMark(gold);
     EXPECT_EQ(currency(panel), "金币");
     EXPECT_TRUE(gold->isChecked());
     EXPECT_FALSE(merit->isChecked());
     EXPECT_NE(confirm(panel, 3).find("&param2=1&"), std::string::npos);
-    toggle(gold);  // the ticked one stays ticked
+    tapMark(gold);  // the ticked one stays ticked
     EXPECT_TRUE(gold->isChecked());
-    toggle(merit);
+    tapMark(merit);
     EXPECT_EQ(currency(panel), "军功");
     EXPECT_FALSE(gold->isChecked());
     EXPECT_NE(confirm(panel, 4).find("&param2=0&"), std::string::npos);

@@ -10,19 +10,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 constexpr const char* kRefresh = "secretary?#secretary";
-
-// What a tap on a box does: the tick turns and the box sends its value-changed event.
-void toggle(WKCheckBox* box)
-{
-    box->setChecked(!box->isChecked());
-    box->sendActionsForControlEvents(engine::kControlEventValueChanged);
-}
 
 class SecretaryPanelTest : public taskstest::SecretaryFixture {
 protected:
@@ -65,12 +59,34 @@ TEST_F(SecretaryPanelTest, ConsignmentSendsTheGoodsTheColoursAndTheNumber)
     }
     ASSERT_NE(cloaks, nullptr);
     WKCheckBox* horses = panel->getSelectType();
-    toggle(cloaks);
-    toggle(cloaks);  // the ticked one stays ticked
+    tapMark(cloaks);
+    tapMark(cloaks);  // the ticked one stays ticked
     EXPECT_TRUE(cloaks->isChecked());
     EXPECT_FALSE(horses->isChecked());
     type(panel->getChildByName("numLable", -1), "8只");
     EXPECT_EQ(confirm(panel, 2), "secretary!addTask.action?tid=12&name=&color=3%2C&buyPrice=&param1=2&param2=8&"
+                                 "param3=0&param4=0&param5=0&param6=0&");
+}
+
+TEST_F(SecretaryPanelTest, EveryConsignmentBoxAnswersATapOnItsMark)
+{
+    auto* panel = openPanel<WKSecretaryAddWeipaiPanel>(12);
+    ASSERT_NE(panel, nullptr);
+    WKCheckBox* horses = panel->getSelectType();
+    WKCheckBox* cloaks = nullptr;
+    for (engine::Node* child : panel->getChildren()) {
+        auto* box = dynamic_cast<WKCheckBox*>(child);
+        if (box && box->getTag() == 2) cloaks = box;
+    }
+    ASSERT_NE(cloaks, nullptr);
+    tapMark(cloaks);
+    tapMark(horses);  // back to horses
+    EXPECT_TRUE(horses->isChecked());
+    EXPECT_FALSE(cloaks->isChecked());
+    tapMark(panel->getCheckColor1());
+    tapMark(panel->getCheckColor2());
+    tapMark(panel->getCheckColor3());
+    EXPECT_EQ(confirm(panel, 1), "secretary!addTask.action?tid=12&name=&color=4%2C5&buyPrice=&param1=1&param2=0&"
                                  "param3=0&param4=0&param5=0&param6=0&");
 }
 
@@ -107,8 +123,8 @@ TEST_F(SecretaryPanelTest, FoodTradeSendsThePricesInSixDecimalsAndTheMarkets)
     type(panel->getChildByName("buyPrice_label", -1), "12");
     type(panel->getChildByName("sellPrice_label", -1), "0.5");
     type(panel->getChildByName("buyCount_label", -1), "3000");
-    toggle(panel->getCheckType1());
-    toggle(panel->getCheckType2());
+    tapMark(panel->getCheckType1());
+    tapMark(panel->getCheckType2());
     EXPECT_EQ(confirm(panel, 2), "secretary!addTask.action?tid=16&name=&color=&buyPrice=12.000000&param1=&param2=&"
                                  "param3=3000&param4=0&param5=1&param6=0&sellPrice=0.500000&");
 }
@@ -118,12 +134,65 @@ TEST(foodTradePriceTest, PricesAreReadInDoublePrecision)
     const struct { const char* typed; const char* sent; } cases[] = {
         {"12", "12.000000"},          {"0.5", "0.500000"},     {"", "0.000000"}, {"abc", "0.000000"},
         {"16777217", "16777217.000000"},  // beyond single precision
-        {"1.25元", "1.250000"},       {"inf", "0.000000"},     {"1e300", "0.000000"},
+        {"1.25元", "1.250000"},       {"1e15", "1000000000000000.000000"},
+        // No price: not sent.
+        {"inf", ""},                  {"-inf", ""},            {"nan", ""},      {"1e300", ""},
+        {"1.000001e15", ""},          {"-2e15", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(WKSecretaryAddLiangshiPanel::priceText(c.typed), c.sent);
     }
+}
+
+struct TypedCase {
+    const char* name;
+    int taskId;          // 12 consignment, 16 food trade
+    const char* field;
+    const char* typed;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* out) { *out << c.name; }
+
+const TypedCase kRefusedTypedCases[] = {
+    {"ConsignmentNumberPastTheIntRange", 12, "numLable", "4294967301"},
+    {"ConsignmentNumberJustPastTheTop", 12, "numLable", "2147483648"},
+    {"ConsignmentNumberPastTheBottom", 12, "numLable", "-2147483649"},
+    {"FoodQuantityPastTheIntRange", 16, "buyCount_label", "4294967301"},
+    {"FoodBuyPriceInfinite", 16, "buyPrice_label", "inf"},
+    {"FoodSellPriceNaN", 16, "sellPrice_label", "nan"},
+    {"FoodSellPricePast1e15", 16, "sellPrice_label", "2e15"},
+};
+
+class SecretaryPanelTypedTest : public SecretaryPanelTest, public testing::WithParamInterface<TypedCase> {};
+
+TEST_P(SecretaryPanelTypedTest, AValuePastItsBoundIsRefusedWithTheAlertAndNotSent)
+{
+    WKSecretarySetUpPanel* panel = GetParam().taskId == 12
+                                       ? static_cast<WKSecretarySetUpPanel*>(openPanel<WKSecretaryAddWeipaiPanel>(12))
+                                       : openPanel<WKSecretaryAddLiangshiPanel>(16);
+    ASSERT_NE(panel, nullptr);
+    type(panel->getChildByName(GetParam().field, -1), GetParam().typed);
+    tap(panel->getChildByName("queren_btn", -1));
+    harness_.stepFrame(0.1f);
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_THAT(alertTexts(), testing::ElementsAre("输入的数值超出范围，请重新输入。"));
+    EXPECT_NE(panel->getParent(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SecretaryPanelTypedTest, testing::ValuesIn(kRefusedTypedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SecretaryPanelTest, TheLargestCountsAreSentAsTyped)
+{
+    auto* panel = openPanel<WKSecretaryAddWeipaiPanel>(12);
+    ASSERT_NE(panel, nullptr);
+    type(panel->getChildByName("numLable", -1), "2147483647");
+    EXPECT_EQ(confirm(panel, 1), "secretary!addTask.action?tid=12&name=&color=3%2C&buyPrice=&param1=1&param2=2147483647&"
+                                 "param3=0&param4=0&param5=0&param6=0&");
+    type(panel->getChildByName("numLable", -1), "-2147483648");
+    EXPECT_EQ(confirm(panel, 2), "secretary!addTask.action?tid=12&name=&color=3%2C&buyPrice=&param1=1&param2=-2147483648&"
+                                 "param3=0&param4=0&param5=0&param6=0&");
 }
 
 class SecretaryPanelFailureTest : public SecretaryPanelTest,

@@ -216,6 +216,18 @@ TEST_F(WKSecretaryBuildingTest, ThePickedBuildingGoesWithTheTypedCount)
     }
 }
 
+TEST_F(WKSecretaryBuildingTest, ACountPastTheIntRangeIsRefusedWithTheAlert)
+{
+    WKSecretaryAddJianzhuPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    choose(panel, "官府");
+    type(panel->getChildByName("numLable", -1), "4294967301");  // would reach the server as 5
+    tap(panel->getChildByName("queren_btn", -1));
+    EXPECT_TRUE(noRequestBeyond(2));
+    EXPECT_THAT(alertTexts(), ElementsAre("输入的数值超出范围，请重新输入。"));
+    EXPECT_NE(panel->getParent(), nullptr);
+}
+
 TEST_F(WKSecretaryBuildingTest, ConfirmBeforeAnyRowIsPickedSendsNothing)
 {
     WKSecretaryAddJianzhuPanel* panel = openPanel();

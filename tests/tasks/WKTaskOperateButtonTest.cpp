@@ -4,6 +4,7 @@
 #include "core/XmlParser.h"
 #include "framework/WKPanelPage.h"
 #include "framework/WKSubView.h"
+#include "widgets/layoutNodes.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
@@ -11,6 +12,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -183,5 +185,70 @@ TEST_F(WKTaskOperateButtonTest, AdviceWithoutAPlainIdSendsNothing)
     }
     EXPECT_TRUE(noRequestBeyond(0));
 }
+
+TEST_F(WKTaskOperateButtonTest, AdviceButtonOfAReusedRowAnswersTheNextRowsGoodId)
+{
+    WKTaskOperateButton* button = placed(WKTaskOperateButtonScheme::Guojia);
+    button->reloadData(row("<id>8&x=1</id><agreegold>0</agreegold>"));
+    EXPECT_FALSE(button->isEnabled());
+    button->reloadData(row("<id>9</id><agreegold>0</agreegold>"));
+    EXPECT_TRUE(button->isEnabled());
+    answerWith("setNationTask", "<results><state>1</state></results>");
+    tap(button);
+    deliver(1);
+    EXPECT_THAT(sent(), ElementsAre("nation!setNationTask?jinyanId=9&#setNationTask"));
+}
+
+// --- Read from a layout ---
+
+struct LoadedSchemeCase {
+    const char* name;
+    int scheme;
+    const char* command;  // after a reload with an offered task 15
+    bool sends;
+};
+
+void PrintTo(const LoadedSchemeCase& c, std::ostream* out) { *out << c.name; }
+
+const LoadedSchemeCase kLoadedSchemeCases[] = {
+    {"TaskScheme", 0, "receive", true},
+    {"AdviceScheme", 1, "setNationTask", true},
+    {"OtherSchemeStaysInert", 2, "receive", false},
+    {"NegativeSchemeStaysInert", -1, "receive", false},
+};
+
+class WKTaskOperateButtonLoadedTest : public WKTaskOperateButtonTest,
+                                      public testing::WithParamInterface<LoadedSchemeCase> {};
+
+TEST_P(WKTaskOperateButtonLoadedTest, LayoutSchemeDecidesWhatTheButtonDoes)
+{
+    const std::string layout = R"({"class": "WKSubView", "properties": [["contentSize", "Size", 400, 100]],
+ "children": [{"class": "WKTaskOperateButton", "properties": [
+   ["position", "Position", 200, 30], ["anchorPoint", "Point", 0, 0],
+   ["preferedSize", "Size", 100, 40, "absolute"], ["scheme", "Integer", )" +
+                               std::to_string(GetParam().scheme) + R"(]],
+   "extra": [["name", "String", "operate"]]}]})";
+    ASSERT_TRUE(layouts_.write("ui/operateRow", layout));
+    page_ = WKPanelPage::create();
+    page_->setContentSize(engine::Size(400, 300));
+    main_->getTopLayer()->addChild(page_);
+    auto* cell = dynamic_cast<WKSubView*>(nodeFromCcb("operateRow"));
+    ASSERT_NE(cell, nullptr);
+    page_->addChild(cell);
+    ASSERT_EQ(cell->getChildren().size(), 1u);
+    auto* button = dynamic_cast<WKTaskOperateButton*>(cell->getChildren().front());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(static_cast<int>(button->getScheme()), GetParam().scheme);
+
+    button->reloadData(row("<status>0</status><id>15</id>"));
+    EXPECT_EQ(button->getCommandSubmodule(), GetParam().command);
+    answerWith(GetParam().command, "<results><state>1</state></results>");
+    tap(button);
+    harness_.stepFrame(0.1f);
+    EXPECT_EQ(noRequestBeyond(0), !GetParam().sends);
+}
+
+INSTANTIATE_TEST_SUITE_P(Schemes, WKTaskOperateButtonLoadedTest, testing::ValuesIn(kLoadedSchemeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,8 +4,10 @@
 
 #include "tasksFixture.h"
 #include "tasks/WKSecretaryAddPage.h"
+#include "framework/WKButton.h"
 #include "tasks/WKSecretaryAddUnit.h"
 #include "framework/WKEditBox.h"
+#include "widgets/WKCheckBox.h"
 
 #include "engine/ui/EditBox.h"
 
@@ -53,6 +55,13 @@ protected:
         inner->beginEditing();
         inner->replaceText(typed);
         inner->endEditing();
+    }
+
+    // A tap through the window on the box's drawn mark, as the player ticks or unticks it.
+    void tapMark(WKCheckBox* box)
+    {
+        ASSERT_NE(box, nullptr);
+        tap(box->getCheckButton());
     }
 
     // Taps the OK button of the newest alert.

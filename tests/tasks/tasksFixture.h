@@ -15,6 +15,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ struct FailureForm {
     std::function<support::ScriptedReply()> reply;
     const char* shown;
 };
+
+inline void PrintTo(const FailureForm& form, std::ostream* out) { *out << form.name; }
 
 inline const std::vector<FailureForm>& failureForms()
 {

@@ -43,7 +43,7 @@ int highlightCount(engine::Node* box)
     return count;
 }
 
-// A box "普通" at (100, 100), anchored at its lower-left corner, on the game's touch dispatch:
+// A box "普通" placed at (100, 100) as it comes, by its lower-left corner, on the game's touch dispatch:
 // the mark covers (100..146, 100..141), the text (147..183, 103..126).
 class WKCheckBoxTest : public testing::Test {
 protected:
@@ -58,7 +58,6 @@ protected:
     {
         WKCheckBox* box = WKCheckBox::create("普通", showsBg);
         if (!box) return nullptr;
-        box->setAnchorPoint(engine::Point(0, 0));
         box->setPosition(engine::Point(100, 100));
         harness_.scene()->addChild(box);
         recorder_->listenTo(box);
@@ -77,6 +76,7 @@ TEST_F(WKCheckBoxTest, NewBoxIsUncheckedWithTheUncheckedPictureAndNoHighlight)
     ASSERT_NE(box, nullptr);
     EXPECT_FALSE(box->isChecked());
     EXPECT_EQ(box->getContentSize(), engine::Size(400, 40));
+    EXPECT_EQ(box->getAnchorPoint(), engine::Point(0, 0));
     EXPECT_THAT(shownPicture(box->getCheckButton()), testing::EndsWith("general/checkbox_unchecked.png"));
     EXPECT_EQ(box->getCheckButton()->getContentSize(), engine::Size(46, 41));
     EXPECT_EQ(box->getContentLabel()->getPosition(), engine::Point(47, 3));
