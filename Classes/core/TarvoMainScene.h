@@ -196,8 +196,8 @@ protected:
     TarvoMainScene();
 };
 
-// Makes an unstarted main scene of the shell's class and runs its `init`: autoreleased, or null
-// when `init` fails.
+// Makes a main scene of the shell's class and runs its `init` (its start-up): autoreleased, or
+// null when `init` fails.
 using TarvoMainSceneMaker = TarvoMainScene* (*)();
 // The maker `create` calls; kept until another is installed (null: none).
 void setTarvoMainSceneMaker(TarvoMainSceneMaker maker);
