@@ -60,11 +60,14 @@ void HostPlatform::answerPendingCalls()
     for (const std::string& note : notes) {
         lastNote_ = note;
         // Paid only once the game server's side credited the order: a refused note reports nothing.
-        if (!paymentServer_ || !paymentServer_(note)) continue;
+        const int gold = paymentServer_ ? paymentServer_(note) : 0;
+        if (gold <= 0) continue;
         ++purchasesReported_;
-        Java_com_brightmoor_sdk_JniSDKHelper_purchaseSuccess(java->getEnv(), nullptr, java->newString("host-order-1"),
-                                                             java->newString("gold100"), 10.0, java->newString("CNY"),
-                                                             100.0, java->newString(note.c_str()));
+        const std::string order = "host-order-" + std::to_string(purchasesReported_);
+        const std::string product = "gold" + std::to_string(gold);
+        Java_com_brightmoor_sdk_JniSDKHelper_purchaseSuccess(java->getEnv(), nullptr, java->newString(order.c_str()),
+                                                             java->newString(product.c_str()), gold / 10.0,
+                                                             java->newString("CNY"), gold, java->newString(note.c_str()));
     }
     if (autoLoginCancelled) {
         // With its automatic login cancelled the SDK forgets the account until the player logs in

@@ -27,9 +27,10 @@ public:
     // How often the game's login screens were restarted after a cancelled automatic login.
     int loginRestarts() const { return loginRestarts_; }
     // The platform's payment service: each purchase the game hands over keeps its order note,
-    // reports it to the game server's side (`server`, true once it credited the gold) and, when
-    // credited, reports the payment to the game through the purchase-success export.
-    void setPaymentServer(std::function<bool(const std::string& note)> server) { paymentServer_ = std::move(server); }
+    // reports it to the game server's side (`server`, the gold it credited, 0 for none) and, when
+    // credited, reports the payment to the game through the purchase-success export, each order
+    // with an id of its own.
+    void setPaymentServer(std::function<int(const std::string& note)> server) { paymentServer_ = std::move(server); }
     // The order note of the latest purchase; empty before one.
     const std::string& lastNote() const { return lastNote_; }
     int purchasesReported() const { return purchasesReported_; }
@@ -40,7 +41,7 @@ private:
     size_t callsSeen_ = 0;
     bool loggedIn_ = false;
     int loginRestarts_ = 0;
-    std::function<bool(const std::string& note)> paymentServer_;
+    std::function<int(const std::string& note)> paymentServer_;
     std::string lastNote_;
     int purchasesReported_ = 0;
 };

@@ -3,6 +3,8 @@
 #include "host/roadHelpers.h"
 #include "host/snapshotFolders.h"
 
+#include "engine/scene/Scene.h"
+
 namespace host {
 
 using namespace roadHelpers;
@@ -54,6 +56,49 @@ engine::Node* nodeHitAt(float x, float y)
     probe.setPhase(engine::Touch::kPhaseBegan);
     return main->hitTest(&probe, nullptr);
 }
+
+namespace {
+
+// True while a panel below `node` is still zooming open.
+bool panelOpening(const engine::Node* node)
+{
+    if (!node) return false;
+    if (node->getActionByTag(WKPanel::kZoomActionTag)) return true;
+    for (const engine::Node* child : node->getChildren()) {
+        if (panelOpening(child)) return true;
+    }
+    return false;
+}
+
+// True while a figure of the HUD still flashes its change: it shows its new value only after.
+bool hudFigureFlashing()
+{
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+    if (!hud) return false;
+    const engine::Node* figures[] = {
+        hud->getLevelLabel(),     hud->getWeiwangLabel(), hud->getJungongLabel(),    hud->getYinbiLabel(),
+        hud->getLiangcaoLabel(),  hud->getShibingLabel(), hud->getJinbiLabel(),      hud->getYushiLabel(),
+        hud->getJunlingLabel(),   hud->getGongjilingLabel(), hud->getCityHpLabel(),
+    };
+    for (const engine::Node* figure : figures) {
+        if (!figure) continue;
+        if (figure->getNumberOfRunningActions() > 0) return true;
+        // A picture-digit figure flashes the label inside it.
+        for (const engine::Node* part : figure->getChildren()) {
+            if (part->getNumberOfRunningActions() > 0) return true;
+        }
+    }
+    return false;
+}
+
+// A screen stands still once no panel zooms open and no HUD figure flashes.
+bool screenSettled()
+{
+    return !panelOpening(engine::Director::getInstance()->getRunningScene()) && !hudFigureFlashing();
+}
+
+}  // namespace
 
 Road::Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir)
     : transport_(transport), platform_(platform), snapshotDir_(std::move(snapshotDir))
@@ -387,6 +432,14 @@ std::vector<StepOutcome> Road::play()
                 stepFrame();
             } while (!(outcome.reached = step.reached()) && gameTime_ < giveUp);
             if (!outcome.reached) outcome.note = "not reached within its time";
+            // Reached once its screen stands still, so its picture shows what a player sees:
+            // a panel's opening zoom and a HUD figure's flash (4 s) run to their end first.
+            const double settleBy = gameTime_ + kSettleLimit;
+            while (outcome.reached && !screenSettled() && gameTime_ < settleBy) stepFrame();
+            if (outcome.reached && !screenSettled()) {
+                outcome.reached = false;
+                outcome.note = "its screen never stood still";
+            }
         }
         outcome.gameTime = gameTime_;
         const std::vector<std::string> urls = transport_.urls();

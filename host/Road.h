@@ -60,6 +60,9 @@ public:
     std::vector<StepOutcome> play();
     // The names of the steps `play` would take, in order (as the road is set up so far).
     std::vector<std::string> stepNames();
+    // A step counts as reached once its test holds and then its screen stands still (no panel
+    // zooming open, no HUD figure flashing), within this many game seconds more.
+    static constexpr double kSettleLimit = 6;
     // Called with each step reached, while its screen still shows (after its picture).
     void setStepWatcher(std::function<void(const StepOutcome&)> watcher) { stepWatcher_ = std::move(watcher); }
     // The picture folder is `<root>/<folder>`, one road's folder among others: each time the

@@ -1,7 +1,8 @@
 // The events road's steps: the activity centre list from the HUD's activity button (the stand-in
-// site offers the double recharge), the first-recharge offer it opens with the site's answer,
-// back to the list, the newbie tasks and the claim of a finished card, and the gold gift cards
-// dealt and one of them drawn (a four-fold gift).
+// site offers the double recharge), the first-recharge offer it opens with the site's answer, a
+// recharge from the offer's button that the stand-in server credits, back to the list by the
+// result's close button, the newbie tasks and the claim of a finished card, and the gold gift cards dealt
+// and one of them drawn (a four-fold gift).
 #include "host/Road.h"
 
 #include "host/HostTransport.h"
@@ -80,17 +81,37 @@ WKActivityCell* listCell(int type)
     return nullptr;
 }
 
-// The newest info panel above the list that shows the site's gold, as the offers do.
-WKInfoPanel* shownOffer()
+// The newest info panel above the list that shows a "gold" label, and a "money" one when
+// `withMoney` (the recharge result) or none (the offers, showing the site's gold).
+WKInfoPanel* shownGoldPanel(bool withMoney)
 {
     engine::Array* panels = shownPanels();
     if (!panels) return nullptr;
     WKInfoPanel* found = nullptr;
     for (engine::Object* object : *panels) {
         auto* panel = dynamic_cast<WKInfoPanel*>(object);
-        if (panel && !dynamic_cast<WKActivityPanel*>(object) && panel->getChildByName("gold", -1)) found = panel;
+        if (!panel || dynamic_cast<WKActivityPanel*>(object) || !panel->getChildByName("gold", -1)) continue;
+        if ((panel->getChildByName("money", -1) != nullptr) == withMoney) found = panel;
     }
     return found;
+}
+
+WKInfoPanel* shownOffer()
+{
+    return shownGoldPanel(false);
+}
+
+WKInfoPanel* shownRechargeResult()
+{
+    return shownGoldPanel(true);
+}
+
+// The offer's recharge button, as its page holds it; null without an offer.
+engine::Node* offerRechargeButton()
+{
+    WKInfoPanel* offer = shownOffer();
+    WKInfoPanelPage* page = offer ? offer->getContentView() : nullptr;
+    return page ? page->getChildByTag(WKActivityCell::kOfferRechargeTag) : nullptr;
 }
 
 std::string goldShown(WKInfoPanel* panel)
@@ -184,11 +205,21 @@ std::vector<Road::Step> Road::eventsSteps()
              WKInfoPanel* offer = shownOffer();
              return offer && goldShown(offer) == "100" && standsStill(offer) && settled();
          }},
+        // The platform stand-in keeps the order note, the stand-in server credits it and the
+        // platform reports it paid: the result panel, in the offer's place, shows the gold the
+        // server's record gained.
+        {"recharge from the offer", 20, none, [] { tapMiddleOf(offerRechargeButton()); },
+         [this, settled] {
+             WKInfoPanel* result = shownRechargeResult();
+             return platform_.purchasesReported() == 1 && result && goldShown(result) == "100" &&
+                    standsStill(result) && settled();
+         }},
+        // The result took the offer's place; its close button leaves the list.
         {"back to the list", 10, none,
          [] {
-             if (WKInfoPanel* offer = shownOffer()) offer->close();
+             if (WKInfoPanel* result = shownRechargeResult()) tapMiddleOf(result->getCloseButton());
          },
-         [settled] { return !shownOffer() && shownList() && listCell(26) && settled(); }},
+         [settled] { return !shownRechargeResult() && !shownOffer() && shownList() && listCell(26) && settled(); }},
         // The fifth task is finished: its card claims it and the list comes again.
         {"newbie tasks", 10, none, [] { tapCell(listCell(2)); },
          [this, settled] {
@@ -204,7 +235,7 @@ std::vector<Road::Step> Road::eventsSteps()
          }},
         {"newbie tasks closed", 10, none,
          [] {
-             if (auto* panel = shownPanel<WKXinshouActivityPanel>()) panel->close();
+             if (auto* panel = shownPanel<WKXinshouActivityPanel>()) tapMiddleOf(panel->getCloseButton());
          },
          [settled] { return !shownPanel<WKXinshouActivityPanel>() && shownList() && settled(); }},
         {"gold gift cards", 10, none, [] { tapCell(listCell(1)); },

@@ -95,8 +95,8 @@ std::vector<Road::Step> Road::legionWarSteps()
          [] { return onScreen<WKLegioBattleResultView>() != nullptr; }},
         {"back", 20, none,
          [] {
-             // The table's close, then the end view's back.
-             if (WKLegioBattleResultView* table = onScreen<WKLegioBattleResultView>()) table->closeView(nullptr);
+             // The table's close button, then the end view's back.
+             if (WKLegioBattleResultView* table = onScreen<WKLegioBattleResultView>()) tapMiddleOf(nthButton(table, 0));
              tapMiddleOf(nthButton(onScreen<WKLegioBattleEndView>(), 2));
          },
          [settled] {

@@ -31,6 +31,18 @@ std::string elementText(const std::string& xml, const std::string& name)
     return end == std::string::npos ? std::string() : xml.substr(from, end - from);
 }
 
+// A parameter that is a whole positive decimal number, else -1.
+long long wholeNumber(const std::string* text)
+{
+    if (!text || text->empty() || text->size() > 12) return -1;
+    long long value = 0;
+    for (char c : *text) {
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
 const char kRoutePrefix[] = "/tarvo/";
 const char kSessionCookie[] = "JSESSIONID";
 // The bytes the game server writes before the XML of every reply (a UTF-8 byte-order mark).
@@ -133,11 +145,14 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
             if (cJSON_IsString(value)) *field = value->valuestring;
         }
         if (cJSON_IsString(then)) route.then = then->valuestring;
+        const cJSON* byParam = cJSON_GetObjectItemCaseSensitive(item, "fileByParam");
+        if (cJSON_IsString(byParam)) route.fileByParam = byParam->valuestring;
         for (auto [key, field] : {std::pair<const char*, std::string*>{"chosen", &route.chosen},
                                   {"priceFrom", &route.priceFrom}, {"record", &route.record},
                                   {"recordKey", &route.recordKey}, {"idParam", &route.idParam},
                                   {"priceKey", &route.priceKey}, {"currency", &route.currency},
-                                  {"freeWhen", &route.freeWhen}, {"goldParam", &route.goldParam}}) {
+                                  {"freeWhen", &route.freeWhen}, {"goldParam", &route.goldParam},
+                                  {"trade", &route.trade}}) {
             const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, key);
             if (cJSON_IsString(value)) *field = value->valuestring;
         }
@@ -170,6 +185,9 @@ void StandInServer::readPlayer()
     gold_ = 0;
     carriageGold_ = 0;
     silver_ = 0;
+    food_ = 0;
+    maxFood_ = 0;
+    maxSilver_ = 0;
     auto player = routes_.find("root/server!getPlayerInfoByUserId.action");
     std::string xml;
     if (player == routes_.end() || player->second.files.empty() ||
@@ -179,6 +197,10 @@ void StandInServer::readPlayer()
     gold_ = numberOf(xml, "sys_gold") + numberOf(xml, "user_gold");
     carriageGold_ = numberOf(xml, "tranfercdcost");
     silver_ = numberOf(xml, "copper");
+    food_ = numberOf(xml, "food");
+    maxFood_ = numberOf(xml, "maxfood");
+    maxSilver_ = numberOf(xml, "maxcoin");
+    foodTraded_ = -1;
     regionPlayer_ = RegionPlayer();
     regionPlayer_.orders = numberOf(xml, "innewarea") != 0 ? numberOf(xml, "atttoken") : numberOf(xml, "token");
 }
@@ -244,7 +266,7 @@ int StandInServer::getCreditedGold() const
     return creditedGold_;
 }
 
-bool StandInServer::creditPurchase(const std::string& note, int gold, std::string& why)
+int StandInServer::creditPurchase(const std::string& note, std::string& why)
 {
     std::vector<std::string> fields;
     size_t start = 0;
@@ -253,42 +275,96 @@ bool StandInServer::creditPurchase(const std::string& note, int gold, std::strin
         if (hash == std::string::npos) break;
         start = hash + 1;
     }
-    if (fields.size() != 5) {
-        why = "the note has " + std::to_string(fields.size()) + " fields, not 5";
-        return false;
+    // A full purchase names the player; a purchase of an amount ends in "channel amount".
+    long long units = kFullPurchaseUnits;
+    if (fields.size() == 3) {
+        const size_t space = fields[2].find(' ');
+        const std::string amount = space == std::string::npos ? std::string() : fields[2].substr(space + 1);
+        units = wholeNumber(&amount);
+        if (units < 1 || units > kMostPurchaseUnits) {
+            why = "the note's amount is not one the price table sells";
+            return 0;
+        }
+    } else if (fields.size() != 5) {
+        why = "the note has " + std::to_string(fields.size()) + " fields, not 5 or 3";
+        return 0;
     }
     std::string login;
     if (!unescapedNoteField(fields[0], login)) {
         why = "the note's login id is badly escaped";
-        return false;
+        return 0;
     }
+    const int gold = static_cast<int>(units * kGoldPerUnit);
     std::lock_guard<std::mutex> lock(mutex_);
-    if (account_.empty() || login != account_ || fields[3] != std::to_string(playerId_)) {
+    if (account_.empty() || login != account_ || (fields.size() == 5 && fields[3] != std::to_string(playerId_))) {
         why = "the note's login id does not own its player id";
-        return false;
+        return 0;
     }
-    if (gold <= 0 || creditedGold_ > std::numeric_limits<int>::max() - gold) {
+    if (creditedGold_ > std::numeric_limits<int>::max() - gold) {
         why = "no credit of that size";
-        return false;
+        return 0;
     }
     creditedGold_ += gold;
     gold_ = gold_ > std::numeric_limits<int>::max() - gold ? std::numeric_limits<int>::max() : gold_ + gold;
-    return true;
+    return gold;
 }
 
-std::string StandInServer::foodRefusal(const QueryParams& params) const
+namespace {
+
+// A decimal price text ("2.5") in hundredths; -1 for anything else or more than two decimals.
+long long hundredthsOf(const std::string& text)
 {
-    // The stand-in's own numbers, those of the food market's reply and of its player: 2.5 silver
-    // a food, 5,000 food of room, 10,000 silver and 1,750 left of the day's quota.
-    const long long room = 5000;
-    const long long affordable = 10000 * 2 / 5;
-    const long long quotaLeft = 3000 - 1250;
-    const std::string* num = findParam(params, "num");
-    if (!num || num->empty() || num->size() > 9 || num->find_first_not_of("0123456789") != std::string::npos)
-        return "购买数量有误";
-    const long long amount = std::atoll(num->c_str());
-    if (amount < 100 || amount % 100 != 0 || amount > std::min({room, affordable, quotaLeft})) return "购买数量有误";
-    return "";
+    const size_t dot = text.find('.');
+    const std::string whole = text.substr(0, dot);
+    std::string cents = dot == std::string::npos ? std::string() : text.substr(dot + 1);
+    if (cents.size() > 2) return -1;
+    while (cents.size() < 2) cents += '0';
+    const long long units = wholeNumber(&whole);
+    const long long parts = wholeNumber(&cents);
+    if (units < 0 || parts < 0 || units > 1000000) return -1;
+    return units * 100 + parts;
+}
+
+}  // namespace
+
+std::string StandInServer::foodRefusal(const Route& route, const QueryParams& params)
+{
+    // Read as text: the server's thread makes no engine objects.
+    std::string market;
+    if (!readWholeFile(replyDir_ + "/" + route.priceFrom, market)) return "数据错误";
+    const bool blackMarket = route.trade == "blackMarket";
+    const bool selling = route.trade == "sell";
+    const bool refused = !selling && route.trade != "buy" && !blackMarket;
+    // The day's price of the market reply, twice that at the black market.
+    long long price = hundredthsOf(elementText(market, "price"));
+    if (refused || price <= 0) return "数据错误";
+    if (blackMarket) price *= 2;
+    const std::string wrongAmount = selling ? "出售数量有误" : "购买数量有误";
+    const long long amount = wholeNumber(findParam(params, "num"));
+    if (amount < 100 || amount % 100 != 0 || amount > 1000000) return wrongAmount;
+    if (const std::string* posted = findParam(params, "price")) {
+        if (hundredthsOf(*posted) != price) return "价格不符，请重新确认";
+    }
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (foodTraded_ < 0) foodTraded_ = numberOf(market, "crutrade");
+    const long long quotaLeft = static_cast<long long>(numberOf(market, "maxtrade")) - foodTraded_;
+    // Silver changes hands in whole coins, the buyer's rounded up, the seller's down.
+    const long long silver = selling ? amount * price / 100 : (amount * price + 99) / 100;
+    if (selling) {
+        if (amount > food_) return "粮食不足";
+        if (amount > quotaLeft) return wrongAmount;
+        if (silver > static_cast<long long>(maxSilver_) - silver_) return "银币库存已满";
+        silver_ += static_cast<int>(silver);
+        food_ -= static_cast<int>(amount);
+    } else {
+        if (amount > static_cast<long long>(maxFood_) - food_) return wrongAmount;
+        if (!blackMarket && amount > quotaLeft) return wrongAmount;
+        if (silver > silver_) return "银币不足";
+        silver_ -= static_cast<int>(silver);
+        food_ += static_cast<int>(amount);
+    }
+    if (!blackMarket) foodTraded_ += amount;
+    return std::string();
 }
 
 std::string StandInServer::takeFile(Route& route)
@@ -298,6 +374,18 @@ std::string StandInServer::takeFile(Route& route)
     const std::string file = route.files[std::min(route.turn, route.files.size() - 1)];
     if (route.turn + 1 < route.files.size()) ++route.turn;
     return file;
+}
+
+std::string StandInServer::fileByParam(const Route& route, const QueryParams& params) const
+{
+    if (route.files.empty()) return "";
+    const std::string* value = findParam(params, route.fileByParam);
+    size_t index = 0;
+    if (value && !value->empty() && value->size() < 6 &&
+        value->find_first_not_of("0123456789") == std::string::npos) {
+        index = static_cast<size_t>(std::strtoul(value->c_str(), nullptr, 10));
+    }
+    return route.files[std::min(index, route.files.size() - 1)];
 }
 
 void StandInServer::refuseCommand(httplib::Response& response, SeenRequest& seen, const std::string& message)
@@ -381,21 +469,6 @@ void StandInServer::setWorldPlayer(const WorldPlayer& player)
     worldPlayer_ = player;
 }
 
-namespace {
-
-// A parameter that is a whole positive decimal number, else -1.
-long long wholeNumber(const std::string* text)
-{
-    if (!text || text->empty() || text->size() > 12) return -1;
-    long long value = 0;
-    for (char c : *text) {
-        if (c < '0' || c > '9') return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-}  // namespace
 
 std::string StandInServer::worldRefusal(const std::string& name, const QueryParams& params) const
 {
@@ -642,7 +715,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         }
     }
     if (route.kind == "food") {
-        const std::string refusal = foodRefusal(params);
+        const std::string refusal = foodRefusal(route, params);
         if (!refusal.empty()) {
             refuseCommand(response, seen, refusal);
             return;
@@ -697,7 +770,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
-    std::string file = takeFile(route);
+    std::string file = route.fileByParam.empty() ? takeFile(route) : fileByParam(route, params);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!route.once.empty() && answered_.count(route.once)) file = route.then;

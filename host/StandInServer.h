@@ -68,11 +68,17 @@ public:
     int getGold() const;
     void setGold(int gold);
 
-    // The platform's payment report for an order note ("login#server#channel#player#name", "#"
-    // and "%" escaped in the fields): `gold` is credited only when the note's login id is the
-    // account that owns its player id (`setAccount`); false, with the reason, otherwise. A
-    // credit shows in the player record the stand-in answers from then on.
-    bool creditPurchase(const std::string& note, int gold, std::string& why);
+    // The platform's payment report for an order note: a full purchase
+    // ("login#server#channel#player#name", "#" and "%" escaped in the fields) buys the platform's
+    // own product of `kFullPurchaseUnits`, a purchase of an amount ("login#server#channel N") N
+    // units, 1 to `kMostPurchaseUnits`; each unit is `kGoldPerUnit` gold by the stand-in's price
+    // table. The gold is credited only when the note's login id is the account (`setAccount`)
+    // that owns the player (and the player id the note names); the gold credited, or 0 with the
+    // reason. A credit shows in the player record the stand-in answers from then on.
+    static constexpr int kGoldPerUnit = 10;
+    static constexpr int kFullPurchaseUnits = 10;
+    static constexpr int kMostPurchaseUnits = 100000;
+    int creditPurchase(const std::string& note, std::string& why);
     // The platform account that owns the stand-in's player.
     void setAccount(const std::string& loginId);
     int getCreditedGold() const;
@@ -128,6 +134,9 @@ private:
         std::string file;                // the first of `files`
         std::vector<std::string> files;  // answered in turn; the last one stays
         size_t turn = 0;
+        // When set, `files` are answered by the request's value of this parameter instead: the
+        // file at that index (a list page by the page asked), the last one past the end.
+        std::string fileByParam;
         // Once the route `once` has been answered, `then` is answered instead.
         std::string once;
         std::string then;
@@ -163,6 +172,8 @@ private:
         std::string currency;
         std::string freeWhen;
         std::string goldParam;
+        // A "food" route's trade: "buy", "blackMarket" or "sell".
+        std::string trade;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
@@ -170,6 +181,8 @@ private:
     void readPlayer();
     // The file a request of the route answers now, moving the route's turn on.
     std::string takeFile(Route& route);
+    // The file of a `fileByParam` route for the request's parameters.
+    std::string fileByParam(const Route& route, const QueryParams& params) const;
     // The error reply of a refused game command, as the game server words one.
     void refuseCommand(httplib::Response& response, SeenRequest& seen, const std::string& message);
     void handle(const httplib::Request& request, httplib::Response& response);
@@ -212,9 +225,14 @@ private:
     std::unique_ptr<httplib::Server> server_;
     std::thread thread_;
     int port_ = 0;
-    // The food market's own limits ("kind": "food"): a purchase of "num" food is refused
-    // unless it is a multiple of 100 that the stand-in's own numbers allow.
-    std::string foodRefusal(const QueryParams& params) const;
+    // A food trade ("kind": "food", its "trade" "buy", "blackMarket" or "sell"), by the
+    // stand-in's own numbers: the day's price, quota and food traded of the market reply
+    // `priceFrom` (twice the price and no quota at the black market), the player's food, silver
+    // and store limits of its player reply, each trade counted. Empty when "num" food may change
+    // hands (the silver and food moved), else the text the game shows: an amount that is no
+    // multiple of 100 or past the room or quota, a posted "price" other than its own, silver
+    // short of the price, or food short of the sale.
+    std::string foodRefusal(const Route& route, const QueryParams& params);
 
     std::string replyDir_;
     std::string salt_;
@@ -229,6 +247,10 @@ private:
     int gold_ = 0;
     int carriageGold_ = 0;  // the carriage upgrade's price, from the player reply
     int silver_ = 0;        // the player's silver ("copper"), from the player reply
+    int food_ = 0;          // the player's food, from the player reply
+    int maxFood_ = 0;       // the food store's room ("maxfood"), from the player reply
+    int maxSilver_ = 0;     // the silver store's room ("maxcoin"), from the player reply
+    long long foodTraded_ = -1;  // food traded today; -1 until the market reply's "crutrade" is read
     std::vector<SeenRequest> seen_;
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once

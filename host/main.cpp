@@ -196,11 +196,14 @@ int main(int argc, char** argv)
     // for the account that owns the note's player.
     standIn.setAccount(host::HostPlatform::kAccountUid);
     platform.setPaymentServer([&standIn, &options](const std::string& note) {
-        if (!options.server.empty()) return false;
+        if (!options.server.empty()) return 0;
         std::string why;
-        const bool credited = standIn.creditPurchase(note, 100, why);
-        std::printf(credited ? "platform: order paid, 100 gold credited\n" : "platform: order refused (%s)\n",
-                    why.c_str());
+        const int credited = standIn.creditPurchase(note, why);
+        if (credited > 0) {
+            std::printf("platform: order paid, %d gold credited\n", credited);
+        } else {
+            std::printf("platform: order refused (%s)\n", why.c_str());
+        }
         return credited;
     });
     JNI_OnLoad(nullptr, nullptr);

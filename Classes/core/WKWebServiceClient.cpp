@@ -361,7 +361,8 @@ bool WKWebServiceClient::mayLogReplyBody(const char* tag)
     std::string lower(tag);
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower.find("login") == std::string::npos;
+    // Exchange-code answers ("getcode") hold the code the game server accepts.
+    return lower.find("login") == std::string::npos && lower.find("code") == std::string::npos;
 }
 
 // --- Replies --------------------------------------------------------------------------------

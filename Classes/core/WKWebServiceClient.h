@@ -105,7 +105,8 @@ public:
     // `logText` is set: "" when it parsed, otherwise the error text the player is shown. A reply
     // past a bound is refused before its tree is built.
     static std::string readGameReply(const std::vector<char>& body, bool logText, XmlParser& parser);
-    // False for the tags of login replies, whose bodies carry credentials and must never be logged.
+    // False for the tags of login and exchange-code replies, whose bodies carry credentials or
+    // codes and must never be logged.
     static bool mayLogReplyBody(const char* tag);
 
 private:

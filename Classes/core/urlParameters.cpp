@@ -22,8 +22,9 @@ bool isSecretName(std::string name)
     }
     // Names that carry the platform identity (user id, account, device hash): whole names only,
     // so a parameter such as "guideid" stays readable.
-    // A mail's body ("content") is the player's own words and may carry gift codes.
-    for (const char* identity : {"uid", "userid", "account", "accid", "accname", "udid", "content"}) {
+    // A mail's body ("content") is the player's own words and may carry gift codes; "code" is a
+    // gift code itself.
+    for (const char* identity : {"uid", "userid", "account", "accid", "accname", "udid", "content", "code"}) {
         if (name == identity) return true;
     }
     return false;

@@ -9,5 +9,6 @@ std::string percentEncode(const std::string& text);
 
 // The URL with the value of every secret query parameter (a name holding "password", "passwd",
 // "pwd", "token", "ticket", "sign", "key" or "session", in any case, and the identity names
-// "uid", "userid", "account", "accid", "accname" and "udid") replaced by "***", for logging.
+// "uid", "userid", "account", "accid", "accname", "udid", "content" and "code") replaced by
+// "***", for logging.
 std::string maskSecretParameters(const std::string& url);

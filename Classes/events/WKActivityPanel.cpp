@@ -120,7 +120,9 @@ engine::TableViewCell* WKActivityPanel::tableCellAtIndex(engine::TableView* tabl
             if (!cell) continue;
             cell->setTag(place);
             cell->setDelegatePanel(this);
-            cell->setPosition(engine::Point(10 + kPlaceStep * place, rowCell->getContentSize().height / 2));
+            // On the row's foot, as in a new row cell: a reused one already has its height, and
+            // half of it would lift this button above the others of the row.
+            cell->setPosition(engine::Point(10 + kPlaceStep * place, 0));
             rowCell->addChild(cell);
         }
         cell->setVisible(true);

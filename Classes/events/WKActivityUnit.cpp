@@ -207,11 +207,9 @@ void WKActivityUnit::touchAction(engine::Object*, unsigned)
     }
     switch (activityType_) {
     case 3:
+        // The machine clears the day's flag once the server has paid; a spin that fails leaves
+        // the unit on the strip for another try.
         if (main) main->showShouqiView();
-        if (getDelegateView()) {
-            if (WKPlayerInfo* record = player()) record->setPerdayreward(0);
-            reloadStrip();
-        }
         break;
     case 16:
     case 17:

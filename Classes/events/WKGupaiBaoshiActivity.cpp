@@ -49,6 +49,19 @@ bool readFaces(engine::Dictionary* card, int faces[3])
     return true;
 }
 
+// One reading of "freetimes" for the question and the claim: a try is free only from 1 up, so
+// a value below (-1 included) is a bought try, asked about before any gold is spent.
+bool hasFreeTry(engine::Dictionary* card)
+{
+    return integerForKey(card, "freetimes") >= 1;
+}
+
+// Likewise a try can be bought only while "remainbuytimes" is 1 or more.
+bool canBuyATry(engine::Dictionary* card)
+{
+    return integerForKey(card, "remainbuytimes") >= 1;
+}
+
 void showGemAlert(const char* text)
 {
     if (WKAlertPanel* alert = WKAlertPanel::create(text ? text : "", false)) alert->show();
@@ -75,7 +88,7 @@ WKGupaiBaoshiActivity* WKGupaiBaoshiActivity::create(const std::string& layoutFi
     panel->setRound2(rounds[1]);
     panel->setRound3(rounds[2]);
     auto* card = dictForKey(dictionary, "gemcardinfo");
-    if (card && integerForKey(card, "remainbuytimes") > 0) {
+    if (canBuyATry(card)) {
         panel->runBuyBtnAction();
     } else {
         panel->setOkButtonReady(false);
@@ -158,10 +171,9 @@ void WKGupaiBaoshiActivity::requestDidFinish(const char* tag, engine::Dictionary
     if (name == "getGemCardInfo") {
         setInfo(data);
         auto* card = dictForKey(data, "gemcardinfo");
-        const int free = integerForKey(card, "freetimes");
-        const int buyable = integerForKey(card, "remainbuytimes");
         const int price = integerForKey(card, "buygold");
-        if (free != 0 || buyable < 1 || !WKGoldConfirmManager::sharedInstance()->needsConfirm(kBuyConfirmId)) {
+        if (hasFreeTry(card) || !canBuyATry(card) ||
+            !WKGoldConfirmManager::sharedInstance()->needsConfirm(kBuyConfirmId)) {
             running();
             return;
         }
@@ -190,7 +202,7 @@ void WKGupaiBaoshiActivity::requestDidFinish(const char* tag, engine::Dictionary
         }
         // The button waited for this reply: ready again while tries can be bought.
         auto* replied = dictForKey(data, "gemcardinfo");
-        setOkButtonReady(!(replied && replied->valueForKey("remainbuytimes")->getString() == "0"));
+        setOkButtonReady(!replied || canBuyATry(replied));
         if (WKInfoPanelPage* page = getContentView()) page->reloadControls(data);
     }
 }
@@ -224,9 +236,9 @@ void WKGupaiBaoshiActivity::callBack(engine::Object* object)
     auto* card = dictForKey(info, "gemcardinfo");
     // The button stays off while the claim is under way; its reply makes it ready again.
     setOkButtonReady(false);
-    if (integerForKey(card, "freetimes") >= 1) {
+    if (hasFreeTry(card)) {
         startRequest("receiveGem", "gemCard", "receiveGem", nullptr);
-    } else if (integerForKey(card, "remainbuytimes") >= 1) {
+    } else if (canBuyATry(card)) {
         startRequest("buyGemCardTimes", "gemCard", "buyGemCardTimes", nullptr);
     }
     if (WKInfoPanelPage* page = getContentView()) page->reloadControls(info);

@@ -4,11 +4,11 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
-#include "core/serverSettings.h"
 #include "core/urlParameters.h"
 #include "framework/WKButton.h"
 #include "framework/WKControlConfig.h"
 #include "framework/plainIds.h"
+#include "login/activitySiteAddress.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "tutorial/WKGuideManager.h"
 
@@ -172,8 +172,11 @@ void WKOldPlayerRewardPanel::successRecord(int index)
     current->setObject(engine::String::create("1"), "isGotAward");
     const std::string id = text(current, "dbid");
     if (isPlainId(id)) {
-        WKWebServiceClient::sharedInstance()->sendRequest(
-            std::string(kLoginSiteURL) + "velun/getaward.php?dbid=" + percentEncode(id), this, false, kRecordTag);
+        const std::string site = activitySiteBase();
+        if (!site.empty()) {
+            WKWebServiceClient::sharedInstance()->sendRequest(site + "velun/getaward.php?dbid=" + percentEncode(id),
+                                                              this, false, kRecordTag);
+        }
     } else {
         engine::log("returning player: award record id is not a plain integer (%s)", id.c_str());
     }

@@ -1,6 +1,7 @@
 // The machine's buttons, the reward request and reply, and its close.
 #include "events/WKPerDayRewardView.h"
 
+#include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"
@@ -119,13 +120,15 @@ void WKPerDayRewardView::btnTapped(engine::Object* sender, unsigned)
 void WKPerDayRewardView::close()
 {
     engine::Ref<WKPerDayRewardView> keep = this;  // the parent may hold the only count
-    // Without the server's answer the day's reward is still to be had.
-    if (rewarded_) {
-        if (WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) player->setPerdayreward(0);
-    }
     if (auto* parent = dynamic_cast<WKView*>(getParent())) parent->setSwallowsTouches(false);
     unscheduleAllSelectors();
     removeFromParent();
+    // Without the server's answer the day's reward is still to be had; once paid, the strip's
+    // unit of the machine goes.
+    if (rewarded_) {
+        if (WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) player->setPerdayreward(0);
+        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateActivityView();
+    }
 }
 
 void WKPerDayRewardView::roundChangState(WKPerDayRewardRound* reel)

@@ -35,9 +35,10 @@ void WKWorldGoodsActivityCell::setColorImg(engine::Sprite* sprite) { colorImg_ =
 
 std::string WKWorldGoodsActivityCell::pictureFile(int typeId, int colorId)
 {
+    // Widened: the server's type and colour are any int, and the number must not wrap.
+    const long long number = static_cast<long long>(colorId) * 4 + typeId + 2;
     char file[128];
-    std::snprintf(file, sizeof file, "ui/ccbResources/dangqianhuodong/suipianshouji/WorldGoods-%d.png",
-                  colorId * 4 + typeId + 2);
+    std::snprintf(file, sizeof file, "ui/ccbResources/dangqianhuodong/suipianshouji/WorldGoods-%lld.png", number);
     return file;
 }
 

@@ -1,23 +1,15 @@
-// Requests to the activity web site: its base address (a setting), queries whose every value is
-// percent-encoded, and the signature of the level-rush scripts.
+// Requests to the activity web site: the signature of the level-rush scripts and the site's replies;
+// its addresses come from login/activitySiteAddress.h.
 #pragma once
 
+#include "login/activitySiteAddress.h"
+
 #include <string>
-#include <utility>
-#include <vector>
 
 namespace engine {
 class Dictionary;
 }
 
-using SiteParameters = std::vector<std::pair<std::string, std::string>>;
-
-// The site's base address, ending in "/"; "" (with one log line) when the setting is not a
-// plain web address without a query of its own.
-std::string activitySiteBase();
-// base + script + "?" + the parameters in order, names and values percent-encoded; "" when
-// there is no usable base address.
-std::string activitySiteUrl(const char* script, const SiteParameters& parameters);
 // The MD5 (32 lower-case hex digits) of the raw type word, login id, channel tag, server id,
 // level and the signing salt, with no separators: the site checks it over the values as they
 // are, before any encoding.

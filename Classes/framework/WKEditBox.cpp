@@ -61,7 +61,7 @@ void WKEditBox::publish()
 void WKEditBox::editBoxEditingDidEnd(engine::EditBox* box)
 {
     if (!box) return;
-    box->setText(maskBannedWords(box->getText()));
+    if (masksBannedWords_) box->setText(maskBannedWords(box->getText()));
     // Closing the keyboard without return must not lose what was typed.
     if (box == editBox_.get()) publish();
 }

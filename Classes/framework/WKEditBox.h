@@ -38,8 +38,13 @@ public:
     void reloadData(engine::Dictionary* data) override;
     using WKControlConfig::reloadData;
 
-    // Editing ended: the box's text is masked for banned words and published as the string
-    // value, whether or not return follows.
+    // Whether the end of editing masks banned words (on unless turned off): a box whose text
+    // is an address, such as a player's name, keeps it as typed.
+    virtual bool getMasksBannedWords() const { return masksBannedWords_; }
+    virtual void setMasksBannedWords(bool masks) { masksBannedWords_ = masks; }
+
+    // Editing ended: the box's text is masked for banned words (see above) and published as the
+    // string value, whether or not return follows.
     void editBoxEditingDidEnd(engine::EditBox* box) override;
     // Return: the box's text becomes the string value.
     void editBoxReturn(engine::EditBox* box) override;
@@ -50,4 +55,5 @@ private:
     engine::Ref<engine::EditBox> editBox_;
     engine::Ref<engine::String> textValue_;
     engine::Ref<engine::String> format_;
+    bool masksBannedWords_ = true;
 };

@@ -37,6 +37,8 @@ const TabRow kTabRows[] = {
     {"policy", "ui/shengguan", "tag_shengguan2.png", "tag_shengguan.png", 15, nullptr, TabCondition::None},
     {"policy", "ui/paiwei", "tag_paiwei2.png", "tag_paiwei.png", 15, nullptr, TabCondition::None},
     {"policy", "ui/jisi", "tag_jisi2.png", "tag_jisi.png", 30, "ui/ccbResources/jisi/jisiPak.plist", TabCondition::None},
+    // The banquet, from the level at which the government affairs offer its free banquets.
+    {"policy", "ui/yanhui", "tag_yanhui2.png", "tag_yanhui.png", 80, nullptr, TabCondition::None},
     {"task", "ui/zhuxianrenwu", "tag_renwu2.png", "tag_renwu.png", 0, nullptr, TabCondition::None},
     {"task", "ui/meirirenwu", "tag_meiri2.png", "tag_meiri.png", 40, nullptr, TabCondition::None},
     {"buy", "ui/chongzhi", "tag_chongzhi2.png", "tag_chongzhi.png", 0, "ui/ccbResources/chongzhi/chongzhiPak.plist",

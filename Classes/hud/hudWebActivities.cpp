@@ -8,6 +8,7 @@
 #include "core/urlParameters.h"
 #include "core/numbers.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "login/activitySiteAddress.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Double.h"
@@ -21,7 +22,9 @@ namespace {
 
 std::string dailyRewardURL(const char* type, int playerId, int serverId)
 {
-    return std::string(kLoginSiteURL) + "activity_20141112.php?" + "type=" + type + "&userid=" +
+    const std::string site = activitySiteBase();
+    if (site.empty()) return site;
+    return site + "activity_20141112.php?" + "type=" + type + "&userid=" +
            std::to_string(playerId) + "&mixflag=" + kChannelTag + "&gsid=" + std::to_string(serverId) +
            "&playerid=" + std::to_string(playerId);
 }
@@ -52,6 +55,13 @@ int serverId()
     return WKThirdPartyUtilityManager::sharedInstance()->getServerID();
 }
 
+// With no usable site address ("", already logged) nothing goes out.
+void sendSiteRequest(const std::string& url, ClientProtocol* requester, const char* tag)
+{
+    if (url.empty()) return;
+    WKWebServiceClient::sharedInstance()->sendRequest(url, requester, false, tag);
+}
+
 }  // namespace
 
 std::string dailyRewardCheckURL(int player, int server)
@@ -66,27 +76,26 @@ std::string dailyRewardClaimURL(int player, int server)
 
 std::string rechargeActivityURL(const std::string& platformUserId, int server)
 {
-    return std::string(kLoginSiteURL) + "jw_activity/info_0123.php?" + "&uid=" + percentEncode(platformUserId) +
+    const std::string site = activitySiteBase();
+    if (site.empty()) return site;
+    return site + "jw_activity/info_0123.php?" + "&uid=" + percentEncode(platformUserId) +
            "&mixflag=" + kChannelTag + "&gsid=" + std::to_string(server);
 }
 
 void sendDailyRewardCheck(ClientProtocol* requester)
 {
-    WKWebServiceClient::sharedInstance()->sendRequest(dailyRewardCheckURL(playerId(), serverId()), requester, false,
-                                                      kDailyRewardCheckTag);
+    sendSiteRequest(dailyRewardCheckURL(playerId(), serverId()), requester, kDailyRewardCheckTag);
 }
 
 void sendDailyRewardClaim(ClientProtocol* requester)
 {
-    WKWebServiceClient::sharedInstance()->sendRequest(dailyRewardClaimURL(playerId(), serverId()), requester, false,
-                                                      kDailyRewardClaimTag);
+    sendSiteRequest(dailyRewardClaimURL(playerId(), serverId()), requester, kDailyRewardClaimTag);
 }
 
 void sendRechargeActivities(ClientProtocol* requester)
 {
     engine::String* uid = WKThirdPartyUtilityManager::sharedInstance()->getPlayerLoginID();
-    WKWebServiceClient::sharedInstance()->sendRequest(rechargeActivityURL(uid ? uid->getCString() : "", serverId()),
-                                                      requester, false, kRechargeActivityTag);
+    sendSiteRequest(rechargeActivityURL(uid ? uid->getCString() : "", serverId()), requester, kRechargeActivityTag);
 }
 
 DailyRewardOffer dailyRewardOffer(engine::Dictionary* answer)

@@ -15,7 +15,8 @@ constexpr const char* kDailyRewardCheckTag = "pre check award";
 constexpr const char* kDailyRewardClaimTag = "get award";
 constexpr const char* kRechargeActivityTag = "recharge_activity";
 
-// The addresses, the login site's base URL in front. The platform user id is percent-encoded:
+// The addresses, the activity site's base address (the setting) in front; "" when the setting is
+// no usable address, and then the senders send nothing. The platform user id is percent-encoded:
 // it comes from outside and must not add parameters of its own.
 std::string dailyRewardCheckURL(int playerId, int serverId);
 std::string dailyRewardClaimURL(int playerId, int serverId);

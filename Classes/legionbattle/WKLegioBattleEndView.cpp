@@ -238,14 +238,29 @@ void WKLegioBattleEndView::back(engine::Object*, unsigned)
     WKPlayerDataManager* data = WKPlayerDataManager::sharedInstance();
     WKLegioBattleXmlInfo* report = data->getLegioBattleXmlInfo();
     WKPlayerBattleInfo* snapshot = report ? report->getPlayerBattleInfo() : nullptr;
+    engine::Dictionary* carried = report ? report->getPlayerBattleValues() : nullptr;
     WKPlayerInfo* player = data->getPlayerInfo();
-    if (snapshot && player && report == foughtReport().get()) {
-        player->setPrestige(snapshot->getPrestige());
-        player->setForces(snapshot->getForces());
-        player->setJyungong(snapshot->getJyungong());
-        player->setTokencd(snapshot->getTokencd());
-        player->setToken(snapshot->getToken());
-        player->setTokencdflag(snapshot->getTokencdflag());
+    if (snapshot && carried && player && report == foughtReport().get()) {
+        // Only the values the report carried: the others in the snapshot are the record's own
+        // of the moment the report was parsed, and the record may have moved on since (orders
+        // spent or bought during the replay).
+        const struct {
+            const char* key;
+            int (WKPlayerBattleInfo::*get)() const;
+            void (WKPlayerInfo::*set)(int);
+        } values[] = {
+            {"prestige", &WKPlayerBattleInfo::getPrestige, &WKPlayerInfo::setPrestige},
+            {"forces", &WKPlayerBattleInfo::getForces, &WKPlayerInfo::setForces},
+            {"jyungong", &WKPlayerBattleInfo::getJyungong, &WKPlayerInfo::setJyungong},
+            {"tokencd", &WKPlayerBattleInfo::getTokencd, &WKPlayerInfo::setTokencd},
+            {"token", &WKPlayerBattleInfo::getToken, &WKPlayerInfo::setToken},
+            {"tokencdflag", &WKPlayerBattleInfo::getTokencdflag, &WKPlayerInfo::setTokencdflag},
+        };
+        for (const auto& value : values) {
+            if (dynamic_cast<engine::String*>(carried->objectForKey(value.key))) {
+                (player->*value.set)((snapshot->*value.get)());
+            }
+        }
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
     }
     foughtReport() = nullptr;

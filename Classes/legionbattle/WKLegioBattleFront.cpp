@@ -32,6 +32,12 @@ namespace {
 constexpr const char* kAttacker = "攻方";
 constexpr const char* kDefender = "守方";
 
+// Hp from the server stays within an int whatever a hit or a gain sends, either way.
+int clampedHp(long long hp)
+{
+    return hp > 2147483647LL ? 2147483647 : hp < -2147483647LL ? -2147483647 : static_cast<int>(hp);
+}
+
 // --- Reading the records ---
 
 std::string textOf(const engine::String* text) { return text ? text->getCString() : ""; }
@@ -271,17 +277,14 @@ float WKLegioBattleFront::attack(engine::Object* object)
         if (striker) striker->do_attack(attackerHit ? defenderAt : attackerAt, 0.5f);
         if (hitTroop) hitTroop->do_defend(attackerHit ? attackerAt : defenderAt, 0.5f);
         if (army) {
-            // Hp from the server stays within an int whatever the report sends.
-            const long long hp = static_cast<long long>(army->getCurHp()) - value;
-            army->setCurHp(hp < -2147483647LL ? -2147483647 : static_cast<int>(hp));
+            army->setCurHp(clampedHp(static_cast<long long>(army->getCurHp()) - value));
             army->pop_word(value == -2147483647 - 1 ? 2147483647 : -value);
             army->update();
         }
     } else if (kind == "士兵" && (attackerHit || defenderHit)) {
         if (hitTroop) hitTroop->do_defend(attackerHit ? m - 98 : m + 98, 0);
         if (army) {
-            const long long hp = static_cast<long long>(army->getCurHp()) + value;
-            army->setCurHp(hp > 2147483647LL ? 2147483647 : hp < -2147483647LL ? -2147483647 : static_cast<int>(hp));
+            army->setCurHp(clampedHp(static_cast<long long>(army->getCurHp()) + value));
             army->pop_word(value);
             army->update();
         }

@@ -54,10 +54,9 @@ WKLegioBattleTeamXmlInfo::~WKLegioBattleTeamXmlInfo() = default;
 bool WKLegioBattleTeamXmlInfo::storeReport(engine::Dictionary* reply)
 {
     if (reply->objectForKey("resstatedto")) return false;
-    // A reply that carries neither a state nor a battle is no report: nothing is stored.
-    if (reply->objectForKey("battlereport")) {
-        WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(WKLegioBattleXmlInfo::create(reply));
-    }
+    // A reply that carries neither a state nor a battle stores an empty report in place of the
+    // current one, so no earlier war's battle outlives it; an empty report has nothing to play.
+    WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(WKLegioBattleXmlInfo::create(reply));
     return true;
 }
 

@@ -20,10 +20,10 @@ public:
 
     WKLegioBattleTeamXmlInfo();
     ~WKLegioBattleTeamXmlInfo() override;
-    // A reply without "resstatedto" is a fought battle: when it holds "battlereport" it is
-    // parsed as a report and stored as the player's current legion report; this record stays
-    // empty. A "resstatedto" that is
-    // no element leaves the record empty too. Always true.
+    // A reply without "resstatedto" is a fought battle: it is parsed as a report and stored as
+    // the player's current legion report (an empty one when it holds no "battlereport"); this
+    // record stays empty. A "resstatedto" that is no element leaves the record empty too.
+    // Always true.
     bool init(engine::Dictionary* reply);
     // Applies a poll's reply: a report as in `init`, else a new resource state, new members
     // (only those with `Makemode` 0; the defending team is rebuilt for `Teamtype` 1 and 2) and

@@ -49,9 +49,12 @@ WKPlayerDataManager* store()
     return WKPlayerDataManager::sharedInstance();
 }
 
+// A stored report without a battle (a reply that carried neither a state nor a battle) is
+// nothing to play: the war has not been fought yet.
 bool reportStored()
 {
-    return store()->getLegioBattleXmlInfo() != nullptr;
+    WKLegioBattleXmlInfo* report = store()->getLegioBattleXmlInfo();
+    return report && report->hasBattle();
 }
 
 // Any length: a stamp of 1e308 written with "%f" runs to over 300 digits.
@@ -160,8 +163,14 @@ void WKLegioBattleView::requestDidFinish(const char* tag, engine::Dictionary* re
     const std::string name = tag ? tag : "";
     if (error) {
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
-        // Without a first status or a start there is nothing to wait for: the view goes.
-        if (name == "getTeamsInfo_init" || name == "starWar") close();
+        if (name == "starWar" && reportStored()) {
+            // The battle was fought and delivered already: it is played all the same.
+            after(kStartDelay, &WKLegioBattleView::startLegioBattle);
+        } else if (name == "getTeamsInfo_init" || name == "starWar" || name == "getTeamsInfo_end") {
+            // Without a first status, a start or the war's end there is nothing left to wait
+            // for, and the view has no control of its own to leave by: it goes.
+            close();
+        }
         return;
     }
     if (name == "getTeamsInfo_init") {
@@ -409,7 +418,8 @@ void WKLegioBattleView::begin()
         return;
     }
     WKLegioBattleTeamXmlInfo* team = store()->getLegioBattleTeamXmlInfo();
-    if (team && team->getIsLeader() == 1) {
+    // A poll that brought the fought battle leaves nothing to start.
+    if (team && team->getIsLeader() == 1 && !reportStored()) {
         const char* command = legioType_ == LegioBattleTypeResWar ? "starWar" : "starBowlderResWar";
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "resWar", command, nullptr, "starWar", true);
         return;

@@ -82,8 +82,9 @@ public:
     virtual void setResultBtn(engine::ControlButton* button);
 
     // Replies are handled by tag; once the entrance has started, team-status replies still in
-    // flight are ignored. A refusal of the first request or of the start closes the view (the
-    // alert stays); any other refusal only shows its alert.
+    // flight are ignored. A refusal of the first request, of the start or of the end query
+    // closes the view (the alert stays), except that a refused start plays a battle already
+    // stored; a refused poll only shows its alert.
     void requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error) override;
 
     // The team-status poll, every 8 s while the waiting room is shown.
@@ -101,6 +102,7 @@ public:
     void startAnimationIn();
     void startAnimationOut();
     void startAnimationEnd();
+    // The leader sends the start unless a poll has stored the fought battle already.
     void begin();
     // Plays the stored report, or asks for the war's end when none is stored yet.
     void startLegioBattle();

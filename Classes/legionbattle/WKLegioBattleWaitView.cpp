@@ -489,14 +489,18 @@ void WKLegioBattleWaitView::closeDraughtView(engine::Object*, unsigned)
 
 void WKLegioBattleWaitView::requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error)
 {
+    const std::string name = tag ? tag : "";
+    const bool left = name == "quitResWar" || name == "quitAreaWar" || name == "quitBowlderResWar";
     if (error) {
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        // A refused leave (most often from a team the server has dropped already) still lets
+        // the player out: the room has no other way to go.
+        if (left) closeLegioView();
         return;
     }
-    const std::string name = tag ? tag : "";
     if (name == "normalInspire" || name == "goldInspire") {
         inspireReply(name == "goldInspire", reply);
-    } else if (name == "quitResWar" || name == "quitAreaWar" || name == "quitBowlderResWar" || name == "cancelWar") {
+    } else if (left || name == "cancelWar") {
         closeLegioView();
     }
 }

@@ -32,6 +32,8 @@ public:
     // Detaches the room from its pending requests first.
     ~WKLegioBattleWaitView() override;
 
+    // A refusal shows its alert and changes nothing, except that a refused leave closes the
+    // legion-battle view all the same.
     void requestDidFinish(const char* tag, engine::Dictionary* reply, const char* error) override;
 
     virtual engine::LayerColor* getHudView() const;

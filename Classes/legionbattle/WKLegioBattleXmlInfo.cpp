@@ -131,6 +131,7 @@ bool WKLegioBattleXmlInfo::init(engine::Dictionary* report)
     if (auto* battle = dynamic_cast<engine::Dictionary*>(report->objectForKey("battlereport"))) readBattleReport(battle);
     if (auto* values = dynamic_cast<engine::Dictionary*>(report->objectForKey("playerbattleinfo"))) {
         setPlayerBattleInfo(WKPlayerBattleInfo::create(values));
+        playerBattleValues_ = values;
     }
     return true;
 }

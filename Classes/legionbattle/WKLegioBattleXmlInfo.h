@@ -59,9 +59,16 @@ public:
     // Of `WKLegioBattleFieldReport`, lanes in order.
     virtual engine::Array* getFieldReports() const;
     virtual void setFieldReports(engine::Array* value);
+    // False for a record of a dictionary without a "battlereport" element: it holds no battle to
+    // play.
+    bool hasBattle() const { return fieldReports_ != nullptr; }
     // Null when the report carried no player values.
     virtual WKPlayerBattleInfo* getPlayerBattleInfo() const;
     virtual void setPlayerBattleInfo(WKPlayerBattleInfo* value);
+    // The player values as the report carried them (null without any): a value it did not carry
+    // is absent here, while the snapshot above holds the player record's value of the moment the
+    // report was parsed.
+    engine::Dictionary* getPlayerBattleValues() const { return playerBattleValues_; }
 
 private:
     void readBattleReport(engine::Dictionary* battle);
@@ -81,4 +88,5 @@ private:
     engine::Ref<engine::Array> defArmyInfos_;
     engine::Ref<engine::Array> fieldReports_;
     engine::Ref<WKPlayerBattleInfo> playerBattleInfo_;
+    engine::Ref<engine::Dictionary> playerBattleValues_;
 };

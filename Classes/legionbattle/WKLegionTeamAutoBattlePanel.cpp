@@ -95,7 +95,7 @@ WKLegionTeamAutoBattlePanel* WKLegionTeamAutoBattlePanel::create(const std::stri
         const bool elite = integerForKey(data, "battlestate") != 0;
         box->setChecked(elite);
         panel->setIsCheck(elite);
-        panel->sentCheck_ = elite;
+        panel->serverCheck_ = elite;
         panel->checkBox_ = box;
     }
 
@@ -204,6 +204,7 @@ void WKLegionTeamAutoBattlePanel::controlAction(engine::Object* sender)
 void WKLegionTeamAutoBattlePanel::startAuto(engine::Object*, unsigned)
 {
     engine::Dictionary* parameters = engine::Dictionary::create();
+    startSent_ = isCheck_;
     setText(parameters, "autoBattleState", isCheck_ ? "1" : "0");
     // The id goes as a plain integer.
     parameters->setObject(engine::String::create(std::to_string(legionID_)), "armiesId");
@@ -224,6 +225,7 @@ void WKLegionTeamAutoBattlePanel::checkSelected(engine::Object* sender, unsigned
     isCheck_ = box->isChecked();
     if (integerForKey(getInfo(), "isauto") != 1) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
+    changeSent_ = isCheck_;
     setText(parameters, "autoBattleState", isCheck_ ? "1" : "0");
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, kModule, "changeAutoBattleState", parameters,
                                                                  "changeAutoBattleState", true);
@@ -236,17 +238,19 @@ void WKLegionTeamAutoBattlePanel::requestDidFinish(const char* tag, engine::Dict
         if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
         // The server kept its setting: the box shows it again.
         if (name == "changeAutoBattleState") {
-            isCheck_ = sentCheck_;
-            if (auto* box = dynamic_cast<WKCheckBox*>(checkBox_.get())) box->setChecked(sentCheck_);
+            isCheck_ = serverCheck_;
+            if (auto* box = dynamic_cast<WKCheckBox*>(checkBox_.get())) box->setChecked(serverCheck_);
         }
         return;
     }
     engine::Dictionary* data = getInfo();
     if (name == "addAutoBattlePlayer" || name == "removeAutoBattlePlayer") {
+        // The server took the start's elite-time setting with it.
+        if (name == "addAutoBattlePlayer") serverCheck_ = startSent_;
         setText(data, "isauto", name == "addAutoBattlePlayer" ? "1" : "0");
         if (WKInfoPanelPage* page = getContentView()) page->reloadControls(data);
     } else if (name == "changeAutoBattleState") {
-        sentCheck_ = isCheck_;
+        serverCheck_ = changeSent_;
     }
 }
 

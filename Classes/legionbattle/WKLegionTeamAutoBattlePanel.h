@@ -73,7 +73,11 @@ private:
     engine::Ref<engine::Array> battleInfo_;
     bool isCheck_ = false;
     int legionID_ = 0;
-    // The box as the last "changeAutoBattleState" asked for it, put back when that fails.
-    bool sentCheck_ = false;
+    // The elite-time setting the server holds as far as the panel knows: the data's at opening,
+    // then what each accepted start or change carried. A refused change puts the box back to it.
+    bool serverCheck_ = false;
+    // What the last start and the last change sent, recorded by their replies when accepted.
+    bool startSent_ = false;
+    bool changeSent_ = false;
     engine::WeakRef<engine::Node> checkBox_;
 };

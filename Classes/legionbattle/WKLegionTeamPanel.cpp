@@ -165,6 +165,9 @@ void WKLegionTeamPanel::openBattle()
     unscheduleAllSelectors();
     close();
     setText(WKPlayerDataManager::sharedInstance()->getTempInfo(), "battleType", "legionBattle");
+    // The lobby's battle has no waiting room: a team status an earlier war left would lend its
+    // members' inspiration levels to this battle's troops.
+    WKPlayerDataManager::sharedInstance()->setLegioBattleTeamXmlInfo(nullptr);
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
     engine::Node* top = main ? main->getTopLayer() : nullptr;
     if (!top) return;
@@ -253,6 +256,8 @@ void WKLegionTeamPanel::__requestDidFinish(const char* tag, engine::Dictionary* 
         page->reloadControls(data);
         page->setCurrentControlEnabled(true);
     } else if (name == "quit" || name == "dismiss") {
+        // The lobby's own control sent it: it works again, whatever the page reloads.
+        reenableControls();
         update();
     } else if (name == "battle") {
         if (ownReport_) {

@@ -7,3 +7,6 @@
 // whose view is already there opens no second one: that view is returned. Null without a main
 // scene or when the view does not initialise.
 WKLegioBattleView* openLegioBattleView(LegioBattleType mode);
+// The view of that war mode already on the main scene's top layer, or null (always null for a
+// replay mode, of which any number may be open).
+WKLegioBattleView* findOpenWarView(LegioBattleType mode);

@@ -31,6 +31,7 @@
 #include "login/loginHooks.h"
 #include "social/WKChatPanel.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -327,14 +328,12 @@ std::string WKThirdPartyUtilityManager::getMD5(const char* text)
 void WKThirdPartyUtilityManager::purchaseAction()
 {
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
-    goldBought_ = player ? player->getUser_gold() + player->getSys_gold() : 0;
     engine::String* note = engine::String::createWithFormat(
         "%s#%d#%s#%d#%s", noteField(textOf(playerLoginID_)).c_str(), serverID_, kChannelTag,
         player ? player->getPlayerid() : 0, player ? noteField(textOf(player->getPlayername())).c_str() : "");
     // The note names the player; the log keeps only what identifies no one.
     engine::log("cpp note = server %d, channel %s", serverID_, kChannelTag);
-    logCall("purchaseAction");
-    engine::JniHelper::callStaticVoidMethod(kBridgeClass, "purchase", "(Ljava/lang/String;)V", {note->getString()});
+    startPurchase(note->getString());
 }
 
 void WKThirdPartyUtilityManager::purchaseAction(unsigned amount)
@@ -342,13 +341,43 @@ void WKThirdPartyUtilityManager::purchaseAction(unsigned amount)
     engine::String* note = engine::String::createWithFormat("%s#%d#%s %u", noteField(textOf(playerLoginID_)).c_str(),
                                                             serverID_, kChannelTag, amount);
     engine::log("cpp note = server %d, channel %s, amount %u", serverID_, kChannelTag, amount);
-    logCall("purchaseAction");
-    engine::JniHelper::callStaticVoidMethod(kBridgeClass, "purchase", "(Ljava/lang/String;)V", {note->getString()});
+    startPurchase(note->getString());
 }
 
-void WKThirdPartyUtilityManager::sdkPaySuccess()
+void WKThirdPartyUtilityManager::startPurchase(const std::string& note)
 {
-    showRechargeResult(goldBought_);
+    logCall("purchaseAction");
+    if (!engine::JniHelper::callStaticVoidMethod(kBridgeClass, "purchase", "(Ljava/lang/String;)V", {note})) return;
+    // Wide sum: the record's numbers come from the server.
+    WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+    const long long gold = player ? static_cast<long long>(player->getUser_gold()) + player->getSys_gold() : 0;
+    goldBought_ = static_cast<int>(std::clamp<long long>(gold, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    if (pendingPurchases_.size() == kPendingPurchaseLimit) pendingPurchases_.erase(pendingPurchases_.begin());
+    pendingPurchases_.push_back({note, goldBought_});
+}
+
+void WKThirdPartyUtilityManager::sdkPaySuccess(const std::string& order, const std::string& note)
+{
+    if (!order.empty() && paidOrders_.count(order)) {
+        engine::log("payment: order reported paid again, shown once");
+        return;
+    }
+    if (pendingPurchases_.empty()) {
+        engine::log("payment: a paid order without a purchase of this run, nothing shown");
+        return;
+    }
+    // The purchase with the order's own note, else the oldest: a platform may hand back no note.
+    auto purchase = std::find_if(pendingPurchases_.begin(), pendingPurchases_.end(),
+                                 [&note](const PendingPurchase& pending) { return pending.note == note; });
+    if (purchase == pendingPurchases_.end()) purchase = pendingPurchases_.begin();
+    const int goldBefore = purchase->goldBefore;
+    pendingPurchases_.erase(purchase);
+    if (!order.empty()) {
+        if (paidOrders_.size() == kPaidOrderLimit) paidOrders_.clear();
+        paidOrders_.insert(order);
+    }
+    showRechargeResult(goldBefore);
 }
 
 void WKThirdPartyUtilityManager::pushNotification(const std::string& key, long long delayMs, const std::string& text)
@@ -462,15 +491,13 @@ bool WKThirdPartyUtilityManager::isInSplashView()
 void WKThirdPartyUtilityManager::purchaseSuccess(const char* order, const char* product, double price,
                                                  const char* currency, double amount, const char* note)
 {
-    (void)order;
     (void)product;
     (void)price;
     (void)currency;
     (void)amount;
-    (void)note;
     logCall("purchaseSuccess");
     // The platform has the money: the player sees what the purchase brought.
-    sdkPaySuccess();
+    sdkPaySuccess(order ? order : "", note ? note : "");
 }
 
 void WKThirdPartyUtilityManager::startGettingChatLog()

@@ -9,6 +9,7 @@
 
 #include <jni.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,7 @@ public:
     virtual void setIsDoneLoginOut(bool done) { isDoneLoginOut_ = done; }
     virtual bool getIsPlayerLogin() const { return isPlayerLogin_; }
     virtual void setIsPlayerLogin(bool login) { isPlayerLogin_ = login; }
-    // The player's gold (paid plus system) when the latest full purchase was started.
+    // The player's gold (paid plus system) when the latest purchase was started.
     virtual int getGoldBought() const { return goldBought_; }
     virtual void setGoldBought(int gold) { goldBought_ = gold; }
     virtual bool getIsPurchase() const { return isPurchase_; }
@@ -94,12 +95,15 @@ public:
     // The MD5 of the Java device id; "" when the Java side gives none.
     std::string getDeviceIdentifier();
     std::string getMD5(const char* text);
-    // A full purchase: remembers the gold total and hands the purchase note to the SDK.
+    // A full purchase: hands the purchase note to the SDK and, once it took it, keeps the
+    // purchase pending with the gold total of now.
     void purchaseAction();
-    // A purchase of `amount`; the gold total is left as it was.
+    // The same for a purchase of `amount`.
     void purchaseAction(unsigned amount);
-    // The recharge result panel from the gold total remembered at the full purchase.
-    void sdkPaySuccess();
+    // A paid order: the recharge result panel measured from the gold total of the pending
+    // purchase with the same note (the oldest one when none has it), which is then no longer
+    // pending. Nothing when no purchase of this run is pending or `order` was reported before.
+    void sdkPaySuccess(const std::string& order = std::string(), const std::string& note = std::string());
     // Schedules a local notification (delay in milliseconds, clamped to 0 .. 2^31 - 1, the
     // most the Java side takes).
     void pushNotification(const std::string& key, long long delayMs, const std::string& text);
@@ -172,6 +176,8 @@ private:
     // The version alert's buttons.
     void updateAccepted(engine::Object* sender, unsigned controlEvents);
     void updateDeclined(engine::Object* sender, unsigned controlEvents);
+    // Hands the note to the SDK and keeps the purchase pending once it took it.
+    void startPurchase(const std::string& note);
     void callVoid(const char* method);
     void logCall(std::string call);
     engine::Node* topLayer() const;
@@ -187,5 +193,15 @@ private:
     bool isPlayerLogin_ = false;
     int goldBought_ = 0;
     bool isPurchase_ = false;
+    // Purchases started and not yet reported paid, oldest first (at most the limit: an older
+    // one the platform never reports is let go), and the orders already reported.
+    struct PendingPurchase {
+        std::string note;
+        int goldBefore = 0;
+    };
+    static constexpr size_t kPendingPurchaseLimit = 16;
+    static constexpr size_t kPaidOrderLimit = 256;
+    std::vector<PendingPurchase> pendingPurchases_;
+    std::set<std::string> paidOrders_;
     std::vector<std::string> callLog_;  // at most kCallLogLimit, oldest first
 };

@@ -10,7 +10,8 @@ class Node;
 struct Size;
 }  // namespace engine
 
-// A view made for the window and design sizes; null when it does not initialise.
+// A view made for the window and design sizes; null when it does not initialise or when the
+// maker opens none (its war's view is open already).
 using ResourcesViewMakers = NamedCalls<engine::Node*(const engine::Size& windowSize, const engine::Size& designSize)>;
 
 ResourcesViewMakers& resourcesViewMakers();

@@ -10,35 +10,42 @@
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
-#include <cstring>
+#include <map>
+#include <string>
 
 namespace {
 
 // The one requester of the record after a purchase: it outlives every request it sends, so the
-// client may call it whenever the reply comes.
+// client may call it whenever the reply comes. Each request has a tag of its own, so a reply is
+// measured from the gold of the purchase it answers.
 class RechargeRecordCheck : public ClientProtocol {
 public:
     void ask(int goldBefore)
     {
-        goldBefore_ = goldBefore;
+        const std::string tag = std::string(WKChongZhiResult::kRecordTag) + " " + std::to_string(++asked_);
+        goldBefore_[tag] = goldBefore;
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", "getPlayerInfoByUserId", nullptr,
-                                                                     WKChongZhiResult::kRecordTag, true);
+                                                                     tag.c_str(), true);
     }
 
     void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error) override
     {
-        if (!tag || std::strcmp(tag, WKChongZhiResult::kRecordTag) != 0) return;
+        auto asked = tag ? goldBefore_.find(tag) : goldBefore_.end();
+        if (asked == goldBefore_.end()) return;
+        const int goldBefore = asked->second;
+        goldBefore_.erase(asked);
         if (error || !result) {
             engine::log("recharge: no player record after the purchase (%s)", error ? error : "no reply");
             return;
         }
         if (WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) player->setDict(result);
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
-        WKChongZhiResult::showGainSince(goldBefore_);
+        WKChongZhiResult::showGainSince(goldBefore);
     }
 
 private:
-    int goldBefore_ = 0;
+    unsigned long long asked_ = 0;
+    std::map<std::string, int> goldBefore_;  // by request tag, until its reply
 };
 
 RechargeRecordCheck& recordCheck()

@@ -7,6 +7,7 @@
 class WKChongZhiResult : public WKInfoPanel {
 public:
     static constexpr const char* kLayout = "ui/chongzhichenggong";
+    // The record requests' tags begin with it, each followed by its own number.
     static constexpr const char* kRecordTag = "recharge record";
 
     // The platform says the purchase is paid: the player record is asked of the game server

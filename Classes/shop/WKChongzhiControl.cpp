@@ -18,6 +18,7 @@
 #include "engine/scene/Texture2D.h"
 #include "engine/scene/TextureCache.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -140,7 +141,9 @@ void WKChongzhiControl::buttonTapped(engine::Object* sender, unsigned)
     auto* list = dynamic_cast<WKListContainer*>(sibling(kPrivilegeListTag));
     if (!list) return;
 
-    int level = list->getVipLevel();
+    // The list's level comes from the reply's "nextvip": one outside the levels counts as its
+    // nearest bound, so browsing never leaves them.
+    int level = std::clamp(list->getVipLevel(), kLowestLevel, kHighestLevel);
     if (button->getTag() == kPreviousButtonTag) {
         level = level - 1 < kLowestLevel ? kLowestLevel : level - 1;
         setVisibleIf(sibling(kTopLevelNoteTag), false);

@@ -2,11 +2,11 @@
 
 #include "core/WKWebServiceClient.h"
 #include "core/screenScale.h"
-#include "core/serverSettings.h"
 #include "core/textHelpers.h"
 #include "core/urlParameters.h"
 #include "framework/WKButton.h"
 #include "login/WKThirdPartyUtilityManager.h"
+#include "login/activitySiteAddress.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "framework/WKEditBox.h"
 
@@ -52,7 +52,9 @@ const char* WKDuiHuanMaPage::getClassName() const { return "WKDuiHuanMaPage"; }
 
 std::string WKDuiHuanMaPage::codeSiteURL(const std::string& loginId, int serverId, const std::string& code)
 {
-    return std::string(kLoginSiteURL) + "code6_jw.php?userid=" + percentEncode(loginId) +
+    const std::string site = activitySiteBase();
+    if (site.empty()) return site;
+    return site + "code6_jw.php?userid=" + percentEncode(loginId) +
            "&serverid=" + std::to_string(serverId) + "&code=" + percentEncode(code);
 }
 
@@ -112,9 +114,8 @@ void WKDuiHuanMaPage::btnTapped(engine::Object* sender, unsigned)
     }
     WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
     engine::String* login = bridge->getPlayerLoginID();
-    WKWebServiceClient::sharedInstance()->sendRequest(
-        codeSiteURL(login ? login->getString() : std::string(), bridge->getServerID(), code), this, false,
-        kWebCodeTag);
+    const std::string url = codeSiteURL(login ? login->getString() : std::string(), bridge->getServerID(), code);
+    if (!url.empty()) WKWebServiceClient::sharedInstance()->sendRequest(url, this, false, kWebCodeTag);
 }
 
 void WKDuiHuanMaPage::requestDidFinishWithString(const char* tag, const std::string& text, const char*)

@@ -30,7 +30,8 @@ public:
     // The redeem button's touch-up-inside action.
     void btnTapped(engine::Object* button, unsigned controlEvents);
 
-    // The web request for a short code, every value percent-encoded.
+    // The web request for a short code on the activity site (the setting), every value
+    // percent-encoded; "" when the setting is no usable address.
     static std::string codeSiteURL(const std::string& loginId, int serverId, const std::string& code);
 
 private:

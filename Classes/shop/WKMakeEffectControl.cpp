@@ -171,6 +171,14 @@ void WKMakeEffectControl::buttonTapped(WKMakeEffectItem* item, bool silent)
 void WKMakeEffectControl::reloadData(engine::Dictionary* data)
 {
     if (!getKey().empty()) {
+        // Each page data lists the merchants anew: one no longer listed loses its highlight
+        // and its record.
+        for (int id = 1; id <= kMerchantCount; ++id) {
+            auto* item = dynamic_cast<WKMakeEffectItem*>(getChildByTag(kItemTagBase + id));
+            if (!item) continue;
+            if (engine::Node* frame = item->getChildByTag(WKMakeEffectItem::kHighlightTag)) frame->setVisible(false);
+            item->setDictValue(nullptr);
+        }
         WKMakeEffectItem* chosen = nullptr;
         engine::Array* records = arrayForKey(data, getKey());
         for (unsigned i = 0; records && i < records->count(); ++i) {

@@ -97,21 +97,30 @@ void WKMakePicControl::reloadData(engine::Dictionary* data)
     engine::String* found = getKey().empty() ? nullptr : valueForKeyPath(data, getKey());
     if (!found || found->getString().empty() || !picPath_) return;
     std::string value = scheme_ == 1 ? firstCharacter(found->getString()) : found->getString();
-    // The value becomes part of a file path: a plain name or nothing.
-    if (value.size() > kMaxValueLength || !acceptedPictureName(value, "cloth picture")) return;
+    // The value becomes part of a file path: a plain name or nothing. Either way the previous
+    // cloth's picture goes, so it never stands beside another cloth's details.
+    if (value.size() > kMaxValueLength || !acceptedPictureName(value, "cloth picture")) {
+        removeChildByTag(kPictureTag);
+        return;
+    }
     std::string pattern = picPath_->getString();
     const std::string path = replaceNextFormat(pattern, value);
 
     auto* picture = dynamic_cast<engine::Sprite*>(getChildByTag(kPictureTag));
     if (picture) {
-        if (engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(path)) {
-            picture->setTexture(texture);
-            picture->setTextureRect(engine::Rect(engine::Point(0, 0), texture->getContentSize()));
+        engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(path);
+        if (!texture) {
+            removeChildByTag(kPictureTag);
+            return;
         }
+        picture->setTexture(texture);
+        picture->setTextureRect(engine::Rect(engine::Point(0, 0), texture->getContentSize()));
     } else if ((picture = engine::Sprite::create(path))) {
         picture->setAnchorPoint(engine::Point(0, 0));
         picture->setPosition(engine::Point(0, 0));
         addChild(picture, 0, kPictureTag);
+    } else {
+        return;
     }
     if (haveMark_ && scheme_ == 0) showMark();
 }

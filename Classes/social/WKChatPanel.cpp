@@ -51,6 +51,8 @@ constexpr char kSystemSpeaker[] = "系统";
 constexpr char kDevelopmentZone[] = "开发区";
 constexpr char kTreasureMap[] = "您获得一张新的藏宝图";
 constexpr float kHeaderHeight = 154;
+// The panel's open and close slide, stopped by a close at once.
+constexpr int kSlideActionTag = 1901;
 
 struct ChannelButton {
     int tag;  // 0: the private chat button
@@ -164,7 +166,13 @@ void WKChatPanel::killInstance()
 
 WKChatPanel::WKChatPanel() = default;
 
-WKChatPanel::~WKChatPanel() = default;
+WKChatPanel::~WKChatPanel()
+{
+    // Replies still on their way must not reach a panel that is gone.
+    WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
+    client->cancelRequestsForTarget(this);
+    client->cancelRequestsForTarget(&sendRequester_);
+}
 
 const char* WKChatPanel::getClassName() const
 {
@@ -381,6 +389,7 @@ void WKChatPanel::setHideMenuButton(engine::ControlButton* button) { hideMenuBut
 
 void WKChatPanel::hidePanel()
 {
+    stopActionByTag(kSlideActionTag);
     setPosition(-(bgSprite_->getContentSize().width * getChatScale()), getPositionY());
     if (toggleButton_) toggleButton_->setSelected(false);
 }
@@ -391,10 +400,13 @@ void WKChatPanel::toggleHidden(engine::Object* sender, unsigned)
     if (!privateChatButton_->isSelected()) privateChatNode_->setVisible(false);
     toggleButton_->setSelected(!toggleButton_->isSelected());
     const float x = toggleButton_->isSelected() ? 0 : -(bgSprite_->getContentSize().width * getChatScale());
-    runAction(engine::Sequence::create(
+    stopActionByTag(kSlideActionTag);
+    engine::Action* slide = engine::Sequence::create(
         engine::MoveTo::create(kSlideDuration, engine::Point(x, getPositionY())),
         engine::CallFunc::create(this, engine::selector<engine::CallFuncSelector>(&WKChatPanel::toggleMoveOver)),
-        nullptr));
+        nullptr);
+    slide->setTag(kSlideActionTag);
+    runAction(slide);
     if (toggleButton_->isSelected()) {
         if (engine::Node* hint = getChildByTag(kNewRowsHintTag)) hint->setVisible(false);
     } else {
@@ -475,6 +487,7 @@ void WKChatPanel::sendButtonTapped(engine::Object*, unsigned)
     playClick();
     engine::EditBox* messageBox = boxOf(this, kMessageBoxTag);
     if (!messageBox || messageBox->getText().empty()) return;
+    if (stillRunning(lastSend_, &sendRequester_)) return;
     std::string message = messageBox->getText();
 
     engine::Dictionary* parameters = engine::Dictionary::create();
@@ -491,10 +504,33 @@ void WKChatPanel::sendButtonTapped(engine::Object*, unsigned)
         parameters->setObject(engine::String::create("1"), "channel");
         parameters->setObject(engine::String::create(recipientBox->getText()), "recver");
     }
+    sendingLine_ = message;
     replaceAll(message, "尖阁列岛", "****");
     parameters->setObject(engine::String::create(message), "contant");
-    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "chat", "send", parameters, "chat", false);
-    messageBox->setText("");
+    WKWebServiceClient* client = WKWebServiceClient::sharedInstance();
+    client->sendGameCommandRequest(&sendRequester_, "chat", "send", parameters, "chat", false);
+    engine::Array* pending = client->getRequests();
+    lastSend_ = pending ? dynamic_cast<engine::HttpRequest*>(pending->lastObject()) : nullptr;
+}
+
+void WKChatPanel::SendRequester::requestDidFinish(const char*, engine::Dictionary*, const char* error)
+{
+    panel_->sendDidFinish(error);
+}
+
+void WKChatPanel::sendDidFinish(const char* error)
+{
+    lastSend_ = nullptr;
+    const std::string line = std::move(sendingLine_);
+    sendingLine_.clear();
+    if (error && *error) {
+        // The player's own line: every failure is told, the connection's too, and the line stays.
+        if (WKAlertPanel* alert = WKAlertPanel::create(error, false)) alert->show();
+        return;
+    }
+    // Sent: the box empties, unless the player has typed something else meanwhile.
+    engine::EditBox* messageBox = boxOf(this, kMessageBoxTag);
+    if (messageBox && messageBox->getText() == line) messageBox->setText("");
 }
 
 void WKChatPanel::editBoxTextChanged(engine::EditBox* box, const std::string& text)
@@ -522,6 +558,7 @@ void WKChatPanel::stopGettingChatLog()
     isScheduleChat_ = false;
     unscheduleAllSelectors();
     chatLogs_ = nullptr;
+    droppedLogs_ = nullptr;
     if (tableView_) tableView_->reloadData();
 }
 
@@ -530,17 +567,16 @@ void WKChatPanel::pollChatLog(float)
     getChatLog();
 }
 
-bool WKChatPanel::pollRunning() const
+bool WKChatPanel::stillRunning(engine::HttpRequest* request, const ClientProtocol* requester)
 {
-    if (!lastPoll_) return false;
+    if (!request) return false;
     engine::Array* pending = WKWebServiceClient::sharedInstance()->getRequests();
-    return pending && pending->containsObject(lastPoll_.get()) &&
-           lastPoll_->getUserData() == static_cast<const void*>(static_cast<const ClientProtocol*>(this));
+    return pending && pending->containsObject(request) && request->getUserData() == static_cast<const void*>(requester);
 }
 
 void WKChatPanel::getChatLog()
 {
-    if (!isScheduleChat_ || pollRunning()) return;
+    if (!isScheduleChat_ || stillRunning(lastPoll_, this)) return;
     engine::Dictionary* parameters = engine::Dictionary::create();
     parameters->setObject(engine::String::create("1,2,3,4,5,6,7,8,9"), "channel");
     parameters->setObject(engine::String::create("0"), "time");
@@ -581,6 +617,23 @@ bool WKChatPanel::sameRow(engine::Dictionary* a, engine::Dictionary* b)
     return true;
 }
 
+bool WKChatPanel::wasDropped(engine::Dictionary* row) const
+{
+    if (!droppedLogs_) return false;
+    for (engine::Object* object : *droppedLogs_) {
+        if (sameRow(dynamic_cast<engine::Dictionary*>(object), row)) return true;
+    }
+    return false;
+}
+
+void WKChatPanel::dropRow(unsigned index)
+{
+    if (!droppedLogs_) droppedLogs_ = engine::Array::create();
+    droppedLogs_->addObject(chatLogs_->objectAtIndex(index));
+    chatLogs_->removeObjectAtIndex(index);
+    while (droppedLogs_->count() > kMaxChatLogs) droppedLogs_->removeObjectAtIndex(0);
+}
+
 void WKChatPanel::appendLogs(engine::Array* rows)
 {
     if (!rows) return;
@@ -601,20 +654,23 @@ void WKChatPanel::appendLogs(engine::Array* rows)
         const size_t hash = rowHash(row);
         bool known = false;
         for (auto [at, end] = listed.equal_range(hash); at != end && !known; ++at) known = sameRow(at->second, row);
-        if (known) continue;
+        // A row let go before comes back with every poll that still holds it: it stays gone.
+        if (known || wasDropped(row)) continue;
         listed.emplace(hash, row);
         chatLogs_->addObject(row);
         if (!firstNew) firstNew = row;
     }
+    // Nothing new (a poll that repeats what is listed): the list, its order and the hint stay.
+    if (!firstNew) return;
     forbitChat();
-    while (chatLogs_->count() > kMaxChatLogs) chatLogs_->removeObjectAtIndex(0);
+    while (chatLogs_->count() > kMaxChatLogs) dropRow(0);
     if (tableView_) tableView_->reloadData();
     if (toggleButton_ && !toggleButton_->isSelected()) {
         if (engine::Node* hint = getChildByTag(kNewRowsHintTag)) hint->setVisible(true);
     }
 
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    if (!firstNew || !main) return;
+    if (!main) return;
     const std::string name = textOf(firstNew, "name");
     const std::string content = textOf(firstNew, "content");
     if (name.find(kSystemSpeaker) == std::string::npos || content.find(kTreasureMap) != std::string::npos) {
@@ -628,7 +684,7 @@ void WKChatPanel::forbitChat()
     for (unsigned i = 0; i < chatLogs_->count(); ++i) {
         auto* row = dynamic_cast<engine::Dictionary*>(chatLogs_->objectAtIndex(i));
         if (row && textContains(row, "content", kDevelopmentZone)) {
-            chatLogs_->removeObjectAtIndex(i);
+            dropRow(i);
             return;
         }
     }

@@ -114,7 +114,8 @@ public:
     // The server-wide channel, once its price was accepted.
     virtual void didChooseGlobelChannel(engine::Object* sender = nullptr, unsigned event = 0);
     // One channel's batch of rows, each carrying its "channel": the system's development-zone
-    // lines and rows already listed are left out; the log keeps its newest `kMaxChatLogs` rows.
+    // lines and rows already taken in (listed, or let go since) are left out; the log keeps its
+    // newest `kMaxChatLogs` rows. A batch with nothing new changes nothing, hint included.
     virtual void appendLogs(engine::Array* rows);
     // Removes the oldest row that speaks of the development zone, at most one per call.
     void forbitChat();
@@ -124,17 +125,36 @@ public:
     // An error text of the panel's own requests in an alert (not the connection failure).
     void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error) override;
 
-    // At once to the left, only the pull tab showing.
+    // At once to the left, only the pull tab showing; a slide under way stops.
     virtual void hidePanel();
     // The pull tab: slides the panel open or closed.
     void toggleHidden(engine::Object* sender, unsigned event = 0);
     void toggleMoveOver();
     void showPublicField(engine::Object* sender, unsigned event = 0);
     void showPrivateField(engine::Object* sender, unsigned event = 0);
-    // Sends the message box's text to the channel or the recipient; an empty one sends nothing.
+    // Sends the message box's text to the channel or the recipient; an empty one sends nothing,
+    // nor does a tap while the last message is still on its way. The line stays in the box
+    // until the server took it: a failure is shown at once and leaves it there to send again.
     void sendButtonTapped(engine::Object* sender, unsigned event = 0);
 
 private:
+    // The requester of the player's own messages, apart from the poll's: its replies are the
+    // sends' alone, whatever the two share in tag and order.
+    class SendRequester : public ClientProtocol {
+    public:
+        explicit SendRequester(WKChatPanel* panel) : panel_(panel) {}
+        void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error) override;
+
+    private:
+        WKChatPanel* panel_;
+    };
+
+    void sendDidFinish(const char* error);
+    // Whether the client still waits for the reply of `request`, sent by `requester`.
+    static bool stillRunning(engine::HttpRequest* request, const ClientProtocol* requester);
+    // Takes a row that was listed and is let go (a development-zone row, one past the bound).
+    void dropRow(unsigned index);
+    bool wasDropped(engine::Dictionary* row) const;
     void buildHeader(float width, float height);
     void buildPublicPage(float width);
     void buildPrivatePage();
@@ -143,7 +163,6 @@ private:
     // Two rows are the same when their channel, speaker, time and text are.
     static size_t rowHash(engine::Dictionary* row);
     static bool sameRow(engine::Dictionary* a, engine::Dictionary* b);
-    bool pollRunning() const;
 
     engine::Ref<engine::Sprite> bgSprite_;
     engine::Ref<WKButton> toggleButton_;
@@ -162,4 +181,11 @@ private:
     int currentChannel_ = -1;
     // The last poll sent, to tell whether the client still waits for its reply.
     engine::Ref<engine::HttpRequest> lastPoll_;
+    // Rows taken in and let go since, newest last: a poll that brings them again brings nothing
+    // new. Bounded like the log.
+    engine::Ref<engine::Array> droppedLogs_;
+    SendRequester sendRequester_{this};
+    // The message on its way and the line typed for it.
+    engine::Ref<engine::HttpRequest> lastSend_;
+    std::string sendingLine_;
 };

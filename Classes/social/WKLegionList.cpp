@@ -135,7 +135,10 @@ void WKLegionList::reloadData(engine::Dictionary* data)
     } else {
         setItems(nullptr);
     }
-    // Every reload selects the first badge again.
+    // Every reload selects the first badge again; a detail still on its way is for a record
+    // no longer selected.
+    WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
+    detailFor_ = nullptr;
     setDictValue(nullptr);
     setSelectCell(nullptr);
 
@@ -172,6 +175,8 @@ void WKLegionList::reloadData(engine::Dictionary* data)
             }
         }
     }
+    // The hint tells of rows below the visible ones, from the first fill on.
+    scrollViewDidScroll(table_);
 }
 
 unsigned int WKLegionList::numberOfCellsInTableView(engine::TableView*)
@@ -226,6 +231,10 @@ void WKLegionList::cellDidTap(WKLegionPool* tile)
     setDictValue(record);
     tile->setCellSelected(true);
 
+    // The detail asked for before is for a badge no longer selected: its reply must not land
+    // on this one.
+    WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(this);
+    detailFor_ = nullptr;
     int legionId = 0;
     const std::string id = textAt(record, "legionid");
     if (!plainIdOf(id, &legionId)) {
@@ -234,16 +243,19 @@ void WKLegionList::cellDidTap(WKLegionPool* tile)
     }
     engine::Dictionary* parameters = engine::Dictionary::create();
     parameters->setObject(engine::String::createWithFormat("%d", legionId), "legionId");
+    detailFor_ = record;
     WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "legion", "getLegionDetail", parameters,
                                                                  "getLegionDetail", false);
 }
 
 void WKLegionList::requestDidFinish(const char*, engine::Dictionary* data, const char* error)
 {
+    // The reply answers the one detail request still running: the record it was asked for.
+    engine::Ref<engine::Dictionary> selected(detailFor_.get());
+    detailFor_ = nullptr;
     if ((error && *error) || !data) return;
     auto* detail = dynamic_cast<engine::Dictionary*>(data->objectForKey("legiondto"));
-    engine::Dictionary* selected = getDictValue();
-    if (!detail || !selected) return;
+    if (!detail || !selected || selected.get() != getDictValue()) return;
     detail->setObject(engine::String::create(textAt(selected, "legionid")), "legionid");
     // Only a plain level names a picture; without one the detail shows none.
     int level = 0;

@@ -86,7 +86,8 @@ public:
     void scrollViewDidZoom(engine::ScrollView* view) override;
     void tableCellTouched(engine::TableView* table, engine::TableViewCell* cell) override;
 
-    // The tile's record becomes the selection (its mark moves there) and its detail is asked for.
+    // The tile's record becomes the selection (its mark moves there) and its detail is asked
+    // for; a detail asked for an earlier selection is withdrawn, its reply never applied.
     void cellDidTap(WKLegionPool* tile);
     // Whether the record is the selected one: the tile showing it carries the mark.
     bool isSelectedRecord(engine::Dictionary* record) const;
@@ -97,4 +98,6 @@ private:
     engine::Ref<engine::TableView> table_;
     engine::Ref<WKLegionPool> selectCell_;
     engine::Ref<engine::Scale9Sprite> jiantou_;
+    // The record of the detail request on its way, or null; a newer selection withdraws it.
+    engine::Ref<engine::Dictionary> detailFor_;
 };

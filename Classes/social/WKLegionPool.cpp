@@ -117,14 +117,18 @@ void WKLegionPool::setItem(engine::Dictionary* record)
 
     const std::string level = textAt(record, "badagelv");
     const std::string picture = badgePicture(level);
+    // A reused tile shows this legion's badge or none, never the one of the legion before.
+    bool shown = false;
     if (picture.empty()) {
         engine::log("legion: a badge level is no plain integer (%s)", level.c_str());
     } else if (legionIcon_) {
         if (engine::Texture2D* texture = engine::TextureCache::sharedTextureCache()->addImage(picture)) {
             legionIcon_->setTexture(texture);
             legionIcon_->setTextureRect(engine::Rect(engine::Point(0, 0), texture->getContentSize()));
+            shown = true;
         }
     } else if (engine::Sprite* icon = engine::Sprite::create(picture)) {
+        shown = true;
         const engine::Size size = getContentSize();
         icon->setAnchorPoint(engine::Point(0.5f, 0.5f));
         icon->setPosition(engine::Point(size.width / 2 - 13, size.height / 2 - 15));
@@ -132,5 +136,6 @@ void WKLegionPool::setItem(engine::Dictionary* record)
         addChild(icon);
         setLegionIcon(icon);
     }
+    if (legionIcon_) legionIcon_->setVisible(shown);
     setVisible(true);
 }

@@ -36,8 +36,8 @@ public:
     virtual void setNormalFrame(engine::Sprite* frame);
 
     // The badge record shown; null hides the tile. The picture is "lbadge<badagelv>.png" of the
-    // legion pictures, only for a plain-integer level; a picture that does not load leaves the
-    // icon as it was. Both labels show "badage".
+    // legion pictures, only for a plain-integer level; without one that loads the icon is
+    // hidden (never the badge of the record before). Both labels show "badage".
     void setItem(engine::Dictionary* record);
     engine::Dictionary* getItem() const;
     void setCellSelected(bool selected);

@@ -2,6 +2,7 @@
 #include "social/WKMailPage.h"
 
 #include "core/TarvoMainScene.h"
+#include "core/WKWebServiceClient.h"
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanelLayer.h"
@@ -20,6 +21,7 @@
 
 #include <cstring>
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -57,6 +59,20 @@ engine::Dictionary* mailAt(engine::Array* mails, unsigned index)
     return dynamic_cast<engine::Dictionary*>(mails->objectAtIndex(index));
 }
 
+// Appends the mails of a page whose id is not listed yet: a list that moved on between two
+// pages brings a mail twice.
+void addNewMails(engine::Array* collected, engine::Array* page)
+{
+    if (!page) return;
+    std::unordered_set<std::string> listed;
+    for (engine::Object* object : *collected) listed.insert(textAt(dynamic_cast<engine::Dictionary*>(object), "id"));
+    for (engine::Object* object : *page) {
+        const std::string id = textAt(dynamic_cast<engine::Dictionary*>(object), "id");
+        if (!id.empty() && !listed.insert(id).second) continue;
+        collected->addObject(object);
+    }
+}
+
 // A paging value as an integer; anything but a plain number reads 0.
 int pagingValue(engine::Dictionary* paging, const char* key)
 {
@@ -73,7 +89,10 @@ WKMailPage* WKMailPage::create()
 
 WKMailPage::WKMailPage() : mailArray_(engine::Array::create()) {}
 
-WKMailPage::~WKMailPage() = default;
+WKMailPage::~WKMailPage()
+{
+    WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(&listLoader_);
+}
 
 const char* WKMailPage::getClassName() const
 {
@@ -130,42 +149,57 @@ void WKMailPage::sendReadMail(int mailId)
 
 // --- Replies ---
 
+void WKMailPage::ListLoader::requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
+{
+    page_->requestDidFinish(tag, data, error);
+}
+
+void WKMailPage::sendListPage(const char* module, const char* command, engine::Dictionary* parameters)
+{
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(&listLoader_, module, command, parameters,
+                                                                 kPageDataTag, true);
+}
+
 void WKMailPage::loadPageData()
 {
+    WKWebServiceClient::sharedInstance()->cancelRequestsForTarget(&listLoader_);
     setMailArray(engine::Array::create());
     lastPage_ = -1;
-    WKPanelPage::loadPageData();
+    engine::String* command = getRequestCommand();
+    if (!command) return;
+    engine::String* module = getRequestModule();
+    sendListPage(module ? module->getCString() : nullptr, command->getCString(), getOtherPosts());
 }
 
 void WKMailPage::__requestDidFinish(const char* tag, engine::Dictionary* data, const char* error)
 {
     const bool failed = error && *error;
-    // A failed page ends the load: what was collected goes, so a new load lists no mail twice.
-    if (failed) {
-        setMailArray(engine::Array::create());
-        lastPage_ = -1;
-    }
     if (!tag || std::strcmp(tag, kPageDataTag) != 0) {
         WKPanelPage::__requestDidFinish(tag, data, error);
         return;
     }
     if (failed) {
+        // A failed page ends the load: what was collected goes, so a new load lists no mail
+        // twice. Another request's failure leaves a running load alone.
+        setMailArray(engine::Array::create());
+        lastPage_ = -1;
         reloadControls(data ? data : engine::Dictionary::create());
         return;
     }
     engine::Ref<engine::Dictionary> reply(data ? data : engine::Dictionary::create());
-    if (engine::Array* mails = mailsOf(reply->objectForKey("mail"))) mailArray_->addObjectsFromArray(mails);
     auto* paging = dynamic_cast<engine::Dictionary*>(reply->objectForKey("pagingdata"));
     const int pages = pagingValue(paging, "pagescount");
     const int current = pagingValue(paging, "currentpage");
-    // A page that does not move on, or one past the limit, ends the load with what came.
+    // A page that does not move on repeats mails already taken: it adds none and ends the load
+    // with what came, as one past the limit does.
     const bool advanced = current > lastPage_;
     lastPage_ = current;
+    if (advanced) addNewMails(mailArray_, mailsOf(reply->objectForKey("mail")));
     // Compared without adding to the server's numbers, which may be as large as they come.
     if (advanced && current < pages - 1 && current < kMaxPages - 1) {
         engine::Dictionary* parameters = engine::Dictionary::create();
         parameters->setObject(engine::String::createWithFormat("%d", current + 1), "currentPage");
-        startRequest(kPageDataTag, "mail", "getMailList", parameters);
+        sendListPage("mail", "getMailList", parameters);
         return;
     }
     engine::Ref<engine::Array> merged(mailArray_.get());

@@ -3,6 +3,7 @@
 // mails marked read; all mails deleted after a question; the write-mail panel opened.
 #pragma once
 
+#include "core/ClientProtocol.h"
 #include "framework/WKPanelPage.h"
 
 #include "engine/base/Ref.h"
@@ -41,7 +42,8 @@ public:
     // Development-zone mails deleted first (then nothing is shown); else "unread", "allmail" and
     // "mailids" written and the controls rebound.
     void reloadControls(engine::Dictionary* data) override;
-    // A new load starts with no pages collected.
+    // A new load starts with no pages collected; the pages of a load still running are
+    // withdrawn, so their replies, in whatever order they come, never join the new one.
     void loadPageData() override;
 
     // The mails of the load so far (owned); a new empty array at construction.
@@ -75,6 +77,18 @@ public:
     static std::string cutContent(const std::string& content);
 
 private:
+    // The requester of the list's pages, apart from the page itself: a new load withdraws the
+    // pages of the one before without touching the page's other requests.
+    class ListLoader : public ClientProtocol {
+    public:
+        explicit ListLoader(WKMailPage* page) : page_(page) {}
+        void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
+
+    private:
+        WKMailPage* page_;
+    };
+
+    void sendListPage(const char* module, const char* command, engine::Dictionary* parameters);
     void showFirstMailForEvents(engine::Object* sender, unsigned controlEvents);
     void xieMailForEvents(engine::Object* sender, unsigned controlEvents);
     // Previews, hidden system mails, then year and season order.
@@ -87,4 +101,5 @@ private:
     int firstUnreadId_ = 0;
     // The index of the last page collected in this load; -1 before the first.
     int lastPage_ = -1;
+    ListLoader listLoader_{this};
 };

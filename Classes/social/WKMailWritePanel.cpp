@@ -63,6 +63,11 @@ WKMailWritePanel* WKMailWritePanel::create(const char* layout, engine::Dictionar
 {
     auto* panel = engine::createAutoreleased<WKMailWritePanel>(std::string(layout ? layout : ""), data);
     if (!panel) return nullptr;
+    // The recipient is an address: a name that holds a banned word is sent as typed, or the mail
+    // would go to another name.
+    if (auto* recipient = dynamic_cast<WKEditBox*>(panel->getChildByName("fromname", -1))) {
+        recipient->setMasksBannedWords(false);
+    }
     if (auto* title = dynamic_cast<WKEditBox*>(panel->getChildByName("retitle", -1))) {
         WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
         const std::string own = player && player->getPlayername() ? player->getPlayername()->getString() : std::string();

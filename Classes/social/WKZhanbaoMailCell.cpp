@@ -47,10 +47,14 @@ std::string WKZhanbaoMailCell::linkTarget(const std::string& element)
     return element.substr(quote + 1, close - 1 - (quote + 1));
 }
 
-void WKZhanbaoMailCell::reloadControls(engine::Dictionary* row)
+void WKZhanbaoMailCell::reloadControls(engine::Dictionary* record)
 {
-    engine::String* content = row ? row->valueForKey("content") : nullptr;
+    engine::String* content = record ? record->valueForKey("content") : nullptr;
+    // The controls get a copy: the list's own record keeps its text, so a row shown again (a
+    // reused cell, a reload) takes its link and line break out of the same text once more.
+    engine::Dictionary* row = record;
     if (content && !content->getString().empty()) {
+        row = record->copy();
         std::string text = content->getString();
         size_t start = 0;
         size_t length = 0;

@@ -16,10 +16,11 @@ public:
     static WKZhanbaoMailCell* create();
     const char* getClassName() const override;
 
-    // Writes "have_zhangbao" ("1" when "content" held a link), "type" and "param" (only when the
-    // link's target gives two plain integers), takes the link and the first "<br>" out of
-    // "content" in the row itself, then rebinds the controls.
-    void reloadControls(engine::Dictionary* row) override;
+    // Rebinds the controls with a copy of the record that has "have_zhangbao" ("1" when
+    // "content" held a link), "type" and "param" (only when the link's target gives two plain
+    // integers), and "content" without the link and its first "<br>". The record itself is
+    // never changed, so showing it again gives the same row.
+    void reloadControls(engine::Dictionary* record) override;
 
     // The link target of an anchor element: the text between the first double quote and the
     // quote just before the first ">"; empty when ">" does not come later than that.

@@ -26,6 +26,7 @@
 #include "legionbattle/WKLegionTeamPanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "framework/WKDetailPanel.h"
+#include "login/activitySiteAddress.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideManager.h"
@@ -524,10 +525,11 @@ std::string warMapAwardURL(const std::string& base)
 
 void sendWarMapAwardLookup(ClientProtocol* requester)
 {
-    const std::string url = warMapAwardURL(kLoginSiteURL);
+    // The site's setting, read as every activity script reads it (an unusable one is logged there).
+    const std::string site = activitySiteBase();
+    const std::string url = site.empty() ? site : warMapAwardURL(site);
     if (url.empty()) {
         // No lookup can go out: the tutorial goes on as after a failed one.
-        engine::log("war map: the activity site's address is not a web address");
         runFallbackScript();
         return;
     }

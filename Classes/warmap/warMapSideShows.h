@@ -100,8 +100,8 @@ inline constexpr const char* kWarMapAwardTag = "oldPlayerInfo";
 // platform account name and id, the system and server; every value percent-encoded. Empty when
 // the base is not a web address.
 std::string warMapAwardURL(const std::string& base);
-// Sends the lookup for `requester` (the tutorial waits meanwhile); without a web address runs
-// the fallback script instead.
+// Sends the lookup to the activity site (the setting) for `requester` (the tutorial waits
+// meanwhile); without a usable address runs the fallback script instead.
 void sendWarMapAwardLookup(ClientProtocol* requester);
 // The lookup's answer: a gift ("result" 1, as a number or a text) opens its panel and script, a
 // failed connection asks again while `tryTime` is below 5 (counting it), anything else runs the

@@ -38,6 +38,35 @@ const Color3B kOutlineColour(255, 214, 96);
 constexpr double kOutlineFontSize = 10;
 constexpr double kPi = 3.14159265358979323846;
 
+// The turn of a node's orbit camera, in the node's own space: the view swung about the node's
+// anchor by z degrees narrows the axis it swings across (x, turned by the camera's x angle) by
+// cos z, so that past a quarter turn the node shows mirrored, as its back. Drawing alone takes
+// it; touches go by the node's transform.
+AffineTransform cameraTurn(const Node* node)
+{
+    const NodeCamera& camera = node->getCamera();
+    if (camera.angleZ == 0) return AffineTransform::identity();
+    constexpr float kRadiansPerDegree = static_cast<float>(kPi / 180);
+    const float across = camera.angleX * kRadiansPerDegree;
+    const Point anchor = node->getAnchorPointInPoints();
+    return AffineTransform::identity()
+        .translate(anchor.x, anchor.y)
+        .rotate(-across)
+        .scale(std::cos(camera.angleZ * kRadiansPerDegree), 1)
+        .rotate(across)
+        .translate(-anchor.x, -anchor.y);
+}
+
+// A node's own space to the picture's world: its transform up the tree, each node's camera
+// turn taken before its place in its parent.
+AffineTransform drawnToWorldTransform(const Node* node)
+{
+    AffineTransform transform = cameraTurn(node).concat(node->nodeToParentTransform());
+    for (const Node* up = node->getParent(); up; up = up->getParent())
+        transform = transform.concat(cameraTurn(up).concat(up->nodeToParentTransform()));
+    return transform;
+}
+
 // Node space (y upwards) to picture space (y downwards); false for a transform that squashes
 // the node flat or is not a number, which cairo would refuse for good.
 bool toCairoMatrix(const AffineTransform& t, int pictureHeight, cairo_matrix_t* matrix)
@@ -297,7 +326,7 @@ bool CairoRenderer::writePng(const std::string& path) const
 bool CairoRenderer::useWorldTransform(const Node* node) const
 {
     cairo_matrix_t matrix;
-    if (!toCairoMatrix(node->nodeToWorldTransform(), height_, &matrix)) return false;
+    if (!toCairoMatrix(drawnToWorldTransform(node), height_, &matrix)) return false;
     cairo_set_matrix(cr_, &matrix);
     return true;
 }
@@ -322,7 +351,7 @@ bool CairoRenderer::clipToAncestors(const Node* node) const
                 cairo_identity_matrix(cr_);
                 cairo_rectangle(cr_, 0, 0, width_, height_);
             }
-            addStencilShapes(cr_, stencil, stencil->nodeToParentTransform().concat(up->nodeToWorldTransform()),
+            addStencilShapes(cr_, stencil, stencil->nodeToParentTransform().concat(drawnToWorldTransform(up)),
                              height_);
             cairo_identity_matrix(cr_);
             cairo_set_fill_rule(cr_, clipping->isInverted() ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING);
@@ -331,7 +360,7 @@ bool CairoRenderer::clipToAncestors(const Node* node) const
         }
         if (!clipsToRect) continue;
         cairo_matrix_t matrix;
-        if (!toCairoMatrix(up->nodeToWorldTransform(), height_, &matrix)) return false;
+        if (!toCairoMatrix(drawnToWorldTransform(up), height_, &matrix)) return false;
         cairo_set_matrix(cr_, &matrix);
         cairo_new_path(cr_);
         cairo_rectangle(cr_, rect.origin.x, rect.origin.y, rect.size.width, rect.size.height);
@@ -433,7 +462,7 @@ void CairoRenderer::paintNineSlice(const Scale9Sprite* nineSlice, double opacity
         paintPlaceholder(PaintQuad{0, 0, size.width, size.height}, baseName(texture->getPath()), opacity);
         return;
     }
-    const AffineTransform world = nineSlice->nodeToWorldTransform();
+    const AffineTransform world = drawnToWorldTransform(nineSlice);
     for (unsigned i = 0; i < Scale9Sprite::kSliceCount; ++i) {
         const Sprite* slice = nineSlice->getSlice(i);
         cairo_matrix_t matrix;

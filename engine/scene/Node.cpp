@@ -171,9 +171,10 @@ void Node::detachChild(Node* child, bool cleanup)
     if (it == children_.end()) return;  // removed from inside its own onExit
     children_.erase(it);
     treeChanged();
+    bool cascadedBefore = false;
+    for (const Node* up = this; up && !cascadedBefore; up = up->parent_) cascadedBefore = up->cascadeOpacity_;
     child->parent_ = nullptr;
-    // Out of the tree nothing above it cascades any more.
-    child->updateDisplayedOpacity();
+    child->dropOpacityFromAbove(cascadedBefore, false);
     child->release();
 }
 
@@ -353,6 +354,21 @@ void Node::updateDisplayedOpacity(bool cascading)
     displayedOpacity_ =
         cascading ? static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255) : getOpacity();
     for (Node* child : children_) child->updateDisplayedOpacity(cascading || cascadeOpacity_);
+}
+
+// A node taken out of the tree shows its own opacity, as a new node does: nothing above it
+// cascades any more. Below it the change goes only as far as it changes what a node is given, so
+// what was added under a transparent view keeps showing, and a node added again (a reused table
+// row) is drawn as when it was first added.
+void Node::dropOpacityFromAbove(bool cascadedBefore, bool cascading)
+{
+    const uint8_t before = displayedOpacity_;
+    displayedOpacity_ =
+        cascading ? static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255) : getOpacity();
+    const bool childrenCascadedBefore = cascadedBefore || cascadeOpacity_;
+    const bool childrenCascading = cascading || cascadeOpacity_;
+    if (displayedOpacity_ == before && childrenCascadedBefore == childrenCascading) return;
+    for (Node* child : children_) child->dropOpacityFromAbove(childrenCascadedBefore, childrenCascading);
 }
 
 uint8_t Node::getOpacityForChildren() const

@@ -265,6 +265,7 @@ private:
 
     void updateDisplayedOpacity();
     void updateDisplayedOpacity(bool cascading);
+    void dropOpacityFromAbove(bool cascadedBefore, bool cascading);
 
     uint8_t opacity_ = 255;
     uint8_t displayedOpacity_ = 255;

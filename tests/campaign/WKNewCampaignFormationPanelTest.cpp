@@ -19,11 +19,6 @@ namespace {
 
 using campaigntest::StageFixture;
 
-bool startsWith(const std::string& text, const std::string& start)
-{
-    return text.compare(0, start.size(), start) == 0;
-}
-
 struct Cell {
     engine::Point at;
     int buttonTag;
@@ -112,6 +107,18 @@ TEST_F(WKNewCampaignFormationPanelTest, BothGridsComeFromTheStateAndTheFormation
     EXPECT_EQ(own[0].buttonTag, WKNewCampaignFormationControl::kCellButtonTag) << "own cells take no taps";
     EXPECT_EQ(own[1].at, engine::Point(70, 70));
     EXPECT_EQ(own[1].name, "张飞");
+}
+
+TEST_F(WKNewCampaignFormationPanelTest, TheLastSlotShowsItsGeneral)
+{
+    WKNewCampaignFormationPanel* formation = openPanel("formation-last-slot.xml");
+    ASSERT_NE(formation, nullptr);
+    auto own = cellsOf(grid(formation, "mine"));
+    ASSERT_EQ(own.size(), 2u);
+    EXPECT_EQ(own[0].at, engine::Point(140, 140));
+    EXPECT_EQ(own[0].name, "关羽");
+    EXPECT_EQ(own[1].at, engine::Point(0, 0));
+    EXPECT_EQ(own[1].name, "赵云");
 }
 
 struct GridCase {

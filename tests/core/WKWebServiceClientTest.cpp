@@ -490,6 +490,7 @@ TEST(WKWebServiceClientLogTest, LoginReplyBodiesAreNeverLogged)
     EXPECT_FALSE(WKWebServiceClient::mayLogReplyBody("login"));
     EXPECT_FALSE(WKWebServiceClient::mayLogReplyBody("mix login"));
     EXPECT_FALSE(WKWebServiceClient::mayLogReplyBody("pre mix login"));
+    EXPECT_FALSE(WKWebServiceClient::mayLogReplyBody("getcode"));
     EXPECT_TRUE(WKWebServiceClient::mayLogReplyBody("page data"));
     EXPECT_TRUE(WKWebServiceClient::mayLogReplyBody(nullptr));
 }

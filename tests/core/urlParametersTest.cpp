@@ -48,6 +48,8 @@ TEST_F(UrlParametersTest, MaskSecretParametersHidesTheirValuesOnly)
         {"http://h/mail!write.action?title=t&content=c&toUser=u", "http://h/mail!write.action?title=t&content=***&toUser=u"},
         {"http://h/s.php?n=1&pwd=a&Passwd=b&token=c&accessToken=d",
          "http://h/s.php?n=1&pwd=***&Passwd=***&token=***&accessToken=***"},
+        {"http://h/code6_jw.php?userid=u&serverid=3&code=AB12", "http://h/code6_jw.php?userid=***&serverid=3&code=***"},
+        {"http://h/p?codex=1&zipcode=2", "http://h/p?codex=1&zipcode=2"},
         {"http://h/p?password", "http://h/p?password"},
         {"http://h/no-query", "http://h/no-query"},
         {"http://h/p?a=1&&b=2&", "http://h/p?a=1&&b=2&"},

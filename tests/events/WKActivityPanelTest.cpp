@@ -197,6 +197,21 @@ TEST_F(WKActivityPanelTest, RowsHoldThreeButtonsAndTheLastRowLeavesItsTailEmpty)
     EXPECT_TRUE(shows(cellAt(list, 2, 0)->getIconPic(), "ui/ccbResources/linshihuodong/meiribingqi.png"));
 }
 
+TEST_F(WKActivityPanelTest, AReusedShortRowPlacesItsNewButtonsBesideTheFirst)
+{
+    // The list opens with "25,26", a row of two; the row cell is reused for a full row.
+    WKActivityPanel* list = listOf({"1", "2", "7"});
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(rowTypes(list, 0), "1 2 7");
+    for (int place = 0; place < WKActivityPanel::kPlacesPerRow; ++place) {
+        SCOPED_TRACE(place);
+        EXPECT_EQ(cellAt(list, 0, place)->getPosition(), engine::Point(10 + 170 * place, 0));
+    }
+    answer("getCopperEventGiftInfo", "opened.xml");
+    tap(cellAt(list, 0, 2)->getIconPic());
+    EXPECT_THAT(sent(), ElementsAre("giftEvent!getCopperEventGiftInfo?#getCopperEventGiftInfo"));
+}
+
 TEST_F(WKActivityPanelTest, ScrollingBackAndForthShowsEachRowsOwnButtons)
 {
     WKActivityPanel* list =

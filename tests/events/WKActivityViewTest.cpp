@@ -2,6 +2,7 @@
 
 #include "activityFixture.h"
 #include "events/WKActivityUnit.h"
+#include "events/WKPerDayRewardView.h"
 #include "events/WKQijiActivity.h"
 #include "framework/WKTabPanel.h"
 #include "prompts/WKAlertPanel.h"
@@ -212,15 +213,23 @@ TEST_F(WKActivityViewTest, SacrificeOpensThePolicyTab)
     EXPECT_NE(dynamic_cast<WKTabPanel*>(panels->objectAtIndex(0)), nullptr);
 }
 
-TEST_F(WKActivityViewTest, DailyMachineClearsItsFlagAndLeavesTheStrip)
+// The day's flag is the machine's to clear, once the server has paid: a spin that fails leaves
+// the unit for another try.
+TEST_F(WKActivityViewTest, DailyMachineOpensAndLeavesItsFlagToTheMachine)
 {
+    const std::string machine = support::readFile(support::Harness::fixtureRoot() + "events/shouqi/shouqi.json");
+    EXPECT_TRUE(layouts_.write("ui/shouqi", machine));
     player()->setPerdayreward(1);
     WKActivityView* strip = placeStrip();
     ASSERT_NE(strip, nullptr);
     ASSERT_EQ(joined(strip->getActivitysArray()), "3");
     tapUnit(unitAt(0));
-    EXPECT_EQ(player()->getPerdayreward(), 0);
-    EXPECT_EQ(joined(strip->getActivitysArray()), "");
+    bool machineShown = false;
+    for (engine::Node* child : main_->getTopLayer()->getChildren())
+        machineShown = machineShown || dynamic_cast<WKPerDayRewardView*>(child);
+    EXPECT_TRUE(machineShown);
+    EXPECT_EQ(player()->getPerdayreward(), 1);
+    EXPECT_EQ(joined(strip->getActivitysArray()), "3");
     EXPECT_TRUE(noRequestBeyond(0));
 }
 

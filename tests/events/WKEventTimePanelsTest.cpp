@@ -114,6 +114,10 @@ TEST_F(WKEventTimePanelsTest, UnlistedOrUnnamedControlsLeaveThePanelsOpen)
     WKBingQiActivity* weapon = open<WKBingQiActivity>("bingqihuodong");
     ASSERT_NE(weapon, nullptr);
     tap(weapon->getChildByName("other", -1));
+    WKButton* unnamed = lastPageButton(weapon);
+    ASSERT_NE(unnamed, nullptr);
+    ASSERT_NE(static_cast<engine::Node*>(unnamed), weapon->getChildByName("other", -1));
+    tap(unnamed);
     weapon->controlAction(nullptr);
     EXPECT_TRUE(onPanelLayer(weapon));
     engine::Ref<WKBingQiActivity> keep(weapon);

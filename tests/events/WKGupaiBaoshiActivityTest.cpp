@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -142,6 +143,64 @@ TEST_F(WKGupaiBaoshiActivityTest, ABoughtTryIsConfirmedRolledBoughtClaimedAndSho
     EXPECT_EQ(banner(), nullptr);
 }
 
+struct NotFreeCase {
+    const char* name;
+    const char* freeTimes;
+};
+
+std::ostream& operator<<(std::ostream& out, const NotFreeCase& row)
+{
+    return out << row.name;
+}
+
+// Values of "freetimes" below 1: each is a bought try, whatever the server meant by it.
+const NotFreeCase kNotFree[] = {
+    {"Zero", "0"}, {"MinusOne", "-1"}, {"IntMin", "-2147483648"}, {"NotANumber", "x"},
+};
+
+class WKGupaiNotFreeTest : public WKGupaiBaoshiActivityTest, public testing::WithParamInterface<NotFreeCase> {
+protected:
+    void askForThisTry()
+    {
+        answerWith("getGemCardInfo", std::string("<results><state>1</state><gemcardinfo><freetimes>") +
+                                         GetParam().freeTimes +
+                                         "</freetimes><remainbuytimes>2</remainbuytimes><buygold>50</buygold>"
+                                         "<gemcardliststring>2,2,4</gemcardliststring><rewardtype>0</rewardtype>"
+                                         "<rewardnum>1</rewardnum></gemcardinfo></results>");
+        tap(ok());
+        deliver(1);
+    }
+};
+
+TEST_P(WKGupaiNotFreeTest, AsksBeforeRollingAndSpendsNoGoldUnasked)
+{
+    ASSERT_NE(open(), nullptr);
+    askForThisTry();
+    ASSERT_NE(confirmation(), nullptr);
+    EXPECT_THAT(alertTexts(), ElementsAre("你确定要花费50金币购买宝石乐次数吗"));
+    waitOutTheRoll();
+    EXPECT_EQ(shownFaces(), (std::vector<int>{0, 0, 0})) << "no roll while the question stands";
+    EXPECT_TRUE(noRequestBeyond(1));
+}
+
+TEST_P(WKGupaiNotFreeTest, AnAcceptedTryIsBoughtWhenTheRollEnds)
+{
+    ASSERT_NE(open(), nullptr);
+    askForThisTry();
+    answerAlert(true);
+    answer("buyGemCardTimes", "gemCards/buyTimes.xml");
+    answer("receiveGem", "gemCards/received.xml");
+    waitOutTheRoll();
+    EXPECT_EQ(shownFaces(), (std::vector<int>{2, 2, 4}));
+    deliver(2);
+    deliver(3);
+    EXPECT_THAT(sent(), ElementsAre("gemCard!getGemCardInfo?#getGemCardInfo",
+                                    "gemCard!buyGemCardTimes?#buyGemCardTimes", "gemCard!receiveGem?#receiveGem"));
+}
+
+INSTANTIATE_TEST_SUITE_P(FreeTimes, WKGupaiNotFreeTest, testing::ValuesIn(kNotFree),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKGupaiBaoshiActivityTest, CancellingTheConfirmationMakesTheButtonReadyAndRollsNothing)
 {
     ASSERT_NE(open(), nullptr);
@@ -207,6 +266,43 @@ TEST_P(WKGupaiBadFacesTest, StartNoRollAndLeaveTheButtonReady)
 }
 
 INSTANTIATE_TEST_SUITE_P(Faces, WKGupaiBadFacesTest, testing::ValuesIn(kBadFaces),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct ClaimedCase {
+    const char* name;
+    const char* remainBuyTimes;  // in the claim's reply; null: no card information
+    bool ready;                  // the button after it
+};
+
+std::ostream& operator<<(std::ostream& out, const ClaimedCase& row)
+{
+    return out << row.name;
+}
+
+// "remainbuytimes" read as at the opening: a try to buy from 1 up.
+const ClaimedCase kClaimedCases[] = {
+    {"OneLeft", "1", true}, {"NoneLeft", "0", false}, {"BelowNone", "-1", false}, {"NotANumber", "x", false},
+    {"NoCardInformation", nullptr, true},
+};
+
+class WKGupaiClaimedTest : public WKGupaiBaoshiActivityTest, public testing::WithParamInterface<ClaimedCase> {};
+
+TEST_P(WKGupaiClaimedTest, TheClaimsReplyLeavesTheButtonReadyOnlyWhileATryCanBeBought)
+{
+    ASSERT_NE(open(), nullptr);
+    askForATry("gemCards/free.xml");
+    const char* left = GetParam().remainBuyTimes;
+    answerWith("receiveGem", left ? std::string("<results><state>1</state><gemcardinfo><freetimes>0</freetimes>"
+                                                "<remainbuytimes>") +
+                                        left + "</remainbuytimes></gemcardinfo></results>"
+                                  : std::string("<results><state>1</state></results>"));
+    waitOutTheRoll();
+    deliver(2);
+    EXPECT_EQ(ready(), GetParam().ready);
+    EXPECT_EQ(still(), !GetParam().ready);
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKGupaiClaimedTest, testing::ValuesIn(kClaimedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 using WKGupaiClaimFailureTest = support::EachFailureForm<WKGupaiBaoshiActivityTest>;

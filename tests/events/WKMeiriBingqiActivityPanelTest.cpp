@@ -219,6 +219,25 @@ TEST_F(WKMeiriBingqiActivityPanelTest, QualityButtonsMapToTheirQualitiesAndBackR
     }
 }
 
+class WKMeiriBingqiTypeTest : public WKMeiriBingqiActivityPanelTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WKMeiriBingqiTypeTest, EachTypeButtonClaimsTheRewardOfItsType)
+{
+    const int type = GetParam();
+    ASSERT_NE(open("threeQuestions.xml"), nullptr);
+    startWith("everyType.xml");
+    press("pinzhi_lanse_btn");
+    ASSERT_EQ(stages(), (std::vector<std::string>{"suipian"}));
+    answer("receiveFinalReward2", "weaponQuiz/granted.xml");
+    press(("suipian_type" + std::to_string(type) + "_btn").c_str());
+    deliver(++replies_);
+    EXPECT_EQ(sent().back(),
+              "playerAnswer!receiveFinalReward2?giftIndex=" + std::to_string(700 + type) + "&#receiveFinalReward2");
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, WKMeiriBingqiTypeTest, testing::Range(1, 8),
+                         [](const testing::TestParamInfo<int>& info) { return "Type" + std::to_string(info.param); });
+
 using WKMeiriBingqiFailureTest = support::EachFailureForm<WKMeiriBingqiActivityPanelTest>;
 
 TEST_P(WKMeiriBingqiFailureTest, AnErrorLeavesTheStageAndTheButtonWorksAgain)

@@ -13,6 +13,7 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/base/String.h"
+#include "engine/runtime/UserDefault.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,6 +153,37 @@ TEST_F(WKOldPlayerRewardPanelTest, OneAwardRedeemsMailsAndCloses)
     auto* first = dynamic_cast<engine::Dictionary*>(panel->getrecordDict()->objectForKey("0"));
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->valueForKey("isGotAward")->getString(), "1");
+}
+
+TEST_F(WKOldPlayerRewardPanelTest, TheRecordGoesToTheActivitySiteOfTheSetting)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/");
+    WKOldPlayerRewardPanel* panel = open("one.json");
+    ASSERT_NE(panel, nullptr);
+    engine::Ref<WKOldPlayerRewardPanel> keep = panel;
+    answer("gift.action", "redeemed.xml");
+    answer("mail!write", "redeemed.xml");
+    answerRecords(1);
+    tap(ok(panel));
+    deliver(1);
+    ASSERT_EQ(queriesAfter(3).size(), 3u);
+    EXPECT_EQ(requestUrls()[1], "https://act.example.org/jw/velun/getaward.php?dbid=21");
+}
+
+TEST_F(WKOldPlayerRewardPanelTest, ASettingThatIsNoWebAddressSendsNoRecord)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "ftp://act.example.org/jw/");
+    WKOldPlayerRewardPanel* panel = open("one.json");
+    ASSERT_NE(panel, nullptr);
+    engine::Ref<WKOldPlayerRewardPanel> keep = panel;
+    answer("gift.action", "redeemed.xml");
+    answer("mail!write", "redeemed.xml");
+    tap(ok(panel));
+    deliver(1);
+    const std::vector<std::string> requests = queriesAfter(2);
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_THAT(requests[1], HasSubstr("mail!write.action?"));  // the mail still goes
+    EXPECT_TRUE(harness_.logged("activity site: not a plain web address"));
 }
 
 TEST_F(WKOldPlayerRewardPanelTest, ASecondPanelInTheSameRunShowsNoMessage)

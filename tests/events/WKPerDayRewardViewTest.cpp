@@ -2,11 +2,17 @@
 
 #include "support/mainSceneTestSupport.h"
 
+#include "city/cityTestSupport.h"
+#include "city/WKCityScene.h"
+#include "events/WKActivityView.h"
+
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "events/WKPerDayRewardRound.h"
 #include "framework/WKButton.h"
 
+#include "engine/base/Array.h"
+#include "engine/base/String.h"
 #include "engine/scene/Sprite.h"
 
 #include <gmock/gmock.h>
@@ -213,6 +219,39 @@ TEST_P(WKPerDayRewardViewRewardTest, ReelsStopOnTheAmountsWonAndTheCloseButtonCo
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKPerDayRewardViewRewardTest, testing::ValuesIn(kRewardCases),
                          [](const testing::TestParamInfo<RewardCase>& info) { return std::string(info.param.name); });
+
+// The day's unit leaves the city's strip once the machine has been paid, not before.
+TEST_F(WKPerDayRewardViewTest, APaidCloseTakesTheMachinesUnitOffTheCitysStrip)
+{
+    citytest::useCityFiles();
+    answerWith("root/mainCity.action",
+               support::readFile(support::Harness::fixtureRoot() + "city/city/replies/mainCityBare.xml"));
+    main_->showCity();
+    deliver(1);
+    auto* city = dynamic_cast<WKCityScene*>(main_->getCurrentScene());
+    ASSERT_NE(city, nullptr);
+    city->setActivityView(WKActivityView::create());
+    ASSERT_NE(city->getActivityView(), nullptr);
+    auto listed = [city] {
+        engine::Array* entries = city->getActivityView()->getActivitysArray();
+        auto* first = entries && entries->count() ? dynamic_cast<engine::String*>(entries->objectAtIndex(0)) : nullptr;
+        return entries ? std::to_string(entries->count()) + (first ? ":" + first->getString() : "") : "none";
+    };
+    ASSERT_EQ(listed(), "1:3");
+
+    WKPerDayRewardView* machine = open();
+    ASSERT_NE(machine, nullptr);
+    answer("getPerDayReward", "top.xml");
+    tap(button(machine, WKPerDayRewardView::kStartButtonTag));
+    ASSERT_TRUE(spinUntilAsked());
+    deliver(sent().size());
+    ASSERT_TRUE(spinUntilEnded(machine));
+    EXPECT_EQ(listed(), "1:3") << "still the machine's while it shows";
+    engine::Ref<WKPerDayRewardView> keep = machine;
+    tap(button(machine, WKPerDayRewardView::kCloseButtonTag));
+    EXPECT_EQ(player()->getPerdayreward(), 0);
+    EXPECT_EQ(listed(), "0");
+}
 
 class WKPerDayRewardViewFailureTest : public support::EachFailureForm<WKPerDayRewardViewTest> {};
 

@@ -123,6 +123,10 @@ TEST_F(WKRushLevelRewardPanelTest, UnnamedControlSendsNothing)
 {
     WKRushLevelRewardPanel* panel = open(states("0", "0", "0"));
     ASSERT_NE(panel, nullptr);
+    WKButton* unnamed = lastPageButton(panel);
+    ASSERT_NE(unnamed, nullptr);
+    ASSERT_NE(static_cast<engine::Node*>(unnamed), panel->getChildByName("get_level_bonus", -1));
+    tap(unnamed);
     panel->controlAction(nullptr);
     EXPECT_TRUE(noRequestBeyond(0));
     EXPECT_FALSE(panel->isClaiming());

@@ -15,6 +15,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -151,6 +152,50 @@ TEST_P(WKWorldGoodsActivityPanelPiecesTest, CardsFollowThePieces)
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKWorldGoodsActivityPanelPiecesTest, testing::ValuesIn(kPiecesCases),
                          [](const testing::TestParamInfo<PiecesCase>& info) { return std::string(info.param.name); });
+
+struct PictureCase {
+    const char* name;
+    int typeId;
+    int colorId;
+    const char* file;
+};
+
+std::ostream& operator<<(std::ostream& out, const PictureCase& row)
+{
+    return out << row.name;
+}
+
+// Colour x 4 + type + 2, worked out by hand; the last four lie past the int range.
+const PictureCase kPictureCases[] = {
+    {"TypeTwoColourOne", 2, 1, "WorldGoods-8.png"},
+    {"TypeZeroColourZero", 0, 0, "WorldGoods-2.png"},
+    {"TypeAtIntMax", 2147483647, 0, "WorldGoods-2147483649.png"},
+    {"ColourTimesFourPastIntMax", 0, 536870912, "WorldGoods-2147483650.png"},
+    {"BothAtIntMin", -2147483647 - 1, -2147483647 - 1, "WorldGoods--10737418238.png"},
+    {"BothAtIntMax", 2147483647, 2147483647, "WorldGoods-10737418237.png"},
+};
+
+class WKWorldGoodsActivityCellPictureTest : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(WKWorldGoodsActivityCellPictureTest, PictureNumberIsTakenWithoutWrapping)
+{
+    EXPECT_EQ(WKWorldGoodsActivityCell::pictureFile(GetParam().typeId, GetParam().colorId),
+              std::string("ui/ccbResources/dangqianhuodong/suipianshouji/") + GetParam().file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pieces, WKWorldGoodsActivityCellPictureTest, testing::ValuesIn(kPictureCases),
+                         [](const testing::TestParamInfo<PictureCase>& info) { return std::string(info.param.name); });
+
+TEST_F(WKWorldGoodsActivityPanelTest, PiecesAtTheIntLimitsGetCardsThatCanBeChosen)
+{
+    WKWorldGoodsActivityPanel* panel = open("intLimits.xml");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_THAT(cardIds(panel), ElementsAre(601, 602, 603, 604));
+    EXPECT_EQ(card(panel, 2)->getTypeId(), -2147483647 - 1);
+    EXPECT_EQ(card(panel, 2)->getColorId(), -2147483647 - 1);
+    tap(card(panel, 1));
+    EXPECT_THAT(chosenIds(panel), ElementsAre(602));
+}
 
 TEST_F(WKWorldGoodsActivityPanelTest, DeselectingMovesTheLastChosenIntoItsPlace)
 {

@@ -15,6 +15,7 @@
 #include "framework/WKPageItem.h"
 #include "framework/WKSubView.h"
 #include "framework/WKTabPanel.h"
+#include "widgets/WKListContainer.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -125,6 +126,55 @@ TEST_F(WKYanhuiPageTest, IdleShowsThePictureAndAnOpenBanquetTheView)
 }
 
 // Markers are 80 x 60: a seat sits at the marker's position less half its size.
+// The government affairs offer the day's free banquets; their reminder opens the policy group
+// on the banquet page, as a player of level 80 taps it.
+TEST_F(WKYanhuiPageTest, TheAffairsReminderOfFreeBanquetsOpensTheBanquetPage)
+{
+    for (const char* layout : {"zhengwu", "zhengwu_cell"}) {
+        const std::string json =
+            support::readFile(support::Harness::fixtureRoot() + "city/affairs/" + layout + ".json");
+        ASSERT_TRUE(layouts_.write(std::string("ui/") + layout, json)) << layout;
+    }
+    WKPlayerDataManager::sharedInstance()->getPlayerInfo()->setPlayerlevel(80);
+    answerWith("getSecretaryInfo", "<results><state>1</state><dinnernum>1</dinnernum><ss>0</ss></results>");
+    for (const char* command : {"perImpose", "getExtraInfo", "getPickSpace"})
+        answerWith(command, "<results><state>1</state></results>");
+    WKTabPanel* affairs = WKTabPanel::create("secretary.zhengwu");
+    ASSERT_NE(affairs, nullptr);
+    affairs->show();
+    for (size_t count = 1; count <= 4; ++count) deliver(count);
+    harness_.stepFrames(8);  // past the zoom-in
+
+    auto* list = affairs->getContentView()
+                     ? dynamic_cast<WKListContainer*>(affairs->getContentView()->controlByName("zhengwulist", -1))
+                     : nullptr;
+    ASSERT_NE(list, nullptr);
+    WKButton* reminder = nullptr;
+    for (int index = 0; !reminder && list->getChildByIndex(index); ++index) {
+        auto* row = dynamic_cast<WKSubView*>(list->getChildByIndex(index));
+        engine::Dictionary* items = row ? row->getRootDict() : nullptr;
+        for (int place : {1, 2}) {
+            const std::string target = items ? items->valueForKey("target" + std::to_string(place))->getString() : "";
+            if (target == "policy.yanhui") reminder = dynamic_cast<WKButton*>(row->getChildByTag(98 + place));
+        }
+    }
+    ASSERT_NE(reminder, nullptr);
+    const size_t before = sent().size();
+    answer("getDinnerInfo", "idle.xml");
+    tap(reminder);
+    deliver(before + 1);
+
+    engine::Array* panels = main_->getPanelLayer()->getPanels();
+    ASSERT_NE(panels, nullptr);
+    auto* opened = dynamic_cast<WKTabPanel*>(panels->lastObject());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_NE(opened, affairs);
+    auto* page = dynamic_cast<WKYanhuiPage*>(opened->getContentView());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(dataRequests(), 1);
+    EXPECT_TRUE(idlePicture(page)->isVisible());
+}
+
 TEST_F(WKYanhuiPageTest, SeatsForTheHostAndEachGuestOnTheirMarkers)
 {
     WKYanhuiPage* page = openWith("host.xml");

@@ -7,7 +7,10 @@
 
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "framework/WKButton.h"
+#include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageInfo.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"
@@ -50,6 +53,19 @@ protected:
             shown.push_back(icon + "|" + text);
         }
         return shown;
+    }
+
+    // The last button of the panel's page in layout order, where the layouts keep the one with
+    // no name; null without one.
+    static WKButton* lastPageButton(WKInfoPanel* panel)
+    {
+        WKInfoPanelPage* page = panel ? panel->getContentView() : nullptr;
+        WKButton* last = nullptr;
+        if (!page) return nullptr;
+        for (engine::Node* child : page->getChildren()) {
+            if (auto* button = dynamic_cast<WKButton*>(child)) last = button;
+        }
+        return last;
     }
 
     // Whether the panel is on the main scene's panel layer.

@@ -100,6 +100,15 @@ TEST_F(WKEditBoxTest, BannedWordsAreMaskedWhenEditingEnds)
     EXPECT_EQ(title()->getEditBox()->getText(), "**");
 }
 
+TEST_F(WKEditBoxTest, BoxOfAnAddressKeepsWhatIsTyped)
+{
+    ASSERT_NE(title(), nullptr);
+    title()->setMasksBannedWords(false);
+    typeAndReturn(title(), "钓鱼翁");
+    EXPECT_EQ(title()->getEditBox()->getText(), "钓鱼翁");
+    EXPECT_EQ(text(title()->getStringValue()), "钓鱼翁");
+}
+
 TEST_F(WKEditBoxTest, DisabledBoxTakesNoTyping)
 {
     ASSERT_NE(count(), nullptr);

@@ -13,7 +13,11 @@
 #include "engine/base/String.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/runtime/Touch.h"
+#include "engine/scene/LabelTTF.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/TableView.h"
+#include "engine/ui/TableViewCell.h"
+#include "engine/ui/TableViewDataSource.h"
 
 #include <gtest/gtest.h>
 
@@ -246,5 +250,74 @@ TEST_P(WKSubViewHitTest, TouchHitsTheSubViewInsideItsEdges)
 
 INSTANTIATE_TEST_SUITE_P(Edges, WKSubViewHitTest, testing::ValuesIn(kEdgeCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// --- A table of sub-view rows ---
+
+// Rows of 400 x 100, each a sub-view (transparent and cascading, as every view) holding a
+// title and a value label; cells come back from the table's queue when it has one.
+class SubViewRows : public engine::TableViewDataSource {
+public:
+    unsigned int numberOfCellsInTableView(engine::TableView*) override { return 8; }
+    engine::Size cellSizeForTable(engine::TableView*) override { return engine::Size(400, 100); }
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, unsigned int idx) override
+    {
+        engine::TableViewCell* cell = table->dequeueCell();
+        if (!cell) {
+            cell = engine::TableViewCell::create();
+            WKSubView* row = WKSubView::create(engine::Rect(0, 0, 400, 100));
+            row->addChild(engine::LabelTTF::create("编号", "Helvetica", 20));
+            row->addChild(engine::LabelTTF::create("", "Helvetica", 20), 0, kValueTag);
+            cell->addChild(row, 0, kRowTag);
+            ++created;
+        }
+        auto* value = static_cast<engine::LabelTTF*>(cell->getChildByTag(kRowTag)->getChildByTag(kValueTag));
+        value->setString(std::to_string(idx + 1));
+        return cell;
+    }
+
+    static constexpr int kRowTag = 1;
+    static constexpr int kValueTag = 2;
+    int created = 0;
+};
+
+class WKSubViewRowsTest : public testing::Test {
+protected:
+    WKSubViewRowsTest()
+    {
+        page_ = WKSubView::create(engine::Rect(0, 0, 960, 640));
+        harness_.scene()->addChild(page_);
+        table_ = engine::TableView::create(&rows_, engine::Size(400, 300));
+        page_->addChild(table_);
+    }
+
+    // The displayed opacity of every label of the built rows.
+    std::vector<int> shownLabels() const
+    {
+        std::vector<int> shown;
+        for (unsigned int i = 0; i < 8; ++i) {
+            engine::TableViewCell* cell = table_->cellAtIndex(i);
+            if (!cell) continue;
+            for (engine::Node* label : cell->getChildByTag(SubViewRows::kRowTag)->getChildren())
+                shown.push_back(label->getDisplayedOpacity());
+        }
+        return shown;
+    }
+
+    SubViewRows rows_;  // outlives the table
+    support::Harness harness_;
+    WKSubView* page_ = nullptr;
+    engine::TableView* table_ = nullptr;
+};
+
+TEST_F(WKSubViewRowsTest, ReloadedAndReusedRowsStillShowTheirLabels)
+{
+    const std::vector<int> threeRows(6, 255);
+    ASSERT_EQ(shownLabels(), threeRows);
+    table_->reloadData();
+    EXPECT_EQ(shownLabels(), threeRows);
+    table_->setContentOffset(engine::Point(0, 0));  // rows 5 to 7, in the cells rows 0 to 2 left
+    EXPECT_EQ(shownLabels(), threeRows);
+    EXPECT_EQ(rows_.created, 3);
+}
 
 }  // namespace

@@ -370,6 +370,8 @@ const GroupCase kGroupCases[] = {
     {"EconomicTradeNeedsLevel41", "economic.tongshang", player(40), "ui/zhengshou|ui/jisi", 0},
     {"PolicyAtLevel30", "policy.jisi", player(30), "ui/shengguan|ui/paiwei|ui/jisi", 2},
     {"PolicyAtLevel29", "policy.jisi", player(29), "ui/shengguan|ui/paiwei", 0},
+    {"PolicyBanquetFromLevel80", "policy.yanhui", player(80), "ui/shengguan|ui/paiwei|ui/jisi|ui/yanhui", 3},
+    {"PolicyNoBanquetAtLevel79", "policy.yanhui", player(79), "ui/shengguan|ui/paiwei|ui/jisi", 0},
     {"TaskFirstMatchWins", "task.renwu", player(40), "ui/zhuxianrenwu|ui/meirirenwu", 0},
     {"Buy", "buy.duihuanma", player(1), "ui/chongzhi|ui/xiaofeitishi|ui/duihuanma", 2},
     {"JadeWithoutRefining", "jade.dushi", player(10), "ui/caiji|ui/dushi", 1},

@@ -6,7 +6,13 @@
 #include "host/Road.h"
 #include "host/StandInServer.h"
 
+#include "core/TarvoMainScene.h"
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "core/urlParameters.h"
+#include "framework/WKPanel.h"
+#include "hud/WKMainUIView.h"
+#include "widgets/WKValueLabel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/layout/missingPictures.h"
@@ -47,7 +53,7 @@ protected:
 
     void SetUp() override
     {
-        ASSERT_TRUE(server_.start(support::Harness::fixtureRoot()));
+        ASSERT_TRUE(server_.start(support::Harness::fixtureRoot(), 0, host::FaultPlan(), overlay_));
         transport_ = std::make_shared<host::HostTransport>(std::make_shared<engine::CurlTransport>(),
                                                           server_.getBaseURL());
         engine::HttpClient::getInstance()->setTransport(transport_);
@@ -62,6 +68,7 @@ protected:
 
     const std::string kHostAssets = TARVO_HOST_ASSETS_DIR;
 
+    std::string overlay_;  // a road's own routes over the main road's, set before `SetUp`
     support::Harness harness_;
     host::HostPlatform platform_;
     host::StandInServer server_;
@@ -229,6 +236,56 @@ TEST_F(RoadPlayTest, TheReplaysPictureShowsBothArmiesWhereTheBattlePlacesThemOve
     });
     road.play();
     EXPECT_TRUE(looked);
+}
+
+// The nodes below `node` that still run a panel's opening zoom.
+int panelsZooming(const engine::Node* node)
+{
+    if (!node) return 0;
+    int zooming = node->getActionByTag(WKPanel::kZoomActionTag) ? 1 : 0;
+    for (const engine::Node* child : node->getChildren()) zooming += panelsZooming(child);
+    return zooming;
+}
+
+// The shop's road, whose pages zoom open and whose purchase credits gold the HUD flashes.
+class RoadPlayShopTest : public RoadPlayTest {
+protected:
+    RoadPlayShopTest()
+    {
+        overlay_ = "road/shop/routes.json";
+        platform_.setPaymentServer([this](const std::string& note) {
+            std::string why;
+            return server_.creditPurchase(note, 100, why);
+        });
+    }
+};
+
+// Each step's picture shows its screen standing still: no panel is still zooming open, and the
+// HUD's gold is past its flash, showing the record's gold.
+TEST_F(RoadPlayShopTest, EachStepIsPicturedOnceItsScreenStandsStill)
+{
+    server_.setAccount(host::HostPlatform::kAccountUid);
+    host::Road road(*transport_, platform_, "");
+    road.playShopRoad();
+    int looked = 0;
+    std::string paidGold;
+    road.setStepWatcher([&](const host::StepOutcome& outcome) {
+        SCOPED_TRACE(outcome.name);
+        ++looked;
+        EXPECT_EQ(panelsZooming(engine::Director::getInstance()->getRunningScene()), 0);
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
+        WKValueLabel* gold = hud ? hud->getJinbiLabel() : nullptr;
+        WKPlayerInfo* record = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+        if (!gold || !record || !hud->isVisible() || hud->getJinbiCount() == 0) return;
+        EXPECT_EQ(gold->getNumberOfRunningActions(), 0u);
+        EXPECT_EQ(gold->getString(), std::to_string(hud->getJinbiCount()));
+        if (outcome.name == "recharge paid") paidGold = gold->getString();
+    });
+    const std::vector<host::StepOutcome> outcomes = road.play();
+    EXPECT_TRUE(road.completed());
+    EXPECT_EQ(looked, static_cast<int>(outcomes.size()));
+    EXPECT_EQ(paidGold, "2157") << "2057 and the 100 credited";
 }
 
 // The first node below `node` whose layout picture did not load is `picture`.

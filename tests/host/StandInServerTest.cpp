@@ -459,6 +459,27 @@ TEST_F(SocialStandInTest, ChatPollIsQuietOnEveryRoadAndTheSocialRoadListsItsRows
     EXPECT_EQ(reply("chat!send.action?channel=3&contant=a&1", cookie), fixture("social/replies/chatSent.xml"));
 }
 
+// The mail box reloads from its first page after a mail was read: each page is answered by the
+// page asked, not by how often the list was asked for.
+TEST_F(SocialStandInTest, MailListIsAnsweredByThePageAsked)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
+    const std::string cookie = openSession();
+    const struct {
+        const char* page;
+        const char* file;
+    } asked[] = {
+        {"0", "roadMailPage0.xml"}, {"1", "roadMailPage1.xml"}, {"0", "roadMailPage0.xml"},
+        {"7", "roadMailPage1.xml"},  // past the last page: the last
+        {"x", "roadMailPage0.xml"},  // no page number: the first
+    };
+    for (const auto& row : asked) {
+        SCOPED_TRACE(row.page);
+        EXPECT_EQ(reply(std::string("mail!getMailList.action?currentPage=") + row.page + "&1", cookie),
+                  fixture(std::string("mail/replies/") + row.file));
+    }
+}
+
 TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
 {
     const std::string cookie = openSession();
@@ -784,18 +805,24 @@ protected:
 struct NoteCase {
     const char* name;
     const char* note;
-    bool credited;
+    int credited;  // gold, by the stand-in's price table: 10 a unit, the full purchase 10 units
 };
 
 // The road's player is 10086, owned by the account 900001.
 const NoteCase kNoteCases[] = {
-    {"OwnersNote", "900001#2#jw#10086#曹孟德", true},
-    {"EscapedNameStaysOneField", "900001#2#jw#10086#曹%23孟%25德", true},
-    {"AnotherAccount", "900002#2#jw#10086#曹孟德", false},
-    {"AnotherPlayer", "900001#2#jw#10087#曹孟德", false},
-    {"FieldAddedByAHash", "900001#2#jw#10086#曹#10086", false},
-    {"AmountNote", "900001#2#jw 60", false},
-    {"BadEscape", "900001%41#2#jw#10086#曹孟德", false},
+    {"OwnersNote", "900001#2#jw#10086#曹孟德", 100},
+    {"EscapedNameStaysOneField", "900001#2#jw#10086#曹%23孟%25德", 100},
+    {"AnotherAccount", "900002#2#jw#10086#曹孟德", 0},
+    {"AnotherPlayer", "900001#2#jw#10087#曹孟德", 0},
+    {"FieldAddedByAHash", "900001#2#jw#10086#曹#10086", 0},
+    {"TypedAmountOfTwelve", "900001#2#jw 12", 120},
+    {"ChosenAmountOfSixty", "900001#2#jw 60", 600},
+    {"AmountOfAnotherAccount", "900002#2#jw 60", 0},
+    {"AmountOfNothing", "900001#2#jw 0", 0},
+    {"AmountNotANumber", "900001#2#jw 6x", 0},
+    {"AmountWithoutItsSpace", "900001#2#jw60", 0},
+    {"AmountPastTheTable", "900001#2#jw 100001", 0},
+    {"BadEscape", "900001%41#2#jw#10086#曹孟德", 0},
 };
 
 class ShopStandInNoteTest : public ShopStandInTest, public testing::WithParamInterface<NoteCase> {};
@@ -803,35 +830,82 @@ class ShopStandInNoteTest : public ShopStandInTest, public testing::WithParamInt
 TEST_P(ShopStandInNoteTest, GoldIsCreditedOnlyForTheAccountThatOwnsTheNotesPlayer)
 {
     std::string why;
-    EXPECT_EQ(server_.creditPurchase(GetParam().note, 100, why), GetParam().credited) << why;
-    EXPECT_EQ(server_.getCreditedGold(), GetParam().credited ? 100 : 0);
+    EXPECT_EQ(server_.creditPurchase(GetParam().note, why), GetParam().credited) << why;
+    EXPECT_EQ(server_.getCreditedGold(), GetParam().credited);
     const std::string record = reply("server!getPlayerInfoByUserId.action?1", openSession());
     // road/player.xml holds 1029 paid gold.
-    EXPECT_NE(record.find(GetParam().credited ? "<user_gold>1129</user_gold>" : "<user_gold>1029</user_gold>"),
+    EXPECT_NE(record.find("<user_gold>" + std::to_string(1029 + GetParam().credited) + "</user_gold>"),
               std::string::npos);
 }
 
 INSTANTIATE_TEST_SUITE_P(Notes, ShopStandInNoteTest, testing::ValuesIn(kNoteCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(ShopStandInTest, FoodIsSoldOnlyWithinTheStandInsOwnLimits)
+// The food trades by the stand-in's own numbers: the market reply's 2.5 silver a food (5.00 at
+// the black market) and its quota of 3,000 with 1,250 traded; the road player's 1,025 silver,
+// 1,026 food, 800,000 food and 900,000 silver of room.
+struct FoodCase {
+    const char* name;
+    const char* command;
+    const char* refusal;  // null: the trade goes ahead
+};
+
+const FoodCase kFoodCases[] = {
+    {"BuyAHundred", "food!buyFood.action?num=100&1", nullptr},
+    {"BuyAllTheSilverPays", "food!buyFood.action?num=400&1", nullptr},
+    {"BuyAtTheMarketsPrice", "food!buyFood.action?num=100&price=2.5&1", nullptr},
+    {"BuyPastTheSilver", "food!buyFood.action?num=500&1", "银币不足"},
+    {"BuyAtAPriceOfTheClients", "food!buyFood.action?num=100&price=2&1", "价格不符，请重新确认"},
+    {"BuyNoHundreds", "food!buyFood.action?num=150&1", "购买数量有误"},
+    {"BuyNothing", "food!buyFood.action?num=0&1", "购买数量有误"},
+    {"BuyANegativeAmount", "food!buyFood.action?num=-100&1", "购买数量有误"},
+    {"BuyAnAmountInOtherWriting", "food!buyFood.action?num=1e3&1", "购买数量有误"},
+    {"BuyWithoutAnAmount", "food!buyFood.action?num=&1", "购买数量有误"},
+    {"BlackMarketAllTheSilverPays", "food!buyBlackMarketFood.action?num=200&1", nullptr},
+    {"BlackMarketAtItsDoublePrice", "food!buyBlackMarketFood.action?num=100&price=5.00&1", nullptr},
+    {"BlackMarketAtTheDaysPrice", "food!buyBlackMarketFood.action?num=100&price=2.5&1", "价格不符，请重新确认"},
+    {"BlackMarketPastTheSilver", "food!buyBlackMarketFood.action?num=300&1", "银币不足"},
+    {"SellWhatIsHeld", "food!sellFood.action?num=1000&1", nullptr},
+    {"SellMoreThanIsHeld", "food!sellFood.action?num=1100&1", "粮食不足"},
+    {"SellAtAPriceOfTheClients", "food!sellFood.action?num=100&price=3&1", "价格不符，请重新确认"},
+    {"SellNoHundreds", "food!sellFood.action?num=50&1", "出售数量有误"},
+};
+
+class ShopStandInFoodTest : public ShopStandInTest, public testing::WithParamInterface<FoodCase> {};
+
+TEST_P(ShopStandInFoodTest, FoodChangesHandsOnlyWithinTheStandInsOwnNumbers)
+{
+    const std::string answer = reply(GetParam().command, openSession());
+    const std::string sold = std::string(GetParam().command).find("sellFood") != std::string::npos
+                                 ? fixture("shop/replies/foodSold.xml")
+                                 : fixture("shop/replies/foodBought.xml");
+    EXPECT_EQ(answer, GetParam().refusal ? std::string(refusal(GetParam().refusal)) : sold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trades, ShopStandInFoodTest, testing::ValuesIn(kFoodCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ShopStandInTest, EachFoodTradeMovesTheSilverFoodAndQuotaItCounts)
 {
     const std::string cookie = openSession();
     const std::string bought = fixture("shop/replies/foodBought.xml");
-    EXPECT_EQ(reply("food!buyFood.action?num=100&1", cookie), bought);
-    EXPECT_EQ(reply("food!buyFood.action?num=1700&1", cookie), bought);
-    // What a client might compute from a price or quota of its own is refused.
-    for (const char* num : {"1800", "150", "0", "-100", "1e3", ""}) {
-        SCOPED_TRACE(num);
-        EXPECT_EQ(reply(std::string("food!buyFood.action?num=") + num + "&1", cookie), refusal("购买数量有误"));
-    }
+    // 1,000 food sold: 2,500 silver more (3,525), 26 food left, 750 of the quota.
+    EXPECT_EQ(reply("food!sellFood.action?num=1000&1", cookie), fixture("shop/replies/foodSold.xml"));
+    EXPECT_EQ(reply("food!sellFood.action?num=100&1", cookie), refusal("粮食不足"));
+    // 700 bought for 1,750 silver: 1,775 left, 50 of the quota.
+    EXPECT_EQ(reply("food!buyFood.action?num=700&1", cookie), bought);
+    EXPECT_EQ(reply("food!buyFood.action?num=100&1", cookie), refusal("购买数量有误")) << "the quota is used";
+    // The black market has no quota: 300 for 1,500 silver, 275 left.
+    EXPECT_EQ(reply("food!buyBlackMarketFood.action?num=300&1", cookie), bought);
+    EXPECT_EQ(reply("food!buyBlackMarketFood.action?num=100&1", cookie), refusal("银币不足"));
 }
 
 // The trade and weaving commands the stand-in prices itself. The road's player holds 1,025
 // silver and 2,057 gold; the commission's merchants 1, 2 and 6 cost 1,000, 5,000 and 20,000
 // silver with gold offered; the weavers' refresh costs 20 gold, the first refresh being used; the
-// trade page's board holds the merchants 1, 3, 5, 0 and 13; the workshop weaves the cloths 37 and
-// 40 for 400 and 900 silver.
+// trade page's board holds the merchants 1, 3, 5, 0 and 13 and prices a refresh of its merchants
+// at 5 gold and more trades at 10; the workshop weaves the cloths 37 and 40 for 400 and 900
+// silver; the raw-jade offers 31 and 32 cost 130 and 125 silver.
 struct PricedCase {
     const char* name;
     const char* command;
@@ -861,6 +935,14 @@ const PricedCase kPricedCases[] = {
     {"TradeWithACardOfTheBoard", "trade!trade.action?merchantId=3&1", "shop/trade/replies/tradeProfit.xml", ""},
     {"TradeWithAMerchantOffTheBoard", "trade!trade.action?merchantId=4&1", nullptr, "数据错误"},
     {"TradeWithoutAMerchant", "trade!trade.action?1", nullptr, "数据错误"},
+    {"RawJadeAtTheOffersPrice", "gamblingStone!buy.action?id=31&1", "shop/replies/jadeBought.xml", ""},
+    {"RawJadeAtAnotherPrice", "gamblingStone!buy.action?id=31&price=120&1", nullptr, "价格不符，请重新确认"},
+    {"RawJadeNotOnOffer", "gamblingStone!buy.action?id=33&1", nullptr, "数据错误"},
+    {"TradersRefreshedAtTheirPrice", "trade!refreshTrader.action?refreshcost=5&1",
+     "shop/trade/replies/tradePageLater.xml", ""},
+    {"TradersRefreshPostedFree", "trade!refreshTrader.action?refreshcost=0&1", nullptr, "价格不符，请重新确认"},
+    {"TradeTimesBoughtAtTheirPrice", "trade!buyTradeTimes.action?1", "shop/trade/replies/tradePage.xml", ""},
+    {"TradeTimesAtAnotherPrice", "trade!buyTradeTimes.action?buytimescost=1&1", nullptr, "价格不符，请重新确认"},
 };
 
 class ShopStandInPricedTest : public ShopStandInTest, public testing::WithParamInterface<PricedCase> {};
@@ -888,4 +970,21 @@ TEST_F(ShopStandInTest, PricedCommandsSpendTheBalanceTheyCharge)
     server_.setGold(19);
     EXPECT_EQ(reply("make!refreshWeaverAttribute.action?1", cookie), refusal("金币不足"));
     EXPECT_EQ(server_.getGold(), 19);
+}
+
+TEST_F(ShopStandInTest, TradeGoldAndRawJadeSilverAreChargedAndRefusedWhenShort)
+{
+    const std::string cookie = openSession();
+    // Merchants called anew for 5 gold, more trades for 10.
+    server_.setGold(14);
+    EXPECT_EQ(reply("trade!refreshTrader.action?1", cookie), fixture("shop/trade/replies/tradePageLater.xml"));
+    EXPECT_EQ(server_.getGold(), 9);
+    EXPECT_EQ(reply("trade!buyTradeTimes.action?1", cookie), refusal("金币不足"));
+    EXPECT_EQ(server_.getGold(), 9);
+    // 1,025 silver buys the offer of 125 eight times and leaves 25.
+    for (int i = 0; i < 8; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(reply("gamblingStone!buy.action?id=32&1", cookie), fixture("shop/replies/jadeBought.xml"));
+    }
+    EXPECT_EQ(reply("gamblingStone!buy.action?id=32&1", cookie), refusal("银币不足"));
 }

@@ -11,9 +11,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/base/String.h"
+#include "engine/runtime/UserDefault.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -136,5 +138,58 @@ TEST(hudWebActivitiesSendTest, RequestsGoOnThePlainPathWithTheirTags)
     EXPECT_NE(listener.tags.find("pre check award={\"result\":\"1\"};"), std::string::npos);
     EXPECT_NE(listener.tags.find("recharge_activity={\"gold\":\"5\"};"), std::string::npos);
 }
+
+// Each script of the HUD sent with the activity site's setting pointed at another site.
+struct SiteScriptCase {
+    const char* name;
+    std::function<void(ClientProtocol*)> send;
+    const char* sentTo;
+};
+
+const SiteScriptCase kSiteScripts[] = {
+    {"DailyRewardCheck", sendDailyRewardCheck,
+     "https://act.example.org/jw/activity_20141112.php?type=check&userid=77&mixflag=jw&gsid=4&playerid=77"},
+    {"DailyRewardClaim", sendDailyRewardClaim,
+     "https://act.example.org/jw/activity_20141112.php?type=get&userid=77&mixflag=jw&gsid=4&playerid=77"},
+    {"RechargeActivities", sendRechargeActivities,
+     "https://act.example.org/jw/jw_activity/info_0123.php?&uid=u1&mixflag=jw&gsid=4"},
+};
+
+class hudWebActivitiesSiteTest : public testing::TestWithParam<SiteScriptCase> {
+protected:
+    hudWebActivitiesSiteTest()
+    {
+        WKPlayerInfo* player = WKPlayerInfo::create();
+        player->setPlayerid(77);
+        WKPlayerDataManager::sharedInstance()->setPlayerInfo(player);
+        WKThirdPartyUtilityManager::sharedInstance()->setServerID(4);
+        WKThirdPartyUtilityManager::sharedInstance()->setPlayerLoginID(engine::String::create("u1"));
+    }
+    support::Harness harness_;
+    Listener listener_;
+};
+
+TEST_P(hudWebActivitiesSiteTest, GoesToTheActivitySiteOfTheSetting)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/");
+    harness_.http().queueReply("act.example.org", support::ScriptedReply::ok("{}"));
+    GetParam().send(&listener_);
+    ASSERT_TRUE(harness_.http().waitForAnswers(1));
+    const auto requests = harness_.http().requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].url, GetParam().sentTo);
+}
+
+TEST_P(hudWebActivitiesSiteTest, SendsNothingWhenTheSettingIsNoWebAddress)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/?a=1/");
+    GetParam().send(&listener_);
+    harness_.stepFrame();
+    EXPECT_TRUE(harness_.http().requests().empty());
+    EXPECT_TRUE(harness_.logged("activity site: not a plain web address"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, hudWebActivitiesSiteTest, testing::ValuesIn(kSiteScripts),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -94,7 +94,8 @@ TEST_F(JniSdkHelperTest, ShowLoginPanelAsksTheSdk)
 
 TEST_F(JniSdkHelperTest, PurchaseSuccessReachesTheRechargeResultWithNullStrings)
 {
-    WKThirdPartyUtilityManager::sharedInstance()->setGoldBought(40);
+    recorder_->answerStatic(kBridgeClass, "purchase", "(Ljava/lang/String;)V");
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseAction(4u);
     jstring order = recorder_->newString("订单😀");
     harness_.clearLog();
     Java_com_brightmoor_sdk_JniSDKHelper_purchaseSuccess(env(), nullptr, order, nullptr, 6.0, nullptr, 60.0,

@@ -51,10 +51,14 @@ protected:
     // A battle view in that mode on the top layer with the end view over it, the report stored.
     WKLegioBattleEndView* endOf(const char* report, LegioBattleType mode)
     {
-        WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply(report));
+        const bool war = mode != LegioBattleTypeReplay && mode != LegioBattleTypeReplayAlt;
+        // A war's view waits in its waiting room first; its first status clears any report.
+        if (war) answer("TeamsInfo", "teamStatus.xml");
         view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), mode);
         if (!view_.get()) return nullptr;
         main_->getTopLayer()->addChild(view_.get());
+        if (war) deliver(++answered_);
+        WKLegioBattleXmlInfo::fetchDataFromXmlDict(reply(report));
         WKLegioBattleEndView* end = WKLegioBattleEndView::create(view_.get());
         if (end) view_->addChild(end, 3);
         return end;
@@ -101,10 +105,11 @@ protected:
         return nullptr;
     }
 
-    static void press(engine::ControlButton* button)
+    // A player's tap on the button's drawn mark, through the window.
+    void press(engine::ControlButton* button)
     {
         ASSERT_NE(button, nullptr);
-        button->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(button);
     }
 
     std::vector<WKLegioBattleView*> battleViews() const
@@ -117,6 +122,7 @@ protected:
     }
 
     engine::WeakRef<WKLegioBattleView> view_;
+    size_t answered_ = 0;
 };
 
 // --- Outcome and gains ------------------------------------------------------------------------
@@ -281,6 +287,26 @@ TEST_P(WKLegioBattleEndViewBackTest, BackClosesTheBattleAndAppliesOnlyAJustFough
 INSTANTIATE_TEST_SUITE_P(Battles, WKLegioBattleEndViewBackTest, testing::ValuesIn(kBackCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The report carries prestige and merit only; orders, forces and the order cooldown moved on
+// during the replay and keep their new values.
+TEST_F(WKLegioBattleEndViewTest, BackCopiesOnlyTheValuesTheReportCarried)
+{
+    player()->setTokencd(30);
+    WKLegioBattleEndView* end = endOf("end-prestige.xml", LegioBattleTypeResWar);
+    ASSERT_NE(end, nullptr);
+    player()->setToken(6);
+    player()->setForces(2000);
+    player()->setTokencd(200);
+    press(buttonAt(end, 600));
+    harness_.stepFrame();
+    EXPECT_TRUE(battleViews().empty());
+    EXPECT_EQ(player()->getPrestige(), 55);
+    EXPECT_EQ(player()->getJyungong(), 90);
+    EXPECT_EQ(player()->getToken(), 6);
+    EXPECT_EQ(player()->getForces(), 2000);
+    EXPECT_EQ(player()->getTokencd(), 200);
+}
+
 TEST_F(WKLegioBattleEndViewTest, ReplayKeepsTheReportAndAWarReplayedThenLeftIsStillApplied)
 {
     WKLegioBattleEndView* end = endOf("end-won.xml", LegioBattleTypeResWar);
@@ -316,7 +342,11 @@ TEST_F(WKLegioBattleEndViewTest, TheResultTableOpensOverTheEndViewAgainAfterClos
     press(buttonAt(end, 480));
     ASSERT_EQ(tables().size(), 1u);
     EXPECT_EQ(tables()[0]->getZOrder(), 3);
-    tables()[0]->closeView(nullptr);
+    engine::Node* close = nullptr;
+    for (engine::Node* child : tables()[0]->getChildren())
+        if (dynamic_cast<engine::ControlButton*>(child)) close = child;
+    ASSERT_NE(close, nullptr);
+    tap(close);
     EXPECT_TRUE(tables().empty());
     press(buttonAt(end, 480));
     EXPECT_EQ(tables().size(), 1u);

@@ -233,6 +233,34 @@ TEST_F(WKLegioBattleFrontTest, DamageLowersTheHitArmyAndFloatsTheLoss)
     EXPECT_EQ(lastLabelOf(army(front->getCurDefTroop(), 1)), "+0");
 }
 
+struct HpLimitCase {
+    const char* name;
+    const char* action;  // on the defender's third army, 900 hp
+    int hp;
+};
+
+const HpLimitCase kHpLimitCases[] = {  // 900 plus or minus the sent value, held within an int
+    {"LeastDamageHeldAtTheTop", "攻击|23|伤害|-2147483648|100;", 2147483647},
+    {"GreatestDamage", "攻击|23|伤害|2147483647|100;", -2147482747},
+    {"GreatestGainHeldAtTheTop", "攻击|23|士兵|2147483647|100;", 2147483647},
+    {"LeastGainHeldAtTheBottom", "攻击|23|士兵|-2147483648|100;", -2147482748},
+};
+
+class WKLegioBattleFrontHpLimitTest : public WKLegioBattleFrontTest,
+                                      public testing::WithParamInterface<HpLimitCase> {};
+
+TEST_P(WKLegioBattleFrontHpLimitTest, HpStaysWithinAnIntBothWays)
+{
+    start({std::string("上阵|攻方|1|100;上阵|守方|1|100;") + GetParam().action});
+    WKLegioBattleFront* front = lane(0);
+    front->round();
+    tick(front, 51);
+    EXPECT_EQ(army(front->getCurDefTroop(), 2)->getCurHp(), GetParam().hp);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, WKLegioBattleFrontHpLimitTest, testing::ValuesIn(kHpLimitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // --- Wins and withdrawals ---
 
 TEST_F(WKLegioBattleFrontTest, WinRemovesTheLoserAndReportsTheStreak)

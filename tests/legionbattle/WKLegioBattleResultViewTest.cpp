@@ -115,7 +115,8 @@ TEST_F(WKLegioBattleResultViewTest, ClosingLeavesThePacksTheBattleHolds)
     engine::SpriteFrameCache* frames = engine::SpriteFrameCache::sharedSpriteFrameCache();
     ASSERT_TRUE(frames->addSpriteFramesWithFile("battle/singlebattle/singlebattlePak.plist"));
     storeReport("report-seven.xml");
-    engine::Node* battle = engine::Node::create();
+    engine::Node* battle = engine::Node::create();  // the battle view, over the whole window
+    battle->setContentSize(engine::Size(960, 640));
     main_->getTopLayer()->addChild(battle);
     WKLegioBattleResultView* view = WKLegioBattleResultView::create();
     ASSERT_NE(view, nullptr);
@@ -126,7 +127,7 @@ TEST_F(WKLegioBattleResultViewTest, ClosingLeavesThePacksTheBattleHolds)
     }
     ASSERT_NE(close, nullptr);
     EXPECT_EQ(close->getPosition(), engine::Point(607, 371));
-    static_cast<engine::Control*>(close)->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    tap(close);
     EXPECT_EQ(view->getParent(), nullptr);
     harness_.stepFrame();
     harness_.stepFrame();

@@ -102,15 +102,22 @@ TEST_F(WKLegioBattleTeamXmlInfoTest, ReplyWithTheFoughtBattleStoresItsReportAndS
     EXPECT_EQ(team->getIsLeader(), 0);
 }
 
-TEST_F(WKLegioBattleTeamXmlInfoTest, ReplyWithNeitherStateNorReportStoresNoReport)
+// An earlier war's report never outlives a reply that carries neither: an empty one, with no
+// battle to play, takes its place, on the first reply as on a poll.
+TEST_F(WKLegioBattleTeamXmlInfoTest, ReplyWithNeitherStateNorReportStoresAnEmptyReport)
 {
     WKLegioBattleXmlInfo::fetchDataFromXmlDict(legiontest::fixtureReply("report.xml"));
-    WKLegioBattleXmlInfo* before = storedReport();
+    ASSERT_TRUE(storedReport()->hasBattle());
     WKLegioBattleTeamXmlInfo* team = WKLegioBattleTeamXmlInfo::create(legiontest::reply("<other>1</other>"));
-    EXPECT_EQ(storedReport(), before);
+    ASSERT_NE(storedReport(), nullptr);
+    EXPECT_FALSE(storedReport()->hasBattle());
+    EXPECT_EQ(storedReport()->getPlayerBattleInfo(), nullptr);
     EXPECT_EQ(team->getResstatedto(), nullptr);
+
+    WKLegioBattleXmlInfo::fetchDataFromXmlDict(legiontest::fixtureReply("report.xml"));
     team->updateInfo(legiontest::reply("<other>2</other>"));
-    EXPECT_EQ(storedReport(), before);
+    ASSERT_NE(storedReport(), nullptr);
+    EXPECT_FALSE(storedReport()->hasBattle());
 }
 
 TEST_F(WKLegioBattleTeamXmlInfoTest, StateThatIsATextLeavesTheRecordEmpty)

@@ -255,6 +255,29 @@ TEST_F(WKLegioBattleViewTest, StatusRepliesInFlightAreIgnoredOnceTheEntranceStar
     EXPECT_EQ(view_->getStartWord(), word);
 }
 
+// A leader's poll that brings the fought battle: the entrance leads straight to the replay, and
+// no start goes out for a battle the server has fought already.
+TEST_F(WKLegioBattleViewTest, PollThatBringsTheBattleReplaysItWithoutAStart)
+{
+    size_t before = 0;
+    for (LegioBattleType mode : {LegioBattleTypeResWar, LegioBattleTypeAreaWar}) {
+        SCOPED_TRACE(mode);
+        answer("getTeamsInfo", "teamStatus.xml");
+        open(mode);
+        deliver(before + 1);
+        answer("getTeamsInfo", "teamStatusFought.xml");
+        view_->updateWaitTroops();
+        deliver(before + 2);
+        EXPECT_EQ(view_->getWaitView()->getParent(), nullptr);
+        harness_.stepFrames(25, 0.1f);
+        EXPECT_TRUE(noRequestBeyond(before + 2));
+        EXPECT_EQ(view_->getBattleFronts()->count(), 2u);
+        EXPECT_TRUE(onTopLayer());
+        before += 2;
+        view_->close();
+    }
+}
+
 class WKLegioBattleViewFailureTest : public support::EachFailureForm<WKLegioBattleViewTest> {};
 
 TEST_P(WKLegioBattleViewFailureTest, RefusedFirstStatusClosesTheViewAndKeepsTheAlert)
@@ -277,6 +300,49 @@ TEST_P(WKLegioBattleViewFailureTest, RefusedStartClosesTheView)
     deliver(2);
     EXPECT_FALSE(onTopLayer());
     EXPECT_THAT(alertTexts(), ElementsAre(failureText("只有团长可以开战")));
+}
+
+// The battle delivered while the start was on its way ("战斗已经结束"): the refusal shows, and the
+// stored battle is played all the same, in both wars.
+TEST_P(WKLegioBattleViewFailureTest, RefusedStartReplaysABattleAlreadyStored)
+{
+    size_t before = 0;
+    for (LegioBattleType mode : {LegioBattleTypeResWar, LegioBattleTypeAreaWar}) {
+        SCOPED_TRACE(mode);
+        answer("getTeamsInfo", "teamStatus.xml");
+        open(mode);
+        deliver(before + 1);
+        failWith("star", form(), "战斗已经结束");
+        harness_.http().setHolding(true);  // the refusal comes only once the battle is stored
+        view_->startAnimationIn();
+        harness_.stepFrames(21, 0.1f);
+        requestUrls(before + 2);
+        storeReport();
+        harness_.http().setHolding(false);
+        ASSERT_TRUE(harness_.http().release(startRequests_ + before + 1));
+        deliver(before + 2);
+        EXPECT_TRUE(onTopLayer());
+        EXPECT_THAT(alertTexts(), testing::Contains(failureText("战斗已经结束")));
+        harness_.stepFrames(3, 0.1f);
+        EXPECT_EQ(view_->getBattleFronts()->count(), 2u);
+        EXPECT_TRUE(noRequestBeyond(before + 2));
+        before += 2;
+        view_->close();
+    }
+}
+
+// A member who is not the leader asks for the end; when that fails the view goes, alert kept.
+TEST_P(WKLegioBattleViewFailureTest, RefusedEndQueryClosesTheView)
+{
+    answerWith("getTeamsInfo", legiontest::readReplyWithout("teamStatus.xml", "<isjtz>1</isjtz>"));
+    open(LegioBattleTypeResWar);
+    deliver(1);
+    failWith("getTeamsInfo", form(), "战斗尚未结束");
+    view_->startAnimationIn();
+    harness_.stepFrames(23, 0.1f);
+    deliver(2);
+    EXPECT_FALSE(onTopLayer());
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("战斗尚未结束")));
 }
 
 TEST_P(WKLegioBattleViewFailureTest, RefusedPollKeepsTheWaitingRoomPolling)
@@ -302,7 +368,8 @@ TEST_F(WKLegioBattleViewTest, StatusWithNeitherStateNorReportClosesTheView)
                                "<playername>甲</playername></member></attteam></results>");
     open(LegioBattleTypeResWar);
     deliver(1);
-    EXPECT_EQ(storedReport(), nullptr);
+    ASSERT_NE(storedReport(), nullptr);
+    EXPECT_FALSE(storedReport()->hasBattle());
     EXPECT_FALSE(onTopLayer());
 }
 

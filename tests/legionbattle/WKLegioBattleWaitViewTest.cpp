@@ -14,6 +14,7 @@
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "engine/base/Array.h"
+#include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/LayerColor.h"
 #include "engine/scene/Scale9Sprite.h"
@@ -63,7 +64,16 @@ protected:
     // A resource war's view whose first status (the leader's) built its waiting room.
     WKLegioBattleWaitView* openWar(LegioBattleType mode, const char* status = "teamStatus.xml")
     {
-        answer("TeamsInfo", status);
+        return openWarWith(mode, legiontest::readReplyWithout(status, ""));
+    }
+    // The same for a member who leads no team.
+    WKLegioBattleWaitView* openMemberWar(LegioBattleType mode)
+    {
+        return openWarWith(mode, legiontest::readReplyWithout("teamStatus.xml", "<isjtz>1</isjtz>"));
+    }
+    WKLegioBattleWaitView* openWarWith(LegioBattleType mode, const std::string& status)
+    {
+        answerWith("TeamsInfo", status);
         view_ = WKLegioBattleView::create(engine::Size(960, 640), engine::Size(1024, 768), mode);
         main_->getTopLayer()->addChild(view_);
         deliver(++answered_);
@@ -86,7 +96,36 @@ protected:
         return places;
     }
 
-    static void press(engine::Control* control) { control->sendActionsForControlEvents(engine::kControlEventTouchUpInside); }
+    // The corner button at that place (its top-left corner), or null.
+    engine::ControlButton* cornerButton(int x, int y) const
+    {
+        for (engine::Node* child : room_->getChildren()) {
+            auto* button = dynamic_cast<engine::ControlButton*>(child);
+            if (button && static_cast<int>(button->getPositionX()) == x && static_cast<int>(button->getPositionY()) == y)
+                return button;
+        }
+        return nullptr;
+    }
+    engine::ControlButton* battleButton() const { return cornerButton(730, 183); }
+    engine::ControlButton* retreatButton() const { return cornerButton(733, 93); }
+    // The leader's leave button, or everyone else's one point to the right.
+    engine::ControlButton* leaveButton() const
+    {
+        engine::ControlButton* leader = cornerButton(837, 93);
+        return leader ? leader : cornerButton(838, 93);
+    }
+
+    // A player's tap on the control's drawn mark, through the window.
+    void press(engine::Node* control)
+    {
+        ASSERT_NE(control, nullptr);
+        tap(control);
+    }
+    void acceptAlert()
+    {
+        ASSERT_NE(lastAlert(), nullptr);
+        press(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    }
 
     engine::Ref<WKPlayerInfo> player_;
     engine::Ref<WKLegioBattleWaitView> room_;
@@ -229,6 +268,18 @@ TEST_F(WKLegioBattleWaitViewTest, FailedInspirationShowsTheServersMessage)
     EXPECT_EQ(room_->getAttLv()->getString(), "2");
 }
 
+TEST_F(WKLegioBattleWaitViewTest, TappedBuffShowsItsTipOnTheButton)
+{
+    openWar(LegioBattleTypeResWar);
+    ASSERT_EQ(room_->getAbilitys()->count(), 4u);
+    auto* buff = static_cast<engine::Node*>(room_->getAbilitys()->objectAtIndex(2));
+    press(buff);
+    std::vector<std::string> tips;
+    for (engine::Node* child : buff->getChildren())
+        if (auto* label = dynamic_cast<engine::LabelTTF*>(child)) tips.push_back(label->getString());
+    EXPECT_THAT(tips, testing::Contains("连战:增加连胜数。"));
+}
+
 TEST_F(WKLegioBattleWaitViewTest, GoldInspirationWaitsForTheConfirmationNamingTheGold)
 {
     openWar(LegioBattleTypeResWar);
@@ -236,6 +287,10 @@ TEST_F(WKLegioBattleWaitViewTest, GoldInspirationWaitsForTheConfirmationNamingTh
     harness_.stepFrame();
     EXPECT_TRUE(noRequestBeyond(1));
     EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费20金币鼓舞士气吗？"));
+    answerWith("inspire.action", "<results><state>1</state><succ>1</succ><attlv>3</attlv><deflv>2</deflv></results>");
+    acceptAlert();
+    deliver(++answered_);
+    EXPECT_EQ(sent().at(1), "inspire?inspireType=2&#goldInspire");
 }
 
 TEST_F(WKLegioBattleWaitViewTest, LeaveSendsAtOnceByMode)
@@ -249,8 +304,9 @@ TEST_F(WKLegioBattleWaitViewTest, LeaveSendsAtOnceByMode)
         storeStatus(legiontest::readReplyWithout("teamStatus.xml", ""));
         build(mode);
         const size_t before = sent().size();
-        room_->leave();
-        requestUrls(before + 1);
+        answer("quit", "done.xml");  // the busy indicator stays over the next room until then
+        press(leaveButton());
+        deliver(before + 1);
         EXPECT_EQ(sent().back(), command);
     }
 }
@@ -259,12 +315,12 @@ TEST_F(WKLegioBattleWaitViewTest, RetreatAsksFirstAndItsReplyClosesTheView)
 {
     openWar(LegioBattleTypeBowlderResWar);
     ASSERT_NE(room_, nullptr);
-    room_->giveUp();
+    press(retreatButton());
     harness_.stepFrame();
     EXPECT_THAT(alertTexts(), ElementsAre("您确定要终止此次战斗吗？"));
     EXPECT_TRUE(noRequestBeyond(1));
     answer("cancelBowlderResWar", "teamPoll.xml");
-    room_->giveUp_cmd();
+    acceptAlert();
     deliver(++answered_);
     EXPECT_EQ(sent().at(1), "resWar!cancelBowlderResWar?#cancelWar");
     EXPECT_EQ(view_->getParent(), nullptr);
@@ -274,7 +330,7 @@ TEST_F(WKLegioBattleWaitViewTest, QuitReplyClosesTheView)
 {
     openWar(LegioBattleTypeAreaWar);
     answer("quit", "teamPoll.xml");
-    room_->leave();
+    press(leaveButton());
     deliver(++answered_);
     EXPECT_EQ(view_->getParent(), nullptr);
 }
@@ -282,34 +338,47 @@ TEST_F(WKLegioBattleWaitViewTest, QuitReplyClosesTheView)
 TEST_F(WKLegioBattleWaitViewTest, BattleAsksFirstThenStartsTheEntranceAndLeaves)
 {
     openWar(LegioBattleTypeResWar);
-    room_->fight();
+    press(battleButton());
     harness_.stepFrame();
     EXPECT_THAT(alertTexts(), ElementsAre("您确定要立刻开战吗？"));
     EXPECT_EQ(view_->getStartWord(), nullptr);
-    room_->fight_cmd();
+    acceptAlert();
     EXPECT_NE(view_->getStartWord(), nullptr);
     EXPECT_EQ(room_->getParent(), nullptr);
 }
 
-TEST_F(WKLegioBattleWaitViewTest, RecruitShowsTheConscriptionPageAndASecondReplacesIt)
+TEST_F(WKLegioBattleWaitViewTest, RecruitShowsTheConscriptionPageAndItsCloseAsksForTheStatus)
 {
     registerLayoutLoaders();
+    engine::FileUtils::sharedFileUtils()->addSearchPath("framework");  // the close button's picture
     ASSERT_TRUE(layouts_.write("ui/zhengbing",
                                support::readFile(support::Harness::fixtureRoot() + "/generals/draught/zhengbing.json")));
     openWar(LegioBattleTypeResWar);
-    room_->populationPress();
+    const std::string page = support::readFile(support::Harness::fixtureRoot() + "/generals/draught/data.xml");
+    answerWith("getRecruitInfo", page);
+    press(room_->getPopulation());
+    deliver(++answered_);
     engine::Ref<WKDraughtView> first = room_->getDraughtView();
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->getParent(), room_.get());
     EXPECT_EQ(first->getPosition(), engine::Point(480, 320));
-    room_->populationPress();
-    EXPECT_NE(room_->getDraughtView(), first.get());
-    EXPECT_EQ(first->getParent(), nullptr);
     const size_t before = sent().size();
-    room_->closeDraughtView();
-    EXPECT_EQ(room_->getDraughtView()->getParent(), nullptr);
-    requestUrls(before + 1);
-    EXPECT_EQ(sent().back(), "resWar!getTeamsInfo?time=1703725200123&#getTeamsInfo");
+    // The room's own close button, in the page's top right corner.
+    engine::ControlButton* close = nullptr;
+    for (engine::Node* child : first->getChildren()) {
+        auto* button = dynamic_cast<engine::ControlButton*>(child);
+        if (button && button->getPosition() == engine::Point(696, 446)) close = button;
+    }
+    answer("getTeamsInfo", "teamPoll.xml");
+    press(close);
+    EXPECT_EQ(first->getParent(), nullptr);
+    deliver(++answered_);
+    EXPECT_EQ(sent().at(before), "resWar!getTeamsInfo?time=1703725200123&#getTeamsInfo");
+    answerWith("getRecruitInfo", page);
+    press(room_->getPopulation());
+    ASSERT_NE(room_->getDraughtView(), nullptr);
+    EXPECT_NE(room_->getDraughtView(), first.get());
+    EXPECT_EQ(room_->getDraughtView()->getParent(), room_.get());
 }
 
 TEST_F(WKLegioBattleWaitViewTest, WaitTroopHidesTheLevelsThatAreZero)
@@ -337,14 +406,35 @@ TEST_P(WKLegioBattleWaitViewFailureTest, RefusedInspirationShowsTheAlertAndKeeps
     EXPECT_EQ(room_->getAttLv()->getString(), "2");
 }
 
-TEST_P(WKLegioBattleWaitViewFailureTest, RefusedQuitKeepsTheView)
+// A member whose team the server has dropped has its leave refused: the room lets it out all
+// the same, in every war.
+TEST_P(WKLegioBattleWaitViewFailureTest, RefusedLeaveStillClosesTheView)
 {
-    openWar(LegioBattleTypeResWar);
-    failWith("quit", form(), "战斗中不能退出");
-    room_->leave();
+    for (LegioBattleType mode : {LegioBattleTypeResWar, LegioBattleTypeAreaWar, LegioBattleTypeBowlderResWar}) {
+        SCOPED_TRACE(mode);
+        openMemberWar(mode);
+        failWith("quit", form(), "队伍不存在");
+        press(leaveButton());
+        deliver(++answered_);
+        EXPECT_THAT(alertTexts(), ElementsAre(failureText("队伍不存在")));
+        EXPECT_EQ(view_->getParent(), nullptr);
+        acceptAlert();
+    }
+}
+
+// The team is gone: the 8-s poll is refused, and so is the leave; the player still gets out.
+TEST_P(WKLegioBattleWaitViewFailureTest, DroppedMemberLeavesPastTheRefusedPoll)
+{
+    openMemberWar(LegioBattleTypeResWar);
+    failWith("getTeamsInfo", form(), "队伍不存在");
+    harness_.stepFrames(8, 1.0f);
     deliver(++answered_);
-    EXPECT_THAT(alertTexts(), ElementsAre(failureText("战斗中不能退出")));
-    EXPECT_EQ(view_->getParent(), main_->getTopLayer());
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("队伍不存在")));
+    acceptAlert();
+    failWith("quit", form(), "队伍不存在");
+    press(leaveButton());
+    deliver(++answered_);
+    EXPECT_EQ(view_->getParent(), nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, WKLegioBattleWaitViewFailureTest, testing::ValuesIn(support::kFailureForms),

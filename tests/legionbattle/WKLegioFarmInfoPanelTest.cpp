@@ -30,7 +30,7 @@ TEST_F(WKLegioFarmInfoPanelTest, ItsControlsAndRepliesDoNothing)
     engine::Dictionary* shown = panel->getContentView()->getRootDict();
     auto* join = dynamic_cast<engine::Control*>(panel->getContentView()->controlByName("joinTeam_btn", -1));
     ASSERT_NE(join, nullptr);
-    join->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+    tap(join);
     panel->getContentView()->__requestDidFinish("page data", reply("teamInfo-leader.xml"), nullptr);
     panel->getContentView()->__requestDidFinish("joinTeam", nullptr, "队伍已满");
     EXPECT_TRUE(noRequestBeyond(0));

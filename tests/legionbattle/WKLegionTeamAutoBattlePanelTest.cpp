@@ -84,11 +84,12 @@ protected:
         return panel;
     }
 
+    // A player's tap on the layout control's drawn mark, through the window.
     void tapControl(WKLegionTeamAutoBattlePanel* panel, const char* name)
     {
         auto* control = dynamic_cast<engine::Control*>(panel->getContentView()->controlByName(name, -1));
         ASSERT_NE(control, nullptr) << name;
-        control->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(control);
     }
 
     static WKCheckBox* checkBox(WKLegionTeamAutoBattlePanel* panel)
@@ -99,10 +100,18 @@ protected:
         return nullptr;
     }
 
-    // The box's own handling of a touch on its mark: the tick flips and its value-changed event goes out.
-    static void tick(WKCheckBox* box) { box->checkButtonTapped(box->getCheckButton(), engine::kControlEventTouchDown); }
+    // A player's tap on the box's drawn mark, through the window.
+    void tick(WKCheckBox* box)
+    {
+        ASSERT_NE(box, nullptr);
+        tap(box->getCheckButton());
+    }
 
-    void accept() { lastAlert()->acceptButtonTapped(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag)); }
+    void accept()
+    {
+        ASSERT_NE(lastAlert(), nullptr);
+        tap(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    }
 
     void setResults(engine::Array* rows)
     {
@@ -238,6 +247,30 @@ TEST_P(WKLegionTeamAutoBattlePanelFailureTest, AFailedChangePutsTheBoxBack)
     EXPECT_FALSE(panel->getIsCheck());
 }
 
+// The start took the elite time with it: a refused change afterwards shows the server's
+// setting, the start's, and the next start sends it again.
+TEST_P(WKLegionTeamAutoBattlePanelFailureTest, AFailedChangeAfterAStartPutsBackWhatTheStartSent)
+{
+    switchConfirmationOff();
+    WKLegionTeamAutoBattlePanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    tick(checkBox(panel));
+    answer("addAutoBattlePlayer", "done.xml");
+    tapControl(panel, "start");
+    deliver(1);
+    ASSERT_EQ(valueForKeyPath(data_.get(), "isauto")->getString(), "1");
+    failWith("changeAutoBattleState", form(), "操作失败");
+    tick(checkBox(panel));
+    deliver(2);
+    EXPECT_TRUE(checkBox(panel)->isChecked());
+    EXPECT_TRUE(panel->getIsCheck());
+    accept();
+    answer("addAutoBattlePlayer", "done.xml");
+    tapControl(panel, "start");
+    EXPECT_THAT(queriesAfter(3), ElementsAre(HasSubstr("autoBattleState=1&"), HasSubstr("autoBattleState=0&"),
+                                             HasSubstr("autoBattleState=1&")));
+}
+
 TEST_P(WKLegionTeamAutoBattlePanelFailureTest, AFailedStartLeavesItOff)
 {
     switchConfirmationOff();
@@ -336,6 +369,16 @@ TEST_F(WKLegionTeamAutoBattlePanelTest, ShowMovesTheCloseButtonTenRightAndTenDow
     panel->removeFromParent();
     panel->show();
     EXPECT_EQ(panel->getCloseButton()->getPosition(), before + engine::Point(10, -10));
+}
+
+TEST_F(WKLegionTeamAutoBattlePanelTest, TheMovedCloseButtonClosesThePanel)
+{
+    engine::Ref<WKLegionTeamAutoBattlePanel> panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(panel->getParent(), nullptr);
+    tap(panel->getCloseButton());
+    harness_.stepFrames(10, 0.1f);
+    EXPECT_EQ(panel->getParent(), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
 #include "framework/WKInfoPanelPage.h"
+#include "legionbattle/WKLegioBattleFront.h"
+#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
+#include "legionbattle/WKLegioBattleTroop.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"
@@ -73,11 +76,12 @@ protected:
         return lobby;
     }
 
+    // A player's tap on the layout control's drawn mark, through the window.
     void tapControl(WKLegionTeamPanel* lobby, const char* name)
     {
         auto* control = dynamic_cast<engine::Control*>(lobby->getContentView()->controlByName(name, -1));
         ASSERT_NE(control, nullptr) << name;
-        control->sendActionsForControlEvents(engine::kControlEventTouchUpInside);
+        tap(control);
     }
 
     bool lobbyOpen() const { return lobbyRef_.get() && lobbyRef_->getParent() == main_->getPanelLayer(); }
@@ -311,6 +315,31 @@ TEST_F(WKLegionTeamPanelTest, TheStartsReplyOpensOneBattleViewAtOnce)
     EXPECT_TRUE(noRequestBeyond(2));
 }
 
+// An earlier resource war left its team status (its first attacker at levels 2 and 1): the
+// lobby's battle has no such levels, so its first troop shows none.
+TEST_F(WKLegionTeamPanelTest, TheLobbysBattleShowsNoLevelsOfAnEarlierWar)
+{
+    WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
+    store->setLegioBattleTeamXmlInfo(WKLegioBattleTeamXmlInfo::create(reply("teamStatus.xml")));
+    WKLegionTeamPanel* lobby = openLobby("teamInfo-leader.xml");
+    ASSERT_NE(lobby, nullptr);
+    std::string fought = fixtureText("replies/teamStatusFought.xml");
+    fought.replace(fought.find("<state>1</state>"), 16, "<state>1</state><sceneevent>");
+    fought.replace(fought.find("</results>"), 10, "</sceneevent></results>");
+    answerWith("multiBattle!battle", fought);
+    tapControl(lobby, "battle");
+    deliver(2);
+    ASSERT_EQ(battleViews().size(), 1u);
+    EXPECT_EQ(store->getLegioBattleTeamXmlInfo(), nullptr);
+    harness_.stepFrames(23, 0.1f);
+    engine::Array* lanes = battleViews()[0]->getBattleFronts();
+    ASSERT_GT(lanes->count(), 0u);
+    WKLegioBattleTroop* first = static_cast<WKLegioBattleFront*>(lanes->objectAtIndex(0))->getCurAttTroop();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->getAttLv(), 0);
+    EXPECT_EQ(first->getDefLv(), 0);
+}
+
 TEST_F(WKLegionTeamPanelTest, AStartReplyWithoutAReportReloadsThePage)
 {
     WKLegionTeamPanel* lobby = openLobby("teamInfo-leader.xml");
@@ -346,6 +375,7 @@ TEST_F(WKLegionTeamPanelTest, ExitRunsItsCommandBeforeTheFirstReplyAndClosesAfte
     tapControl(lobby, "exit");
     EXPECT_THAT(queriesAfter(1), ElementsAre(HasSubstr("multiBattle!quit.action?")));
     EXPECT_TRUE(lobbyOpen());
+    deliver(1);  // the control works again once its command is answered
     lobby->getContentView()->setRootDict(reply("teamInfo.xml"));
     lobby->getContentView()->getRootDict()->setObject(engine::String::create("0"), "inparty");
     tapControl(lobby, "exit");
@@ -489,7 +519,7 @@ TEST_F(WKLegionTeamPanelTest, ACooldownOnCreateIsPaidAndTheTappedButtonRunsAgain
     EXPECT_EQ(alertTexts(), (std::vector<std::string>{"征战时间还未冷却，您是否要花费20金币继续？"}));
     answer("battle!cdRecoverConfirm", "done.xml");
     answer("multiBattle!createTeam", "done.xml");
-    lastAlert()->acceptButtonTapped(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    tap(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
     deliver(4);
     const std::vector<std::string> all = queriesAfter(5);
     EXPECT_THAT(all, ElementsAre(HasSubstr("getTeamInfo"), HasSubstr("multiBattle!createTeam.action?armiesId=10001&"),

@@ -273,12 +273,12 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, FullPurchaseNoteNamesUidServerCha
     EXPECT_EQ(bridge()->getGoldBought(), 150);
 }
 
-TEST_F(WKThirdPartyUtilityManagerPurchaseTest, AmountPurchaseNoteHasASpaceBeforeTheAmountAndKeepsTheGold)
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, AmountPurchaseNoteHasASpaceBeforeTheAmountAndNotesTheGold)
 {
     bridge()->setGoldBought(77);
     bridge()->purchaseAction(60u);
     EXPECT_EQ(sentNote(), "uid-7#3#jw 60");
-    EXPECT_EQ(bridge()->getGoldBought(), 77);
+    EXPECT_EQ(bridge()->getGoldBought(), 150) << "its success is measured from the gold of now";
 }
 
 TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseThatThrowsInJavaLeavesNoPendingException)
@@ -290,6 +290,18 @@ TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseThatThrowsInJavaLeavesNoP
     EXPECT_EQ(sentNote(), "uid-7#3#jw#5001#曹操");
     EXPECT_FALSE(recorder_->hasPendingException());
     EXPECT_EQ(recorder_->getLocalRefsCreated(), recorder_->getLocalRefsDeleted());
+}
+
+TEST_F(WKThirdPartyUtilityManagerPurchaseTest, PurchaseTheSdkNeverTookIsNotPaidFor)
+{
+    JniAnswer throws;
+    throws.throws = true;
+    recorder_->answerStatic(kBridgeClass, "purchase", "(Ljava/lang/String;)V", throws);
+    bridge()->purchaseAction(60u);
+    harness_.clearLog();
+    bridge()->purchaseSuccess("order-1", "gold", 6.0, "CNY", 60.0, "uid-7#3#jw 60");
+    EXPECT_TRUE(harness_.logged("without a purchase of this run"));
+    EXPECT_TRUE(harness_.http().requests().empty());
 }
 
 TEST_F(WKThirdPartyUtilityManagerPurchaseTest, NoteLogLineCarriesNoIdentity)

@@ -40,7 +40,9 @@ protected:
     {
         engine::EditBox* box = panel->getNumField()->getEditBox();
         ASSERT_TRUE(box->beginEditing());
-        if (!text.empty()) ASSERT_TRUE(box->typeText(text));
+        if (!text.empty()) {
+            ASSERT_TRUE(box->typeText(text));
+        }
         ASSERT_TRUE(box->endEditing());
     }
 };
@@ -76,8 +78,11 @@ TEST_P(WKChongZhiInputBadAmountTest, AlertsAndBuysNothing)
     type(panel, GetParam().text);
     EXPECT_THAT(alertTexts(), ElementsAre("请输入一个正整数或者自然数"));
     EXPECT_EQ(textOf(panel, "gold"), " ") << "no amount shown";
-    // The alert covers the panel; "ok" reached anyway finds no amount either.
-    panel->controlAction(panel->getChildByName("ok", -1));
+    // Once the alert is closed by its button, "ok" finds no amount either.
+    tap(lastAlert()->getChildByName("1", -1));
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    tap(panel->getChildByName("ok", -1));
+    EXPECT_THAT(alertTexts(), ElementsAre("请输入一个正整数或者自然数"));
     EXPECT_THAT(purchaseNotes(), IsEmpty());
 }
 

@@ -1,18 +1,22 @@
 #include "shop/WKChongzhiControl.h"
 
 #include "shopFixture.h"
+#include "shop/WKChongZhiChoosePanel.h"
+#include "shop/WKChongZhiInput.h"
 #include "shop/WKChongZhiResult.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "widgets/WKListContainer.h"
 #include "widgets/WKListContainerCell.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/net/HttpRequest.h"
 #include "engine/net/HttpResponse.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/TableView.h"
 
 #include <gmock/gmock.h>
@@ -30,7 +34,8 @@ constexpr const char* kBrowseHeadline = "升级为             您将获得以�
 
 class WKChongzhiControlTest : public shoptest::ShopFixture {
 protected:
-    WKChongzhiControlTest() : ShopFixture({"chongzhi", "chongzhi_vip", "chongzhichenggong"})
+    WKChongzhiControlTest()
+        : ShopFixture({"chongzhi", "chongzhi_vip", "chongzhichenggong", "chongzhi_shuru", "chongzhi_xuanze"})
     {
         WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
         bridge->setPlayerLoginID(engine::String::create("uid-7"));
@@ -139,6 +144,52 @@ TEST_F(WKChongzhiControlTest, BrowsingStopsAtTheLevelsOneAndTen)
     EXPECT_TRUE(visible(WKChongzhiControl::kNextButtonTag));
 }
 
+struct BrowseCase {
+    const char* name;
+    const char* currentVip;
+    const char* nextVip;  // the list's first level, as the reply gives it
+    int tappedTag;
+    int level;
+    const char* firstPrivilege;
+    bool previousShown;
+    bool nextShown;
+};
+
+// Each page starts with both browse buttons shown (no top level, a VIP player), so the tap
+// reaches the button even at a bound.
+const BrowseCase kBrowseCases[] = {
+    {"NextAtTenStaysAtTen", "9", "10", WKChongzhiControl::kNextButtonTag, 10, "全部特权", true, false},
+    {"PreviousAtOneStaysAtOne", "1", "1", WKChongzhiControl::kPreviousButtonTag, 1, "每日免费征收一次", false, true},
+    {"PreviousFromFiftyCountsFromTen", "9", "50", WKChongzhiControl::kPreviousButtonTag, 9, "征收暴击", true, true},
+    {"NextFromMinusFiveCountsFromOne", "1", "-5", WKChongzhiControl::kNextButtonTag, 2, "建筑队列加一", true, true},
+};
+
+class WKChongzhiControlBrowseTest : public WKChongzhiControlTest, public testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(WKChongzhiControlBrowseTest, TapStaysWithinTheLevelsOneToTen)
+{
+    const BrowseCase& row = GetParam();
+    answerWith("getVipInfo", std::string("<results><state>1</state><currentvip>") + row.currentVip +
+                                 "</currentvip><nextvip>" + row.nextVip + "</nextvip><finalvip>0</finalvip></results>");
+    WKTabPanel* panel = WKTabPanel::create("buy.chongzhi");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    page_ = panel->getContentView();
+    deliver(1);
+    ASSERT_TRUE(visible(row.tappedTag));
+    tapTag(row.tappedTag);
+    EXPECT_EQ(list()->getVipLevel(), row.level);
+    EXPECT_EQ(text(WKChongzhiControl::kLevelLabelTag), std::to_string(row.level));
+    const std::vector<std::string> rows = privileges();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.front(), row.firstPrivilege);
+    EXPECT_EQ(visible(WKChongzhiControl::kPreviousButtonTag), row.previousShown);
+    EXPECT_EQ(visible(WKChongzhiControl::kNextButtonTag), row.nextShown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, WKChongzhiControlBrowseTest, testing::ValuesIn(kBrowseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKChongzhiControlTest, ReloadedPageStillMovesOneLevelPerTap)
 {
     ASSERT_NE(open("vipThree.xml"), nullptr);
@@ -198,6 +249,111 @@ TEST_F(WKChongzhiControlTest, SuccessReportWithoutTheServersCreditShowsNothing)
     EXPECT_EQ(panelWith("gold"), nullptr);
     EXPECT_EQ(player()->getUser_gold(), 150);
 }
+
+TEST_F(WKChongzhiControlTest, SuccessWithoutAPurchaseOfThisRunShowsNothing)
+{
+    // An order paid before the game was started again: this run started no purchase.
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseSuccess("order-0", "gold", 30.0, "CNY", 300.0,
+                                                                 "uid-7#3#jw#5001#曹操");
+    EXPECT_TRUE(noRequestBeyond(0));
+    EXPECT_EQ(panelWith("gold"), nullptr);
+    EXPECT_TRUE(harness_.logged("without a purchase of this run"));
+}
+
+TEST_F(WKChongzhiControlTest, OrderReportedTwiceShowsOnePanel)
+{
+    answer("getPlayerInfoByUserId", "recordCredited.xml");
+    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+    bridge->purchaseAction();
+    bridge->purchaseAction();
+    bridge->purchaseSuccess("order-1", "gold", 10.0, "CNY", 100.0, "uid-7#3#jw#5001#曹操");
+    bridge->purchaseSuccess("order-1", "gold", 10.0, "CNY", 100.0, "uid-7#3#jw#5001#曹操");
+    deliver(1);
+    EXPECT_TRUE(noRequestBeyond(1)) << "one record asked for the one order";
+    ASSERT_NE(panelWith("gold"), nullptr);
+    EXPECT_EQ(textOf(panelWith("gold"), "gold"), "100");
+}
+
+TEST_F(WKChongzhiControlTest, EachOrderIsMeasuredFromTheGoldOfItsOwnPurchase)
+{
+    WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+    bridge->purchaseAction(12u);  // at 200 gold
+    player()->setUser_gold(270);  // its 120 credited meanwhile
+    bridge->purchaseAction(6u);   // at 320 gold
+    // The second order is reported first: the record then holds 380.
+    answerWith("getPlayerInfoByUserId", "<results><state>1</state><player><playerid>5001</playerid>"
+                                        "<sys_gold>50</sys_gold><user_gold>330</user_gold><vip>1</vip></player></results>");
+    bridge->purchaseSuccess("order-6", "gold", 0.6, "CNY", 6.0, "uid-7#3#jw 6");
+    deliver(1);
+    ASSERT_NE(panelWith("gold"), nullptr);
+    EXPECT_EQ(textOf(panelWith("gold"), "gold"), "60");
+    EXPECT_EQ(textOf(panelWith("gold"), "money"), "6");
+}
+
+// How a purchase starts: the page's recharge button, an amount typed in the input panel, a
+// price chosen in the choose panel; each a real tap.
+enum class PurchaseStart { RechargeButton, TypedAmount, ChosenPrice };
+
+struct CreditCase {
+    const char* name;
+    PurchaseStart start;
+    const char* note;      // what the platform is handed
+    int userGoldCredited;  // the record's paid gold once the server credited the order (150 before)
+    const char* gold;
+    const char* money;
+};
+
+const CreditCase kCreditCases[] = {
+    {"RechargeButton", PurchaseStart::RechargeButton, "uid-7#3#jw#5001#曹操", 250, "100", "10"},
+    {"TypedTwelve", PurchaseStart::TypedAmount, "uid-7#3#jw 12", 270, "120", "12"},
+    {"ChosenSix", PurchaseStart::ChosenPrice, "uid-7#3#jw 6", 210, "60", "6"},
+};
+
+class WKChongZhiResultCreditTest : public WKChongzhiControlTest, public testing::WithParamInterface<CreditCase> {
+protected:
+    void startPurchase(PurchaseStart start)
+    {
+        if (start == PurchaseStart::RechargeButton) {
+            ASSERT_NE(open("vipThree.xml"), nullptr);
+            tapTag(WKChongzhiControl::kRechargeButtonTag);
+        } else if (start == PurchaseStart::TypedAmount) {
+            WKChongZhiInput* input = WKChongZhiInput::create("ui/chongzhi_shuru", nullptr);
+            ASSERT_NE(input, nullptr);
+            input->show();
+            engine::EditBox* box = input->getNumField()->getEditBox();
+            ASSERT_TRUE(box->beginEditing());
+            ASSERT_TRUE(box->typeText("12"));
+            ASSERT_TRUE(box->endEditing());
+            tap(input->getChildByName("ok", -1));
+        } else {
+            WKChongZhiChoosePanel* choose = WKChongZhiChoosePanel::create("ui/chongzhi_xuanze", nullptr);
+            ASSERT_NE(choose, nullptr);
+            choose->show();
+            tap(choose->getChildByName("six", -1));
+        }
+    }
+};
+
+TEST_P(WKChongZhiResultCreditTest, PanelShowsWhatTheServerCreditedForTheOrder)
+{
+    const CreditCase& row = GetParam();
+    startPurchase(row.start);
+    ASSERT_THAT(purchaseNotes(), ElementsAre(row.note));
+    // Meanwhile the server credits the order.
+    answerWith("getPlayerInfoByUserId",
+               "<results><state>1</state><player><playerid>5001</playerid><sys_gold>50</sys_gold><user_gold>" +
+                   std::to_string(row.userGoldCredited) + "</user_gold><vip>1</vip></player></results>");
+    const size_t before = requestUrls().size();
+    WKThirdPartyUtilityManager::sharedInstance()->purchaseSuccess("order-7", "gold", 1.0, "CNY", 10.0, row.note);
+    deliver(before + 1);
+    WKInfoPanel* panel = panelWith("gold");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(textOf(panel, "gold"), row.gold);
+    EXPECT_EQ(textOf(panel, "money"), row.money);
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, WKChongZhiResultCreditTest, testing::ValuesIn(kCreditCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 using WKChongZhiResultFailureTest = support::EachFailureForm<WKChongzhiControlTest>;
 

@@ -4,6 +4,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "framework/WKEditBox.h"
 
+#include "engine/runtime/UserDefault.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/EditBox.h"
 
@@ -45,7 +46,9 @@ protected:
     {
         engine::EditBox* box = field()->getEditBox();
         ASSERT_TRUE(box->beginEditing());
-        if (!code.empty()) ASSERT_TRUE(box->typeText(code));
+        if (!code.empty()) {
+            ASSERT_TRUE(box->typeText(code));
+        }
         ASSERT_TRUE(box->endEditing());
         tap(page_->getChildByTag(WKDuiHuanMaPage::kRedeemButtonTag));
     }
@@ -107,6 +110,43 @@ TEST_F(WKDuiHuanMaPageTest, TenCharactersAskTheSiteThenSendItsCode)
     EXPECT_EQ(shownLine(), "(hidden)");
     EXPECT_THAT(sent(), ElementsAre("gift!getGiftPage?#page data", urls[1] + "#getcode", "gift?key=SRV-CODE-77&#gift"))
         << "the site's code, not the typed one";
+}
+
+TEST_F(WKDuiHuanMaPageTest, NeitherTheTypedNorTheSitesCodeIsLogged)
+{
+    ASSERT_NE(page_, nullptr);
+    answerSite("codeAccepted.json");
+    answer("gift.action", "giftRedeemed.xml");
+    harness_.clearLog();
+    redeem("AB12CD34EF");
+    deliver(2);
+    deliver(3);
+    ASSERT_THAT(sent(), testing::Contains("gift?key=SRV-CODE-77&#gift"));
+    EXPECT_TRUE(harness_.logged("code6_jw.php")) << "the request itself is logged";
+    for (const std::string& line : harness_.logLines()) {
+        EXPECT_THAT(line, testing::Not(HasSubstr("AB12CD34EF")));
+        EXPECT_THAT(line, testing::Not(HasSubstr("SRV-CODE-77")));
+    }
+}
+
+TEST_F(WKDuiHuanMaPageTest, AShortCodeGoesToTheActivitySiteOfTheSetting)
+{
+    ASSERT_NE(page_, nullptr);
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/");
+    answerSite("codeAccepted.json");
+    redeem("SHORT1");
+    const std::vector<std::string> urls = requestUrls(2);
+    ASSERT_EQ(urls.size(), 2u);
+    EXPECT_EQ(urls[1], "https://act.example.org/jw/code6_jw.php?userid=uid%207%26x&serverid=3&code=SHORT1");
+}
+
+TEST_F(WKDuiHuanMaPageTest, ASettingThatIsNoWebAddressSendsNothing)
+{
+    ASSERT_NE(page_, nullptr);
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "act.example.org/jw/");
+    redeem("SHORT1");
+    EXPECT_TRUE(noRequestBeyond(1));
+    EXPECT_TRUE(harness_.logged("activity site: not a plain web address"));
 }
 
 struct SiteRefusalCase {

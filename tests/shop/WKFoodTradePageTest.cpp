@@ -5,9 +5,11 @@
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +108,26 @@ TEST_F(WKFoodTradePageTest, FoodButtonsTabShowsTheDaysLimits)
     auto* shown = dynamic_cast<engine::LabelTTF*>(page->controlByName("maxbuy", -1));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getString(), "1700");
+}
+
+TEST_F(WKFoodTradePageTest, EachTradeButtonTradesAHundredFood)
+{
+    WKPanelPage* page = openPage("hr.liangcao", "getFoodMarket", "foodMarket.xml");
+    ASSERT_NE(page, nullptr);
+    const struct {
+        const char* button;
+        const char* command;
+    } rows[] = {{"buy100", "food!buyFood?num=100&"},
+                {"blackMarket100", "food!buyBlackMarketFood?num=100&"},
+                {"sell100", "food!sellFood?num=100&"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.button);
+        const size_t before = sent().size();
+        tap(page->controlByName(row.button, -1));
+        const std::vector<std::string> requests = sent();
+        ASSERT_EQ(requests.size(), before + 1);
+        EXPECT_THAT(requests.back(), testing::StartsWith(row.command));
+    }
 }
 
 TEST_F(WKFoodTradePageTest, DayWithoutAPriceOffersNothing)

@@ -83,6 +83,22 @@ TEST_F(WKJadeTradePageTest, ReloadAsksForTheSelectedKindsOffers)
     EXPECT_EQ(page_->getChosenKind(), 6);
 }
 
+TEST_F(WKJadeTradePageTest, TappedKindAsksForItsOffersAndBecomesTheChosenKind)
+{
+    ASSERT_NE(open("jadeOneOffer.xml"), nullptr);
+    ASSERT_GT(strip()->getCells()->count(), 1u);
+    auto* second = dynamic_cast<engine::Node*>(strip()->getCells()->objectAtIndex(1));
+    ASSERT_NE(second, nullptr);
+    answer("getAuctionInfo", "jadeOneOffer.xml");
+    tap(second->getChildByTag(101));
+    const std::vector<std::string> requests = sent();
+    ASSERT_EQ(requests.size(), 3u);
+    EXPECT_THAT(requests[2], HasSubstr("gamblingStone!getAuctionInfo?"));
+    EXPECT_THAT(requests[2], HasSubstr("mid=5&"));
+    deliver(3);
+    EXPECT_EQ(page_->getChosenKind(), 5);
+}
+
 TEST_F(WKJadeTradePageTest, OwnOffersAreSkippedAndCounted)
 {
     ASSERT_NE(open("jadeOffers.xml"), nullptr);

@@ -126,6 +126,21 @@ TEST_F(WKMakeEffectControlTest, ListedIdsWithoutAnItemAreSkipped)
     EXPECT_FALSE(chosen(1));
 }
 
+TEST_F(WKMakeEffectControlTest, MerchantNoLongerListedLosesItsHighlightAndRecord)
+{
+    ASSERT_NE(open(), nullptr);
+    ASSERT_TRUE(highlighted(5));
+    ASSERT_NE(item(5)->getDictValue(), nullptr);
+    // The next page data lists merchant 9 alone.
+    page_->__requestDidFinish(WKPanelPage::kPageDataTag, reply("makePageOffIds.xml"), nullptr);
+    EXPECT_FALSE(highlighted(5));
+    EXPECT_EQ(item(5)->getDictValue(), nullptr);
+    EXPECT_FALSE(chosen(5));
+    EXPECT_TRUE(highlighted(9));
+    EXPECT_TRUE(chosen(9));
+    EXPECT_NE(item(9)->getDictValue(), nullptr);
+}
+
 TEST_F(WKMakeEffectControlTest, WithoutListedMerchantsTheFirstItemIsChosen)
 {
     ASSERT_NE(open("makePageBare.xml"), nullptr);
@@ -248,14 +263,32 @@ TEST_F(WKMakeEffectControlTest, EnhancedWeaveUpToVipFiveAsksForFourGoldAndCancel
     ASSERT_TRUE(page_->getChildByTag(10000)->isVisible());
     tap(page_->getChildByTag(10000));
     ASSERT_THAT(alertTexts(), ElementsAre("您确定要花费4金币进行加强纺织吗？"));
-    WKAlertPanel* alert = lastAlert();
-    alert->cancelButtonTapped(nullptr);
+    tap(lastAlert()->getChildByName("0", -1));
     EXPECT_TRUE(noRequestBeyond(5));
 
     tap(page_->getChildByTag(10000));
-    lastAlert()->acceptButtonTapped(nullptr);
+    tap(lastAlert()->getChildByName("1", -1));
     EXPECT_EQ(sent().at(5), "make!make?firstAssPId=501&secondAssPId=502&makeId=37&#fangzhi");
 }
+
+// The bounds of the enhanced weave: offered from VIP 3, the 4-gold question up to VIP 5.
+class WKMakeEffectControlQuestionVipTest : public WKMakeEffectControlTest, public testing::WithParamInterface<int> {};
+
+TEST_P(WKMakeEffectControlQuestionVipTest, EnhancedWeaveIsOfferedAndAsksForFourGold)
+{
+    player()->setVip(GetParam());
+    ASSERT_NE(load(), nullptr);
+    ASSERT_TRUE(page_->getChildByTag(10000)->isVisible());
+    tap(page_->getChildByTag(10000));
+    EXPECT_THAT(alertTexts(), ElementsAre("您确定要花费4金币进行加强纺织吗？"));
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        EXPECT_EQ(dynamic_cast<WKDetailPanel*>(child), nullptr) << "no enhanced-weave panel";
+    }
+    EXPECT_TRUE(noRequestBeyond(5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, WKMakeEffectControlQuestionVipTest, testing::Values(3, 5),
+                         [](const auto& info) { return "Vip" + std::to_string(info.param); });
 
 TEST_F(WKMakeEffectControlTest, EnhancedWeaveFromVipSixOpensItsPanel)
 {

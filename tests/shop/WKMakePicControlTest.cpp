@@ -6,6 +6,7 @@
 #include "framework/WKObjectPickButton.h"
 #include "framework/WKObjectPicker.h"
 #include "framework/WKPanelPage.h"
+#include "widgets/WKListControl.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/layoutNodes.h"
 
@@ -149,6 +150,25 @@ TEST_F(WKMakePicControlTest, StripIsMadeOnceAndASecondValueOnlyChangesThePicture
     EXPECT_EQ(cloth_->getChildren().size(), children);
 }
 
+TEST_F(WKMakePicControlTest, ClothWithoutAPictureLeavesNoneOfThePreviousCloth)
+{
+    ASSERT_NE(cloth_, nullptr);
+    const struct {
+        const char* value;
+        const char* why;
+    } cases[] = {{"../40", "a refused name"}, {"99", "no picture bu_99.png"}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.why);
+        cloth_->reloadData(withCloth("37"));
+        ASSERT_TRUE(shows(picture(), std::string(kFangzhi) + "bu_37.png"));
+        cloth_->reloadData(withCloth(row.value));
+        EXPECT_EQ(picture(), nullptr);
+        // The next cloth with a picture shows it again.
+        cloth_->reloadData(withCloth("40"));
+        EXPECT_TRUE(shows(picture(), std::string(kFangzhi) + "bu_40.png"));
+    }
+}
+
 TEST_F(WKMakePicControlTest, FirstCharacterSchemeShowsNoStrip)
 {
     ASSERT_NE(cloth_, nullptr);
@@ -166,6 +186,26 @@ TEST_F(WKMakePicControlTest, PickShowsTheChosenClothAndStoresItsId)
     EXPECT_EQ(weaveValue("makeId"), "40");
 }
 
+TEST_F(WKMakePicControlTest, TapOnAClothOfThePickerShowsItAndStoresItsId)
+{
+    ASSERT_NE(cloth_, nullptr);
+    WKObjectPickButton* button = cloth_->getPickBtn();
+    ASSERT_NE(button, nullptr);
+    button->reloadData(reply("makeCloths.xml"));
+    tap(button);
+    ASSERT_NE(button->getPicker(), nullptr);
+    auto* list = dynamic_cast<WKListControl*>(button->getPicker()->getContentView()->getChildByTag(99));
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getAllocCellArray(), nullptr);
+    ASSERT_GT(list->getAllocCellArray()->count(), 1u);
+    // The second row holds cloth 40.
+    // The list holds its first row, so the picker opens on cloth 37.
+    EXPECT_EQ(weaveValue("makeId"), "37");
+    tap(dynamic_cast<engine::Node*>(list->getAllocCellArray()->objectAtIndex(1)));
+    EXPECT_EQ(clothName(), "云锦");
+    EXPECT_EQ(weaveValue("makeId"), "40");
+}
+
 TEST_F(WKMakePicControlTest, PickOfAnIdMissingFromTheListStillStoresIt)
 {
     ASSERT_NE(cloth_, nullptr);
@@ -179,7 +219,9 @@ TEST_F(WKMakePicControlTest, PickOfNoIdChangesNothing)
     for (const char* id : {"0", "abc", "-4", "4 or 1"}) {
         SCOPED_TRACE(id);
         pick(id);
-        EXPECT_EQ(configOf(page_->getChildByTag(9999))->getDictValue(), nullptr);
+        // What the picker's held first row chose on opening stays.
+        EXPECT_EQ(weaveValue("makeId"), "37");
+        EXPECT_EQ(clothName(), "蜀锦");
     }
 }
 

@@ -55,6 +55,14 @@ protected:
     {
         return panel->getContentView()->getRootDict();
     }
+
+    // The refresh button tapped and its gold question accepted, both by taps.
+    void confirmRefresh(WKMakerInfoPanel* panel)
+    {
+        tap(panel->getContentView()->getChildByTag(60));
+        ASSERT_NE(lastAlert(), nullptr);
+        tap(lastAlert()->getChildByName("1", -1));
+    }
 };
 
 TEST_F(WKMakerInfoPanelTest, WeaversBecomeSkillRowsAndEndRows)
@@ -105,6 +113,23 @@ TEST_F(WKMakerInfoPanelTest, PaidRefreshKeepsTheServersCost)
     EXPECT_THAT(describe(rows), ElementsAre("end 5"));
 }
 
+TEST_F(WKMakerInfoPanelTest, PaidRefreshAsksForItsGoldBeforeItSpends)
+{
+    WKMakerInfoPanel* panel = open("makerPagePaid.xml");
+    ASSERT_NE(panel, nullptr);
+    tap(panel->getContentView()->getChildByTag(60));
+    ASSERT_THAT(alertTexts(), ElementsAre("您确定要花费20金币刷新纺织娘的技能吗？"));
+    EXPECT_TRUE(noRequestBeyond(1));
+    tap(lastAlert()->getChildByName("0", -1));
+    EXPECT_TRUE(noRequestBeyond(1)) << "cancelled: nothing spent";
+
+    answer("refreshWeaverAttribute", "refreshChanged.xml");
+    confirmRefresh(panel);
+    deliver(2);
+    EXPECT_THAT(sent(), ElementsAre("make?#page data", "make!refreshWeaverAttribute?#refreshWeaverAttribute",
+                                    "make?#page data"));
+}
+
 struct RefreshCase {
     const char* name;
     const char* reply;
@@ -123,7 +148,7 @@ TEST_P(WKMakerInfoPanelRefreshTest, RefreshAnnouncesTheChangesAndReloads)
     WKMakerInfoPanel* panel = open("makerPage.xml");
     ASSERT_NE(panel, nullptr);
     answer("refreshWeaverAttribute", GetParam().reply);
-    tap(panel->getContentView()->getChildByTag(60));
+    confirmRefresh(panel);
     deliver(2);
     EXPECT_EQ(floatingTexts(), GetParam().messages);
     EXPECT_THAT(sent(), ElementsAre("make?#page data", "make!refreshWeaverAttribute?#refreshWeaverAttribute",
@@ -157,7 +182,7 @@ TEST_P(WKMakerInfoPanelRefreshFailureTest, RefusedRefreshIsShownAndAnnouncesNoCh
     WKMakerInfoPanel* panel = open("makerPagePaid.xml");
     ASSERT_NE(panel, nullptr);
     failWith("refreshWeaverAttribute", form(), "金币不足");
-    tap(panel->getContentView()->getChildByTag(60));
+    confirmRefresh(panel);
     deliver(2);
     EXPECT_THAT(alertTexts(), ElementsAre(failureText("金币不足")));
     EXPECT_TRUE(floatingTexts().empty());

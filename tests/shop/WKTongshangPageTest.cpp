@@ -2,6 +2,8 @@
 
 #include "tradeFixture.h"
 #include "framework/WKButton.h"
+#include "shop/WKShangduiControl.h"
+#include "shop/WKShangduiItem.h"
 #include "widgets/WKValueLabel.h"
 #include "core/keyPaths.h"
 
@@ -29,13 +31,30 @@ protected:
     // and "buyTimes" send its own two; the trade goes through the board's value.
     void tapButton(WKTongshangPage* page, int tag) { tap(page->getChildByTag(tag)); }
 
-    // A trade answered with the reply fixture, through the page's base command path.
+    // A trade with merchant 3, its card tapped once it has turned face up; the board reports
+    // it after its glows flash.
+    void tapMerchant(WKTongshangPage* page)
+    {
+        auto* board = dynamic_cast<WKShangduiControl*>(page->getChildByTag(10));
+        ASSERT_NE(board, nullptr);
+        auto* card = dynamic_cast<WKShangduiItem*>(board->getChildByTag(WKShangduiControl::kCardTagBase + 3));
+        ASSERT_NE(card, nullptr);
+        harness_.stepFrame(0.3f);
+        ASSERT_TRUE(card->isFrontShown());
+        // The reply is held while the frames run, so it is handed over by `deliver` alone.
+        harness_.http().setHolding(true);
+        tap(card->getFront());
+        harness_.stepFrame(0.4f);
+        ASSERT_TRUE(harness_.http().waitForSettled(startRequests_ + 2));
+        harness_.http().setHolding(false);
+        harness_.http().releaseAll();
+    }
+
+    // The same answered with the reply fixture, through the page's base command path.
     void trade(WKTongshangPage* page, const char* replyName)
     {
         answer("trade!trade", replyName);
-        auto* board = dynamic_cast<WKControlConfig*>(page->getChildByTag(10));
-        ASSERT_NE(board, nullptr);
-        page->controlAction(page->getChildByTag(10));
+        tapMerchant(page);
         deliver(2);
     }
 
@@ -118,7 +137,8 @@ TEST_F(WKTongshangPageTest, PlainTradeFlashesTheNewestTradeOfTheNextPageData)
     EXPECT_THAT(floatingTexts(), IsEmpty());
     EXPECT_TRUE(page->getTradeFlag());
     deliver(3);
-    EXPECT_THAT(sent(), ElementsAre("trade!getTradeInfo?#page data", "trade!trade?#trade", "trade!getTradeInfo?#page data"));
+    EXPECT_THAT(sent(), ElementsAre("trade!getTradeInfo?#page data", "trade!trade?merchantId=3&#trade",
+                                    "trade!getTradeInfo?#page data"));
     EXPECT_FALSE(page->getTradeFlag());
     // The newest record is the third.
     EXPECT_TRUE(isFlashing(page, 3002));
@@ -172,11 +192,21 @@ TEST_F(WKTongshangPageTest, NewMerchantsTakeThePagesUsualWay)
     WKTongshangPage* page = open();
     ASSERT_NE(page, nullptr);
     answer("refreshTrader", "tradePageLater.xml");
+    answer("getTradeInfo", "tradePage.xml");
     tapButton(page, 601);
     deliver(2);
     EXPECT_TRUE(static_cast<WKButton*>(page->getChildByTag(601))->isEnabled());
     // The page's usual handling asks for the page data again.
     EXPECT_THAT(sent(), ElementsAre("trade!getTradeInfo?#page data", "trade!refreshTrader?#refreshTrader",
+                                    "trade!getTradeInfo?#page data"));
+    // More trades bought the same way.
+    deliver(3);
+    answer("buyTradeTimes", "tradePage.xml");
+    tapButton(page, 602);
+    deliver(4);
+    EXPECT_TRUE(static_cast<WKButton*>(page->getChildByTag(602))->isEnabled());
+    EXPECT_THAT(sent(), ElementsAre("trade!getTradeInfo?#page data", "trade!refreshTrader?#refreshTrader",
+                                    "trade!getTradeInfo?#page data", "trade!buyTradeTimes?#buyTradeTimes",
                                     "trade!getTradeInfo?#page data"));
 }
 
@@ -200,7 +230,7 @@ TEST_P(WKTongshangPageFailureTest, FailedTradeIsShownAndLeavesTheFlag)
     WKTongshangPage* page = open();
     ASSERT_NE(page, nullptr);
     failWith("trade!trade", form(), "今日通商次数已用完");
-    page->controlAction(page->getChildByTag(10));
+    tapMerchant(page);
     deliver(2);
     EXPECT_THAT(alertTexts(), ElementsAre(failureText("今日通商次数已用完")));
     EXPECT_FALSE(page->getTradeFlag());

@@ -249,6 +249,27 @@ TEST_F(WKWeipaiControlTest, TradeResultReadsTreasureHuntForItsFirstTrade)
     EXPECT_TRUE(static_cast<WKButton*>(page->getChildByTag(123))->isEnabled());
 }
 
+TEST_F(WKWeipaiControlTest, GoldCommissionAsksBeforeItSpends)
+{
+    WKWeipaiPage* page = openWith("weipaiMixed.xml");
+    ASSERT_NE(page, nullptr);
+    tap(switchOf(page)->getChildByTag(WKWeipaiGoldControl::kSwitchTag));
+    ASSERT_TRUE(page->getChildByTag(124)->isVisible());
+
+    tap(page->getChildByTag(124));
+    ASSERT_THAT(alertTexts(), ElementsAre("银币不足时将使用金币寻宝，确定吗？"));
+    EXPECT_TRUE(noRequestBeyond(1));
+    tap(lastAlert()->getChildByName("0", -1));
+    EXPECT_TRUE(noRequestBeyond(1)) << "cancelled: nothing spent";
+
+    answer("merchant!trade", "weipaiTrade.xml");
+    tap(page->getChildByTag(124));
+    ASSERT_NE(lastAlert(), nullptr);
+    tap(lastAlert()->getChildByName("1", -1));
+    deliver(2);
+    EXPECT_THAT(sent(), ElementsAre("merchant!getMerchant?#page data", "merchant!trade?merchantId=2&allowgold=1&#trade"));
+}
+
 class WKWeipaiPageFailureTest : public support::EachFailureForm<WKWeipaiControlTest> {};
 
 TEST_P(WKWeipaiPageFailureTest, FailedTradeIsShownAndTheButtonComesBack)

@@ -3,10 +3,14 @@
 #include "social/WKChatMenuDelegate.h"
 
 #include "support/Harness.h"
+#include "support/nodeTaps.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"
 #include "engine/runtime/FileUtils.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +60,29 @@ TEST_F(WKChatMenuTest, AnswerReportsTheRowsSpeaker)
     menu_->addContactButtonTapped(nullptr, 0);
     menu_->blockButtonTapped(nullptr, 0);
     EXPECT_EQ(answers.names, (std::vector<std::string>{"(null)", "貂蝉"}));
+}
+
+// Each button tapped through the window on its drawn picture: only the answer reports.
+TEST_F(WKChatMenuTest, TapsOnItsButtonsReachThemAndOnlyTheAnswerReports)
+{
+    ASSERT_NE(menu_, nullptr);
+    Answers answers;
+    menu_->setDelegate(&answers);
+    engine::Dictionary* row = engine::Dictionary::create();
+    row->setObject(engine::String::create("貂蝉"), "name");
+    menu_->setChatLog(row);
+    menu_->setPosition(300, 300);
+    harness_.scene()->addChild(menu_);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        auto* button = dynamic_cast<engine::ControlButton*>(menu_->getChildren()[i]);
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(button->getBackgroundSprite(), nullptr);
+        ASSERT_TRUE(support::tapNode(harness_, button->getBackgroundSprite()));
+        EXPECT_EQ(answers.names.size(), i == 2 ? 1u : 0u);
+    }
+    EXPECT_EQ(answers.names, (std::vector<std::string>{"貂蝉"}));
+    menu_->setDelegate(nullptr);
 }
 
 TEST_F(WKChatMenuTest, DelegateThatWentIsNotCalled)

@@ -14,14 +14,24 @@
 #include "social/WKChatLogCell.h"
 #include "social/WKChatMenu.h"
 #include "engine/scene/RichLabel.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/ui/ControlButton.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A table row prints as its name when a parameterized test fails.
+template <class Row>
+auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out)
+{
+    return out << row.name;
+}
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -58,6 +68,42 @@ protected:
         return nullptr;
     }
     engine::Node* hint() const { return panel_->getChildByTag(WKChatPanel::kNewRowsHintTag); }
+    // The public page's private chat button, at (420, 20).
+    WKButton* privateChatButton() const
+    {
+        for (engine::Node* child : panel_->getPublicChatNode()->getChildren()) {
+            if (child->getPosition() == engine::Point(420, 20)) return dynamic_cast<WKButton*>(child);
+        }
+        return nullptr;
+    }
+    // The private page's back button, its only button.
+    WKButton* backButton() const
+    {
+        for (engine::Node* child : panel_->getprivateChatNode()->getChildren()) {
+            if (auto* button = dynamic_cast<WKButton*>(child)) return button;
+        }
+        return nullptr;
+    }
+    // A tap through the window on the middle of the picture a button draws.
+    void tapPicture(engine::ControlButton* button)
+    {
+        ASSERT_NE(button, nullptr);
+        engine::Node* picture = button->getBackgroundSprite();
+        ASSERT_NE(picture, nullptr);
+        ASSERT_TRUE(picture->isVisible());
+        tap(picture);
+    }
+    // The texts the list's rows draw, oldest first.
+    std::vector<std::string> drawnRows() const
+    {
+        std::vector<std::string> texts;
+        engine::TableView* table = panel_->getTableView();
+        for (unsigned i = 0; i < panel_->numberOfCellsInTableView(table); ++i) {
+            auto* cell = dynamic_cast<WKChatLogCell*>(table->cellAtIndex(i));
+            texts.push_back(cell ? cell->getLabel()->getPlainText() : "?");
+        }
+        return texts;
+    }
 
     // The player's way in: the pull tab tapped and the slide finished.
     void openPanel()
@@ -68,7 +114,9 @@ protected:
     // Typed without the return key, which would send.
     void type(engine::EditBox* box, const std::string& text)
     {
-        if (!box->isEditing()) ASSERT_TRUE(box->beginEditing());
+        if (!box->isEditing()) {
+            ASSERT_TRUE(box->beginEditing());
+        }
         ASSERT_TRUE(box->typeText(text));
     }
     // The message typed and the send button tapped.
@@ -135,8 +183,12 @@ TEST_F(WKChatPanelTest, PullTabSlidesThePanelOpenAndClosed)
 TEST_F(WKChatPanelTest, SendsToTheNationRightAfterStartUp)
 {
     openPanel();
+    answer("chat!send", "chatSent.xml");
     send("你好");
     EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=%E4%BD%A0%E5%A5%BD")));
+    // The line stays until the server has taken it.
+    EXPECT_EQ(messageBox()->getText(), "你好");
+    deliver(1);
     EXPECT_EQ(messageBox()->getText(), "");
 }
 
@@ -214,6 +266,23 @@ TEST_F(WKChatPanelTest, PrivateMessageGoesToTheTypedRecipient)
     EXPECT_FALSE(panel_->getprivateChatNode()->isVisible());
 }
 
+TEST_F(WKChatPanelTest, PrivateChatAndBackButtonsSwitchTheModeByTaps)
+{
+    openPanel();
+    tapPicture(privateChatButton());
+    harness_.stepFrame(0.3f);
+    EXPECT_TRUE(panel_->getPrivateChatButton()->isSelected());
+    EXPECT_EQ(panel_->getOprationNode()->getPositionX(), -470);
+    EXPECT_TRUE(panel_->getprivateChatNode()->isVisible());
+
+    tapPicture(backButton());
+    harness_.stepFrame(0.3f);
+    EXPECT_TRUE(panel_->getPublicChatButton()->isSelected());
+    EXPECT_EQ(panel_->getOprationNode()->getPositionX(), 0);
+    EXPECT_FALSE(panel_->getprivateChatNode()->isVisible());
+    EXPECT_EQ(support::buttonSounds(), 3);  // the tab and both buttons
+}
+
 TEST_F(WKChatPanelTest, EmptyMessageOrRecipientSendsNothing)
 {
     openPanel();
@@ -228,9 +297,11 @@ TEST_F(WKChatPanelTest, EmptyMessageOrRecipientSendsNothing)
 TEST_F(WKChatPanelTest, ReturnKeyOfTheMessageBoxSends)
 {
     openPanel();
+    answer("chat!send", "chatSent.xml");
     type(messageBox(), "d");
     ASSERT_TRUE(messageBox()->endEditing());
     EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=d")));
+    deliver(1);
     EXPECT_EQ(messageBox()->getText(), "");
 }
 
@@ -248,8 +319,25 @@ TEST_F(WKChatPanelTest, SendButtonTapSends)
     openPanel();
     type(messageBox(), "f");
     ASSERT_NE(sendButton(), nullptr);
-    tap(sendButton());
+    tapPicture(static_cast<WKButton*>(sendButton()));
     EXPECT_THAT(sent(), ElementsAre(HasSubstr("chat!send?channel=3&recver=%E5%9B%BD%E5%AE%B6&contant=f")));
+}
+
+TEST_F(WKChatPanelTest, MessageOnItsWayIsSentOnceAndWhatWasTypedSinceStays)
+{
+    openPanel();
+    harness_.http().setHolding(true);
+    answer("chat!send", "chatSent.xml");
+    type(messageBox(), "f");
+    tapPicture(static_cast<WKButton*>(sendButton()));
+    tapPicture(static_cast<WKButton*>(sendButton()));
+    EXPECT_EQ(queriesAfter(1).size(), 1u);
+    type(messageBox(), "g");
+    harness_.http().setHolding(false);
+    harness_.http().releaseAll();
+    deliver(1);
+    EXPECT_EQ(messageBox()->getText(), "fg");
+    EXPECT_TRUE(noRequestBeyond(1));
 }
 
 TEST_F(WKChatPanelTest, BannedPlaceNameIsMaskedEverywhere)
@@ -398,16 +486,89 @@ TEST_P(WKChatPanelFailureTest, FailedPollIsShownAndPollingGoesOn)
     EXPECT_EQ(queries().size(), 2u);
 }
 
-TEST_P(WKChatPanelFailureTest, FailedSendIsShown)
+INSTANTIATE_TEST_SUITE_P(Forms, WKChatPanelFailureTest, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
+
+// The player's own line is never passed off as sent: whatever the failure, the connection's
+// included, it is told at once and the line stays to be sent again.
+class WKChatPanelSendFailureTest : public support::EachFailureForm<WKChatPanelTest> {};
+
+TEST_P(WKChatPanelSendFailureTest, FailedSendIsToldAtOnceAndTheLineStaysToSendAgain)
 {
+    openPanel();
     failWith("chat!send", form(), "禁言中");
     send("x");
     deliver(1);
     EXPECT_THAT(alertTexts(), ElementsAre(failureText("禁言中")));
+    EXPECT_EQ(messageBox()->getText(), "x");
+
+    tap(lastAlert()->getChildByTag(WKAlertPanel::kAcceptTag));
+    harness_.stepFrame(0.3f);
+    answer("chat!send", "chatSent.xml");
+    tapPicture(static_cast<WKButton*>(sendButton()));
+    deliver(2);
+    EXPECT_EQ(queries().size(), 2u);
+    EXPECT_EQ(messageBox()->getText(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, WKChatPanelFailureTest, testing::ValuesIn(support::kFailureForms),
+INSTANTIATE_TEST_SUITE_P(Forms, WKChatPanelSendFailureTest, testing::ValuesIn(support::kAllFailureForms),
                          support::failureCaseName);
+
+// A poll and a send on their way at once, both tagged "chat": each reply is taken for its own
+// request, in either order of arrival.
+struct CrossingRepliesCase {
+    const char* name;
+    bool pollFirst;
+    bool sendFails;  // else the poll fails
+};
+
+const CrossingRepliesCase kCrossingReplies[] = {
+    {"PollFirstSendRefused", true, true},
+    {"SendFirstSendRefused", false, true},
+    {"PollFirstPollRefused", true, false},
+    {"SendFirstPollRefused", false, false},
+};
+
+class WKChatPanelCrossingRepliesTest : public WKChatPanelTest,
+                                       public testing::WithParamInterface<CrossingRepliesCase> {};
+
+TEST_P(WKChatPanelCrossingRepliesTest, EachReplyAppliesToTheRequestItAnswers)
+{
+    const CrossingRepliesCase& order = GetParam();
+    openPanel();
+    harness_.http().setHolding(true);
+    const size_t seen = harness_.http().requests().size();
+    if (order.sendFails) {
+        answer(kPoll, "chatLog.xml");
+        refuseWith("chat!send", "禁言中");
+    } else {
+        refuseWith(kPoll, "聊天太频繁");
+        answer("chat!send", "chatSent.xml");
+    }
+    panel_->startGettingChatLog();
+    harness_.stepFrame(10);
+    send("x");
+    ASSERT_TRUE(harness_.http().waitForSettled(seen + 2));
+    const size_t poll = seen;
+    const size_t sendRequest = seen + 1;
+    ASSERT_TRUE(harness_.http().release(order.pollFirst ? poll : sendRequest));
+    deliver(1);
+    ASSERT_TRUE(harness_.http().release(order.pollFirst ? sendRequest : poll));
+    deliver(2);
+
+    if (order.sendFails) {
+        EXPECT_THAT(alertTexts(), ElementsAre("禁言中"));
+        EXPECT_EQ(messageBox()->getText(), "x");
+        EXPECT_EQ(rowNames().size(), 5u);
+    } else {
+        EXPECT_THAT(alertTexts(), ElementsAre("聊天太频繁"));
+        EXPECT_EQ(messageBox()->getText(), "");
+        EXPECT_THAT(rowNames(), ElementsAre("曹操"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WKChatPanelCrossingRepliesTest, testing::ValuesIn(kCrossingReplies),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WKChatPanelTest, RefusedConnectionShowsNoAlertAndPollingGoesOn)
 {
@@ -484,6 +645,51 @@ TEST_F(WKChatPanelTest, HidePanelClosesAtOnce)
     EXPECT_FALSE(panel_->getToggleButton()->isSelected());
 }
 
+TEST_F(WKChatPanelTest, HidePanelDuringTheOpeningSlideLeavesItClosed)
+{
+    tap(panel_->getToggleButton());
+    harness_.stepFrame(0.1f);
+    panel_->hidePanel();
+    harness_.stepFrame(0.3f);
+    EXPECT_EQ(panel_->getPositionX(), -470);
+    EXPECT_FALSE(panel_->getToggleButton()->isSelected());
+
+    openPanel();
+    EXPECT_EQ(panel_->getPositionX(), 0);
+    EXPECT_TRUE(panel_->getToggleButton()->isSelected());
+}
+
+// Every poll brings the newest rows again; one that brings nothing new changes nothing.
+TEST_F(WKChatPanelTest, PollWithNothingNewLeavesTheListItsOrderAndTheHint)
+{
+    const std::string batch =
+        "<results><state>1</state><chats><nationchatlog>"
+        "<chatlog><name>甲</name><content>去开发区</content><time>1</time></chatlog>"
+        "<chatlog><name>乙</name><content>开发区见</content><time>2</time></chatlog>"
+        "<chatlog><name>丙</name><content>好</content><time>3</time></chatlog>"
+        "</nationchatlog></chats></results>";
+    panel_->startGettingChatLog();
+    answerWith(kPoll, batch);
+    harness_.stepFrame(10);
+    deliver(1);
+    EXPECT_THAT(drawnRows(), ElementsAre("乙：开发区见", "丙：好"));
+    EXPECT_TRUE(hint()->isVisible());
+    openPanel();
+    tap(panel_->getToggleButton());
+    harness_.stepFrame(0.3f);
+    ASSERT_FALSE(panel_->getToggleButton()->isSelected());
+    EXPECT_FALSE(hint()->isVisible());
+
+    for (size_t poll = 2; poll <= 3; ++poll) {
+        SCOPED_TRACE(poll);
+        answerWith(kPoll, batch);
+        harness_.stepFrame(10);
+        deliver(poll);
+        EXPECT_THAT(drawnRows(), ElementsAre("乙：开发区见", "丙：好"));
+        EXPECT_FALSE(hint()->isVisible());
+    }
+}
+
 // --- The row menu ---------------------------------------------------------------------------
 
 TEST_F(WKChatPanelTest, MenuAnswerFillsTheRecipientBoxInPrivateMode)
@@ -503,6 +709,27 @@ TEST_F(WKChatPanelTest, MenuAnswerFillsTheRecipientBoxInPrivateMode)
     EXPECT_TRUE(panel_->getPrivateChatButton()->isSelected());
     EXPECT_FALSE(menu->isVisible());
     EXPECT_FALSE(panel_->getHideMenuButton()->isVisible());
+}
+
+TEST_F(WKChatPanelTest, TapBesideTheMenuClosesItThroughTheCatcher)
+{
+    WKChatMenu* menu = WKChatMenu::create();
+    ASSERT_NE(menu, nullptr);
+    menu->setDelegate(panel_);
+    menu->setChatLog(row("貂蝉", "hi"));
+    panel_->setMenu(menu);
+    menu->setPosition(200, 300);
+    panel_->addChild(menu, 3);
+    panel_->getHideMenuButton()->setVisible(true);
+    openPanel();
+
+    // The lower left of the background, far from the menu and from every other control.
+    const engine::Point beside = panel_->convertToWorldSpace(engine::Point(60, 40));
+    harness_.touchBegan(1, beside.x, beside.y);
+    harness_.touchEnded(1, beside.x, beside.y);
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_FALSE(panel_->getHideMenuButton()->isVisible());
+    EXPECT_TRUE(panel_->getPublicChatButton()->isSelected());
 }
 
 }  // namespace

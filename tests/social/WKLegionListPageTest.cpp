@@ -5,8 +5,10 @@
 #include "framework/WKTabPanel.h"
 #include "social/WKLegionList.h"
 #include "social/WKLegionPool.h"
+#include "widgets/WKValueLabel.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/scene/Scale9Sprite.h"
 #include "engine/ui/TableView.h"
 #include "engine/runtime/Touch.h"
 #include "engine/runtime/Director.h"
@@ -14,10 +16,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A table row prints as its name when a parameterized test fails.
+template <class Row>
+auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out)
+{
+    return out << row.name;
+}
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -282,5 +292,114 @@ TEST_F(WKLegionListPageTest, AcceptedUpgradeIsAnnouncedAndThePageLoadsAgain)
     deliver(before + 3);
     EXPECT_EQ(sent()[before + 2], "legion!getLegionList?#page data");
 }
+
+}  // namespace
+
+namespace {
+
+// Two badges tapped one after the other, their details crossing: the detail shown is always the
+// last tapped badge's, under its own id, whatever order the replies come in.
+struct DetailArrivalCase {
+    const char* name;
+    bool newestFirst;
+};
+
+const DetailArrivalCase kDetailArrivals[] = {
+    {"InTheOrderAsked", false},
+    {"NewestFirst", true},
+};
+
+class WKLegionListDetailArrivalTest : public WKLegionListPageTest,
+                                      public testing::WithParamInterface<DetailArrivalCase> {};
+
+std::string detailOf(const char* name, int level)
+{
+    return "<results><state>1</state><legiondto><legionname>" + std::string(name) + "</legionname><badgelv>" +
+           std::to_string(level) + "</badgelv></legiondto></results>";
+}
+
+TEST_P(WKLegionListDetailArrivalTest, DetailOfTheLastTappedBadgeIsShownUnderItsId)
+{
+    WKLegionListPage* page = open("legionPageNone.xml");
+    ASSERT_NE(page, nullptr);
+    deliver(sent().size());  // the first badge's detail
+    harness_.http().setHolding(true);
+    const size_t seen = harness_.http().requests().size();
+    answerWith("getLegionDetail", detailOf("蜀汉", 5));
+    answerWith("getLegionDetail", detailOf("东吴", 3));
+    tap(tile(page, 0, 1));
+    tap(tile(page, 0, 2));
+    ASSERT_TRUE(harness_.http().waitForSettled(seen + 2));
+    EXPECT_THAT(queries(), Contains(HasSubstr("legionId=2")));
+    EXPECT_THAT(queries(), Contains(HasSubstr("legionId=3")));
+    const size_t answered = sent().size();
+    for (size_t k = 0; k < 2; ++k) {
+        const size_t index = GetParam().newestFirst ? seen + 1 - k : seen + k;
+        ASSERT_TRUE(harness_.http().release(index));
+        deliver(answered - 1 + k);
+    }
+
+    WKLegionList* list = badgeList(page);
+    engine::Dictionary* selected = list->getDictValue();
+    EXPECT_EQ(textOf(selected, "legionid"), "3");
+    auto* detail = dynamic_cast<engine::Dictionary*>(selected->objectForKey("legiondto"));
+    EXPECT_EQ(textOf(detail, "legionname"), "东吴");
+    EXPECT_EQ(textOf(detail, "legionid"), "3");
+    EXPECT_EQ(textOf(detail, "pic"), "lbadge3.png");
+    auto* second = dynamic_cast<engine::Dictionary*>(list->getItems()->objectAtIndex(1));
+    EXPECT_EQ(second->objectForKey("legiondto"), nullptr);
+    auto* name = dynamic_cast<WKValueLabel*>(page->controlByName("legionName", -1));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->getString(), "东吴");
+    EXPECT_TRUE(tile(page, 0, 2)->isCellSelected());
+    EXPECT_FALSE(tile(page, 0, 1)->isCellSelected());
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WKLegionListDetailArrivalTest, testing::ValuesIn(kDetailArrivals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct MoreRowsHintCase {
+    const char* name;
+    int badges;
+    bool shown;
+};
+
+// The list is 320 high, a row 104: three rows fit, a fourth lies below.
+const MoreRowsHintCase kMoreRowsHints[] = {
+    {"OneRow", 2, false},
+    {"EveryRowFits", 9, false},
+    {"ARowBelow", 10, true},
+};
+
+class WKLegionListMoreRowsTest : public WKLegionListPageTest, public testing::WithParamInterface<MoreRowsHintCase> {};
+
+TEST_P(WKLegionListMoreRowsTest, HintShowsOnTheFirstFillOnlyWithRowsBelow)
+{
+    std::string xml = "<results><state>1</state><legionid>0</legionid><legionkey>0</legionkey>";
+    for (int i = 1; i <= GetParam().badges; ++i) {
+        xml += "<legionbadagedto><legionid>" + std::to_string(i) + "</legionid><badagelv>3</badagelv><badage>" +
+               std::to_string(i) + "</badage></legionbadagedto>";
+    }
+    answerWith("getLegionList", xml + "</results>");
+    answerWith("getLegionDetail", fixtureText("replies/legionDetail.xml"));
+    panel_ = WKTabPanel::create("legion.juntuanliebiao");
+    ASSERT_NE(panel_, nullptr);
+    panel_->show();
+    auto* page = dynamic_cast<WKLegionListPage*>(panel_->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.3f);
+    WKLegionList* list = badgeList(page);
+    ASSERT_NE(list, nullptr);
+    ASSERT_NE(list->getJiantou(), nullptr);
+    EXPECT_EQ(list->getJiantou()->isVisible(), GetParam().shown);
+    // Scrolled to the last row, nothing lies below.
+    list->getTable()->setContentOffset(list->getTable()->maxContainerOffset());
+    harness_.stepFrame();
+    EXPECT_FALSE(list->getJiantou()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, WKLegionListMoreRowsTest, testing::ValuesIn(kMoreRowsHints),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -14,10 +14,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A table row prints as its name when a parameterized test fails.
+template <class Row>
+auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out)
+{
+    return out << row.name;
+}
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -90,13 +98,14 @@ TEST_F(WKMailPageTest, NothingIsShownBeforeTheLastPage)
     EXPECT_EQ(page->getMailArray()->count(), 3u);
 }
 
-TEST_F(WKMailPageTest, PageThatDoesNotMoveOnEndsTheLoadWithWhatCame)
+TEST_F(WKMailPageTest, PageThatDoesNotMoveOnEndsTheLoadWithWhatCameListedOnce)
 {
     // The same first page twice: its "currentpage" stays 0.
     WKMailPage* page = open({"mailPage0.xml", "mailPage0.xml"});
     ASSERT_NE(page, nullptr);
     EXPECT_TRUE(noRequestBeyond(2));
-    EXPECT_THAT(listedIds(page), ElementsAre("12", "12", "11", "11"));
+    EXPECT_THAT(listedIds(page), ElementsAre("12", "11"));
+    EXPECT_EQ(textOf(page->getRootDict(), "allmail"), "2");
 }
 
 TEST_F(WKMailPageTest, ReplyWithoutPagingIsShownAtOnceWithoutTheSystemsDevelopmentZoneMail)
@@ -345,5 +354,162 @@ TEST_P(WKMailPagePagingEndTest, PageThatEndsTheListIsShownWithoutAskingForMore)
 
 INSTANTIATE_TEST_SUITE_P(Pagings, WKMailPagePagingEndTest, testing::ValuesIn(kPagingEnds),
                          [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// A second load started while the first is still paging: the first load's pages are withdrawn,
+// so the box lists each of the four mails once, in whichever order the crossing replies come.
+struct LoadArrivalCase {
+    const char* name;
+    bool newLoadFirst;  // the new load's first page before the old load's second
+};
+
+const LoadArrivalCase kLoadArrivals[] = {
+    {"OldLoadsPageFirst", false},
+    {"NewLoadsPageFirst", true},
+};
+
+class WKMailPageLoadArrivalTest : public WKMailPageTest, public testing::WithParamInterface<LoadArrivalCase> {};
+
+TEST_P(WKMailPageLoadArrivalTest, LoadStartedWhileAnotherPagesListsEveryMailOnce)
+{
+    for (int load = 0; load < 2; ++load) {
+        answer("currentPage=0", "mailPage0.xml");
+        answer("currentPage=1", "mailPage1.xml");
+        answer("currentPage=2", "mailPage2.xml");
+    }
+    harness_.http().setHolding(true);
+    size_t next = harness_.http().requests().size();
+    size_t answered = 0;
+    // Hands over the reply of the request with that index once every request up to it is in.
+    auto release = [&](size_t index) {
+        ASSERT_TRUE(harness_.http().waitForSettled(index + 1));
+        ASSERT_TRUE(harness_.http().release(index));
+        deliver(++answered);
+    };
+    WKTabPanel* panel = WKTabPanel::create("mail.youjian");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    auto* page = dynamic_cast<WKMailPage*>(panel->getContentView());
+    ASSERT_NE(page, nullptr);
+    const size_t oldFirst = next++;
+    release(oldFirst);  // the old load asks for its second page
+    const size_t oldSecond = next++;
+    ASSERT_TRUE(harness_.http().waitForSettled(oldSecond + 1));
+    page->loadPageData();
+    const size_t newFirst = next++;
+    release(GetParam().newLoadFirst ? newFirst : oldSecond);
+    release(GetParam().newLoadFirst ? oldSecond : newFirst);
+    release(next++);  // the new load's second page
+    release(next++);  // and its third
+    harness_.stepFrame(0.3f);
+
+    EXPECT_THAT(listedIds(page), ElementsAre("13", "12", "14", "11"));
+    EXPECT_EQ(textOf(page->getRootDict(), "allmail"), "4");
+    EXPECT_THAT(sent(), ElementsAre("mail!getMailList?currentPage=0&#page data", "mail!getMailList?currentPage=1&#page data",
+                                    "mail!getMailList?currentPage=0&#page data", "mail!getMailList?currentPage=1&#page data",
+                                    "mail!getMailList?currentPage=2&#page data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, WKMailPageLoadArrivalTest, testing::ValuesIn(kLoadArrivals),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKMailPageTest, MailThatMovedToTheNextPageIsListedOnce)
+{
+    // Mail 12 again on the second page, as when a new mail pushed it down between the two.
+    answer("getMailList", "mailPage0.xml");
+    answerWith("getMailList", "<results><state>1</state>"
+                              "<mail><id>12</id><read>0</read><fromname>刘备</fromname><title>结盟</title><time>185年秋</time></mail>"
+                              "<mail><id>15</id><read>1</read><fromname>关羽</fromname><title>军报</title><time>183年春</time></mail>"
+                              "<pagingdata><pagescount>2</pagescount><currentpage>1</currentpage></pagingdata></results>");
+    WKTabPanel* panel = WKTabPanel::create("mail.youjian");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    auto* page = dynamic_cast<WKMailPage*>(panel->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    deliver(2);
+    EXPECT_THAT(listedIds(page), ElementsAre("12", "11", "15"));
+}
+
+// A war-report row drawn again (a reload of the list) keeps its report control, which asks for
+// the report the link names.
+TEST_F(WKMailPageTest, ReportRowShownAgainKeepsItsReportControl)
+{
+    answerWith("getMailList", "<results><state>1</state><mail><id>41</id><read>1</read><fromname>系统</fromname>"
+                              "<title>战报</title><content>&lt;a href=\"report:3|1024\"&gt;战报&lt;/a&gt;&lt;br&gt;我军大胜&lt;br&gt;次日</content>"
+                              "<time>185年春</time></mail></results>");
+    WKTabPanel* panel = WKTabPanel::create("mail.youjian");
+    ASSERT_NE(panel, nullptr);
+    panel->show();
+    auto* page = dynamic_cast<WKMailPage*>(panel->getContentView());
+    ASSERT_NE(page, nullptr);
+    deliver(1);
+    harness_.stepFrame(0.3f);
+    engine::TableView* table = list(page)->getTable();
+    ASSERT_NE(table, nullptr);
+    // The row's control bound under that name.
+    auto control = [](engine::Node* row, const std::string& name) -> engine::Node* {
+        for (engine::Node* child : row->getChildren()) {
+            auto* config = dynamic_cast<WKControlConfig*>(child);
+            if (config && config->getName() == name) return child;
+        }
+        return nullptr;
+    };
+    for (int shown = 1; shown <= 2; ++shown) {
+        SCOPED_TRACE(shown);
+        table->reloadData();
+        engine::TableViewCell* cell = table->cellAtIndex(0);
+        ASSERT_NE(cell, nullptr);
+        ASSERT_EQ(cell->getChildren().size(), 1u);
+        auto* row = dynamic_cast<WKView*>(cell->getChildren()[0]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(textOf(row->getRootDict(), "content"), "我军大胜<br>次日");
+        engine::Node* report = control(row, "report");
+        ASSERT_NE(report, nullptr);
+        EXPECT_TRUE(report->isVisible());
+    }
+    answerWith("getBattleReport", "<results><state>1</state></results>");
+    tap(control(table->cellAtIndex(0)->getChildren()[0], "report"));
+    EXPECT_THAT(sent(), ElementsAre("mail!getMailList?currentPage=0&#page data",
+                                    "battle!getBattleReport?type=3&param=1024&#getBattleReport"));
+}
+
+}  // namespace
+
+namespace {
+
+// Another request of the page failing while a load pages on leaves that load alone.
+class WKMailPageOtherFailureTest : public support::EachFailureForm<WKMailPageTest> {};
+
+TEST_P(WKMailPageOtherFailureTest, FailedReadMarkDuringALoadKeepsThePagesCollected)
+{
+    WKMailPage* page = open({"mailPage0.xml", "mailPage1.xml", "mailPage2.xml"});
+    ASSERT_NE(page, nullptr);
+    engine::TableView* table = list(page)->getTable();
+    ASSERT_NE(table, nullptr);
+    answer("currentPage=0", "mailPage0.xml");
+    failWith("readMail", form(), "邮件不存在");
+    answer("currentPage=1", "mailPage1.xml");
+    answer("currentPage=2", "mailPage2.xml");
+    page->loadPageData();
+    deliver(4);                  // the new load's first page; it asks for the second
+    tap(table->cellAtIndex(2));  // 14, unread: its read mark fails
+    deliver(5);
+    deliver(6);
+    deliver(7);
+    harness_.stepFrame(0.3f);
+    EXPECT_THAT(sent(), ElementsAre("mail!getMailList?currentPage=0&#page data", "mail!getMailList?currentPage=1&#page data",
+                                    "mail!getMailList?currentPage=2&#page data", "mail!getMailList?currentPage=0&#page data",
+                                    "mail!getMailList?currentPage=1&#page data", "mail!readMail?mailId=14&#readMail",
+                                    "mail!getMailList?currentPage=2&#page data"));
+    EXPECT_THAT(alertTexts(), ElementsAre(failureText("邮件不存在")));
+    EXPECT_THAT(listedIds(page), ElementsAre("13", "12", "14", "11"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKMailPageOtherFailureTest, testing::ValuesIn(support::kFailureForms),
+                         support::failureCaseName);
 
 }  // namespace

@@ -11,9 +11,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
+
+// A table row prints as its name when a parameterized test fails.
+template <class Row>
+auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out)
+{
+    return out << row.name;
+}
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -139,6 +147,23 @@ TEST_F(WKMailWritePanelTest, LegionMailGoesThroughTheSecondButtonAndClosesWithIt
     EXPECT_THAT(sent(), ElementsAre(HasSubstr("legion!sendLegionMail?")));
     EXPECT_FALSE(isOpen(panel));
     EXPECT_THAT(floatingTexts(), ElementsAre("成功发送军团邮件"));
+}
+
+// The recipient is an address: a name that holds a banned word goes out as typed, or the mail
+// would reach another name. The mail text is still masked.
+TEST_F(WKMailWritePanelTest, RecipientHoldingABannedWordIsSentAsTyped)
+{
+    WKMailWritePanel* panel = open(nullptr);
+    ASSERT_NE(panel, nullptr);
+    typeInto(panel->getChildByName("fromname", -1), "钓鱼翁");
+    EXPECT_EQ(boxText(panel, "fromname"), "钓鱼翁");
+    typeIntoField(panel->getChildByName("recontent", -1), "钓鱼岛");
+    answer("write", "write.xml");
+    tap(sendButton(panel, WKMailWritePanel::kWriteButtonTag));
+    const std::vector<std::string> queries = queriesAfter(1);
+    ASSERT_EQ(queries.size(), 1u);
+    EXPECT_THAT(queries[0], HasSubstr("?recver=%E9%92%93%E9%B1%BC%E7%BF%81&"));
+    EXPECT_THAT(queries[0], HasSubstr("&recontent=%2A%2A%2A&"));
 }
 
 class WKMailWritePanelFailureTest : public support::EachFailureForm<WKMailWritePanelTest> {};

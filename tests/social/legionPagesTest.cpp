@@ -18,10 +18,18 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+// A table row prints as its name when a parameterized test fails.
+template <class Row>
+auto operator<<(std::ostream& out, const Row& row) -> decltype(row.name, out)
+{
+    return out << row.name;
+}
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -86,7 +94,8 @@ const BadgeLevelCase kUnusableLevels[] = {
 
 class WKLegionPoolLevelTest : public WKLegionPoolTest, public testing::WithParamInterface<BadgeLevelCase> {};
 
-TEST_P(WKLegionPoolLevelTest, LevelWithoutAPictureKeepsTheIconAndShowsTheText)
+// A reused tile never shows the badge of the legion it showed before.
+TEST_P(WKLegionPoolLevelTest, LevelWithoutAPictureShowsNoBadgeButTheText)
 {
     WKLegionPool* tile = WKLegionPool::create();
     ASSERT_NE(tile, nullptr);
@@ -95,8 +104,13 @@ TEST_P(WKLegionPoolLevelTest, LevelWithoutAPictureKeepsTheIconAndShowsTheText)
     EXPECT_EQ(tile->getBadgeLabel()->getString(), "吴");
     tile->setItem(badge("3", "魏"));
     tile->setItem(badge(GetParam().level, "吴"));
-    EXPECT_TRUE(shows(tile->getLegionIcon(), "ui/ccbResources/juntuan/lbadge3.png"));
+    ASSERT_NE(tile->getLegionIcon(), nullptr);
+    EXPECT_FALSE(tile->getLegionIcon()->isVisible());
+    EXPECT_EQ(tile->getBadgeLabel()->getString(), "吴");
     EXPECT_TRUE(tile->isVisible());
+    tile->setItem(badge("5", "蜀"));
+    EXPECT_TRUE(tile->getLegionIcon()->isVisible());
+    EXPECT_TRUE(shows(tile->getLegionIcon(), "ui/ccbResources/juntuan/lbadge5.png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WKLegionPoolLevelTest, testing::ValuesIn(kUnusableLevels),

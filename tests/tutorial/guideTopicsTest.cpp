@@ -93,6 +93,37 @@ TEST_F(WKGuideTopicsTest, YesRunsTheTopicsScriptAndNoMarksIt)
     EXPECT_EQ(mask(), "2");
 }
 
+struct AnsweredCase {
+    const char* name;
+    int topic;
+    const char* mask;  // the topic's bit and another one
+};
+
+const AnsweredCase kAnsweredCases[] = {
+    {"TopicWithAQuestion", 2, "3"},
+    {"TopicWhoseScriptRunsAtOnce", 13, "4097"},
+};
+
+class WKGuideAnsweredTopicTest : public WKGuideTopicsTest, public testing::WithParamInterface<AnsweredCase> {};
+
+TEST_P(WKGuideAnsweredTopicTest, IsNotOfferedAgain)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("guide_42", GetParam().mask);
+    WKPanel* panel = WKPanel::create(engine::Rect(0, 0, 200, 100));
+    panel->show(main_->getPanelLayer());
+    harness_.stepFrames(10);
+
+    guide()->processActionGuide(GetParam().topic);
+    harness_.stepFrames(10);
+    EXPECT_TRUE(coretest::alertTexts(main_).empty());
+    EXPECT_EQ(step(), "<none>");
+    EXPECT_EQ(panel->getParent(), main_->getPanelLayer()) << "nothing is closed for it";
+    EXPECT_EQ(mask(), GetParam().mask);
+}
+
+INSTANTIATE_TEST_SUITE_P(Topics, WKGuideAnsweredTopicTest, testing::ValuesIn(kAnsweredCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(WKGuideTopicsTest, OfferingClosesEveryPanelAndAlertFirst)
 {
     for (int i = 0; i < 3; ++i) {

@@ -10,6 +10,7 @@
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/base/String.h"
+#include "engine/runtime/UserDefault.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -58,6 +59,22 @@ TEST_F(WKVWarMapAwardLookupTest, OnlyAWebAddressWithAHostIsUsed)
     EXPECT_NE(WKVWarMapScene::oldPlayerAwardURL("http://127.0.0.1:8080/tarvo/site/"), "");
 }
 
+TEST_F(WKVWarMapAwardLookupTest, TheLookupGoesToTheActivitySiteOfTheSetting)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw/");
+    map_->getOldPlayerAwardInfo();
+    EXPECT_EQ(requestUrls(1).back(), "https://act.example.org/jw/velun/awardinfo.php?account=%E6%9B%B9%20%E6%93%8D%26id%3D1"
+                                     "&uid=u%2F42&mac=&imei=&os=android&serverid=2&mixflag=jw");
+}
+
+TEST_F(WKVWarMapAwardLookupTest, ASettingThatIsNoWebAddressSendsNoLookup)
+{
+    engine::UserDefault::sharedUserDefault()->setStringForKey("activity_site_url", "https://act.example.org/jw");
+    map_->getOldPlayerAwardInfo();
+    EXPECT_TRUE(noRequestBeyond(0));
+    EXPECT_TRUE(harness_.logged("activity site: not a plain web address"));
+}
+
 TEST_F(WKVWarMapAwardLookupTest, AGiftShowsItsPanelAndRunsItsScript)
 {
     ASSERT_TRUE(layouts_.write("ui/laowanjialibao", fixtureText("ui/laowanjialibao.json")));
@@ -68,8 +85,11 @@ TEST_F(WKVWarMapAwardLookupTest, AGiftShowsItsPanelAndRunsItsScript)
     map_->requestDidFinishWithString("oldPlayerInfo", "{\"result\":1,\"award\":\"金币100\"}", nullptr);
     EXPECT_FALSE(guide->isGuideRun());
     ASSERT_EQ(rewardPanels(), 1);
-    for (engine::Node* child : main_->getPanelLayer()->getChildren())
-        if (auto* panel = dynamic_cast<WKOldPlayerRewardPanel*>(child)) EXPECT_FALSE(panel->getCloseButton()->isVisible());
+    for (engine::Node* child : main_->getPanelLayer()->getChildren()) {
+        if (auto* panel = dynamic_cast<WKOldPlayerRewardPanel*>(child)) {
+            EXPECT_FALSE(panel->getCloseButton()->isVisible());
+        }
+    }
     // The gift's script is loaded; its line waits for the panel's zoom-in to end.
     EXPECT_TRUE(guide->getIsNeedScaleOverCall());
     EXPECT_FALSE(guide->isGuideCurrentScript("1101"));

@@ -31,6 +31,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,7 @@ protected:
         layouts_.install("row-a");
         layouts_.install("row-b");
         layouts_.install("row-plain");
+        layouts_.install("row-label");
         page_ = dynamic_cast<WKSubView*>(layouts_.read("list-page"));
         if (!page_) return;
         harness_.scene()->addChild(page_);
@@ -183,6 +185,37 @@ TEST_F(WKListContainerTest, CellsAreReusedWithTheirLayoutAfterScrollingOutAndBac
     EXPECT_EQ(row(0)->getContent(), first.get());
     EXPECT_EQ(boundId(0), "1");
     EXPECT_EQ(boundId(1), "2");
+}
+
+TEST_F(WKListContainerTest, ReloadedAndReusedRowsStillShowTheirLabels)
+{
+    ASSERT_NE(list_, nullptr);
+    list_->setTypeKey("layout");
+    std::string rows;
+    for (int id = 1; id <= 8; ++id)
+        rows += std::string(id > 1 ? "," : "") + R"({"layout": "row-label", "id": ")" + std::to_string(id) + "\"}";
+    engine::Ref<engine::Dictionary> data = liststest::dictFromJson(R"({"rows": {"row": [)" + rows + "]}}");
+    const struct {
+        const char* name;
+        std::function<void()> refill;
+        unsigned int firstRow;
+    } steps[] = {
+        {"FirstFill", [&] { page_->reloadControls(data); }, 0},
+        {"PageReloaded", [&] { page_->reloadControls(data); }, 0},
+        {"TableReloaded", [&] { list_->getTable()->reloadData(); }, 0},
+        {"ScrolledOut", [&] { drag(60, 260); }, 2},
+        {"ScrolledBack", [&] { drag(260, 60); }, 0},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.refill();
+        for (unsigned int index = step.firstRow; index < step.firstRow + 3; ++index) {
+            SCOPED_TRACE(index);
+            ASSERT_NE(row(index), nullptr);
+            EXPECT_EQ(liststest::labelOpacities(row(index)->getContent()), std::vector<int>({255, 255}));
+            EXPECT_EQ(boundId(index), std::to_string(index + 1));
+        }
+    }
 }
 
 TEST_F(WKListContainerTest, EmptyOrMissingRowsGiveNoRows)

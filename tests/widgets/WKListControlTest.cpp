@@ -30,6 +30,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,32 @@ TEST_F(WKListControlTest, FiveItemsInThreeColumnsFillTwoRows)
     EXPECT_EQ(cellOf(1, 1)->getIndex(), 4);
     EXPECT_EQ(cellOf(0, 2)->getPosition(), Point(440, 5));
     EXPECT_EQ(grid_->getAllocCellArray()->count(), 6u);
+}
+
+TEST_F(WKListControlTest, ReloadedRowsStillShowTheirLabels)
+{
+    ASSERT_NE(grid_, nullptr);
+    const struct {
+        const char* name;
+        std::function<void()> refill;
+        size_t cells;
+    } steps[] = {
+        {"FirstFill", [&] { reload(itemsJson(4)); }, 4},
+        {"TableReloaded", [&] { grid_->reloadData(); }, 4},
+        {"PageReloaded", [&] { reload(itemsJson(3)); }, 3},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.refill();
+        std::vector<int> shown;
+        for (unsigned int row = 0; row < 2; ++row) {
+            for (int column = 0; column < 2; ++column) {
+                WKListCell* cell = cellOf(row, column);
+                if (cell && cell->isVisible()) shown.push_back(cell->getCellLabel()->getDisplayedOpacity());
+            }
+        }
+        EXPECT_EQ(shown, std::vector<int>(step.cells, 255));
+    }
 }
 
 TEST_F(WKListControlTest, ItemsAreOrderedByQualityThenEquipmentType)

@@ -8,12 +8,15 @@
 #include "widgets/WKHorizontalListContainerLoader.h"
 #include "widgets/WKItemCellViewLoader.h"
 #include "widgets/WKItemPicControlLoader.h"
+#include "framework/WKLabelLoader.h"
 #include "widgets/WKListContainerLoader.h"
 #include "widgets/WKListControlLoader.h"
+#include "widgets/WKValueLabelLoader.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"
 #include "engine/layout/NodeLoaderLibrary.h"
+#include "engine/scene/LabelTTF.h"
 
 namespace liststest {
 
@@ -53,8 +56,22 @@ ListLayouts::ListLayouts(const support::Harness& harness)
           library->registerNodeLoader("WKListControl", WKListControlLoader::loader());
           library->registerNodeLoader("WKGeneralInfoCell", WKGeneralInfoCellLoader::loader());
           library->registerNodeLoader("ProbePage", ProbePageLoader::loader());
+          library->registerNodeLoader("WKLabel", WKLabelLoader::loader());
+          library->registerNodeLoader("WKValueLabel", WKValueLabelLoader::loader());
       })
 {
+}
+
+std::vector<int> labelOpacities(const engine::Node* root)
+{
+    std::vector<int> opacities;
+    if (!root) return opacities;
+    for (const engine::Node* child : root->getChildren()) {
+        if (dynamic_cast<const engine::LabelTTF*>(child)) opacities.push_back(child->getDisplayedOpacity());
+        const std::vector<int> below = labelOpacities(child);
+        opacities.insert(opacities.end(), below.begin(), below.end());
+    }
+    return opacities;
 }
 
 EventRecorder* EventRecorder::create()

@@ -32,6 +32,9 @@ public:
     explicit ListLayouts(const support::Harness& harness);
 };
 
+// The displayed opacity of every label below `root`, in the order the tree is drawn in.
+std::vector<int> labelOpacities(const engine::Node* root);
+
 // Records the control events sent to it, with their senders.
 class EventRecorder : public engine::Object {
 public:

@@ -326,6 +326,62 @@ TEST_F(CairoRendererTest, FlippedSpriteMirrorsItsPicture)
     EXPECT_EQ(at(69, 31), kRed);
 }
 
+// A card turned by its orbit camera and a face on it turned about y: each half turn mirrors the
+// picture, both together read right again.
+struct CardTurnCase {
+    const char* name;
+    float cameraTurn;  // the card's camera swing, degrees
+    float faceTurn;    // the face's y rotation, degrees
+    Color4B topLeft;   // what shows at the card's top-left corner
+    Color4B topRight;
+};
+
+const CardTurnCase kCardTurnCases[] = {
+    {"NeitherTurned", 0, 0, kRed, kGreen},
+    {"FaceTurnedOnly", 0, 180, kGreen, kRed},
+    {"CardTurnedOnly", 180, 0, kGreen, kRed},
+    {"BothTurnedReadRight", 180, 180, kRed, kGreen},
+};
+
+class CairoRendererCardTurnTest : public CairoRendererTest, public testing::WithParamInterface<CardTurnCase> {};
+
+TEST_P(CairoRendererCardTurnTest, HalfTurnsMirrorThePicture)
+{
+    engine::Node* card = add(engine::Node::create());
+    card->setContentSize(engine::Size(40, 20));
+    card->setAnchorPoint(Point(0.5f, 0.5f));
+    card->setPosition(50, 40);  // covers x 30..70, y 30..50
+    engine::NodeCamera camera;
+    camera.angleZ = GetParam().cameraTurn;
+    card->setCamera(camera);
+    engine::Sprite* face = engine::Sprite::create(kCorners);
+    face->setPosition(20, 10);
+    face->setRotationY(GetParam().faceTurn);
+    card->addChild(face);
+    draw();
+    EXPECT_EQ(at(31, 49), GetParam().topLeft);
+    EXPECT_EQ(at(69, 49), GetParam().topRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, CairoRendererCardTurnTest, testing::ValuesIn(kCardTurnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CairoRendererTest, CardSwungEdgeOnDrawsNothing)
+{
+    engine::Node* card = add(engine::Node::create());
+    card->setContentSize(engine::Size(40, 20));
+    card->setAnchorPoint(Point(0.5f, 0.5f));
+    card->setPosition(50, 40);
+    engine::NodeCamera camera;
+    camera.angleZ = 90;
+    card->setCamera(camera);
+    engine::Sprite* face = engine::Sprite::create(kCorners);
+    face->setPosition(20, 10);
+    card->addChild(face);
+    draw();
+    EXPECT_EQ(at(50, 40), kBlack);
+}
+
 TEST_F(CairoRendererTest, SpriteColourTintsItsPicture)
 {
     engine::Sprite* sprite = engine::Sprite::create(kCorners);

@@ -697,6 +697,37 @@ TEST_F(NodeTest, ChildAddedUnderATransparentViewKeepsItsOwnOpacityUntilTheViewCh
     EXPECT_EQ(inner->getDisplayedOpacity(), 255);
 }
 
+// A row holding a view filled while transparent, moved from one cascading list to another: its
+// label shows in the new list as it did in the old one, and a fade of the new list reaches it.
+TEST_F(NodeTest, NodeAddedAgainShowsWhatItsTransparentViewHolds)
+{
+    Node* oldList = Node::create();
+    Node* newList = Node::create();
+    oldList->setCascadeOpacityEnabled(true);
+    newList->setCascadeOpacityEnabled(true);
+    Node* row = Node::create();
+    Node* view = Node::create();
+    view->setCascadeOpacityEnabled(true);
+    view->setOpacity(0);
+    Node* label = Node::create();
+    view->addChild(label);
+    row->addChild(view);
+    oldList->addChild(row);
+    ASSERT_EQ(label->getDisplayedOpacity(), 255);
+
+    row->removeFromParent();
+    EXPECT_EQ(row->getDisplayedOpacity(), 255);
+    EXPECT_EQ(label->getDisplayedOpacity(), 255);
+    newList->addChild(row);
+    EXPECT_EQ(row->getDisplayedOpacity(), 255);
+    EXPECT_EQ(view->getDisplayedOpacity(), 0);
+    EXPECT_EQ(label->getDisplayedOpacity(), 255);
+
+    newList->setOpacity(102);
+    EXPECT_EQ(row->getDisplayedOpacity(), 102);
+    EXPECT_EQ(label->getDisplayedOpacity(), 0);  // through the transparent view, as any fade
+}
+
 // --- Drawing ---
 
 TEST_F(NodeTest, VisitDrawsNegativeZChildrenFirstAndSkipsInvisibleSubtrees)

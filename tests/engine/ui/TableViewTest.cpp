@@ -3,6 +3,8 @@
 #include "engine/ui/TableView.h"
 
 #include "engine/base/Ref.h"
+#include "engine/scene/LabelTTF.h"
+#include "engine/scene/LayerColor.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ControlButton.h"
 #include "engine/ui/TableViewCell.h"
@@ -55,6 +57,13 @@ public:
             if (closer) button->addTargetWithActionForControlEvents(closer, uiprobe::Closer::action(), closeOn);
             cell->addChild(button);
         }
+        if (views) {
+            // As the game's views are: a colour layer made transparent, cascading, then filled.
+            engine::LayerColor* view = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 200, 40);
+            view->setCascadeOpacityEnabled(true);
+            view->addChild(engine::LabelTTF::create("row", "Helvetica", 20));
+            cell->addChild(view);
+        }
         return cell;
     }
     void tableCellTouched(TableView*, TableViewCell* cell) override { report("touched", cell); }
@@ -74,6 +83,7 @@ public:
     EventLog* buttons = nullptr;  // when set, new cells get a button reporting to it
     uiprobe::Closer* closer = nullptr;  // with `buttons`: also called for the events in `closeOn`
     unsigned closeOn = 0;
+    bool views = false;  // when set, new cells hold a transparent view with a label
     unsigned created = 0;
     std::vector<unsigned int> asked;
     std::vector<std::string> reports;
@@ -245,6 +255,35 @@ TEST_F(TableViewTest, ReloadQueuesEveryBuiltCell)
     table->reloadData();
     EXPECT_EQ(rows_.created, 3u);
     EXPECT_THAT(builtRows(table, 10), ElementsAre(0u, 1u, 2u));
+}
+
+// The label of each built row, read through its cell's view.
+std::vector<int> rowLabelOpacities(TableView* table, unsigned int upTo)
+{
+    std::vector<int> opacities;
+    for (unsigned int i = 0; i < upTo; ++i) {
+        TableViewCell* cell = table->cellAtIndex(i);
+        if (!cell || cell->getChildren().empty() || cell->getChildren()[0]->getChildren().empty()) continue;
+        opacities.push_back(cell->getChildren()[0]->getChildren()[0]->getDisplayedOpacity());
+    }
+    return opacities;
+}
+
+TEST_F(TableViewTest, ReusedRowsOfTransparentViewsStillShowTheirLabels)
+{
+    rows_.views = true;
+    engine::LayerColor* holder = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
+    holder->setCascadeOpacityEnabled(true);
+    harness_.scene()->addChild(holder);
+    TableView* table = TableView::create(&rows_, Size(200, 100));
+    holder->addChild(table);
+    ASSERT_THAT(rowLabelOpacities(table, 10), ElementsAre(255, 255, 255));
+
+    table->reloadData();
+    EXPECT_THAT(rowLabelOpacities(table, 10), ElementsAre(255, 255, 255));
+    table->setContentOffset(Point(0, -100));  // rows 5 to 7, in the cells rows 0 to 2 left
+    EXPECT_THAT(rowLabelOpacities(table, 10), ElementsAre(255, 255, 255));
+    EXPECT_EQ(rows_.created, 3u);
 }
 
 TEST_F(TableViewTest, DequeueGivesNullWhenNothingIsQueued)

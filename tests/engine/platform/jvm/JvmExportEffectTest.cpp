@@ -134,8 +134,9 @@ const ExportCase kExportCases[] = {
     {"LoggedOutSetsTheFlag", "notLoggedOut", loggedOut, 0, "doneLoginOut", "true"},
     {"NotLoggedOutClearsTheFlag", "loggedOut", notLoggedOut, 0, "doneLoginOut", "false"},
     // The platform's word alone grants nothing: the library asks the server for the record.
-    {"PaidPurchaseAsksTheServerForThePlayerRecord", "goldBought40", paid, 0, "requests",
+    {"PaidPurchaseAsksTheServerForThePlayerRecord", "purchaseStarted", paid, 0, "requests",
      "server!getPlayerInfoByUserId.action"},
+    {"PaidOrderWithoutAPurchaseOfThisRunAsksNothing", "loginScreens", paid, 0, "requests", ""},
     {"ChatWantedPollsAfterATenthOfASecond", "loginScreens", chatWanted, 4, "chatPoll", "polling"},
     {"ChatWantedWaitsATenthOfASecond", "loginScreens", chatWanted, 2, "chatPoll", "idle"},
 };

@@ -181,8 +181,8 @@ bool prepare(const std::string& situation)
         bridge->setIsDoneLoginOut(true);
     } else if (situation == "notLoggedOut") {
         bridge->setIsDoneLoginOut(false);
-    } else if (situation == "goldBought40") {
-        bridge->setGoldBought(40);
+    } else if (situation == "purchaseStarted") {
+        bridge->purchaseAction(4u);
     } else {
         return false;
     }
