@@ -1,5 +1,6 @@
 #include "host/HostTransport.h"
 
+#include <chrono>
 #include <cstring>
 
 namespace host {
@@ -20,13 +21,46 @@ void HostTransport::refuseOnce(const std::string& route)
     refuseRoute_ = route;
 }
 
+void HostTransport::holdOnce(const std::string& route)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    holdRoute_ = route;
+    released_ = false;
+}
+
+void HostTransport::releaseHeld()
+{
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        holdRoute_.clear();
+        released_ = true;
+    }
+    releasedChanged_.notify_all();
+}
+
+bool HostTransport::isHolding() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return holding_;
+}
+
 void HostTransport::perform(const engine::HttpTransfer& transfer, Completion done)
 {
     engine::HttpTransfer mapped = transfer;
     const size_t builtIn = std::strlen(kBuiltInBase);
+    ++inFlight_;
     {
-        std::lock_guard<std::mutex> lock(mutex_);
+        std::unique_lock<std::mutex> lock(mutex_);
         urls_.push_back(transfer.url);
+        if (!holdRoute_.empty() && transfer.url.find(holdRoute_) != std::string::npos) {
+            holdRoute_.clear();
+            holding_ = true;
+            // Looked at now and then as well: a client shutting down never calls `releaseHeld`.
+            const auto stopped = [&] { return released_ || (transfer.cancelled && transfer.cancelled->load()); };
+            while (!releasedChanged_.wait_for(lock, std::chrono::milliseconds(20), stopped)) {
+            }
+            holding_ = false;
+        }
         if (mapped.url.compare(0, builtIn, kBuiltInBase) == 0) {
             std::string base = targetBase_;
             if (!refuseRoute_.empty() && mapped.url.find(refuseRoute_) != std::string::npos) {
@@ -36,7 +70,6 @@ void HostTransport::perform(const engine::HttpTransfer& transfer, Completion don
             mapped.url = base + mapped.url.substr(builtIn);
         }
     }
-    ++inFlight_;
     inner_->perform(mapped, [this, done = std::move(done)](engine::HttpResult result) mutable {
         --inFlight_;
         done(std::move(result));

@@ -5,6 +5,7 @@
 #include "engine/net/HttpTransport.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -22,6 +23,13 @@ public:
     // The next transfer whose URL contains `route` is sent to a port where nothing listens, so
     // its connection is refused; once.
     void refuseOnce(const std::string& route);
+    // The next transfer whose URL contains `route` waits before it goes out, as on a slow
+    // network, until `releaseHeld` (or the client's shutdown); the transfers sent after it wait
+    // behind it, one at a time as always. Once.
+    void holdOnce(const std::string& route);
+    void releaseHeld();
+    // Whether a transfer is waiting for `releaseHeld` now.
+    bool isHolding() const;
 
     void perform(const engine::HttpTransfer& transfer, Completion done) override;
 
@@ -34,6 +42,10 @@ private:
     std::string targetBase_;
     mutable std::mutex mutex_;
     std::string refuseRoute_;
+    std::string holdRoute_;
+    bool holding_ = false;
+    bool released_ = false;
+    std::condition_variable releasedChanged_;
     std::vector<std::string> urls_;
     std::atomic<int> inFlight_{0};
 };

@@ -456,6 +456,8 @@ std::vector<StepOutcome> Road::play()
         writeIndex(outcomes);
         if (!outcome.reached) break;
     }
+    // A road that stopped short lets an answer it held back go.
+    transport_.releaseHeld();
     completed_ = outcomes.size() == steps().size() && outcomes.back().reached;
     return outcomes;
 }

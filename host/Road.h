@@ -115,8 +115,10 @@ public:
     void playTasksRoad() { tasksRoad_ = true; }
     // After the city, whose re-entry joins the player's resource war, the road waits in the
     // legion battle's waiting room, inspires, starts the battle as its leader, watches the replay
-    // and leaves through the end view and the result table.
-    void playLegionWarRoad() { legionWarRoad_ = true; }
+    // and leaves through the end view and the result table. The re-entry's answer is held back
+    // until the city has been pictured: the war view opens as soon as it comes, and a stand-in
+    // on loopback answers within a frame of the city's own reply.
+    void playLegionWarRoad();
     // After the city the road opens the activity centre list by the HUD's activity button, the
     // first-recharge offer from it, the newbie tasks (a finished card claimed) and the gold gift
     // cards (dealt, one drawn four times over).

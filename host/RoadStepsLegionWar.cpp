@@ -16,6 +16,9 @@ using namespace roadHelpers;
 
 namespace {
 
+// The city's re-entry into the player's resource war.
+constexpr char kReEntryRoute[] = "root/resWar.action";
+
 WKLegioBattleView* legionView()
 {
     return onScreen<WKLegioBattleView>();
@@ -51,14 +54,21 @@ bool showsText(engine::Node* node, const std::string& text)
 
 }  // namespace
 
+void Road::playLegionWarRoad()
+{
+    legionWarRoad_ = true;
+    transport_.holdOnce(kReEntryRoute);
+}
+
 std::vector<Road::Step> Road::legionWarSteps()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
     auto nothing = [] {};
     auto settled = [this] { return !requestsOutstanding(transport_) && !alertLayerBusy(); };
     return {
-        // The city's re-entry asks for the resource war the record says the player is in.
-        {"war joined", 20, none, nothing,
+        // The city's re-entry asks for the resource war the record says the player is in; its
+        // answer, held while the city was pictured, comes now.
+        {"war joined", 20, none, [this] { transport_.releaseHeld(); },
          [this] { return sentTo(transport_, "resWar.action") && legionView() != nullptr; }},
         {"waiting room", 20, none, nothing,
          [this, settled] {

@@ -111,7 +111,6 @@ WKMainUIView* hud()
 std::vector<Road::Step> Road::shopSteps()
 {
     auto none = [] { return static_cast<const char*>(nullptr); };
-    auto nothing = [] {};
     auto settled = [this] { return !requestsOutstanding(transport_) && !alertLayerBusy(); };
     return {
         {"recharge page", 20, none,

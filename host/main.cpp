@@ -36,6 +36,7 @@
 #include "host/serverCheck.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Log.h"
 #include "engine/base/Singletons.h"
 #include "engine/net/CurlTransport.h"
 #include "engine/net/HttpClient.h"
@@ -52,6 +53,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -67,6 +69,22 @@ host::FaultPlan roadFaults()
     // Sent again after the 500, the report then comes cut short once.
     plan.truncatedRoute = "root/battleReport!getBattleReport.action";
     return plan;
+}
+
+// Why the stand-in did not start, from its own log lines, as one line.
+std::string startFailureReason(const std::vector<std::string>& lines)
+{
+    const std::string prefix = "stand-in: ";
+    std::string reason;
+    for (std::string line : lines) {
+        if (line.rfind(prefix, 0) == 0) line.erase(0, prefix.size());
+        for (char& c : line) {
+            if (c == '\n' || c == '\r') c = ' ';
+        }
+        if (line.empty()) continue;
+        reason += (reason.empty() ? "" : "; ") + line;
+    }
+    return reason.empty() ? "its replies did not read" : reason;
 }
 
 int exitWith(host::HostExit code)
@@ -161,14 +179,21 @@ int main(int argc, char** argv)
                                     : options.road == "legion-war" ? "road/legionWar/routes.json"
                                     : options.road == "events" ? "road/events/routes.json"
                                                : "";
-        if (!standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay)) {
-            if (options.port) {
-                std::fprintf(stderr, "host: the stand-in server did not start on 127.0.0.1:%d (taken, or its replies did not read)\n", options.port);
-            } else {
-                std::fprintf(stderr, "host: the stand-in server did not start on 127.0.0.1 (no free port, or its replies did not read)\n");
-            }
+        // What the stand-in says while it starts is kept: a failed start is told in one line
+        // with its reason, a good one passes its lines on to the log.
+        std::vector<std::string> startLines;
+        engine::LogSink previousSink =
+            engine::setLogSink([&startLines](const std::string& line) { startLines.push_back(line); });
+        const bool started =
+            standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay);
+        engine::setLogSink(previousSink);
+        if (!started) {
+            const std::string where = options.port ? "127.0.0.1:" + std::to_string(options.port) : "127.0.0.1";
+            std::fprintf(stderr, "host: the stand-in server did not start on %s (%s)\n", where.c_str(),
+                         startFailureReason(startLines).c_str());
             return leaveEarly(host::HostExit::StartUpFailed);
         }
+        for (const std::string& line : startLines) engine::log("%s", line.c_str());
         target = standIn.getBaseURL();
         std::printf("stand-in server: %s\n", target.c_str());
     } else {
@@ -176,8 +201,7 @@ int main(int argc, char** argv)
         // A server that refuses, cannot be reached or never answers is told as such, not as the
         // first step that needed it.
         engine::CurlTransport probe;
-        engine::HttpClient* client = engine::HttpClient::getInstance();
-        if (!host::checkServerAnswers(probe, target, client->getTimeoutForConnect(), client->getTimeoutForRead(), error)) {
+        if (!host::checkServerAnswers(probe, target, error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return leaveEarly(host::HostExit::StartUpFailed);
         }

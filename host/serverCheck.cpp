@@ -1,5 +1,7 @@
 #include "host/serverCheck.h"
 
+#include "core/serverSettings.h"
+
 #include "engine/net/HttpTransport.h"
 
 #include <utility>
@@ -28,6 +30,11 @@ bool checkServerAnswers(engine::HttpTransport& transport, const std::string& ser
     }
     error = "host: the server " + server + " did not answer: " + why;
     return false;
+}
+
+bool checkServerAnswers(engine::HttpTransport& transport, const std::string& server, std::string& error)
+{
+    return checkServerAnswers(transport, server, kRequestConnectTimeoutSeconds, kRequestReadTimeoutSeconds, error);
 }
 
 }  // namespace host

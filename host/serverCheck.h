@@ -15,5 +15,8 @@ namespace host {
 // route, no answer within the time-out, an address the transport does not take).
 bool checkServerAnswers(engine::HttpTransport& transport, const std::string& server, int connectTimeout,
                         int readTimeout, std::string& error);
+// The same with the game's own time-outs (`kRequestConnectTimeoutSeconds`,
+// `kRequestReadTimeoutSeconds`): the host waits for a server no longer than the game would.
+bool checkServerAnswers(engine::HttpTransport& transport, const std::string& server, std::string& error);
 
 }  // namespace host

@@ -4,6 +4,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/XmlParser.h"
 #include "core/gzip_decoder.h"
+#include "core/jsonShape.h"
 #include "core/serverSettings.h"
 #include "core/serviceHooks.h"
 #include "core/urlParameters.h"
@@ -32,16 +33,13 @@ namespace {
 
 WKWebServiceClient* gClient = nullptr;
 
-// Both set again before every send: they belong to the whole HTTP client.
-constexpr int kConnectTimeoutSeconds = 15;
-constexpr int kReadTimeoutSeconds = 15;
-
 // Texts of the verdict, as the player reads them.
 const char kConnectionFailed[] = "连接服务器失败，请检查网络后重试。";
 const char kHttpErrorStart[] = "网络请求发生错误(代码: ";
 const char kHttpErrorRest[] = "%d)，请检查网络后重试。";
 const char kNotFound[] = "网络请求发生错误(代码: 404)";
 const char kInflateFailed[] = "数据包解压缩错误，请检查网络后重试。";
+const char kWebReplyRefused[] = "服务器返回的数据过大，无法读取，请稍后重试。";
 const char kFailed[] = "失败。";
 const char kUpgradeFailed[] = "强化失败，返还%d银币。";
 const char kSilverIcon[] = "tongyong_pic_piaoyinbi.png";
@@ -330,8 +328,9 @@ void WKWebServiceClient::sendRequest(const std::string& url, ClientProtocol* req
     if (tag) request->setTag(tag);
 
     engine::HttpClient* http = engine::HttpClient::getInstance();
-    http->setTimeoutForConnect(kConnectTimeoutSeconds);
-    http->setTimeoutForRead(kReadTimeoutSeconds);
+    // Both set again before every send: they belong to the whole HTTP client.
+    http->setTimeoutForConnect(kRequestConnectTimeoutSeconds);
+    http->setTimeoutForRead(kRequestReadTimeoutSeconds);
     http->send(request);
     if (!requests_) requests_ = engine::Array::create();
     requests_->addObject(request);
@@ -386,8 +385,9 @@ void WKWebServiceClient::responceReceived(engine::Node* sender, engine::HttpResp
     std::string body;
     std::string error;
     if (response->getResponseCode() == 200 && response->isSucceed()) {
-        const std::vector<char>* data = response->getResponseData();
-        body.assign(data->begin(), data->end());
+        error = readWebReply(*response->getResponseData(), body);
+    } else if (response->isBodyTooLarge()) {
+        error = kWebReplyRefused;
     } else {
         error = transferErrorText(response);
     }
@@ -461,6 +461,26 @@ std::string WKWebServiceClient::readGameReply(const std::vector<char>& body, boo
     // Handed over: parsed in place, the reply is held once. The requester must hear of a reply
     // that does not parse, or its control waits for good.
     if (!parser.parse(std::move(xml))) return kInflateFailed;
+    return std::string();
+}
+
+std::string WKWebServiceClient::readWebReply(const std::vector<char>& body, std::string& text)
+{
+    text.clear();
+    if (body.size() > kMaxWebReplyBytes) {
+        engine::log("webservice: web reply refused, %zu bytes (at most %zu)", body.size(), kMaxWebReplyBytes);
+        return kWebReplyRefused;
+    }
+    const JsonShape shape = measureJson(body.data(), body.size(), kMaxWebReplyValues, kMaxWebReplyDepth);
+    if (shape.values > kMaxWebReplyValues) {
+        engine::log("webservice: web reply refused, more than %zu values", kMaxWebReplyValues);
+        return kWebReplyRefused;
+    }
+    if (shape.depth > kMaxWebReplyDepth) {
+        engine::log("webservice: web reply refused, nested deeper than %zu levels", kMaxWebReplyDepth);
+        return kWebReplyRefused;
+    }
+    text.assign(body.begin(), body.end());
     return std::string();
 }
 

@@ -68,7 +68,8 @@ public:
     // but it is told nothing. Other requests keep their order.
     void cancelRequestsForTarget(ClientProtocol* requester);
 
-    // The plain path (web scripts): the body, or an empty body with the error text. A "mix
+    // The plain path (web scripts): the body, or an empty body with the error text (a body past
+    // the web reply bounds among them, see `readWebReply`). A "mix
     // login" reply ends a platform re-login: the waiting request is sent again only when the
     // game server opened the session (an empty 200 reply).
     void responceReceived(engine::Node* sender, engine::HttpResponse* response);
@@ -105,6 +106,11 @@ public:
     // `logText` is set: "" when it parsed, otherwise the error text the player is shown. A reply
     // past a bound is refused before its tree is built.
     static std::string readGameReply(const std::vector<char>& body, bool logText, XmlParser& parser);
+    // The body of a web-script reply checked against the web reply bounds (`kMaxWebReplyBytes`,
+    // `kMaxWebReplyValues`, `kMaxWebReplyDepth`) and copied into `text` when it is within them:
+    // "" then, otherwise the error text the player is shown, `text` left empty. The bounds are
+    // read on the body itself, before anything of it is copied or converted.
+    static std::string readWebReply(const std::vector<char>& body, std::string& text);
     // False for the tags of login and exchange-code replies, whose bodies carry credentials or
     // codes and must never be logged.
     static bool mayLogReplyBody(const char* tag);

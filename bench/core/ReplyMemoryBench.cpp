@@ -1,6 +1,7 @@
 // The peak memory a compressed game reply takes on its way to the finished dictionary, per byte
 // of its XML, counted by this program's own allocation functions (the body itself not included);
-// and the peak of the largest reply the client refuses beside the largest it accepts.
+// and the peak of the largest reply the client refuses beside the largest it accepts, for the
+// game's replies and for the web scripts' JSON replies.
 #include "replyWorkload.h"
 #include "support/ReplyBuilder.h"
 
@@ -10,8 +11,12 @@
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/JsonConverter.h"
+#include "engine/base/Log.h"
+#include "engine/net/HttpTransport.h"
 
 #include <benchmark/benchmark.h>
+#include <cJSON.h>
 #include <pugixml.hpp>
 
 #include <atomic>
@@ -50,7 +55,7 @@ void* allocate(size_t size)
     return block;
 }
 
-// The XML library allocates through its own hooks, counted the same way.
+// The XML and JSON libraries allocate through their own hooks, counted the same way.
 void* pugiAllocate(size_t size)
 {
     return counted(std::malloc(size));
@@ -135,6 +140,70 @@ void BM_BoundedReplyPeakMemory(benchmark::State& state, std::string (*reply)())
 
 BENCHMARK_CAPTURE(BM_BoundedReplyPeakMemory, largestAccepted, largestAcceptedReply)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BoundedReplyPeakMemory, largestRefused, elementBomb)->Unit(benchmark::kMillisecond);
+
+// The largest web reply the bounds let through, in the shape that costs the most once converted:
+// `kMaxWebReplyValues` values (the object, its list, and objects of one member each, the costliest
+// value with the name that comes with it) filling `kMaxWebReplyBytes` with the members' names.
+std::string largestAcceptedWebReply()
+{
+    const std::string head = R"({"rows":[)";
+    const std::string tail = "]}";
+    const size_t rows = (kMaxWebReplyValues - 2) / 2;
+    const std::string row = R"({"":0})";
+    const size_t nameBytes = (kMaxWebReplyBytes - head.size() - tail.size() - (rows - 1)) / rows - row.size();
+    std::string json = head;
+    for (size_t i = 0; i < rows; ++i) {
+        if (i) json += ",";
+        std::string name = std::to_string(i);
+        name.append(nameBytes - name.size(), 'k');
+        json += R"({")" + name + R"(":0})";
+    }
+    return json + tail;
+}
+
+// The refused web reply the transport lets reach the client: tiny values to its 16 MiB bound.
+std::string webValueBomb()
+{
+    std::string json = "[0";
+    json.reserve(engine::kMaxReplyBodyBytes);
+    while (json.size() + 3 <= engine::kMaxReplyBodyBytes) json += ",0";
+    return json + "]";
+}
+
+// The reply through the client's own reading of a web reply (bounds, copy) and, when it was
+// accepted, its conversion, as a requester converts it.
+void BM_BoundedWebReplyPeakMemory(benchmark::State& state, std::string (*reply)())
+{
+    cJSON_Hooks hooks{pugiAllocate, uncounted};
+    cJSON_InitHooks(&hooks);
+    // A refusal's log line, once per iteration, would bury the figures.
+    engine::LogSink previousSink = engine::setLogSink([](const std::string&) {});
+    const std::string json = reply();
+    const std::vector<char> body(json.begin(), json.end());
+    size_t worstPeak = 0;
+    bool accepted = false;
+    for (auto _ : state) {
+        const size_t before = liveBytes.load();
+        peakBytes.store(before);
+        {
+            std::string text;
+            accepted = WKWebServiceClient::readWebReply(body, text).empty();
+            if (accepted) benchmark::DoNotOptimize(engine::JsonConverter::sharedConverter()->dictionaryFrom(text));
+        }
+        engine::AutoreleasePool::current()->clear();
+        const size_t peak = peakBytes.load() - before;
+        if (peak > worstPeak) worstPeak = peak;
+    }
+    cJSON_InitHooks(nullptr);
+    engine::setLogSink(previousSink);
+    state.counters["accepted"] = accepted ? 1 : 0;
+    state.counters["body_bytes"] = static_cast<double>(body.size());
+    state.counters["peak_bytes"] = static_cast<double>(worstPeak);
+    state.counters["peak_mib"] = static_cast<double>(worstPeak) / (1024.0 * 1024.0);
+}
+
+BENCHMARK_CAPTURE(BM_BoundedWebReplyPeakMemory, largestAccepted, largestAcceptedWebReply)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BoundedWebReplyPeakMemory, largestRefused, webValueBomb)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

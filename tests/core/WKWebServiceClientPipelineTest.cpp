@@ -883,7 +883,7 @@ const PlainCase kPlainCases[] = {
     // The transport's own words about the refused size stay in the log.
     {"BodyRefusedForItsSizeGivesTheGamesOwnText",
      [] { return ScriptedReply::ok(std::string(engine::kMaxReplyBodyBytes + 1, '{')); },
-     "text:version info||数据包解压缩错误，请检查网络后重试。"},
+     "text:version info||服务器返回的数据过大，无法读取，请稍后重试。"},
 };
 
 void PrintTo(const PlainCase& row, std::ostream* out)
@@ -903,6 +903,86 @@ TEST_P(WKWebServiceClientPlainTest, RequesterReceivesTheBodyOrTheError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientPlainTest, testing::ValuesIn(kPlainCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- Bounded web replies ----------------------------------------------------------------------
+
+// {"pad":"x…x"} of exactly `bytes` bytes.
+std::string webReplyOfBytes(size_t bytes)
+{
+    const std::string frame = R"({"pad":""})";
+    return R"({"pad":")" + std::string(bytes - frame.size(), 'x') + R"("})";
+}
+
+// {"a":[0,0,…]} holding `values` values: the object, the list and its numbers.
+std::string webReplyOfValues(size_t values)
+{
+    std::string json = R"({"a":[0)";
+    for (size_t i = 3; i < values; ++i) json += ",0";
+    return json + "]}";
+}
+
+// {"a":[[…[]…]]} nested `depth` levels deep.
+std::string webReplyOfDepth(size_t depth)
+{
+    return R"({"a":)" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+}
+
+// Tiny values to the transport's own size bound, as a bomb would come.
+std::string tinyValuesToTheTransportBound()
+{
+    std::string json = "[0";
+    json.reserve(engine::kMaxReplyBodyBytes);
+    while (json.size() + 3 <= engine::kMaxReplyBodyBytes) json += ",0";
+    return json + "]";
+}
+
+struct WebBoundCase {
+    const char* name;
+    std::string (*json)();
+    const char* logged;  // the log line of the refusal; null when the reply is read
+};
+
+const WebBoundCase kWebBoundCases[] = {
+    {"BytesAtTheBoundAreRead", [] { return webReplyOfBytes(kMaxWebReplyBytes); }, nullptr},
+    {"OneBytePastTheBoundIsRefused", [] { return webReplyOfBytes(kMaxWebReplyBytes + 1); },
+     "webservice: web reply refused, 524289 bytes"},
+    {"ValuesAtTheBoundAreRead", [] { return webReplyOfValues(kMaxWebReplyValues); }, nullptr},
+    {"OneValuePastTheBoundIsRefused", [] { return webReplyOfValues(kMaxWebReplyValues + 1); },
+     "webservice: web reply refused, more than 32000 values"},
+    {"DepthAtTheBoundIsRead", [] { return webReplyOfDepth(kMaxWebReplyDepth); }, nullptr},
+    {"OneLevelPastTheBoundIsRefused", [] { return webReplyOfDepth(kMaxWebReplyDepth + 1); },
+     "webservice: web reply refused, nested deeper than 16 levels"},
+    {"TinyValuesToTheTransportBoundAreRefused", tinyValuesToTheTransportBound, "webservice: web reply refused, "},
+};
+
+void PrintTo(const WebBoundCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class WKWebServiceClientWebBoundTest : public testing::TestWithParam<WebBoundCase>, public PipelineFixture {};
+
+TEST_P(WKWebServiceClientWebBoundTest, ReplyPastABoundReachesItsRequesterAsAClearError)
+{
+    const WebBoundCase& row = GetParam();
+    const std::string json = row.json();
+    harness_.http().queueReply("gslist_jw.php", ScriptedReply::ok(json));
+    client()->sendRequest("http://login.example/gslist_jw.php?userid=1", &recorder_, false, "server list");
+    deliver(1);
+    ASSERT_EQ(recorder_.calls.size(), 1u);
+    if (row.logged) {
+        EXPECT_EQ(recorder_.calls[0], "text:server list||服务器返回的数据过大，无法读取，请稍后重试。");
+        EXPECT_TRUE(harness_.logged(row.logged));
+    } else {
+        EXPECT_TRUE(recorder_.calls[0] == "text:server list|" + json + "|-") << recorder_.calls[0].substr(0, 200);
+        EXPECT_FALSE(harness_.logged("web reply refused"));
+    }
+    EXPECT_TRUE(pendingTags().empty());
+    EXPECT_TRUE(panels().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, WKWebServiceClientWebBoundTest, testing::ValuesIn(kWebBoundCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -435,7 +435,9 @@ TEST_P(XmlElementCountTest, CountsOnlyElementsAndStopsPastTheLimit)
 {
     const ElementCountCase& row = GetParam();
     EXPECT_FALSE(xmlElementsExceed(row.xml, row.elements));
-    if (row.elements > 0) EXPECT_TRUE(xmlElementsExceed(row.xml, row.elements - 1));
+    if (row.elements > 0) {
+        EXPECT_TRUE(xmlElementsExceed(row.xml, row.elements - 1));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, XmlElementCountTest, testing::ValuesIn(kElementCountCases),

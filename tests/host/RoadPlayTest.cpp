@@ -6,12 +6,15 @@
 #include "host/Road.h"
 #include "host/StandInServer.h"
 
+#include "city/WKBuilding.h"
+#include "city/WKCityScene.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/urlParameters.h"
 #include "framework/WKPanel.h"
 #include "hud/WKMainUIView.h"
+#include "legionbattle/WKLegioBattleView.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Ref.h"
@@ -255,7 +258,7 @@ protected:
         overlay_ = "road/shop/routes.json";
         platform_.setPaymentServer([this](const std::string& note) {
             std::string why;
-            return server_.creditPurchase(note, 100, why);
+            return server_.creditPurchase(note, why);
         });
     }
 };
@@ -286,6 +289,60 @@ TEST_F(RoadPlayShopTest, EachStepIsPicturedOnceItsScreenStandsStill)
     EXPECT_TRUE(road.completed());
     EXPECT_EQ(looked, static_cast<int>(outcomes.size()));
     EXPECT_EQ(paidGold, "2157") << "2057 and the 100 credited";
+}
+
+// The legion war's road, whose city re-enters the resource war the player's record names.
+class RoadPlayLegionWarTest : public RoadPlayTest {
+protected:
+    RoadPlayLegionWarTest() { overlay_ = "road/legionWar/routes.json"; }
+};
+
+template <typename T>
+T* firstBelow(engine::Node* node)
+{
+    if (!node) return nullptr;
+    if (auto* found = dynamic_cast<T*>(node)) return found;
+    for (engine::Node* child : node->getChildren()) {
+        if (T* found = firstBelow<T>(child)) return found;
+    }
+    return nullptr;
+}
+
+// The city's picture shows the city a player sees before the war view covers it: its buildings
+// stand on the current scene, no war view lies over them, and the re-entry's answer is still on
+// its way; the war view comes with the next step.
+TEST_F(RoadPlayLegionWarTest, TheCityIsPicturedBeforeItsReEntryOpensTheWarView)
+{
+    host::Road road(*transport_, platform_, "");
+    road.playLegionWarRoad();
+    std::vector<std::string> looked;
+    road.setStepWatcher([&](const host::StepOutcome& outcome) {
+        TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        ASSERT_NE(main, nullptr);
+        WKLegioBattleView* war = firstBelow<WKLegioBattleView>(main);
+        if (outcome.name == "city") {
+            looked.push_back(outcome.name);
+            auto* city = dynamic_cast<WKCityScene*>(main->getCurrentScene());
+            ASSERT_NE(city, nullptr);
+            WKBuilding* building = firstBelow<WKBuilding>(city);
+            ASSERT_NE(building, nullptr);
+            EXPECT_TRUE(city->isVisible());
+            EXPECT_EQ(war, nullptr) << "the war view covers the city";
+            EXPECT_TRUE(transport_->isHolding());
+            const std::vector<std::string> urls = transport_->urls();
+            EXPECT_NE(std::find_if(urls.begin(), urls.end(),
+                                   [](const std::string& url) { return url.find("root/resWar.action") != std::string::npos; }),
+                      urls.end())
+                << "the city has re-entered the war by its picture";
+        } else if (outcome.name == "war joined") {
+            looked.push_back(outcome.name);
+            EXPECT_NE(war, nullptr);
+            EXPECT_FALSE(transport_->isHolding());
+        }
+    });
+    road.play();
+    EXPECT_TRUE(road.completed());
+    EXPECT_EQ(looked, (std::vector<std::string>{"city", "war joined"}));
 }
 
 // The first node below `node` whose layout picture did not load is `picture`.

@@ -113,9 +113,10 @@ TEST(HostExitTest, StandInOnATakenPortIsAStartUpFailure)
     ASSERT_GT(taken.port(), 0);
     const HostRun run = runHost(harness, {"--port", std::to_string(taken.port())});
     EXPECT_EQ(run.status, static_cast<int>(host::HostExit::StartUpFailed));
-    ASSERT_THAT(hostLines(run.errors), testing::SizeIs(1)) << run.errors;
-    EXPECT_THAT(hostLines(run.errors)[0],
-                testing::HasSubstr("the stand-in server did not start on 127.0.0.1:" + std::to_string(taken.port())));
+    // One line on the whole error output, the host's, with the stand-in's reason in it.
+    const std::string port = std::to_string(taken.port());
+    EXPECT_EQ(run.errors, "host: the stand-in server did not start on 127.0.0.1:" + port + " (port " + port +
+                              " on 127.0.0.1 is already taken)\n");
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include "host/loopbackSockets.h"
 
+#include "core/serverSettings.h"
+
 #include "engine/net/CurlTransport.h"
+#include "engine/net/HttpTransport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,6 +53,26 @@ TEST(ServerCheckTest, AddressTheTransportDoesNotTakeIsNamed)
     std::string error;
     EXPECT_FALSE(host::checkServerAnswers(transport, "ftp://127.0.0.1/", 5, 5, error));
     EXPECT_THAT(error, testing::HasSubstr("the server ftp://127.0.0.1/ did not answer: "));
+}
+
+// A transport that answers nothing and keeps the transfer it was handed.
+class SilentTransport : public engine::HttpTransport {
+public:
+    void perform(const engine::HttpTransfer& transfer, Completion) override { seen = transfer; }
+    engine::HttpTransfer seen;
+};
+
+TEST(ServerCheckTest, HostWaitsNoLongerThanTheGameWould)
+{
+    SilentTransport transport;
+    std::string error;
+    EXPECT_FALSE(host::checkServerAnswers(transport, "http://127.0.0.1:1/", error));
+    EXPECT_EQ(transport.seen.url, "http://127.0.0.1:1/");
+    EXPECT_EQ(transport.seen.connectTimeout, 15);
+    EXPECT_EQ(transport.seen.readTimeout, 15);
+    EXPECT_EQ(transport.seen.connectTimeout, kRequestConnectTimeoutSeconds);
+    EXPECT_EQ(transport.seen.readTimeout, kRequestReadTimeoutSeconds);
+    EXPECT_EQ(error, "host: the server http://127.0.0.1:1/ did not answer: no answer");
 }
 
 TEST(ServerCheckTest, AnyStatusIsAnAnswer)

@@ -74,6 +74,16 @@ public:
         }
         return found;
     }
+    // The change popups on the panel layer.
+    size_t popupsShown()
+    {
+        size_t shown = 0;
+        engine::Array* panels = main_->getPanelLayer()->getPanels();
+        for (engine::Object* entry : panels ? *panels : *engine::Array::create()) {
+            if (dynamic_cast<WKHuanJunxiePanel*>(entry)) ++shown;
+        }
+        return shown;
+    }
     static void tick(WKHuanJunxiePanel* panel)
     {
         WKCheckBox* option = panel->goldOption();
@@ -157,8 +167,11 @@ public:
         tick(first);
         first->close();
         harness_.stepFrames(30);
+        // The closed popup is gone; the one opened now is a new one, built unticked (an
+        // address tells nothing here: the new popup may well take the freed one's place).
+        if (popupsShown() != 0) return false;
         WKHuanJunxiePanel* next = openPopup(3);
-        if (!next || next == first) return false;
+        if (!next || popupsShown() != 1 || !next->goldOption() || next->goldOption()->isChecked()) return false;
         answer("upgradeTroopEquip", "armoury/replies/upgraded.xml");
         tapUpgrade(next);
         deliver(4);

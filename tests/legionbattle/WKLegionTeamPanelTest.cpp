@@ -14,6 +14,7 @@
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"
 #include "legionbattle/legionBattleScreenCalls.h"
+#include "social/WKChatPanel.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WkWarMapArmyInfo.h"
 
@@ -477,6 +478,7 @@ TEST_F(WKLegionTeamPanelTest, WithoutAnArmyNameNothingIsAnnounced)
 // --- Errors and the order cooldown ------------------------------------------------------------
 
 using WKLegionTeamPanelFailureTest = support::EachFailureForm<WKLegionTeamPanelTest>;
+using WKLegionTeamPanelAnnouncementFailureTest = support::EachFailureForm<WKLegionTeamPanelTest>;
 
 TEST_P(WKLegionTeamPanelFailureTest, AnErrorIsShownAndTheButtonWorksAgain)
 {
@@ -488,6 +490,50 @@ TEST_P(WKLegionTeamPanelFailureTest, AnErrorIsShownAndTheButtonWorksAgain)
     EXPECT_EQ(alertTexts(), (std::vector<std::string>{failureText("队伍已满")}));
     auto* join = dynamic_cast<engine::Control*>(lobby->getContentView()->controlByName("joinTeam_btn", -1));
     EXPECT_TRUE(join->isEnabled());
+    EXPECT_TRUE(lobbyOpen());
+}
+
+// The announcement is the lobby's own line in the nation chat: a failure of it is told at once,
+// whatever the chat poll shares with it in tag, and the lobby stays as it was.
+TEST_P(WKLegionTeamPanelAnnouncementFailureTest, AFailedAnnouncementIsToldAndTheLobbyStays)
+{
+    WKLegionTeamPanel* lobby = openLobby("teamInfo.xml");
+    ASSERT_NE(lobby, nullptr);
+    answer("multiBattle!createTeam", "done.xml");
+    failWith("chat!send", form(), "公告未发出");
+    tapControl(lobby, "createTeam_btn");
+    deliver(2);
+    deliver(3);
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{failureText("公告未发出")}));
+    EXPECT_THAT(queriesAfter(3)[2], HasSubstr("chat!send.action?"));
+    // Not reloaded: only the announcement's success asks for the team again.
+    EXPECT_TRUE(noRequestBeyond(3));
+    auto* create = dynamic_cast<engine::Control*>(lobby->getContentView()->controlByName("createTeam_btn", -1));
+    ASSERT_NE(create, nullptr);
+    EXPECT_TRUE(create->isEnabled());
+    EXPECT_TRUE(lobbyOpen());
+}
+
+// The chat poll shares the announcement's tag, not its requester: each reply reaches the one who
+// asked, so the lobby tells its refused line once and the poll's answer reloads nothing.
+TEST_F(WKLegionTeamPanelTest, TheChatPollBesideTheAnnouncementKeepsToItsOwnReply)
+{
+    WKLegionTeamPanel* lobby = openLobby("teamInfo.xml");
+    ASSERT_NE(lobby, nullptr);
+    WKChatPanel* chat = WKChatPanel::currentChatPanel();
+    chat->startGettingChatLog();
+    answerWith("root/chat.action", "<results><state>1</state></results>");
+    chat->getChatLog();
+    answer("multiBattle!createTeam", "done.xml");
+    refuseWith("chat!send", "公告未发出");
+    tapControl(lobby, "createTeam_btn");
+    deliver(3);
+    deliver(4);
+    const std::vector<std::string> sentQueries = queriesAfter(4);
+    EXPECT_THAT(sentQueries[1], HasSubstr("chat.action?channel="));
+    EXPECT_THAT(sentQueries[3], HasSubstr("chat!send.action?"));
+    EXPECT_EQ(alertTexts(), (std::vector<std::string>{"公告未发出"}));
+    EXPECT_TRUE(noRequestBeyond(4));
     EXPECT_TRUE(lobbyOpen());
 }
 
@@ -506,6 +552,9 @@ TEST_P(WKLegionTeamPanelFailureTest, AFailedPriceQuestionAsksNothing)
 
 INSTANTIATE_TEST_SUITE_P(Forms, WKLegionTeamPanelFailureTest, testing::ValuesIn(support::kFailureForms),
                          support::failureCaseName);
+
+INSTANTIATE_TEST_SUITE_P(Forms, WKLegionTeamPanelAnnouncementFailureTest,
+                         testing::ValuesIn(support::kAllFailureForms), support::failureCaseName);
 
 TEST_F(WKLegionTeamPanelTest, ACooldownOnCreateIsPaidAndTheTappedButtonRunsAgain)
 {

@@ -27,6 +27,7 @@ const char kUnreachable[] = "连接服务器失败，请检查网络后重试。
 const char kNotFound[] = "网络请求发生错误(代码: 404)，请检查网络后重试。";
 const char kServerError[] = "网络请求发生错误(代码: 500)，请检查网络后重试。";
 const char kLoginFailed[] = "登录失败，请稍后重试。";
+const char kWebReplyRefused[] = "服务器返回的数据过大，无法读取，请稍后重试。";
 
 std::string fixture(const std::string& name)
 {
@@ -241,6 +242,7 @@ const FailureCase kRegistrationFailures[] = {
     {"NoTimeStamp", "register-no-tstamp.json", 200, kLoginFailed},
     {"TimeStampAsText", "register-text-tstamp.json", 200, kLoginFailed},
     {"NegativeTimeStamp", "register-negative-tstamp.json", 200, kLoginFailed},
+    {"NestedPastTheWebReplyBound", "register-too-deep.json", 200, kWebReplyRefused},
     {"ServerError", nullptr, 500, kServerError},
     {"EmptyOk", nullptr, 200, kLoginFailed},
     {"Unreachable", nullptr, -1, nullptr},
