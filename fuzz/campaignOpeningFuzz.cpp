@@ -2,6 +2,7 @@
 // the view is built from the input instead of from a known state; then the same bytes as the
 // next poll and as an attack reply, each followed by a frame's `update`.
 #include "campaign/WKCampaignBattleView.h"
+#include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaignSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"

@@ -3,6 +3,7 @@
 // its first mark, or continued when it marks nothing.
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "app/TarvoMainSceneShell.h"
 #include "core/TarvoMainScene.h"
 #include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
@@ -79,6 +80,7 @@ Screen& screen()
         engine::Director* director = engine::Director::getInstance();
         director->setOpenGLView(view);
         director->setAnimationInterval(1.0 / 30);
+        installTarvoMainSceneMaker();
         director->runWithScene(TarvoMainScene::scene());
         director->stepFrame(1.0f / 30);
         s.main = TarvoMainScene::currentMainScene();

@@ -4,7 +4,7 @@
 
 #include "shop/WKDuiHuanMaPage.h"
 #include "shop/rechargeAmount.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/ui/EditBox.h"

@@ -1,6 +1,7 @@
 // Feeds bytes to the stage campaign and the team room: as the state reply of the stage map
 // (its army list) with the bytes also read as the position file, as the "general!formation"
 // reply into the formation panel and its grids, and as team info into the room.
+#include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaign/WKCampaignTeamPanel.h"
 #include "campaign/WKNewCampaignFormationControl.h"
 #include "campaign/WKNewCampaignFormationPanel.h"

@@ -8,6 +8,7 @@
 #include "core/TarvoMainScene.h"
 #include "core/WKWebServiceClient.h"
 #include "framework/WKPanelLayer.h"
+#include "app/TarvoMainSceneShell.h"
 #include "app/shellHooks.h"
 
 #include "engine/base/Array.h"
@@ -164,6 +165,7 @@ inline TarvoMainScene* boot()
         files->setWritablePath(writable);
         compileLayouts(fixtures, writable);
         installShellHooks();
+        installTarvoMainSceneMaker();
         engine::GLView* view = engine::GLView::sharedOpenGLView();
         view->setFrameSize(960, 640);
         engine::Director* director = engine::Director::getInstance();

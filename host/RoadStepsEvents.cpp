@@ -15,10 +15,10 @@
 #include "events/WKXinshouActionCell.h"
 #include "events/WKXinshouActivityPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "framework/WKPanelLayer.h"
 #include "hud/WKMainUIView.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

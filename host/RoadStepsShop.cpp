@@ -8,14 +8,14 @@
 
 #include "framework/WKPanelPage.h"
 #include "framework/WKTabPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "shop/WKChongzhiControl.h"
 #include "shop/WKDuiHuanMaPage.h"
 #include "shop/WKFoodTradePage.h"
 #include "shop/WKShangduiControl.h"
 #include "shop/WKShangduiItem.h"
 #include "shop/WKTongshangPage.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKListContainer.h"
 
 #include "engine/scene/LabelTTF.h"

@@ -41,7 +41,7 @@
 #include "generals/WKGroupItemList.h"
 #include "widgets/WKValueLabel.h"
 #include "engine/ui/ScrollView.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKListContainer.h"
 #include "engine/base/Dictionary.h"
 #include "engine/ui/ControlButton.h"

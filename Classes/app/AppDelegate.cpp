@@ -5,6 +5,7 @@
 #include "engine/runtime/Director.h"
 #include "engine/runtime/GLView.h"
 #include "engine/scene/Scene.h"
+#include "app/TarvoMainSceneShell.h"
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "login/WKThirdPartyUtilityManager.h"
@@ -24,6 +25,7 @@ bool AppDelegate::applicationDidFinishLaunching()
     director->setDisplayStats(false);
     director->setDepthTest(false);
     director->setAnimationInterval(kAnimationInterval);
+    installTarvoMainSceneMaker();
     director->runWithScene(TarvoMainScene::scene());
     // Only after the main scene: nothing in its start-up reads the generals.
     WKPlayerDataManager::sharedInstance()->setGeneralInfo(engine::Dictionary::createWithContentsOfFile(kGeneralsFile));

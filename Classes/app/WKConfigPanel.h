@@ -3,7 +3,7 @@
 // same class serves as the plain recharge-result popup.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

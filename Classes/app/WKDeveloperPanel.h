@@ -1,7 +1,7 @@
 // The credits popup: its layout holds the names; taps on its content do nothing.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // keep them in the user-defaults store for the next start.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

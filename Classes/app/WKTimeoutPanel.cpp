@@ -63,6 +63,11 @@ const char* WKTimeoutPanel::getClassName() const
     return "WKTimeoutPanel";
 }
 
+WKPanel::PopupKind WKTimeoutPanel::popupKind() const
+{
+    return PopupKind::NetworkTrouble;
+}
+
 bool WKTimeoutPanel::init(int style)
 {
     if (!WKPanel::init(engine::Rect(0, 0, kWidth, kHeight))) return false;

@@ -18,6 +18,7 @@ public:
     static WKTimeoutPanel* create(int style);
 
     const char* getClassName() const override;
+    PopupKind popupKind() const override;
     // A 893 x 607 panel with a background, the title, the text and one button; no close button.
     virtual bool init(int style);
 

@@ -31,7 +31,7 @@
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "tutorial/guideHooks.h"
-#include "widgets/widgetHooks.h"
+#include "framework/widgetHooks.h"
 
 #include <utility>
 

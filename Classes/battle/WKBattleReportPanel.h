@@ -2,7 +2,7 @@
 // players who fought it, and replays a chosen report as a stored-report battle.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 namespace engine {
 class Dictionary;

@@ -1,6 +1,7 @@
 #include "campaign/WKCampaignTeamPanel.h"
 
 #include "campaign/WKCampaignBattleView.h"
+#include "campaign/WKCampaignBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKWebServiceClient.h"

@@ -4,7 +4,7 @@
 // its controls; the server decides who may do what.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 namespace engine {
 class Dictionary;

@@ -4,7 +4,7 @@
 // player's formation reply, to which the map adds the campaign state as "startwar".
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -3,7 +3,7 @@
 // the gold claim is possible and what it costs.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -25,7 +25,7 @@
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // arrows that step through a family of buildings the city holds several of.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // on, reloaded after every title conferred or revoked.
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include <string>
 

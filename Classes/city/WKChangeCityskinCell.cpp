@@ -10,7 +10,7 @@
 #include "framework/WKButton.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"

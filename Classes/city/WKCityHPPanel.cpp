@@ -8,7 +8,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "widgets/WKControlSlider.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Selectors.h"

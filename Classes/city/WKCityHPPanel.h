@@ -2,7 +2,7 @@
 // exchange of attack tokens for durability and the gold upgrade of the wall's maximum.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

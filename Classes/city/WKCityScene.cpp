@@ -24,7 +24,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/webAddresses.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/actions/CallFunc.h"

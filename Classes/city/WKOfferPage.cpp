@@ -6,7 +6,7 @@
 #include "core/WKPlayerInfo.h"
 #include "core/keyPaths.h"
 #include "framework/WKButton.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

@@ -15,7 +15,7 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

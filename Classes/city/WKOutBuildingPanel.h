@@ -3,7 +3,7 @@
 // to three tab buttons that open their tab panels over it.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

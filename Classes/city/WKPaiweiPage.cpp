@@ -11,7 +11,7 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

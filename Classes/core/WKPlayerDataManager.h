@@ -6,6 +6,8 @@
 #include "engine/base/Object.h"
 #include "engine/base/Ref.h"
 
+#include <type_traits>
+
 namespace engine {
 class Array;
 class Dictionary;
@@ -20,6 +22,11 @@ class WKSilverBattleXmlInfo;
 class WKSingleBattleXmlInfo;
 class WKWarMapInfo;
 
+// A record's type as a setter takes it: named by the accessor, never deduced from the argument
+// (so a null record is taken too).
+template <typename T>
+using StoredRecord = typename std::enable_if<true, T>::type;
+
 class WKPlayerDataManager : public engine::Object {
 public:
     // The one store, made on first use with an empty player record, an empty blackboard and the
@@ -31,26 +38,38 @@ public:
     ~WKPlayerDataManager() override;
 
     // Object properties hold one reference; none is a valid value. The records of other
-    // subsystems are held as engine objects: their typed accessors are defined with the shell,
-    // which knows those classes.
+    // subsystems are held as engine objects: their typed accessors are compiled where they are
+    // called, where the record's class is known.
     virtual engine::Dictionary* getTempInfo() const;
     virtual void setTempInfo(engine::Dictionary* value);
     virtual WKPlayerInfo* getPlayerInfo() const;
     virtual void setPlayerInfo(WKPlayerInfo* value);
     virtual engine::Dictionary* getGeneralInfo() const;
     virtual void setGeneralInfo(engine::Dictionary* value);
-    virtual WKWarMapInfo* getWarMapInfo() const;
-    virtual void setWarMapInfo(WKWarMapInfo* value);
-    virtual WKSingleBattleXmlInfo* getSingleBattleXmlInfo() const;
-    virtual void setSingleBattleXmlInfo(WKSingleBattleXmlInfo* value);
-    virtual WKLegioBattleXmlInfo* getLegioBattleXmlInfo() const;
-    virtual void setLegioBattleXmlInfo(WKLegioBattleXmlInfo* value);
-    virtual WKLegioBattleTeamXmlInfo* getLegioBattleTeamXmlInfo() const;
-    virtual void setLegioBattleTeamXmlInfo(WKLegioBattleTeamXmlInfo* value);
-    virtual WKCampaignBattleXmlInfo* getCampaignBattleXmlInfo() const;
-    virtual void setCampaignBattleXmlInfo(WKCampaignBattleXmlInfo* value);
-    virtual WKSilverBattleXmlInfo* getSilverBattleXmlInfo() const;
-    virtual void setSilverBattleXmlInfo(WKSilverBattleXmlInfo* value);
+    template <typename T = WKWarMapInfo>
+    T* getWarMapInfo() const { return static_cast<T*>(warMapInfo_.get()); }
+    template <typename T = WKWarMapInfo>
+    void setWarMapInfo(StoredRecord<T>* value) { warMapInfo_ = value; }
+    template <typename T = WKSingleBattleXmlInfo>
+    T* getSingleBattleXmlInfo() const { return static_cast<T*>(singleBattleXmlInfo_.get()); }
+    template <typename T = WKSingleBattleXmlInfo>
+    void setSingleBattleXmlInfo(StoredRecord<T>* value) { singleBattleXmlInfo_ = value; }
+    template <typename T = WKLegioBattleXmlInfo>
+    T* getLegioBattleXmlInfo() const { return static_cast<T*>(legioBattleXmlInfo_.get()); }
+    template <typename T = WKLegioBattleXmlInfo>
+    void setLegioBattleXmlInfo(StoredRecord<T>* value) { legioBattleXmlInfo_ = value; }
+    template <typename T = WKLegioBattleTeamXmlInfo>
+    T* getLegioBattleTeamXmlInfo() const { return static_cast<T*>(legioBattleTeamXmlInfo_.get()); }
+    template <typename T = WKLegioBattleTeamXmlInfo>
+    void setLegioBattleTeamXmlInfo(StoredRecord<T>* value) { legioBattleTeamXmlInfo_ = value; }
+    template <typename T = WKCampaignBattleXmlInfo>
+    T* getCampaignBattleXmlInfo() const { return static_cast<T*>(campaignBattleXmlInfo_.get()); }
+    template <typename T = WKCampaignBattleXmlInfo>
+    void setCampaignBattleXmlInfo(StoredRecord<T>* value) { campaignBattleXmlInfo_ = value; }
+    template <typename T = WKSilverBattleXmlInfo>
+    T* getSilverBattleXmlInfo() const { return static_cast<T*>(silverBattleXmlInfo_.get()); }
+    template <typename T = WKSilverBattleXmlInfo>
+    void setSilverBattleXmlInfo(StoredRecord<T>* value) { silverBattleXmlInfo_ = value; }
     virtual int getNextMainStageID() const { return nextMainStageID_; }
     virtual void setNextMainStageID(int value) { nextMainStageID_ = value; }
     virtual int getMaxStageID() const { return maxStageID_; }

@@ -2,7 +2,7 @@
 // only through its own "queding_btn".
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

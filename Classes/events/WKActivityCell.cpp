@@ -10,8 +10,8 @@
 #include "events/eventScreens.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "prompts/WKInfoPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKInfoPanel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"

@@ -3,7 +3,7 @@
 // panels it opens.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/TableViewDataSource.h"

@@ -14,7 +14,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "prompts/WKRunCircleAction.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/RepeatForever.h"
 #include "engine/base/Dictionary.h"

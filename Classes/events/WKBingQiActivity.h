@@ -2,7 +2,7 @@
 // the shop and to tax collection.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

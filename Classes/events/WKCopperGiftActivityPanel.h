@@ -2,7 +2,7 @@
 // rearrange with up to two row or column moves before claiming copper for its equal lines.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"

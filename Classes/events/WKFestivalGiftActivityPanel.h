@@ -2,7 +2,7 @@
 // keeps the gift count of the opening reply up to date.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

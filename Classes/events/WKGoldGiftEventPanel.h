@@ -3,7 +3,7 @@
 // multiplier; a countdown shows how long the event runs.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // faces the server chose; the try is then claimed and its reward shown.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

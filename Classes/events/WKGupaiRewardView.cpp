@@ -2,7 +2,7 @@
 #include "events/WKGupaiRewardView.h"
 
 #include "core/keyPaths.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"

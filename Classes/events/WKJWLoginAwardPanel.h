@@ -2,7 +2,7 @@
 // shows itself only when the site says so, and claims it with one button, one claim at a time.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

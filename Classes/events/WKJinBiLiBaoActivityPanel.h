@@ -2,7 +2,7 @@
 // shows its own box and claims it; the panel prepares the reply for them.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // and the player's actions on them; the state is polled every ten seconds.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // reward picked by quality and type. Each stage is a sub-view of the layout.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // remaining time a default and shows error texts.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

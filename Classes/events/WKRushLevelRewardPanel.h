@@ -2,7 +2,7 @@
 // to the activity web site, one claim at a time.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -3,7 +3,7 @@
 // and the time left in the event counting down each second.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -5,7 +5,7 @@
 #include "events/WKXinshouActivityPanel.h"
 #include "events/eventPanelHelpers.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/FadeOut.h"
 #include "engine/base/Dictionary.h"

@@ -5,7 +5,7 @@
 #include "events/eventPanelHelpers.h"
 #include "prompts/replyValues.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

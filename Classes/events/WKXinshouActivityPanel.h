@@ -2,7 +2,7 @@
 // and the countdown to the end of the event.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

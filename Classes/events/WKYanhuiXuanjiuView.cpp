@@ -6,7 +6,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKPanelLayer.h"
 #include "framework/WKTabPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

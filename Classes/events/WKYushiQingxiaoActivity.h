@@ -2,7 +2,7 @@
 // buttons and announces each group that sells out between two replies.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -14,11 +14,11 @@
 #include "framework/WKTextField.h"
 #include "framework/WKView.h"
 #include "framework/frameworkHooks.h"
-#include "widgets/CursorTextField.h"
-#include "widgets/WKContinueControl.h"
-#include "widgets/WKEditBox.h"
-#include "widgets/WKLabel.h"
-#include "widgets/widgetHooks.h"
+#include "framework/CursorTextField.h"
+#include "framework/WKContinueControl.h"
+#include "framework/WKEditBox.h"
+#include "framework/WKLabel.h"
+#include "framework/widgetHooks.h"
 
 #include <vector>
 

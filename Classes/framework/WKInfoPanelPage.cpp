@@ -1,7 +1,7 @@
 // Popup pages: where their control actions, name lookups and replies go.
 #include "framework/WKInfoPanelPage.h"
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // a gem): its page asks for the candidates, and a tapped candidate goes to the delegate.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -193,6 +193,16 @@ engine::Node* WKPanel::getChildByName(const std::string&, int)
     return nullptr;
 }
 
+WKPanel::PopupKind WKPanel::popupKind() const
+{
+    return PopupKind::Plain;
+}
+
+void WKPanel::dismiss()
+{
+    close();
+}
+
 void WKPanel::loadPageData() {}
 
 bool WKPanel::ccTouchBegan(engine::Touch*, engine::Event*)

@@ -18,6 +18,9 @@ class WKButton;
 // While the zoom runs the tutorial holds its next step; the end of the zoom lets it go on.
 class WKPanel : public WKView {
 public:
+    // What a panel layer makes of a panel when another one is stacked over it.
+    enum class PopupKind { Plain, Info, AnimatedInfo, Alert, NetworkTrouble };
+
     // Length of the zoom-in, in seconds of the engine clock.
     static constexpr float kZoomSeconds = 0.2f;
     // The tag of the zoom-in action; panels that zoom in their own way use it too.
@@ -65,6 +68,11 @@ public:
     // The named control of the panel (the index picks an element of a list, -1 none); the base
     // answers null.
     virtual engine::Node* getChildByName(const std::string& name, int index);
+    // The kind the panel layer's replacement rules go by; the most derived class answers (a
+    // plain panel here).
+    virtual PopupKind popupKind() const;
+    // Takes the panel away as the player would: `close` here, an alert runs its cancel action.
+    virtual void dismiss();
 
     void loadPageData() override;
     bool ccTouchBegan(engine::Touch* touch, engine::Event* event) override;

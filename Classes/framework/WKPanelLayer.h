@@ -2,6 +2,7 @@
 // replaces. The main scene has two: the panel layer and the alert layer.
 #pragma once
 
+#include "framework/WKPanel.h"
 #include "framework/WKView.h"
 
 #include "engine/base/Ref.h"
@@ -14,7 +15,6 @@ class Scale9Sprite;
 }  // namespace engine
 
 class WKButton;
-class WKPanel;
 
 // The stack and the children are two collections: `WKPanel::show` stacks a panel before it
 // adds it as a child, and the replacement rules look at the children.
@@ -51,13 +51,10 @@ public:
     void removeAllPanels();
 
 private:
-    enum class PopupKind { Plain, Info, AnimatedInfo, Alert, NetworkTrouble };
+    using PopupKind = WKPanel::PopupKind;
 
-    // The calls into the popup classes, one each.
-    PopupKind kindOf(engine::Node* panel) const;
     bool isExclusive(engine::Node* panel) const;
     std::string contentLayoutOf(engine::Node* panel) const;
-    void cancelAlert(WKPanel* alert);
 
     // Whether `child` is one of the popups `panel` (of kind `incoming`) replaces.
     bool replaces(WKPanel* panel, PopupKind incoming, engine::Node* child) const;

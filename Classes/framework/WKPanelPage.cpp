@@ -10,8 +10,8 @@
 #include "framework/WKTabPanel.h"
 #include "framework/frameworkHooks.h"
 #include "framework/pagePanels.h"
-#include "prompts/WKDetailPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKDetailPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

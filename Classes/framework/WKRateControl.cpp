@@ -6,7 +6,7 @@
 #include "engine/base/String.h"
 #include "engine/scene/Sprite.h"
 #include "core/keyPaths.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/Touch.h"
 #include "core/keyPaths.h"
 #include "core/textHelpers.h"
-#include "widgets/CursorTextField.h"
+#include "framework/CursorTextField.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/base/String.h"
 #include "framework/WKTextField.h"
-#include "widgets/CursorTextField.h"
+#include "framework/CursorTextField.h"
 
 WKTextFieldLoader* WKTextFieldLoader::loader()
 {

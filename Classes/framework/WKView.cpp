@@ -8,7 +8,7 @@
 #include "framework/WKSubView.h"
 #include "framework/frameworkHooks.h"
 #include "framework/plainIds.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RemoveSelf.h"

@@ -11,7 +11,7 @@
 #include "generals/WKGroupItemList.h"
 #include "generals/WKTrainViewItem.h"
 #include "framework/plainIds.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/actions/Animate.h"

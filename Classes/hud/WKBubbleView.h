@@ -6,7 +6,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 // What the bubble announces; it decides the tap action.
 enum BubbleType {

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "framework/WKButton.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

@@ -7,7 +7,7 @@
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

@@ -31,7 +31,7 @@
 #include "social/WKChatPanel.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKLabelCommonTimer.h"
 #include "widgets/WKValueLabel.h"
 

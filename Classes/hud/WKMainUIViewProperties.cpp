@@ -15,7 +15,7 @@
 #include "hud/WKRemindView.h"
 #include "widgets/WKCDTimerLabel.h"
 #include "widgets/WKEffectButton.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 engine::Sprite* WKMainUIView::getZuoImg() const { return zuoImg_.get(); }

@@ -30,7 +30,7 @@
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/WKValueLabelAtlas.h"
 

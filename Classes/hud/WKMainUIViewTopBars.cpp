@@ -8,7 +8,7 @@
 #include "framework/WKButton.h"
 #include "hud/mainUIViewParts.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

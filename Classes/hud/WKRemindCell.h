@@ -5,7 +5,7 @@
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 class WKRemindCell : public WKButton {
 public:

@@ -1,7 +1,7 @@
 // A developer's check of delayed display in a popup: three pictures revealed half a second apart.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

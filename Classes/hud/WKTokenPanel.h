@@ -2,7 +2,7 @@
 // order bonuses earned, with a gold purchase of either kind of order.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "widgets/WKTimerLabel.h"

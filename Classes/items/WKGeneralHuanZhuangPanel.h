@@ -3,7 +3,7 @@
 // take-off buttons; each success reaches the opener's activity action.
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 namespace engine {
 class Dictionary;

@@ -7,7 +7,7 @@
 #include "framework/WKControl.h"
 #include "framework/WKControlConfig.h"
 #include "framework/WKSubView.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "engine/base/Ref.h"
 

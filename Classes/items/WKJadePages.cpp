@@ -8,7 +8,7 @@
 #include "items/goldCommands.h"
 #include "items/itemRecords.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "widgets/WKCheckBox.h"
 

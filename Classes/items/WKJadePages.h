@@ -3,7 +3,7 @@
 #pragma once
 
 #include "framework/WKPanelPage.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "framework/WKSubView.h"
 
 #include "engine/base/Ref.h"

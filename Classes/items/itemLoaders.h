@@ -4,7 +4,7 @@
 #include "framework/WKButtonLoader.h"
 #include "framework/WKControlLoader.h"
 #include "framework/WKPanelPageLoader.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "framework/WKSubViewLoader.h"
 
 class WKGeneralEquipPageLoader : public WKPanelPageLoader {

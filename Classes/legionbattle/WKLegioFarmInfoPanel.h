@@ -2,7 +2,7 @@
 // controls or replies.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 namespace engine {
 class Dictionary;

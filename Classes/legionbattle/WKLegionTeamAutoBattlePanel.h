@@ -3,7 +3,7 @@
 // the automatic battles fought so far.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/TableViewDataSource.h"

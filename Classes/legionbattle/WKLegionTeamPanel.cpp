@@ -13,6 +13,7 @@
 #include "framework/WKControlConfig.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/plainIds.h"
+#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "legionbattle/WKLegionTeamAutoBattlePanel.h"

@@ -2,7 +2,7 @@
 // player's own team, runs the team's commands and opens the battle when its report arrives.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // button, which also clears the player's reward flag.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKDengluJiangliPanel : public WKInfoPanel {
 public:

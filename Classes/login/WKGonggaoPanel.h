@@ -2,7 +2,7 @@
 // layout "ui/gonggao".
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKGonggaoPanel : public WKInfoPanel {
 public:

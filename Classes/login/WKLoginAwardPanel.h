@@ -2,7 +2,7 @@
 // tomorrow's gift picture accordingly, and takes the award on request.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -4,7 +4,7 @@
 #include "framework/WKButton.h"
 #include "login/WKRegistCreatRoleView.h"
 #include "login/loginScreenParts.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

@@ -4,7 +4,7 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "login/loginScreenParts.h"
 
 #include "engine/base/Array.h"

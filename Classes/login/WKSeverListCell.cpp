@@ -5,7 +5,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
 #include "login/webAddresses.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Log.h"
 #include "engine/base/String.h"

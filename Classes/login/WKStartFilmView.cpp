@@ -14,7 +14,7 @@
 #include "login/WKSeverListView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/loginScreenParts.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"

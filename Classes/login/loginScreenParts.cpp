@@ -10,7 +10,7 @@
 #include "login/WKRegistCreatRoleView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/CallFuncN.h"
 #include "engine/actions/MoveBy.h"

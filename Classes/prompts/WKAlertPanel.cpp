@@ -138,6 +138,16 @@ const char* WKAlertPanel::getClassName() const
     return "WKAlertPanel";
 }
 
+WKPanel::PopupKind WKAlertPanel::popupKind() const
+{
+    return PopupKind::Alert;
+}
+
+void WKAlertPanel::dismiss()
+{
+    cancelButtonTapped(nullptr);
+}
+
 // --- Building ---
 
 bool WKAlertPanel::init(WKAlertPanelStyle style, const std::string& text, bool twoButtons, engine::Object* target,

@@ -57,6 +57,9 @@ public:
     WKAlertPanel();
     ~WKAlertPanel() override;
     const char* getClassName() const override;
+    PopupKind popupKind() const override;
+    // Runs the cancel action, as the cancel button would.
+    void dismiss() override;
 
     // False only when the panel base does not initialise.
     virtual bool init(WKAlertPanelStyle style, const std::string& text, bool twoButtons, engine::Object* target,

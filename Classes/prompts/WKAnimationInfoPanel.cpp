@@ -43,6 +43,11 @@ const char* WKAnimationInfoPanel::getClassName() const
     return "WKAnimationInfoPanel";
 }
 
+WKPanel::PopupKind WKAnimationInfoPanel::popupKind() const
+{
+    return PopupKind::AnimatedInfo;
+}
+
 engine::Array* WKAnimationInfoPanel::getShowArray() const { return showArray_; }
 void WKAnimationInfoPanel::setShowArray(engine::Array* blocks) { showArray_ = blocks; }
 

@@ -2,7 +2,7 @@
 // text lines of each block as the block starts, and closes itself after the last one.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 
@@ -23,6 +23,7 @@ public:
     WKAnimationInfoPanel();
     ~WKAnimationInfoPanel() override;
     const char* getClassName() const override;
+    PopupKind popupKind() const override;
 
     // The blocks still waiting to play.
     virtual engine::Array* getShowArray() const;

@@ -2,7 +2,7 @@
 #include "prompts/WKPromptMessage.h"
 
 #include "framework/WKButton.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/CallFunc.h"

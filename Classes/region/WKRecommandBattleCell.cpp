@@ -8,7 +8,7 @@
 #include "framework/WKControlConfig.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "region/regionRequests.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"

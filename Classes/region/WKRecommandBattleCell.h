@@ -8,7 +8,7 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKPanelPageLoader.h"
 #include "framework/WKView.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -5,7 +5,7 @@
 
 #include "framework/WKPanelPage.h"
 #include "framework/WKPanelPageLoader.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 namespace engine {
 class Dictionary;

@@ -14,7 +14,7 @@
 #include "region/regionRequests.h"
 #include "region/regionScreenCalls.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"

@@ -2,7 +2,7 @@
 // row replays its fight, and the stop control ends the running attack.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKRegionCityAttLogPanel : public WKInfoPanel {
 public:

@@ -4,7 +4,7 @@
 // message.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "widgets/WKControlSlider.h"
 
 #include "engine/base/Ref.h"

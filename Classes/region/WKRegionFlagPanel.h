@@ -2,7 +2,7 @@
 // ("ui/diqu_xiugailiuyan"): an edit box, a confirm that sends the typed text and a cancel.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

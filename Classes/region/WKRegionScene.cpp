@@ -17,7 +17,7 @@
 #include "region/regionRequests.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabelAtlas.h"
 
 #include "engine/audio/AudioEngine.h"

@@ -4,7 +4,7 @@
 #include "core/keyPaths.h"
 #include "core/screenScale.h"
 #include "framework/WKControlConfig.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "core/TarvoMainScene.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "region/regionRequests.h"

@@ -2,7 +2,7 @@
 // prosperity for their silver), one chosen and sent, the prestige gained announced.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // abandon, the paid clearing of the order cooldown before a plunder goes again; the harvest countdown.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

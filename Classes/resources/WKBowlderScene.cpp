@@ -11,7 +11,7 @@
 #include "resources/siteMapParts.h"
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

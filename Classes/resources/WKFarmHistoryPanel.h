@@ -1,7 +1,7 @@
 // The battle history of the player's farms: one row per battle, each with its replay.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // order cooldown before an attack goes again; the cooldown countdown.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -13,7 +13,7 @@
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

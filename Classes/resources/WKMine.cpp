@@ -6,7 +6,7 @@
 #include "resources/WKMineInfoPanel.h"
 #include "resources/siteMarkerParts.h"
 #include "resources/siteRequests.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"

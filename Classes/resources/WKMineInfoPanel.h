@@ -2,7 +2,7 @@
 // clearing of the order cooldown before an attack goes again.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // starting the national jade-quarry war (a team battle on the legion-battle screen).
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

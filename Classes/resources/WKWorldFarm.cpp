@@ -4,7 +4,7 @@
 #include "core/WKResourceManager.h"
 #include "core/mapValues.h"
 #include "resources/WKWorldFarmPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"

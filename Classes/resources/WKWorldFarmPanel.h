@@ -2,7 +2,7 @@
 // levy counts in the farm's own row, which it shares with the tile.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

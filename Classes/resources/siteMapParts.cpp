@@ -9,7 +9,7 @@
 #include "framework/WKButton.h"
 #include "resources/siteHistory.h"
 #include "resources/siteRequests.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

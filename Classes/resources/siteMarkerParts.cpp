@@ -6,7 +6,7 @@
 #include "core/WKResourceManager.h"
 #include "resources/siteRequests.h"
 
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/Animate.h"
 #include "engine/actions/RepeatForever.h"

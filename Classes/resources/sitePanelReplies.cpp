@@ -4,7 +4,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "resources/siteHistory.h"
 #include "resources/siteRequests.h"
 

@@ -2,7 +2,7 @@
 // ("chongzhi price"); a tap on one hands that amount to the platform.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKChongZhiChoosePanel : public WKInfoPanel {
 public:

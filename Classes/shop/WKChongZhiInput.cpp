@@ -7,7 +7,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "shop/rechargeAmount.h"
 #include "social/WKChatPanel.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"

@@ -2,7 +2,7 @@
 // it buys ("gold", "mibi"), and "ok" hands it to the platform.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/EditBoxDelegate.h"

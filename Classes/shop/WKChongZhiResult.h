@@ -2,7 +2,7 @@
 // the gold total noted when it started, from the game server's own player record.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKChongZhiResult : public WKInfoPanel {
 public:

@@ -3,7 +3,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKButton.h"
 #include "login/WKThirdPartyUtilityManager.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "widgets/WKListContainer.h"
 #include "widgets/WKValueLabel.h"
 

@@ -8,7 +8,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "login/activitySiteAddress.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"

@@ -11,7 +11,7 @@
 #include "framework/WKObjectPickButton.h"
 #include "framework/WKPanelPage.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "prompts/WKPromptMessageManager.h"
 #include "shop/WKMakeEffectItem.h"
 #include "shop/WKMakePicControl.h"

@@ -3,7 +3,7 @@
 // weavers' attributes changed.
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include <string>
 

@@ -6,7 +6,7 @@
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanelPage.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "shop/WKShangduiItem.h"
 #include "shop/tradeValues.h"
 

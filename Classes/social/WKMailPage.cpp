@@ -8,7 +8,7 @@
 #include "framework/WKPanelLayer.h"
 #include "framework/frameworkHooks.h"
 #include "framework/plainIds.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "social/WKMailWritePanel.h"
 #include "widgets/WKListContainer.h"
 

@@ -10,7 +10,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "social/placeNames.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Dictionary.h"

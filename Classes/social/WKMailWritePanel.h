@@ -3,7 +3,7 @@
 // request runs, and the server's acceptance closes it with a floating message.
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // request, and the picked one sent for its gold once the player confirms the price.
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 class WKGuojiaTaskJinyanPanel : public WKDetailPanel {
 public:

@@ -5,7 +5,7 @@
 #include "core/textHelpers.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "widgets/layoutNodes.h"
 

@@ -4,7 +4,7 @@
 #include "core/keyPaths.h"
 #include "framework/WKControlConfig.h"
 #include "framework/plainIds.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKListControl.h"
 
 #include "engine/base/Array.h"

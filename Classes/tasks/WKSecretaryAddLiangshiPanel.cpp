@@ -2,7 +2,7 @@
 #include "tasks/WKSecretaryAddLiangshiPanel.h"
 
 #include "widgets/WKCheckBox.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Dictionary.h"

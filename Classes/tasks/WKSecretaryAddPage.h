@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/WKPanelPage.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -4,7 +4,7 @@
 #include "core/WKPlayerInfo.h"
 #include "framework/WKControlConfig.h"
 #include "framework/plainIds.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKListControl.h"
 
 #include "engine/base/Dictionary.h"

@@ -15,7 +15,7 @@
 #include "tasks/WKSecretaryAddXishuxingPanel.h"
 #include "tasks/WKSecretaryAddZhenshouPanel.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"

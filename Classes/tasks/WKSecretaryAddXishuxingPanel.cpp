@@ -8,8 +8,8 @@
 #include "framework/WKInfoPanelPage.h"
 #include "framework/plainIds.h"
 #include "widgets/WKCheckBox.h"
-#include "widgets/WKEditBox.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKEditBox.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"

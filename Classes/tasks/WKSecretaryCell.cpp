@@ -2,7 +2,7 @@
 #include "tasks/WKSecretaryCell.h"
 
 #include "tasks/WKSecretarySetUpPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

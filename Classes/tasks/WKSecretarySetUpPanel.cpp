@@ -6,7 +6,7 @@
 #include "framework/WKView.h"
 #include "prompts/WKAlertPanel.h"
 #include "tasks/WKSecretaryAddPage.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/String.h"

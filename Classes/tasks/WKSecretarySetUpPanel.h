@@ -3,7 +3,7 @@
 // server took it, refreshes the secretary page and closes.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

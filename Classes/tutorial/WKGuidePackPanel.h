@@ -2,7 +2,7 @@
 // opens the strategy-guide web page in the device's browser.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

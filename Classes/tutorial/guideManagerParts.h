@@ -54,7 +54,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKAnimationManager.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "tutorial/WKGuideCommand.h"
 #include "tutorial/WKGuideView.h"
 #include "tutorial/guideHelpers.h"

@@ -2,7 +2,7 @@
 // units as buttons on a three-by-three grid, all read from the data file "BuDuiXinXi.xml".
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -3,7 +3,7 @@
 // refills it for every marker tapped.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include <string>
 

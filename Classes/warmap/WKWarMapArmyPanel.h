@@ -3,7 +3,7 @@
 // ("qgattack"). The scene keeps one panel and refills it for every army selected.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

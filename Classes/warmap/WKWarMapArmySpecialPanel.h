@@ -3,7 +3,7 @@
 // Its data is the army panel's own army dictionary.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/ui/EditBoxDelegate.h"

@@ -7,7 +7,7 @@
 #include "core/itemColors.h"
 #include "framework/WKButton.h"
 #include "framework/plainNames.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 #include "widgets/pictureButtons.h"
 

@@ -10,7 +10,7 @@
 #include "framework/WKSubView.h"
 #include "framework/plainNames.h"
 #include "framework/frameworkHooks.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "widgets/WKListContainerCell.h"
 #include "widgets/WKSelectableCard.h"
 #include "widgets/listSorting.h"

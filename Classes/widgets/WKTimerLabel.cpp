@@ -15,7 +15,7 @@
 #include "widgets/WKLabelProtocol.h"
 #include "widgets/WKStringLabel.h"
 #include "widgets/countdownText.h"
-#include "widgets/widgetHooks.h"
+#include "framework/widgetHooks.h"
 
 #include <algorithm>
 #include <string>

@@ -6,7 +6,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Selectors.h"
 #include "framework/WKControlConfig.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 // properties, the binding part's properties, and the game label's scheme.
 #pragma once
 
-#include "widgets/WKLabelLoader.h"
+#include "framework/WKLabelLoader.h"
 
 class WKValueLabelLoader : public WKLabelLoader {
 public:

@@ -10,7 +10,7 @@
 #include "core/keyPaths.h"
 #include "core/numbers.h"
 #include "core/textHelpers.h"
-#include "widgets/labelColors.h"
+#include "framework/labelColors.h"
 
 #include <cstdio>
 #include <cstring>

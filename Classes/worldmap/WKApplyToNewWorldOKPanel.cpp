@@ -6,7 +6,7 @@
 #include "framework/WKControlConfig.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"

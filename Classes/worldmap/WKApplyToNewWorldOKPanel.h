@@ -1,7 +1,7 @@
 // The application to move to the new world: the typed text sent as "appInfo".
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKApplyToNewWorldOKPanel : public WKInfoPanel {
 public:

@@ -2,7 +2,7 @@
 // application panel.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKApplyToNewWorldPanel : public WKInfoPanel {
 public:

@@ -2,7 +2,7 @@
 // migrate there, or scout it for 5 gold.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // ("ui/gongjianzhan"); a token button puts the new world map into nation-token mode.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 class WKNewWorldNationTaskPanel : public WKInfoPanel {
 public:

@@ -2,7 +2,7 @@
 // ("ui/xinshijiepizhun"); the list always shows page "1".
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 class WKNewWorldPiZhunPanel : public WKDetailPanel {
 public:

@@ -19,7 +19,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/WKFloatCloudsView.h"
 #include "worldmap/WKNewWorldArea.h"
 #include "worldmap/WKNewWorldCity.h"

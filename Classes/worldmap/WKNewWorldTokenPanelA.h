@@ -3,7 +3,7 @@
 // bought for gold. Its data is the token list reply.
 #pragma once
 
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -2,7 +2,7 @@
 // announced with its icon, the chest's state asked for again after every draw.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -11,7 +11,7 @@
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageManager.h"
 #include "widgets/WKControlSlider.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/worldMapData.h"
 
 #include "engine/base/Dictionary.h"

@@ -2,7 +2,7 @@
 // that nation's starting area of the old world (the button tags are those area ids).
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

@@ -8,7 +8,7 @@
 #include "core/textHelpers.h"
 #include "core/numbers.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/WKWorldCityInfoView.h"
 #include "worldmap/WKWorldCityPanel.h"
 #include "worldmap/WKWorldScene.h"

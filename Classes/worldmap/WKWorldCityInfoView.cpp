@@ -6,7 +6,7 @@
 #include "core/numbers.h"
 #include "framework/WKButton.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/areaInfoStrip.h"
 #include "worldmap/worldMapData.h"
 

@@ -2,7 +2,7 @@
 // player-city page, investment, migration and the area war.
 #pragma once
 
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Ref.h"
 

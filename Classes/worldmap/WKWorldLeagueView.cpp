@@ -4,7 +4,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "core/WKResourceManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/scene/Sprite.h"
 

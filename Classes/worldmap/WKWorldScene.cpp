@@ -14,7 +14,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "resources/WKSilverBattleView.h"
 #include "resources/WKWorldFarm.h"
 #include "tutorial/WKGuideManager.h"

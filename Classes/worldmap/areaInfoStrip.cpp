@@ -4,7 +4,7 @@
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
 #include "framework/WKView.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/worldMapData.h"
 
 #include "engine/scene/Scale9Sprite.h"

@@ -13,7 +13,7 @@
 #include "prompts/WKAnimationInfoPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
 #include "prompts/WKFloatingMessageManager.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "prompts/WKPromptMessage.h"
 #include "prompts/WKPromptMessageManager.h"
 

@@ -11,6 +11,7 @@
 #include "engine/base/String.h"
 #include "engine/scene/Scale9Sprite.h"
 #include "engine/scene/Sprite.h"
+#include "battle/WKSingleBattleXmlInfo.h"
 #include "campaign/WKNewCampaignMapView.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
@@ -24,10 +25,11 @@
 #include "login/WKWaitFilmView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "social/WKChatPanel.h"
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
+#include "warmap/WKWarMapInfo.h"
 #include "widgets/WKLabelCommonTimer.h"
 
 #include <gmock/gmock.h>

@@ -1,6 +1,6 @@
 // The main scene's start-up: its steps in order, the layers, search paths, reminders, start
 // picture, touches and back key, the stored volumes and the chat panel's place.
-#include "core/TarvoMainScene.h"
+#include "app/TarvoMainSceneShell.h"
 
 #include "app/mainSceneFixture.h"
 #include "support/Harness.h"
@@ -45,46 +45,46 @@ class TarvoMainSceneTest : public testing::Test, public MainSceneFixture {};
 // Notes, at each moment the start-up reaches back into the scene (its own sizing, the key
 // switch, each layer handed over or read back, each child added) and at its end, the start-up
 // effects that are newly visible then. Moments that show nothing new leave no line.
-class TracingMainScene : public TarvoMainScene {
+class TracingMainScene : public TarvoMainSceneShell {
 public:
-    using TarvoMainScene::addChild;
+    using TarvoMainSceneShell::addChild;
 
     explicit TracingMainScene(const support::Harness* harness) : harness_(harness) {}
 
     void setContentSize(const engine::Size& size) override
     {
-        TarvoMainScene::setContentSize(size);
+        TarvoMainSceneShell::setContentSize(size);
         note("layer sized");
     }
     void setKeypadEnabled(bool enabled) override
     {
-        TarvoMainScene::setKeypadEnabled(enabled);
+        TarvoMainSceneShell::setKeypadEnabled(enabled);
         note("keys switched on");
     }
     void addChild(engine::Node* child, int zOrder, int tag) override
     {
-        TarvoMainScene::addChild(child, zOrder, tag);
+        TarvoMainSceneShell::addChild(child, zOrder, tag);
         note(dynamic_cast<engine::Sprite*>(child) ? "start picture added" : "child added");
     }
     WKView* getUILayer() const override
     {
         const_cast<TracingMainScene*>(this)->note("UI layer read");
-        return TarvoMainScene::getUILayer();
+        return TarvoMainSceneShell::getUILayer();
     }
     WKPanelLayer* getPanelLayer() const override
     {
         const_cast<TracingMainScene*>(this)->note("panel layer read");
-        return TarvoMainScene::getPanelLayer();
+        return TarvoMainSceneShell::getPanelLayer();
     }
     WKView* getTopLayer() const override
     {
         const_cast<TracingMainScene*>(this)->note("top layer read");
-        return TarvoMainScene::getTopLayer();
+        return TarvoMainSceneShell::getTopLayer();
     }
     WKPanelLayer* getAlertLayer() const override
     {
         const_cast<TracingMainScene*>(this)->note("alert layer read");
-        return TarvoMainScene::getAlertLayer();
+        return TarvoMainSceneShell::getAlertLayer();
     }
     void note(const std::string& moment)
     {
@@ -129,10 +129,10 @@ private:
             effects.push_back("touch dispatcher");
         }
         if (isKeypadEnabled()) effects.push_back("back key");
-        WKView* ui = TarvoMainScene::getUILayer();
-        WKPanelLayer* panels = TarvoMainScene::getPanelLayer();
-        WKView* top = TarvoMainScene::getTopLayer();
-        WKPanelLayer* alerts = TarvoMainScene::getAlertLayer();
+        WKView* ui = TarvoMainSceneShell::getUILayer();
+        WKPanelLayer* panels = TarvoMainSceneShell::getPanelLayer();
+        WKView* top = TarvoMainSceneShell::getTopLayer();
+        WKPanelLayer* alerts = TarvoMainSceneShell::getAlertLayer();
         if (placed(ui, 100)) effects.push_back("UI layer 100");
         if (placed(panels, 101)) effects.push_back("panel layer 101");
         if (placed(top, 103)) effects.push_back("top layer 103");

@@ -13,7 +13,7 @@
 #include "framework/WKTabPanel.h"
 #include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"

@@ -5,7 +5,7 @@
 #include "city/WKChangeCityskinPage.h"
 #include "core/WKResourceManager.h"
 #include "framework/WKButton.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"

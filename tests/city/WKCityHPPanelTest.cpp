@@ -18,7 +18,7 @@
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
 #include "widgets/WKControlSlider.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"

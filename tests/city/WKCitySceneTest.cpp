@@ -19,7 +19,7 @@
 #include "hud/hudActions.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "resources/WKMineScene.h"
 #include "framework/WKButton.h"
 #include "support/playedSounds.h"

@@ -9,7 +9,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKPanel.h"
 #include "framework/WKTabPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"

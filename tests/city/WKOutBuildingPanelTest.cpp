@@ -10,7 +10,7 @@
 #include "framework/WKInfoPanelPage.h"
 #include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"

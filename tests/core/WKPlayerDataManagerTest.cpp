@@ -1,8 +1,13 @@
 #include "core/WKPlayerDataManager.h"
 
 #include "battle/WKSingleBattleXmlInfo.h"
+#include "campaign/WKCampaignBattleXmlInfo.h"
 #include "core/WKPlayerInfo.h"
+#include "legionbattle/WKLegioBattleTeamXmlInfo.h"
+#include "legionbattle/WKLegioBattleXmlInfo.h"
+#include "resources/WKSilverBattleXmlInfo.h"
 #include "support/Harness.h"
+#include "warmap/WKWarMapInfo.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

@@ -8,6 +8,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "framework/WKView.h"
+#include "legionbattle/WKLegioBattleXmlInfo.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"

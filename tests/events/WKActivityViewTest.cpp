@@ -6,7 +6,7 @@
 #include "events/WKQijiActivity.h"
 #include "framework/WKTabPanel.h"
 #include "prompts/WKAlertPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Ref.h"
 #include "engine/scene/Sprite.h"

@@ -3,7 +3,7 @@
 #include "events/WKXinshouActionCell.h"
 #include "giftPanelsFixture.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKLabelProtocol.h"
 
 #include "engine/base/Array.h"

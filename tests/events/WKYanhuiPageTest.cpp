@@ -9,7 +9,7 @@
 #include "events/WKYanhuiXuanjiuView.h"
 #include "events/WKYanxiInfoCell.h"
 #include "framework/WKPanelLayer.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "framework/WKPageItem.h"

@@ -10,7 +10,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

@@ -10,9 +10,9 @@
 #include "support/LayoutFixture.h"
 #include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/CursorTextField.h"
-#include "widgets/WKEditBox.h"
-#include "widgets/WKLabel.h"
+#include "framework/CursorTextField.h"
+#include "framework/WKEditBox.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

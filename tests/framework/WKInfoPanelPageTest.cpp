@@ -5,8 +5,8 @@
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/frameworkTestSupport.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKDetailPanel.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKDetailPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "support/Harness.h"
 #include "support/ScriptedHttp.h"
 

@@ -14,7 +14,7 @@
 #include "support/ScriptedHttp.h"
 #include "support/shellHooks.h"
 #include "prompts/WKAlertPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 
 #include "engine/audio/AudioEngine.h"

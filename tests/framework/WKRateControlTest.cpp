@@ -13,7 +13,7 @@
 #include "engine/runtime/FileUtils.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <gtest/gtest.h>
 

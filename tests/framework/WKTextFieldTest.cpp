@@ -6,7 +6,7 @@
 #include "framework/frameworkTestSupport.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
-#include "widgets/CursorTextField.h"
+#include "framework/CursorTextField.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/JsonConverter.h"

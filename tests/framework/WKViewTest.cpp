@@ -17,7 +17,7 @@
 #include "support/ScriptedHttp.h"
 #include "support/shellHooks.h"
 #include "tutorial/WKGuideManager.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

@@ -6,7 +6,7 @@
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKObjectPickButton.h"
 #include "framework/WKPanelPageLoader.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "framework/WKSubViewLoader.h"
 #include "framework/WKViewLoader.h"
 #include "support/ReplyBuilder.h"

@@ -6,7 +6,7 @@
 #include "generals/WKGroupItem.h"
 #include "core/keyPaths.h"
 #include "generals/WKGroupItemList.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/runtime/Touch.h"

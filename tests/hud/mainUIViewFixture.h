@@ -33,7 +33,7 @@
 #include "tutorial/WKGuideFilmView.h"
 #include "tutorial/WKGuideManager.h"
 #include "widgets/WKEffectButton.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/audio/AudioEngine.h"

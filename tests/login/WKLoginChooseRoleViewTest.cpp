@@ -6,7 +6,7 @@
 
 #include "core/TarvoMainScene.h"
 #include "framework/WKButton.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "widgets/WKCheckBox.h"
 #include "support/Harness.h"
 

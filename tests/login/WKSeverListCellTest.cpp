@@ -8,7 +8,7 @@
 #include "framework/WKView.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "support/ScriptedHttp.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Sprite.h"

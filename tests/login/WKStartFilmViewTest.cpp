@@ -12,7 +12,7 @@
 #include "login/WKSeverListCell.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "support/ScriptedHttp.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Array.h"

@@ -7,7 +7,7 @@
 #include "prompts/WKAnimationBlockLoader.h"
 #include "prompts/WKAnimationText.h"
 #include "prompts/WKAnimationTextLoader.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "prompts/promptsTestSupport.h"
 #include "support/Harness.h"
 

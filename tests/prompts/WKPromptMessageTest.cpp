@@ -3,7 +3,7 @@
 #include "framework/WKButton.h"
 #include "prompts/promptsTestSupport.h"
 #include "support/Harness.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

@@ -7,13 +7,13 @@
 #include "support/failureForms.h"
 
 #include "framework/WKInfoPanelPage.h"
-#include "framework/WKRadioOptionControl.h"
+#include "widgets/WKRadioOptionControl.h"
 #include "region/WKRecommandBattleReportCell.h"
 #include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCityAttLogPanel.h"
 #include "region/WKRegionTouziPanel.h"
 #include "region/regionRequests.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

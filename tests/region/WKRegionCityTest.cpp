@@ -7,7 +7,7 @@
 
 #include "region/WKRegionCityPanel.h"
 #include "region/regionRequests.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/actions/ActionManager.h"
 #include "engine/scene/Sprite.h"

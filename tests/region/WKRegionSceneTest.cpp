@@ -7,7 +7,7 @@
 
 #include "core/screenScale.h"
 #include "framework/WKButton.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/runtime/Director.h"
 #include "engine/ui/EditBox.h"

@@ -12,7 +12,7 @@
 #include "resources/WKFarmHistoryPanel.h"
 #include "resources/WKFarmMineScene.h"
 #include "resources/WKMineScene.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/scene/Sprite.h"

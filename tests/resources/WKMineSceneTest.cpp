@@ -12,7 +12,7 @@
 #include "resources/WKMine.h"
 #include "resources/WKMineHistoryPanel.h"
 #include "resources/WKNationBowlderInfoPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/scene/Sprite.h"
 

@@ -11,7 +11,7 @@
 #include "resources/WKFarm.h"
 #include "resources/WKFarmInfoPanel.h"
 #include "resources/WKMineInfoPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/scene/Sprite.h"
 

@@ -5,7 +5,7 @@
 #include "core/WKResourceManager.h"
 #include "legionbattle/WKLegioBattleView.h"
 #include "resources/WKWorldFarmPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 #include "worldmap/worldMapData.h"
 #include "worldmap/worldMapTestSupport.h"

@@ -4,7 +4,7 @@
 #include "shop/WKChongZhiChoosePanel.h"
 #include "login/WKThirdPartyUtilityManager.h"
 #include "social/WKChatPanel.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/EditBox.h"

@@ -9,7 +9,7 @@
 #include "login/WKThirdPartyUtilityManager.h"
 #include "widgets/WKListContainer.h"
 #include "widgets/WKListContainerCell.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/net/HttpRequest.h"

@@ -2,7 +2,7 @@
 
 #include "shopFixture.h"
 #include "login/WKThirdPartyUtilityManager.h"
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/LabelTTF.h"

@@ -4,7 +4,7 @@
 #include "framework/WKButton.h"
 #include "framework/WKObjectPickButton.h"
 #include "framework/WKPanelPage.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "shop/WKMakeEffectItem.h"
 #include "shop/WKMakerInfoPanel.h"
 #include "widgets/WKValueLabel.h"

@@ -11,7 +11,7 @@
 #include "framework/WKPanelPage.h"
 #include "framework/WKTabPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"

@@ -3,7 +3,7 @@
 #include "mailFixture.h"
 #include "framework/WKButton.h"
 #include "framework/WKTabPanel.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "social/WKMailWritePanel.h"
 #include "widgets/WKListContainer.h"
 

@@ -10,8 +10,8 @@
 #include "framework/WKPanelLayer.h"
 #include "framework/WKTextField.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "widgets/CursorTextField.h"
-#include "widgets/WKEditBox.h"
+#include "framework/CursorTextField.h"
+#include "framework/WKEditBox.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/String.h"

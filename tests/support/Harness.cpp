@@ -11,6 +11,7 @@
 #include "engine/runtime/GLView.h"
 #include "engine/runtime/Random.h"
 #include "engine/scene/Scene.h"
+#include "app/TarvoMainSceneShell.h"
 #include "support/ScriptedHttp.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,8 @@ Harness::Harness(HarnessOptions options) : options_(options)
     files->setResourceRoot(fixtureRoot());
     files->setWritablePath(writablePath_);
     engine::Clock::install(&clock_);
+    // The main scene the tests make is the shell's; none of the shell's hooks are installed.
+    installTarvoMainSceneMaker();
     engine::Random::seed(1);
     engine::Device::setDPI(options_.dpi);
     // The director and its scheduler, action manager and dispatchers are singletons: the kill

@@ -4,7 +4,7 @@
 #include "core/XmlParser.h"
 #include "framework/WKButton.h"
 #include "framework/WKSubView.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "tasks/WKMeiriNeiRong1View.h"
 #include "tasks/WKMeiriNeiRong2View.h"
 #include "tasks/dailyTaskCells.h"

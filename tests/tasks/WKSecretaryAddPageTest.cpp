@@ -3,7 +3,7 @@
 #include "tasksFixture.h"
 #include "tasks/WKSecretaryAddUnit.h"
 #include "framework/WKInfoPanelPage.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"

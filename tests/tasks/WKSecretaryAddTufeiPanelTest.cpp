@@ -1,7 +1,7 @@
 #include "tasks/WKSecretaryAddTufeiPanel.h"
 
 #include "secretaryFixture.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKListControl.h"
 
 #include "engine/base/Array.h"

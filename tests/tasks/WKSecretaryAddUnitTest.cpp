@@ -3,7 +3,7 @@
 #include "tasksFixture.h"
 #include "tasks/WKSecretaryAddPage.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"

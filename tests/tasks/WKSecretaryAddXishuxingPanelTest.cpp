@@ -3,7 +3,7 @@
 #include "secretaryFixture.h"
 #include "framework/WKButton.h"
 #include "widgets/WKCheckBox.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"

@@ -3,7 +3,7 @@
 
 #include "secretaryFixture.h"
 #include "framework/WKInfoPanelPage.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "widgets/WKListControl.h"
 
 #include "engine/base/Array.h"

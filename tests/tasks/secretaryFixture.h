@@ -6,8 +6,8 @@
 #include "tasks/WKSecretaryAddPage.h"
 #include "framework/WKButton.h"
 #include "tasks/WKSecretaryAddUnit.h"
+#include "framework/WKEditBox.h"
 #include "widgets/WKCheckBox.h"
-#include "widgets/WKEditBox.h"
 
 #include "engine/ui/EditBox.h"
 

@@ -6,7 +6,7 @@
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKPanelLayer.h"
 #include "framework/WKButton.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "tutorial/WKGuideManager.h"
 #include "warmap/WKWarMapInfo.h"
 

@@ -2,11 +2,12 @@
 #include "widgets/widgetRecords.h"
 
 #include "framework/WKPanelLayer.h"
+#include "battle/WKSingleBattleXmlInfo.h"
 #include "core/WKPlayerDataManager.h"
 #include "framework/WKInfoPanelPageLoader.h"
 #include "framework/WKSubView.h"
 #include "generals/WKGeneralInfoCell.h"
-#include "prompts/WKDetailPanel.h"
+#include "framework/WKDetailPanel.h"
 #include "support/Harness.h"
 #include "support/shellHooks.h"
 #include "support/ReplyBuilder.h"

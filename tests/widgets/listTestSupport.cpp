@@ -8,7 +8,7 @@
 #include "widgets/WKHorizontalListContainerLoader.h"
 #include "widgets/WKItemCellViewLoader.h"
 #include "widgets/WKItemPicControlLoader.h"
-#include "widgets/WKLabelLoader.h"
+#include "framework/WKLabelLoader.h"
 #include "widgets/WKListContainerLoader.h"
 #include "widgets/WKListControlLoader.h"
 #include "widgets/WKValueLabelLoader.h"

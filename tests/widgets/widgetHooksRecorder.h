@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
-#include "widgets/widgetHooks.h"
+#include "framework/widgetHooks.h"
 
 #include <string>
 #include <vector>

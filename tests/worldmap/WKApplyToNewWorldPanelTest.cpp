@@ -1,7 +1,7 @@
 // The way into the new world: moving over at once, and the application with its typed text.
 #include "worldmap/WKApplyToNewWorldPanel.h"
 
-#include "widgets/WKEditBox.h"
+#include "framework/WKEditBox.h"
 #include "worldmap/WKApplyToNewWorldOKPanel.h"
 #include "worldmap/WKNewWorldScene.h"
 #include "worldmap/worldMapTestSupport.h"

@@ -7,7 +7,7 @@
 #include "worldmap/WKFloatCloudsView.h"
 #include "worldmap/WKNewWorldCity.h"
 #include "worldmap/WKWorldLeagueView.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/worldMapTestSupport.h"
 
 #include "engine/base/Array.h"

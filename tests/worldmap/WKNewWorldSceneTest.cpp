@@ -5,7 +5,7 @@
 
 #include "core/sysInfo.h"
 #include "widgets/WKCDTimerLabel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/WKFloatCloudsView.h"
 #include "worldmap/WKNewWorldArea.h"
 #include "worldmap/WKNewWorldCity.h"

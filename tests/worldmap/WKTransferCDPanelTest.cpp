@@ -3,7 +3,7 @@
 #include "worldmap/WKTransferCDPanel.h"
 
 #include "widgets/WKControlSlider.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/worldMapTestSupport.h"
 
 #include <gmock/gmock.h>

@@ -4,7 +4,7 @@
 
 #include "framework/WKButton.h"
 #include "region/WKRegionScene.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/WKNewWorldCityInfoView.h"
 #include "worldmap/worldMapTestSupport.h"
 

@@ -4,7 +4,7 @@
 
 #include "core/WKResourceManager.h"
 #include "region/WKRegionPanel.h"
-#include "widgets/WKLabel.h"
+#include "framework/WKLabel.h"
 #include "worldmap/WKWorldCityInfoView.h"
 #include "worldmap/WKWorldCityPanel.h"
 #include "worldmap/WKWorldScene.h"

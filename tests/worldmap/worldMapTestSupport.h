@@ -14,7 +14,7 @@
 #include "framework/WKInfoPanelPage.h"
 #include "prompts/WKAlertPanel.h"
 #include "prompts/WKFloatingMessageInfo.h"
-#include "prompts/WKInfoPanel.h"
+#include "framework/WKInfoPanel.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/ReplyBuilder.h"
