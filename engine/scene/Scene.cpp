@@ -167,20 +167,26 @@ void Scene::followVisibility()
     }
     // A node found here is in the tree the list was made from, and so alive: taking one out
     // of its parent would have been another change.
+    bool unlisted = false;  // a node shown whose part the list lacks
     for (size_t i = changesAfter(listGeneration_); i < changed.size(); ++i) {
         const auto found = placeOf_.find(changed[i].node);
         if (found == placeOf_.end()) continue;
         const uint32_t place = found->second;
+        const bool hidden = !places_[place].node->visible_;
+        if (places_[place].stepBegin == places_[place].stepEnd) {
+            // Hidden when the list was made.
+            if (!hidden) unlisted = true;
+            continue;
+        }
         const auto at = std::lower_bound(hidden_.begin(), hidden_.end(), place);
         const bool listed = at != hidden_.end() && *at == place;
-        const bool hidden = !places_[place].node->visible_;
         if (hidden && !listed) {
             hidden_.insert(at, place);
         } else if (!hidden && listed) {
             hidden_.erase(at);
         }
     }
-    listGeneration_ = treeGeneration_;
+    listGeneration_ = unlisted ? UINT64_MAX : treeGeneration_;
 }
 
 // Fields are written in place: a record made aside and copied in stalls on every node.
@@ -208,7 +214,12 @@ void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforePar
 {
     const int32_t at = addPlace(node, parent, index, beforeParent);
     places_[at].followed = true;
-    if (!node->visible_) hidden_.push_back(static_cast<uint32_t>(at));
+    // A hidden node's part is left out (its place has no steps): a tree holds many, and replaying
+    // would step over each of them in every frame. Shown again, it has the list made anew.
+    if (!node->visible_) {
+        places_[at].stepEnd = places_[at].stepBegin;
+        return;
+    }
     const std::vector<Node*>& children = node->children_;
     // Each child is asked for ahead of its turn, as in a visit: siblings lie apart in memory.
     constexpr size_t kAhead = 4;

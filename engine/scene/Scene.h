@@ -11,10 +11,10 @@ namespace engine {
 
 // A scene visits its tree as any node does, in the same order and with the same calls. Once the
 // tree has held still for a few frames, it keeps the draws of that visit in a list and replays the
-// list until anything in any tree changes (children, z orders); the list holds the hidden parts of
-// the tree too, so a node shown or hidden only has its part of the list left out or taken in
-// again. A change made from inside a draw ends the replay and the visit goes on from there over
-// the tree as it now is.
+// list until anything in any tree changes (children, z orders). A node hidden after the list was
+// made has its part of the list stepped over, and taken in again once shown; a node hidden when it
+// was made has no part in it, and showing it has the list made anew. A change made from inside a
+// draw ends the replay and the visit goes on from there over the tree as it now is.
 class Scene : public Node {
 public:
     static Scene* create();
@@ -34,7 +34,9 @@ private:
         uint32_t split = 0;         // children drawn before the node itself (negative z)
         bool beforeParent = false;  // drawn before its parent
         bool followed = false;      // its visibility is read from the list (not a node's own visit)
-        uint32_t stepBegin = 0;     // the steps of the node and its subtree: [stepBegin, stepEnd)
+        // The steps of the node and its subtree, [stepBegin, stepEnd): none for a node hidden
+        // when the list was made.
+        uint32_t stepBegin = 0;
         uint32_t stepEnd = 0;
     };
     enum class Call : uint8_t { BaseDraw, OwnDraw, OwnVisit };
@@ -60,7 +62,7 @@ private:
     std::vector<Place> places_;
     std::vector<Node*> stepNodes_;  // apart, so that a run of base draws is handed over as it lies
     std::vector<Step> steps_;
-    // The places of hidden nodes the list reads its visibility from, in place order.
+    // The places of the nodes hidden since the list was made, in place order.
     std::vector<uint32_t> hidden_;
     // The followed places by node, made when a node is first shown or hidden.
     std::unordered_map<const Node*, uint32_t> placeOf_;
