@@ -7,6 +7,7 @@
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/shownOrHidden.h"
 
 #include <algorithm>
 #include <cmath>
@@ -317,6 +318,7 @@ void Node::setVisible(bool visible)
     if (visible_ == visible) return;
     visible_ = visible;
     treeChanged();
+    noteShownOrHidden(this, treeGeneration_);
 }
 
 // --- Opacity and colour ---

@@ -2,6 +2,7 @@
 
 #include "engine/runtime/Director.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/shownOrHidden.h"
 
 #include <algorithm>
 
@@ -41,6 +42,29 @@ bool ownsDraw(Node*)
 }
 #endif
 
+std::vector<ShownOrHidden>& lately()
+{
+    static auto* changes = new std::vector<ShownOrHidden>();  // never freed: nodes change until exit
+    return *changes;
+}
+
+// The first change in `lately()` after `generation`.
+size_t changesAfter(uint64_t generation)
+{
+    const std::vector<ShownOrHidden>& changes = lately();
+    return static_cast<size_t>(generation + 1 - changes.front().generation);
+}
+
+// Whether every change of the trees since `generation` showed or hid a node.
+bool onlyShownOrHiddenSince(uint64_t generation)
+{
+    const uint64_t now = Node::treeGeneration();
+    if (generation == now) return true;
+    const std::vector<ShownOrHidden>& changes = lately();
+    return generation < now && !changes.empty() && changes.back().generation == now &&
+           changes.front().generation <= generation + 1;
+}
+
 class Flag {
 public:
     explicit Flag(bool& flag) : flag_(flag) { flag_ = true; }
@@ -53,6 +77,22 @@ private:
 };
 
 }  // namespace
+
+const std::vector<ShownOrHidden>& shownOrHiddenLately()
+{
+    return lately();
+}
+
+void noteShownOrHidden(const Node* node, uint64_t generation)
+{
+    // Past this many a scene makes its list again rather than follow them one by one.
+    constexpr size_t kKeptAtMost = 1024;
+    std::vector<ShownOrHidden>& changes = lately();
+    if (!changes.empty() && (changes.back().generation + 1 != generation || changes.size() >= kKeptAtMost)) {
+        changes.clear();
+    }
+    changes.push_back({node, generation});
+}
 
 Scene* Scene::create()
 {
@@ -86,7 +126,8 @@ void Scene::visit()
         return;
     }
     Flag visiting(visiting_);
-    stillVisits_ = seenGeneration_ == treeGeneration_ ? std::min(stillVisits_ + 1, kStillVisitsBeforeList) : 0;
+    stillVisits_ = onlyShownOrHiddenSince(seenGeneration_) ? std::min(stillVisits_ + 1, kStillVisitsBeforeList) : 0;
+    if (!listIsCurrent()) followVisibility();
     if (!listIsCurrent() && stillVisits_ >= kStillVisitsBeforeList) makeList();
     if (listIsCurrent()) {
         replayList();
@@ -101,6 +142,9 @@ void Scene::makeList()
     places_.clear();
     stepNodes_.clear();
     steps_.clear();
+    hidden_.clear();
+    placeOf_.clear();
+    placesIndexed_ = false;
     addToList(this, -1, 0, false);
     uint32_t run = 0;
     for (size_t k = steps_.size(); k-- > 0;) {
@@ -108,6 +152,41 @@ void Scene::makeList()
         steps_[k].run = run;
     }
     listGeneration_ = treeGeneration_;
+}
+
+void Scene::followVisibility()
+{
+    if (listGeneration_ == UINT64_MAX || !onlyShownOrHiddenSince(listGeneration_)) return;
+    const std::vector<ShownOrHidden>& changed = shownOrHiddenLately();
+    if (!placesIndexed_) {
+        placesIndexed_ = true;
+        placeOf_.reserve(places_.size());
+        for (uint32_t place = 0; place < places_.size(); ++place) {
+            if (places_[place].followed) placeOf_.emplace(places_[place].node, place);
+        }
+    }
+    // A node found here is in the tree the list was made from, and so alive: taking one out
+    // of its parent would have been another change.
+    bool unlisted = false;  // a node shown whose part the list lacks
+    for (size_t i = changesAfter(listGeneration_); i < changed.size(); ++i) {
+        const auto found = placeOf_.find(changed[i].node);
+        if (found == placeOf_.end()) continue;
+        const uint32_t place = found->second;
+        const bool hidden = !places_[place].node->visible_;
+        if (places_[place].stepBegin == places_[place].stepEnd) {
+            // Hidden when the list was made.
+            if (!hidden) unlisted = true;
+            continue;
+        }
+        const auto at = std::lower_bound(hidden_.begin(), hidden_.end(), place);
+        const bool listed = at != hidden_.end() && *at == place;
+        if (hidden && !listed) {
+            hidden_.insert(at, place);
+        } else if (!hidden && listed) {
+            hidden_.erase(at);
+        }
+    }
+    listGeneration_ = unlisted ? UINT64_MAX : treeGeneration_;
 }
 
 // Fields are written in place: a record made aside and copied in stalls on every node.
@@ -122,6 +201,7 @@ void Scene::addStep(Node* node, size_t place, Call call)
 int32_t Scene::addPlace(Node* node, int32_t parent, uint32_t index, bool beforeParent)
 {
     Place& place = places_.emplace_back();
+    place.stepBegin = static_cast<uint32_t>(steps_.size());
     place.node = node;
     place.parent = parent;
     place.index = index;
@@ -132,8 +212,14 @@ int32_t Scene::addPlace(Node* node, int32_t parent, uint32_t index, bool beforeP
 // What `Node::visit` does for `node`, written down instead of done.
 void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforeParent)
 {
-    if (!node->visible_) return;
     const int32_t at = addPlace(node, parent, index, beforeParent);
+    places_[at].followed = true;
+    // A hidden node's part is left out (its place has no steps): a tree holds many, and replaying
+    // would step over each of them in every frame. Shown again, it has the list made anew.
+    if (!node->visible_) {
+        places_[at].stepEnd = places_[at].stepBegin;
+        return;
+    }
     const std::vector<Node*>& children = node->children_;
     // Each child is asked for ahead of its turn, as in a visit: siblings lie apart in memory.
     constexpr size_t kAhead = 4;
@@ -142,7 +228,9 @@ void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforePar
         if (i + kAhead < children.size()) __builtin_prefetch(children[i + kAhead]);
         Node* child = children[i];
         if (ownsVisit(child)) {
-            addStep(child, static_cast<size_t>(addPlace(child, at, i, before)), Call::OwnVisit);
+            const auto place = static_cast<size_t>(addPlace(child, at, i, before));
+            addStep(child, place, Call::OwnVisit);
+            places_[place].stepEnd = static_cast<uint32_t>(steps_.size());
         } else {
             addToList(child, at, i, before);
         }
@@ -152,24 +240,39 @@ void Scene::addToList(Node* node, int32_t parent, uint32_t index, bool beforePar
     places_[at].split = i;
     addStep(node, static_cast<size_t>(at), ownsDraw(node) ? Call::OwnDraw : Call::BaseDraw);
     for (; i < children.size(); ++i) addChild(i, false);
+    places_[at].stepEnd = static_cast<uint32_t>(steps_.size());
 }
 
-// Nodes that draw through the base are handed to the renderer in runs, without being read.
+// Nodes that draw through the base are handed to the renderer in runs, without being read; the
+// parts of hidden nodes are stepped over.
 void Scene::replayList()
 {
     const uint64_t generation = treeGeneration_;
     const size_t count = steps_.size();
     size_t k = 0;
+    size_t h = 0;  // the first hidden part that does not end before `k`
     while (k < count) {
+        while (h < hidden_.size() && places_[hidden_[h]].stepEnd <= k) ++h;
+        size_t until = count;  // where the next hidden part begins
+        if (h < hidden_.size()) {
+            const Place& hiddenPlace = places_[hidden_[h]];
+            if (hiddenPlace.stepBegin <= k) {
+                k = hiddenPlace.stepEnd;
+                continue;
+            }
+            until = hiddenPlace.stepBegin;
+        }
         const Step& step = steps_[k];
         size_t done = 1;
         switch (step.call) {
-        case Call::BaseDraw:
-            done = step.run;  // without a renderer a base draw does nothing
+        case Call::BaseDraw: {
+            const size_t run = std::min<size_t>(step.run, until - k);
+            done = run;  // without a renderer a base draw does nothing
             if (Renderer* renderer = Renderer::current()) {
-                done = std::clamp<size_t>(renderer->drawNodes(&stepNodes_[k], step.run), 1, step.run);
+                done = std::clamp<size_t>(renderer->drawNodes(&stepNodes_[k], run), 1, run);
             }
             break;
+        }
         case Call::OwnDraw:
             stepNodes_[k]->draw();
             break;

@@ -1,5 +1,5 @@
 // Reading a layout of about 2,000 nodes into a node tree, next to reading the file's bytes alone
-// (and decoding them without building nodes); the ratio of the two is reported.
+// and decoding them without building nodes; the ratios of the read to each are reported.
 #include "bench/benchClock.h"
 #include "bench/benchHarness.h"
 #include "engine/base/AutoreleasePool.h"
@@ -123,11 +123,12 @@ engine::LayoutDocument makeLayout(int nodes, int* made)
 struct BenchLayout {
     explicit BenchLayout(const support::Harness& harness, int nodes) : layouts(harness)
     {
-        std::vector<uint8_t> bytes = engine::LayoutWriter::write(makeLayout(nodes, &made));
+        bytes = engine::LayoutWriter::write(makeLayout(nodes, &made));
         size = bytes.size();
         layouts.writeBytes("bench", bytes);
     }
     support::LayoutFixture layouts;
+    std::vector<uint8_t> bytes;
     int made = 0;
     size_t size = 0;
 };
@@ -218,5 +219,30 @@ void BM_LayoutReadOverFileBytes(benchmark::State& state)
                                                        std::chrono::duration<double>(reading).count());
 }
 BENCHMARK(BM_LayoutReadOverFileBytes)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Both on the same file in one run: "ratio" is node-tree reading time over the time of decoding
+// the file's bytes alone (into the form the reader walks).
+void BM_LayoutReadOverDecode(benchmark::State& state)
+{
+    using Clock = benchsupport::ThreadCpuClock;
+    support::Harness harness(benchsupport::untrackedOptions());
+    BenchLayout layout(harness, static_cast<int>(state.range(0)));
+    engine::LayoutReader reader(engine::NodeLoaderLibrary::sharedNodeLoaderLibrary());
+    Clock::duration reading{}, decoding{};
+    for (auto _ : state) {
+        Clock::time_point start = Clock::now();
+        readNodes(reader);
+        Clock::time_point middle = Clock::now();
+        {
+            engine::LayoutDocumentView document;
+            engine::LayoutDecoder decoder;
+            benchmark::DoNotOptimize(decoder.decode(layout.bytes.data(), layout.bytes.size(), "bench", &document));
+        }
+        decoding += Clock::now() - middle;
+        reading += middle - start;
+    }
+    state.counters["ratio"] = decoding.count() > 0 ? static_cast<double>(reading.count()) / decoding.count() : 0;
+}
+BENCHMARK(BM_LayoutReadOverDecode)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

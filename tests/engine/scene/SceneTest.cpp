@@ -168,6 +168,89 @@ TEST_F(SceneVisitTest, ChangesBetweenFramesShowInTheNextFrame)
     EXPECT_EQ(drawnInAStep(), std::vector<std::string>{});
 }
 
+// Nodes shown and hidden between frames of a tree that holds still otherwise: each frame draws
+// what a visit of the tree as it now is draws, and so does the frame after it.
+struct VisibilityFrame {
+    std::vector<std::pair<const char*, bool>> shown;  // names, each shown (true) or hidden, in turn
+    std::vector<std::string> drawn;
+};
+
+struct VisibilityCase {
+    const char* name;
+    std::vector<const char*> hiddenBefore;  // hidden before the tree holds still
+    std::vector<VisibilityFrame> frames;
+};
+
+void PrintTo(const VisibilityCase& visibility, std::ostream* out)
+{
+    *out << visibility.name;
+}
+
+class SceneVisibilityTest : public SceneVisitTest, public testing::WithParamInterface<VisibilityCase> {};
+
+const std::vector<std::string> kWithoutPanel{"back", "scene", "hookBelow", "hook", "hookAbove",
+                                             "framed", "inFramed", "front"};
+
+const VisibilityCase kVisibilityCases[] = {
+    {"HidesANodeWithItsChildrenAndShowsItAgain", {},
+     {{{{"panel", false}}, kWithoutPanel}, {{{"panel", true}}, kWholeTree}}},
+    {"ShowsNodesHiddenWhenTheDrawsWereKept", {"hook", "under"},
+     {{{{"hook", true}}, {"back", "scene", "hookBelow", "hook", "hookAbove", "panel", "over", "framed", "inFramed",
+                          "front"}},
+      {{{"under", true}}, kWholeTree}}},
+    {"KeepsAChildHiddenInsideAParentShownAgain", {},
+     {{{{"over", false}, {"panel", false}}, kWithoutPanel},
+      {{{"panel", true}}, {"back", "scene", "hookBelow", "hook", "hookAbove", "under", "panel", "framed", "inFramed",
+                           "front"}},
+      {{{"over", true}}, kWholeTree}}},
+    {"HidesTheFirstAndTheLastDrawn", {},
+     {{{{"back", false}, {"front", false}},
+       {"scene", "hookBelow", "hook", "hookAbove", "under", "panel", "over", "framed", "inFramed"}},
+      {{{"front", true}, {"back", true}}, kWholeTree}}},
+    {"HidesAndShowsANodeBeforeTheNextFrame", {}, {{{{"panel", false}, {"panel", true}}, kWholeTree}}},
+    {"HidesTheScene", {}, {{{{"scene", false}}, {}}, {{{"scene", true}}, kWholeTree}}},
+    {"HidesANodeUnderANodeThatVisitsItself", {},
+     {{{{"inFramed", false}}, {"back", "scene", "hookBelow", "hook", "hookAbove", "under", "panel", "over", "framed",
+                               "front"}},
+      {{{"framed", false}}, {"back", "scene", "hookBelow", "hook", "hookAbove", "under", "panel", "over", "front"}},
+      {{{"framed", true}, {"inFramed", true}}, kWholeTree}}},
+};
+
+TEST_P(SceneVisibilityTest, EachFrameDrawsTheTreeAsItNowIs)
+{
+    for (const char* name : GetParam().hiddenBefore) named(name)->setVisible(false);
+    holdStill();
+    for (size_t frame = 0; frame < GetParam().frames.size(); ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        const VisibilityFrame& step = GetParam().frames[frame];
+        for (const auto& [name, shown] : step.shown) {
+            Node* node = std::string(name) == "scene" ? scene_ : named(name);
+            ASSERT_NE(node, nullptr) << name;
+            node->setVisible(shown);
+        }
+        EXPECT_EQ(drawnInAStep(), step.drawn);
+        EXPECT_EQ(drawnInAStep(), step.drawn);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Visibility, SceneVisibilityTest, testing::ValuesIn(kVisibilityCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneVisitTest, NodesShownAndHiddenOutsideTheTreeLeaveItsDrawsAsTheyWere)
+{
+    holdStill();
+    engine::Ref<Node> outside(Node::create());
+    // More than a kept list follows one by one: the tree is then visited afresh.
+    for (int i = 0; i < 3000; ++i) outside->setVisible(i % 2 != 0);
+    EXPECT_EQ(drawnInAStep(), kWholeTree);
+    panel_->setVisible(false);
+    outside->setVisible(false);
+    EXPECT_EQ(drawnInAStep(), kWithoutPanel);
+    holdStill();
+    panel_->setVisible(true);
+    EXPECT_EQ(drawnInAStep(), kWholeTree);
+}
+
 // Keeps the names of the nodes it is given; runs `onDraw` once, when it is given `trigger`.
 class ChangingRenderer : public engine::Renderer {
 public:
