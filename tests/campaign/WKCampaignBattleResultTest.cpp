@@ -112,7 +112,7 @@ TEST_P(WKCampaignBattleResultTextTest, ResultTextLaysOutItsRows)
     EXPECT_EQ(countText(layer), row.boxes < 0 ? "-" : "X " + std::to_string(row.boxes));
     EXPECT_EQ(layer->getThirdGold(), row.thirdGold);
     EXPECT_EQ(layer->getthirdBtn() != nullptr, row.thirdGold > 0);
-    if (*row.ratingFrame) EXPECT_TRUE(showsFrame(layer, row.ratingFrame));
+    if (*row.ratingFrame) { EXPECT_TRUE(showsFrame(layer, row.ratingFrame)); }
     EXPECT_EQ(showsFrame(layer, "campaign_result_shibai.png"), !row.won);
 }
 

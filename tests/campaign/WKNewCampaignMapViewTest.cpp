@@ -320,8 +320,8 @@ TEST_P(WKNewCampaignMapViewResultTest, AFinishedCampaignOpensTheResultPanelThatS
     auto* small = panel<WKNewCampaignSmallResult>();
     EXPECT_EQ(big != nullptr, GetParam().big);
     EXPECT_EQ(small != nullptr, GetParam().small);
-    if (big) EXPECT_FALSE(big->getCloseButton()->isVisible());
-    if (small) EXPECT_FALSE(small->getCloseButton()->isVisible());
+    if (big) { EXPECT_FALSE(big->getCloseButton()->isVisible()); }
+    if (small) { EXPECT_FALSE(small->getCloseButton()->isVisible()); }
 }
 
 INSTANTIATE_TEST_SUITE_P(States, WKNewCampaignMapViewResultTest,

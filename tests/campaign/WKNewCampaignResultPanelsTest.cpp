@@ -13,11 +13,6 @@ namespace {
 
 using campaigntest::StageFixture;
 
-bool startsWith(const std::string& text, const std::string& start)
-{
-    return text.compare(0, start.size(), start) == 0;
-}
-
 std::string valueOf(engine::Dictionary* info, const char* dictionary, const char* key)
 {
     auto* inner = dictionary ? dynamic_cast<engine::Dictionary*>(info->objectForKey(dictionary)) : info;
@@ -52,8 +47,9 @@ TEST_P(WKNewCampaignBigResultTest, TheInfoShowsTheRewardsMultipliedAndTheClaimsL
     auto* shown = dynamic_cast<WKValueLabel*>(page->controlByName("lefttimes", -1));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->getString(), GetParam().lefttimes);
-    if (auto* copper = dynamic_cast<WKValueLabel*>(page->controlByName("copper", -1)); copper && GetParam().copper[0] != '(')
+    if (auto* copper = dynamic_cast<WKValueLabel*>(page->controlByName("copper", -1)); copper && GetParam().copper[0] != '(') {
         EXPECT_EQ(copper->getString(), GetParam().copper);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

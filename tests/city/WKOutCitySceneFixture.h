@@ -66,9 +66,9 @@ protected:
         harness_.stepFrame();
     }
 
-    // The test's game commands as "command.action?#tag" (module and time stamp left out), after
-    // waiting for `expected` of them.
-    std::vector<std::string> commands(size_t expected)
+    // The test's game commands as "command.action?#tag" (module and time stamp left out), once the
+    // transport has seen every request sent; the count a caller names is only what it expects.
+    std::vector<std::string> commands(size_t /*expected*/)
     {
         harness_.sentRequests();
         std::vector<std::string> sent;

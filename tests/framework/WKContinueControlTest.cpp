@@ -114,10 +114,10 @@ protected:
         pressed->sendActionsForControlEvents(release);
     }
 
-    // The number of requests sent so far, after waiting for `expected` of them.
-    size_t requestsAfter(size_t expected)
+    // The number of requests sent so far, once the transport has seen every one of them; the
+    // count a caller names is only what it expects.
+    size_t requestsAfter(size_t /*expected*/)
     {
-        harness_.sentRequests();
         return harness_.sentRequests();
     }
 

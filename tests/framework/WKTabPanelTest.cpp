@@ -84,10 +84,8 @@ protected:
         return dynamic_cast<WKButton*>(panel->getTabButtons()->objectAtIndex(index));
     }
 
-    size_t requestsSoon(size_t atLeast)
+    size_t requestsSoon(size_t /*atLeast*/)
     {
-        harness_.sentRequests();
-        harness_.sentRequests();
         return harness_.sentRequests();
     }
 

@@ -65,7 +65,7 @@ TEST_P(WKGuidePackAddressTest, AddressIsOpenedOnlyWhenItIsAWebURLWithAHost)
     WKGuidePackPanel::setStrategyURL(GetParam().url);
     panel_->controlAction(control("strategy"));
     EXPECT_EQ(opened(), GetParam().opens ? 1 : 0);
-    if (!GetParam().opens) EXPECT_TRUE(harness_.logged("guide pack: strategy-guide address refused"));
+    if (!GetParam().opens) { EXPECT_TRUE(harness_.logged("guide pack: strategy-guide address refused")); }
 }
 
 const AddressCase kAddressCases[] = {

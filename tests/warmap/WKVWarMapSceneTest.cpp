@@ -453,8 +453,8 @@ struct EntryCase {
 };
 
 const EntryCase kEntryCases[] = {
-    {"LinksUpToPowerTwentyTwo", 22, "1:黄巾之乱,,3:x", {1, 3}, {420, 232}, {"黄巾之乱", "x"}},
-    {"NewCampaignAbovePowerTwentyTwo", 23, "1:黄巾之乱,,3:x", {-1}, {420}, {"新战役"}},  // untagged
+    {"LinksUpToPowerTwentyTwo", 22, "1:黄巾之乱,,3:x", {1, 3}, {420, 232}, {"黄巾之乱", "x"}, {}},
+    {"NewCampaignAbovePowerTwentyTwo", 23, "1:黄巾之乱,,3:x", {-1}, {420}, {"新战役"}, {}},  // untagged
     // Ids past the int range or with a sign open nothing (tag 0) rather than another campaign.
     {"IdsThatAreNoPlainIntegersOpenNothing", 22, "4294967297:a,-3:b,2:c", {0, 0, 2}, {420, 326, 232},
      {"a", "b", "c"}, {"4294967297:a", "-3:b"}},

@@ -88,7 +88,7 @@ TEST_P(WKWorldCityLevelTest, AnAreaIsOpenOnlyUpToOneTierAboveTheRegionLevel)
     EXPECT_EQ(node_->getNameImage()->isVisible(), GetParam().enabled);
     EXPECT_EQ(node_->getFlagImage()->isVisible(), GetParam().flag);
     EXPECT_EQ(node_->getLevelImage()->isVisible(), GetParam().marker);
-    if (GetParam().marker) EXPECT_TRUE(shows(node_->getLevelImage(), "e2image17b.png"));
+    if (GetParam().marker) { EXPECT_TRUE(shows(node_->getLevelImage(), "e2image17b.png")); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, WKWorldCityLevelTest, testing::ValuesIn(kLevelCases),
@@ -118,7 +118,7 @@ TEST_P(WKWorldCityNationTest, TheNationDecidesThePictureAndTheFlag)
     apply(city, {{"areaid", GetParam().areaId}, {"nation", GetParam().nation}, {"maxlevel", "15"}});
     EXPECT_TRUE(background(city, GetParam().picture));
     EXPECT_EQ(city->getFlagImage()->isVisible(), GetParam().flag != nullptr);
-    if (GetParam().flag) EXPECT_TRUE(shows(city->getFlagImage(), GetParam().flag));
+    if (GetParam().flag) { EXPECT_TRUE(shows(city->getFlagImage(), GetParam().flag)); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Nations, WKWorldCityNationTest, testing::ValuesIn(kNationCases),
@@ -166,8 +166,8 @@ TEST_P(WKWorldCityModeTest, AnActionModeMarksOnlyAreasThatAllowIt)
     EXPECT_EQ(node_->getArrowImage()->isVisible(), GetParam().marked);
     EXPECT_EQ(node_->getSelectedImage()->isVisible(), GetParam().marked);
     EXPECT_EQ(node_->getRemarkBgImg()->isVisible(), GetParam().caption != nullptr);
-    if (GetParam().caption) EXPECT_EQ(node_->getRemarkLabel()->getString(), GetParam().caption);
-    if (GetParam().icon) EXPECT_TRUE(shows(node_->getSelectedImage(), GetParam().icon));
+    if (GetParam().caption) { EXPECT_EQ(node_->getRemarkLabel()->getString(), GetParam().caption); }
+    if (GetParam().icon) { EXPECT_TRUE(shows(node_->getSelectedImage(), GetParam().icon)); }
     node_->setActionInfo(0);
     EXPECT_EQ(node_->getActionTag(), 0);
     EXPECT_FALSE(node_->getArrowImage()->isVisible());
