@@ -38,7 +38,7 @@ TEST_P(PlainIdTest, OnlyDecimalDigitsOfAnIntegerPass)
 {
     int value = -1;
     EXPECT_EQ(plainIdOf(GetParam().text, &value), GetParam().plain);
-    if (GetParam().plain) EXPECT_EQ(value, GetParam().value);
+    if (GetParam().plain) { EXPECT_EQ(value, GetParam().value); }
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, PlainIdTest, testing::ValuesIn(kPlainIdCases),
