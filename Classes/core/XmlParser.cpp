@@ -1,6 +1,7 @@
 #include "core/XmlParser.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Carver.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
 #include "engine/base/Ref.h"
@@ -28,9 +29,18 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // The tree is built from objects with a count of 1 that their container adopts: only the root is
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
+// Each conversion carves its objects and their storage from blocks of its own (see `Carver`).
 engine::String* newString(std::string_view text)
 {
-    return new engine::String(text.data(), text.size());
+    return engine::Carver::make<engine::String>(text.data(), text.size());
+}
+
+// The autoreleased dictionary a conversion returns, carved like everything in it.
+Dictionary* newRoot()
+{
+    Dictionary* dictionary = engine::Carver::make<Dictionary>();
+    dictionary->autorelease();
+    return dictionary;
 }
 
 void adopt(Dictionary* dictionary, Object* value, std::string_view key)
@@ -61,7 +71,7 @@ bool inRange(const char* text, const char* begin, const char* end)
 
 Dictionary* newDictionaryWith(Object* value, std::string_view key)
 {
-    auto* dictionary = new Dictionary();
+    auto* dictionary = engine::Carver::make<Dictionary>();
     adoptNew(dictionary, value, key);
     return dictionary;
 }
@@ -69,7 +79,7 @@ Dictionary* newDictionaryWith(Object* value, std::string_view key)
 // A new array of an existing value (shared) and a new one (adopted).
 Array* newArrayOf(Object* existing, Object* added)
 {
-    auto* array = new Array();
+    auto* array = engine::Carver::make<Array>();
     array->addObject(existing);
     adopt(array, added);
     return array;
@@ -174,7 +184,7 @@ struct XmlParser::Tree {
             if (keys == 0 || childName != previous) ++keys;
             previous = childName;
         }
-        return new Dictionary(keys);
+        return engine::Carver::make<Dictionary>(keys);
     }
 
     // 0, 1, or 2 for "two or more": the rules only tell those apart.
@@ -200,7 +210,7 @@ struct XmlParser::Tree {
         for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
             if (isText(child)) return newString(text(child));
         }
-        return new engine::String();
+        return engine::Carver::make<engine::String>();
     }
 
     // The values of every text and CDATA child, in order; element children add nothing.
@@ -210,7 +220,7 @@ struct XmlParser::Tree {
         for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
             if (isText(child)) joined += text(child);
         }
-        return new engine::String(std::move(joined));
+        return engine::Carver::make<engine::String>(std::move(joined));
     }
 
     // Whether an element name occurs more than once among the children of `parent`; counted
@@ -469,7 +479,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
 
     // One element child: it keeps a level of its own under the node's name.
     if (nextSibling(first) == kNone) {
-        auto* inner = new Dictionary();
+        auto* inner = engine::Carver::make<Dictionary>();
         target->setObject(inner, name(node));
         inner->release();  // the target holds it now
         convertNew(inner, first, false);
@@ -495,9 +505,9 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
     for (const std::vector<uint32_t>& group : groups) {
         const std::string_view groupName = text(group.front());
         if (group.size() >= 2) {
-            auto* items = new Array();
+            auto* items = engine::Carver::make<Array>();
             for (uint32_t child : group) {
-                auto* inner = new Dictionary();
+                auto* inner = engine::Carver::make<Dictionary>();
                 convertNew(inner, child, true);
                 Object* only = inner->count() == 1 ? inner->objectForKey(groupName) : nullptr;
                 items->addObject(only ? only : inner);
@@ -507,7 +517,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
                 adopt(target, items, groupName);
             } else {
                 if (!wrapper) {
-                    auto* made = new Dictionary();
+                    auto* made = engine::Carver::make<Dictionary>();
                     wrapper = made;
                     adopt(target, made, name(node));
                 }
@@ -522,7 +532,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
         } else if (isText(firstChild(child))) {
             adopt(target, newJoinedTextOf(child), groupName);
         } else {
-            auto* inner = new Dictionary();
+            auto* inner = engine::Carver::make<Dictionary>();
             convertNew(inner, child, true);
             adopt(target, inner, groupName);
         }
@@ -652,7 +662,8 @@ bool XmlParser::parse(std::string&& text)
 
 Dictionary* XmlParser::getDictionary()
 {
-    Dictionary* dictionary = Dictionary::create();
+    engine::Carver carver;
+    Dictionary* dictionary = newRoot();
     const uint32_t results = tree_->topLevel("results");
     if (results != kNone) tree_->convertOld(dictionary, results);
     return dictionary;
@@ -660,7 +671,8 @@ Dictionary* XmlParser::getDictionary()
 
 Dictionary* XmlParser::getDictionaryNew()
 {
-    Dictionary* dictionary = Dictionary::create();
+    engine::Carver carver;
+    Dictionary* dictionary = newRoot();
     const uint32_t results = tree_->topLevel("results");
     if (results != kNone) tree_->convertNew(dictionary, results, tree_->topParentIsWide);
     return dictionary;
@@ -678,7 +690,8 @@ Dictionary* XmlParser::getOnlyLeafOf(const char* element)
     if (!tree_->isElement(leaf) || tree_->nextSibling(leaf) != kNone || tree_->isElement(tree_->firstChild(leaf))) {
         return nullptr;
     }
-    Dictionary* dictionary = Dictionary::create();
+    engine::Carver carver;
+    Dictionary* dictionary = newRoot();
     adoptNew(dictionary, tree_->newTextOf(leaf), tree_->text(leaf));
     return dictionary;
 }
@@ -687,14 +700,18 @@ void XmlParser::setDictOld(Dictionary* target, const xml_node& node)
 {
     Tree tree;
     tree.readSubtree(node);
-    if (!tree.nodes.empty()) tree.convertOld(target, 0);
+    if (tree.nodes.empty()) return;
+    engine::Carver carver;
+    tree.convertOld(target, 0);
 }
 
 void XmlParser::setDict(Dictionary* target, const xml_node& node)
 {
     Tree tree;
     tree.readSubtree(node);
-    if (!tree.nodes.empty()) tree.convertNew(target, 0, tree.topParentIsWide);
+    if (tree.nodes.empty()) return;
+    engine::Carver carver;
+    tree.convertNew(target, 0, tree.topParentIsWide);
 }
 
 // --- Data files -----------------------------------------------------------------------------

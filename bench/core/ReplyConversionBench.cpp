@@ -226,8 +226,47 @@ void BM_ReplyObjectAllocation(benchmark::State& state)
     reportOverFloor(state, "free_vs_floor", freeingTime, floorTime);
 }
 
+// The conversion's stages apart, each over the floor in the same run: inflating with parsing and
+// reading the parse into the client's tree (`parse_vs_floor`), converting the tree into
+// dictionaries (`convert_vs_floor`), and releasing them (`release_vs_floor`).
+void BM_ReplyConversionStages(benchmark::State& state)
+{
+    const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
+    std::string inflated;
+    std::string floorBuffer(reply.xmlSize + 3, '\0');
+    Clock::duration parseTime{};
+    Clock::duration convertTime{};
+    Clock::duration releaseTime{};
+    Clock::duration floorTime{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        gzip_decoder(1024).ungzip(reply.body.data(), reply.body.size(), inflated);
+        inflated.erase(0, 3);
+        XmlParser parser;
+        parser.parse(std::move(inflated));
+        const Clock::time_point parsed = Clock::now();
+        engine::Dictionary* dictionary = parser.getDictionary();
+        dictionary->retain();
+        const Clock::time_point converted = Clock::now();
+        dictionary->release();
+        engine::AutoreleasePool::current()->clear();
+        settleHeap();
+        const Clock::time_point released = Clock::now();
+        parseTime += parsed - start;
+        convertTime += converted - parsed;
+        releaseTime += released - converted;
+        state.PauseTiming();
+        floorTime += timedFloor(reply, floorBuffer);
+        state.ResumeTiming();
+    }
+    reportOverFloor(state, "parse_vs_floor", parseTime, floorTime);
+    reportOverFloor(state, "convert_vs_floor", convertTime, floorTime);
+    reportOverFloor(state, "release_vs_floor", releaseTime, floorTime);
+}
+
 BENCHMARK(BM_ReplyConversion)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyConversionWithRelease)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyConversionStages)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyInflateAndParseFloor)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyDocumentWalk)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyObjectAllocation)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);

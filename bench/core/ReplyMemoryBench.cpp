@@ -238,3 +238,21 @@ void operator delete[](void* block, size_t) noexcept
 {
     uncounted(block);
 }
+
+// Over-aligned blocks (the carved blocks of a reply's objects) counted the same way.
+void* operator new(size_t size, std::align_val_t alignment)
+{
+    void* block = counted(std::aligned_alloc(static_cast<size_t>(alignment), size));
+    if (!block) std::abort();
+    return block;
+}
+
+void operator delete(void* block, std::align_val_t) noexcept
+{
+    uncounted(block);
+}
+
+void operator delete(void* block, size_t, std::align_val_t) noexcept
+{
+    uncounted(block);
+}

@@ -1,10 +1,43 @@
 #include "engine/base/Array.h"
 
+#include "engine/base/Carver.h"
 #include "engine/base/Log.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
+
+// --- Slots ----------------------------------------------------------------------------------
+
+void Array::reserve(uint32_t capacity)
+{
+    if (capacity <= capacity_) return;
+    bool carved = false;
+    auto* slots = static_cast<Object**>(Carver::allocateStorage(capacity * sizeof(Object*), carved));
+    if (size_) std::memcpy(slots, objects_, size_ * sizeof(Object*));
+    Carver::freeStorage(objects_, carvedSlots_);
+    objects_ = slots;
+    capacity_ = capacity;
+    carvedSlots_ = carved;
+}
+
+void Array::grow()
+{
+    if (size_ == capacity_) reserve(capacity_ < 4 ? 4 : capacity_ * 2);
+}
+
+void Array::takeSlots(Object**& slots, uint32_t& size, bool& carved)
+{
+    slots = objects_;
+    size = size_;
+    carved = carvedSlots_;
+    objects_ = nullptr;
+    size_ = capacity_ = 0;
+    carvedSlots_ = 0;
+}
+
+// --- Making ---------------------------------------------------------------------------------
 
 Array* Array::create()
 {
@@ -16,7 +49,7 @@ Array* Array::create()
 Array* Array::createWithCapacity(unsigned capacity)
 {
     Array* array = create();
-    array->objects_.reserve(capacity);
+    array->reserve(capacity);
     return array;
 }
 
@@ -25,6 +58,11 @@ Array* Array::createWithArray(const Array* array)
     Array* result = create();
     if (array) result->addObjectsFromArray(array);
     return result;
+}
+
+Array::Array(unsigned capacity) : Array()
+{
+    reserve(capacity);
 }
 
 Array::~Array()
@@ -37,14 +75,16 @@ Array* Array::copy() const
     return createWithArray(this);
 }
 
+// --- Reading --------------------------------------------------------------------------------
+
 Object* Array::objectAtIndex(unsigned index) const
 {
-    return index < objects_.size() ? objects_[index] : nullptr;
+    return index < size_ ? objects_[index] : nullptr;
 }
 
 Object* Array::lastObject() const
 {
-    return objects_.empty() ? nullptr : objects_.back();
+    return size_ == 0 ? nullptr : objects_[size_ - 1];
 }
 
 bool Array::containsObject(const Object* object) const
@@ -54,9 +94,11 @@ bool Array::containsObject(const Object* object) const
 
 unsigned Array::indexOfObject(const Object* object) const
 {
-    auto it = std::find(objects_.begin(), objects_.end(), object);
-    return it == objects_.end() ? kNotFound : static_cast<unsigned>(it - objects_.begin());
+    auto it = std::find(begin(), end(), object);
+    return it == end() ? kNotFound : static_cast<unsigned>(it - begin());
 }
+
+// --- Changing -------------------------------------------------------------------------------
 
 void Array::addObject(Object* object)
 {
@@ -65,7 +107,8 @@ void Array::addObject(Object* object)
         return;
     }
     object->retain();
-    objects_.push_back(object);
+    grow();
+    objects_[size_++] = object;
 }
 
 void Array::insertObject(Object* object, unsigned index)
@@ -75,24 +118,19 @@ void Array::insertObject(Object* object, unsigned index)
         return;
     }
     object->retain();
-    if (index >= objects_.size()) {
-        objects_.push_back(object);
-    } else {
-        objects_.insert(objects_.begin() + index, object);
-    }
+    grow();
+    if (index < size_) std::memmove(objects_ + index + 1, objects_ + index, (size_ - index) * sizeof(Object*));
+    objects_[index < size_ ? index : size_] = object;
+    ++size_;
 }
 
 void Array::addObjectsFromArray(const Array* array)
 {
-    if (!array || array == this) {
-        if (array == this) {
-            std::vector<Object*> again = objects_;
-            for (Object* object : again) addObject(object);
-        }
-        return;
-    }
-    objects_.reserve(objects_.size() + array->objects_.size());
-    for (Object* object : array->objects_) addObject(object);
+    if (!array) return;
+    // Room first: an array added to itself then reads its own slots where they stay.
+    const uint32_t added = array->size_;
+    reserve(size_ + added);
+    for (uint32_t i = 0; i < added; ++i) addObject(array->objects_[i]);
 }
 
 void Array::removeObject(Object* object)
@@ -103,15 +141,16 @@ void Array::removeObject(Object* object)
 
 void Array::removeObjectAtIndex(unsigned index)
 {
-    if (index >= objects_.size()) return;
+    if (index >= size_) return;
     Object* object = objects_[index];
-    objects_.erase(objects_.begin() + index);
+    std::memmove(objects_ + index, objects_ + index + 1, (size_ - index - 1) * sizeof(Object*));
+    --size_;
     object->release();
 }
 
 void Array::removeLastObject()
 {
-    if (!objects_.empty()) removeObjectAtIndex(count() - 1);
+    if (size_ > 0) removeObjectAtIndex(size_ - 1);
 }
 
 void Array::removeObjectsInArray(const Array* array)
@@ -121,19 +160,22 @@ void Array::removeObjectsInArray(const Array* array)
         removeAllObjects();
         return;
     }
-    for (Object* object : array->objects_) removeObject(object);
+    for (Object* object : *array) removeObject(object);
 }
 
 void Array::removeAllObjects()
 {
-    // Released after the list is empty: a destructor may look at this array.
-    std::vector<Object*> old;
-    old.swap(objects_);
-    for (size_t i = 0; i < old.size(); ++i) {
+    // Released after the array is empty: a destructor may look at this array.
+    Object** old = nullptr;
+    uint32_t size = 0;
+    bool carved = false;
+    takeSlots(old, size, carved);
+    for (uint32_t i = 0; i < size; ++i) {
         // The next value is asked for while this one goes: a large reply's values lie apart.
-        if (i + 1 < old.size()) __builtin_prefetch(old[i + 1]);
+        if (i + 1 < size) __builtin_prefetch(old[i + 1]);
         old[i]->release();
     }
+    Carver::freeStorage(old, carved);
 }
 
 void Array::replaceObjectAtIndex(unsigned index, Object* object)
@@ -142,7 +184,7 @@ void Array::replaceObjectAtIndex(unsigned index, Object* object)
         log("array: replaceObjectAtIndex refused a null object (index %u)", index);
         return;
     }
-    if (index >= objects_.size()) return;
+    if (index >= size_) return;
     object->retain();
     Object* old = objects_[index];
     objects_[index] = object;
@@ -151,13 +193,13 @@ void Array::replaceObjectAtIndex(unsigned index, Object* object)
 
 void Array::exchangeObjectAtIndex(unsigned first, unsigned second)
 {
-    if (first >= objects_.size() || second >= objects_.size()) return;
+    if (first >= size_ || second >= size_) return;
     std::swap(objects_[first], objects_[second]);
 }
 
 void Array::reverseObjects()
 {
-    std::reverse(objects_.begin(), objects_.end());
+    std::reverse(objects_, objects_ + size_);
 }
 
 }  // namespace engine

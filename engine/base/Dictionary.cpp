@@ -1,13 +1,14 @@
 #include "engine/base/Dictionary.h"
 
 #include "engine/base/Array.h"
+#include "engine/base/Carver.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Log.h"
 #include "engine/base/String.h"
 
 #include <cassert>
 #include <cstring>
-#include <type_traits>
+#include <new>
 
 namespace engine {
 
@@ -80,7 +81,7 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
 {
     Dictionary* result = create();
     if (!dictionary) return result;
-    result->entries_.reserve(dictionary->live_);
+    if (dictionary->live_ > 0) result->moveEntries(dictionary->live_, true);
     for (const DictElement& element : *dictionary) {
         if (dictionary->kind() == KeyKind::Integer) {
             result->setObject(element.getObject(), element.getIntKey());
@@ -93,7 +94,7 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
 
 Dictionary::Dictionary(unsigned capacity) : Dictionary()
 {
-    entries_.reserve(capacity);
+    if (capacity > 0) moveEntries(capacity, false);
 }
 
 Dictionary::~Dictionary()
@@ -119,7 +120,7 @@ template <class Key>
 uint32_t Dictionary::find(const Key& key, uint32_t* slot) const
 {
     if (!index_) {
-        for (uint32_t i = 0; i < entries_.size(); ++i) {
+        for (uint32_t i = 0; i < size_; ++i) {
             const DictElement& element = entries_[i];
             if (element.object_ && keyOf(element, key) == key) return i;
         }
@@ -155,27 +156,22 @@ template <class Key>
 void Dictionary::append(Object* object, const Key& key)
 {
     // Four entries at once: a reply dictionary rarely stops at one or two.
-    if (entries_.capacity() == 0) entries_.reserve(4);
-    DictElement& element = entries_.emplace_back();
-    if constexpr (std::is_same_v<Key, int>) {
-        element.intKey_ = key;
-    } else {
-        element.strKey_.assign(key.data(), key.size());
-    }
-    element.object_ = object;
+    if (size_ == capacity_) moveEntries(capacity_ < 4 ? 4 : capacity_ * 2, false);
+    new (&entries_[size_]) DictElement(key, object);
+    ++size_;
     ++live_;
     indexNewEntry();
 }
 
 void Dictionary::indexNewEntry()
 {
-    if (entries_.size() <= kScanLimit) return;
+    if (size_ <= kScanLimit) return;
     // Rebuilt when growing or when removal marks crowd the table: both keep probes short.
     if (!index_ || (index_->used + 1) * 2 > index_->slots.size()) {
         rebuildIndex();
         return;
     }
-    const uint32_t entry = static_cast<uint32_t>(entries_.size() - 1);
+    const uint32_t entry = size_ - 1;
     const DictElement& element = entries_[entry];
     const size_t hash = kind() == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
     std::vector<uint32_t>& slots = index_->slots;
@@ -193,7 +189,7 @@ void Dictionary::rebuildIndex()
     slots.assign(indexSizeFor(live_), kEmptySlot);
     index_->used = 0;
     const size_t mask = slots.size() - 1;
-    for (uint32_t entry = 0; entry < entries_.size(); ++entry) {
+    for (uint32_t entry = 0; entry < size_; ++entry) {
         const DictElement& element = entries_[entry];
         if (!element.object_) continue;
         const size_t hash = kind() == KeyKind::Integer ? hashOf(element.intKey_) : hashOf(std::string_view(element.strKey_));
@@ -275,7 +271,7 @@ void Dictionary::remove(const Key& key)
     element.strKey_.clear();
     --live_;
     // Removed entries are dropped once they outnumber the live ones.
-    if (entries_.size() > 16 && live_ < entries_.size() / 2) compact();
+    if (size_ > 16 && live_ < size_ / 2) compact();
     old->release();
 }
 
@@ -289,15 +285,27 @@ void Dictionary::removeObjectForKey(int key)
     if (kind() == KeyKind::Integer) remove(key);
 }
 
+void Dictionary::moveEntries(uint32_t capacity, bool liveOnly)
+{
+    bool carved = false;
+    auto* moved = static_cast<DictElement*>(Carver::allocateStorage(capacity * sizeof(DictElement), carved));
+    uint32_t kept = 0;
+    for (uint32_t i = 0; i < size_; ++i) {
+        DictElement& element = entries_[i];
+        if (!liveOnly || element.object_) new (&moved[kept++]) DictElement(std::move(element));
+        element.~DictElement();
+    }
+    Carver::freeStorage(entries_, carvedEntries_);
+    entries_ = moved;
+    size_ = kept;
+    capacity_ = capacity;
+    carvedEntries_ = carved;
+}
+
 void Dictionary::compact()
 {
-    std::vector<DictElement> kept;
-    kept.reserve(live_);
-    for (DictElement& element : entries_) {
-        if (element.object_) kept.push_back(std::move(element));
-    }
-    entries_.swap(kept);
-    if (entries_.size() > kScanLimit) {
+    moveEntries(live_, true);
+    if (size_ > kScanLimit) {
         rebuildIndex();
     } else {
         index_.reset();
@@ -306,15 +314,22 @@ void Dictionary::compact()
 
 void Dictionary::removeAllObjects()
 {
-    std::vector<DictElement> old;
-    old.swap(entries_);
+    // Released after the dictionary is empty: a destructor may look at this dictionary.
+    DictElement* old = entries_;
+    const uint32_t size = size_;
+    const bool carved = carvedEntries_;
+    entries_ = nullptr;
+    size_ = capacity_ = 0;
+    carvedEntries_ = 0;
     index_.reset();
     live_ = 0;
-    for (size_t i = 0; i < old.size(); ++i) {
+    for (uint32_t i = 0; i < size; ++i) {
         // As in an array: the next value is asked for while this one goes.
-        if (i + 1 < old.size() && old[i + 1].object_) __builtin_prefetch(old[i + 1].object_);
+        if (i + 1 < size && old[i + 1].object_) __builtin_prefetch(old[i + 1].object_);
         if (old[i].object_) old[i].object_->release();
+        old[i].~DictElement();
     }
+    Carver::freeStorage(old, carved);
 }
 
 Array* Dictionary::allKeys() const

@@ -17,12 +17,17 @@ class String;
 
 class DictElement {
 public:
+    DictElement() = default;
+
     const std::string& getStrKey() const { return strKey_; }
     int getIntKey() const { return intKey_; }
     Object* getObject() const { return object_; }
 
 private:
     friend class Dictionary;
+    DictElement(std::string_view key, Object* object) : strKey_(key), object_(object) {}
+    DictElement(int key, Object* object) : intKey_(key), object_(object) {}
+
     std::string strKey_;
     int intKey_ = 0;
     Object* object_ = nullptr;  // null marks a removed entry
@@ -38,7 +43,7 @@ public:
     // A plist with a dictionary root; null when missing or malformed.
     static Dictionary* createWithContentsOfFile(const std::string& path);
 
-    Dictionary() : live_(0), kind_(0) {}
+    Dictionary() : live_(0), kind_(0), size_(0), capacity_(0), carvedEntries_(0) {}
     // Room for `capacity` keys before the first regrowth.
     explicit Dictionary(unsigned capacity);
     ~Dictionary() override;
@@ -81,7 +86,7 @@ public:
 
     private:
         friend class Dictionary;
-        using Base = std::vector<DictElement>::const_iterator;
+        using Base = const DictElement*;
         const_iterator(Base it, Base end) : it_(it), end_(end) { skip(); }
         void skip()
         {
@@ -91,8 +96,8 @@ public:
         Base end_;
     };
     // Iteration in insertion order; do not change the dictionary while iterating.
-    const_iterator begin() const { return const_iterator(entries_.begin(), entries_.end()); }
-    const_iterator end() const { return const_iterator(entries_.end(), entries_.end()); }
+    const_iterator begin() const { return const_iterator(entries_, entries_ + size_); }
+    const_iterator end() const { return const_iterator(entries_ + size_, entries_ + size_); }
 
 private:
     // Up to this many entries (removed ones included) a lookup reads them in turn; past it the
@@ -115,6 +120,9 @@ private:
     void indexNewEntry();
     void rebuildIndex();
     void compact();
+    // Storage for exactly `capacity` entries, the live ones moved into it (the removed ones too
+    // unless `liveOnly`); it may lie in a carved block (see `Carver`).
+    void moveEntries(uint32_t capacity, bool liveOnly);
 
     // Open addressing over entry numbers; only made once the entries pass `kScanLimit`.
     struct Index {
@@ -128,7 +136,10 @@ private:
     // the key kind share a word, and the index is held apart.
     uint32_t live_ : 30;
     uint32_t kind_ : 2;  // a KeyKind
-    std::vector<DictElement> entries_;
+    DictElement* entries_ = nullptr;
+    uint32_t size_;  // entries in use, removed ones included
+    uint32_t capacity_ : 31;
+    uint32_t carvedEntries_ : 1;
     std::unique_ptr<Index> index_;
 };
 

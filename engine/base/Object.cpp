@@ -1,6 +1,7 @@
 #include "engine/base/Object.h"
 
 #include "engine/base/AutoreleasePool.h"
+#include "engine/base/Carver.h"
 
 #include <algorithm>
 #include <cassert>
@@ -128,16 +129,15 @@ Object::~Object()
     }
 }
 
-void Object::retain()
+void Object::destroy()
 {
-    assert(count_ > 0 && "retain of a destroyed object");
-    ++count_;
-}
-
-void Object::release()
-{
-    assert(count_ > 0 && "release of a destroyed object");
-    if (--count_ == 0) delete this;
+    if (!(count_ & kCarved)) {
+        delete this;
+        return;
+    }
+    // The block's memory is not the object's own to free: destroyed in place, then given back.
+    this->~Object();
+    Carver::drop(this);
 }
 
 Object* Object::autorelease()

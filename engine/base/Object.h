@@ -1,13 +1,17 @@
 // The reference-counted base of every engine object and of many game classes.
+// Counts are not atomic: an object is used on one thread at a time (one made on a worker is handed
+// over whole, and the worker lets go of it before the hand-over).
 #pragma once
 
 #include <atomic>
+#include <cassert>
 #include <map>
 #include <string>
 #include <typeinfo>
 
 namespace engine {
 
+class Carver;
 struct WeakControl;
 
 class Object {
@@ -17,12 +21,20 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    void retain();
-    // Destroys the object when the count reaches 0.
-    void release();
+    void retain()
+    {
+        assert((count_ & kCountMask) > 0 && "retain of a destroyed object");
+        ++count_;
+    }
+    // Destroys the object when the count reaches 0 (in place when it was carved, see `Carver`).
+    void release()
+    {
+        assert((count_ & kCountMask) > 0 && "release of a destroyed object");
+        if ((--count_ & kCountMask) == 0) destroy();
+    }
     // Adds the object to the current autorelease pool: one release per call at the drain.
     Object* autorelease();
-    unsigned retainCount() const { return count_; }
+    unsigned retainCount() const { return count_ & kCountMask; }
 
     // The block weak references watch, created on first use; the caller that keeps it takes a
     // hold with `WeakControl::hold` and gives it back with `WeakControl::drop`.
@@ -38,6 +50,14 @@ public:
     static std::map<std::string, long> liveClassCounts();
 
 private:
+    friend class Carver;
+    // The count's top bit marks an object carved from a block rather than allocated on its own.
+    static constexpr unsigned kCarved = 1u << 31;
+    static constexpr unsigned kCountMask = kCarved - 1;
+
+    // Out of line: only the last release pays for the call.
+    void destroy();
+
     // The count last: a subclass's first small field fills the space after it.
     WeakControl* weak_ = nullptr;  // one hold of its own while the object lives
     unsigned count_ = 1;

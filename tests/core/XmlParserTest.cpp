@@ -4,12 +4,16 @@
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
+#include "engine/base/Ref.h"
+#include "engine/base/String.h"
 
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -337,6 +341,52 @@ TEST_F(XmlParserTest, DictionariesOutliveTheParser)
         dictionary = parser.getDictionary();
     }
     EXPECT_EQ(support::compactJson(dictionary), R"({"state":"1","flag":"2"})");
+}
+
+TEST_F(XmlParserTest, ValueKeptAfterItsReplyIsReleasedStaysReadable)
+{
+    const long before = engine::Object::liveCount();
+    engine::Ref<engine::Dictionary> player;
+    {
+        XmlParser parser;
+        ASSERT_TRUE(parser.parse("<results><state>1</state><player><name>关羽</name><level>30</level></player>"
+                                 "<flag>2</flag></results>"));
+        player = engine::objectAs<engine::Dictionary>(parser.getDictionary()->objectForKey("player"));
+        ASSERT_TRUE(player);
+    }
+    harness_.drain();
+    EXPECT_EQ(support::compactJson(player), R"({"name":"关羽","level":"30"})");
+    player->setObject(engine::String::create("31"), "level");
+    player->setObject(engine::String::create("蜀"), "kingdom");
+    EXPECT_EQ(support::compactJson(player), R"({"name":"关羽","level":"31","kingdom":"蜀"})");
+    player.reset();
+    harness_.drain();
+    EXPECT_EQ(engine::Object::liveCount(), before);
+}
+
+TEST_F(XmlParserTest, ReplyConvertedOnAWorkerIsReleasedHere)
+{
+    const long before = engine::Object::liveCount();
+    std::string xml = "<results><state>1</state><rows>";
+    for (int i = 0; i < 3000; ++i) xml += "<row><id>" + std::to_string(i) + "</id><name>行" + std::to_string(i) + "</name></row>";
+    xml += "</rows></results>";
+    engine::Dictionary* reply = nullptr;
+    std::thread worker([&] {
+        XmlParser parser;
+        if (!parser.parse(xml)) return;
+        reply = parser.getDictionary();
+        reply->retain();  // handed over: kept past the drain below
+    });
+    worker.join();
+    ASSERT_NE(reply, nullptr);
+    harness_.drain();
+    auto* rows = engine::objectAs<engine::Array>(
+        engine::objectAs<engine::Dictionary>(reply->objectForKey("rows"))->objectForKey("row"));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_EQ(rows->count(), 3000u);
+    EXPECT_EQ(support::compactJson(rows->lastObject()), R"({"id":"2999","name":"行2999"})");
+    reply->release();
+    EXPECT_EQ(engine::Object::liveCount(), before);
 }
 
 // `levels` nested <a> elements around a text, under "results".
