@@ -330,15 +330,14 @@ private:
         const uint32_t index = tree_.append(text, length, kind);
         const auto at = static_cast<size_t>(level);
         // Deeper levels than this one are closed: `open_` holds the open node of each level.
-        if (at < open_.size()) {
+        if (at < opened_) {
             tree_.nodes[open_[at]].next = index;
-            open_[at] = index;
-            open_.resize(at + 1);
         } else {
             const uint32_t parent = at == 0 ? topParent_ : open_[at - 1];
             if (parent != kNone) tree_.flags[parent] |= kHasChild;
-            open_.push_back(index);
         }
+        open_[at] = index;
+        opened_ = at + 1;
     }
 
     Tree& tree_;
@@ -347,7 +346,10 @@ private:
     const char* embeddedBegin_;
     const char* embeddedEnd_;
     int deepest_ = 0;
-    std::vector<uint32_t> open_;  // the latest node on each level down to the current one
+    // The latest node on each level down to the current one, the first `opened_` of them; a
+    // level past the limit stores nothing.
+    std::vector<uint32_t> open_ = std::vector<uint32_t>(static_cast<size_t>(depthLimit_) + 2);
+    size_t opened_ = 0;
 };
 
 void XmlParser::Tree::readSubtree(const xml_node& node)

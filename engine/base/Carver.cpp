@@ -5,19 +5,8 @@
 
 namespace engine {
 
-// At the start of every block; pieces follow it.
-struct Carver::Block {
-    size_t pieces;  // pieces alive, plus one while the block is its carver's open block
-    size_t padding; // keeps the first piece 16-byte aligned, as the heap's blocks are
-};
-
 namespace {
 constexpr std::align_val_t kBlockAlignment{Carver::kBlockSize};
-
-size_t roundedUp(size_t bytes)
-{
-    return (bytes + 7) & ~size_t(7);
-}
 }  // namespace
 
 Carver::Carver() : previous_(current_)
@@ -40,23 +29,17 @@ void Carver::closeBlock()
     if (--block->pieces == 0) ::operator delete(block, kBlockAlignment);
 }
 
-void* Carver::carve(size_t bytes)
+void* Carver::carveFromNewBlock(size_t bytes)
 {
-    bytes = roundedUp(bytes);
     if (bytes > kLargestPiece) return nullptr;
-    if (static_cast<size_t>(end_ - next_) < bytes) {
-        closeBlock();
-        // Blocks come from the C++ allocation functions, like every other object's memory, so
-        // that what counts memory counts them.
-        open_ = static_cast<Block*>(::operator new(kBlockSize, kBlockAlignment));
-        open_->pieces = 1;
-        next_ = reinterpret_cast<char*>(open_ + 1);
-        end_ = reinterpret_cast<char*>(open_) + kBlockSize;
-    }
-    void* piece = next_;
-    next_ += bytes;
-    ++open_->pieces;
-    return piece;
+    closeBlock();
+    // Blocks come from the C++ allocation functions, like every other object's memory, so that
+    // what counts memory counts them.
+    open_ = static_cast<Block*>(::operator new(kBlockSize, kBlockAlignment));
+    open_->pieces = 2;  // the carver's hold and this piece
+    next_ = reinterpret_cast<char*>(open_ + 1) + bytes;
+    end_ = reinterpret_cast<char*>(open_) + kBlockSize;
+    return open_ + 1;
 }
 
 void Carver::drop(void* piece)
@@ -69,7 +52,8 @@ void Carver::drop(void* piece)
 void* Carver::allocateStorage(size_t bytes, bool& carved)
 {
     if (Carver* carver = current_) {
-        if (void* piece = carver->carve(bytes)) {
+        // A piece of its own even when empty: it is given back like any other.
+        if (void* piece = carver->carve(bytes > 0 ? bytes : 1)) {
             carved = true;
             return piece;
         }

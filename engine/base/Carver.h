@@ -56,10 +56,23 @@ private:
     friend class Object;
     static constexpr size_t kPieceAlignment = 8;
 
-    struct Block;
+    // At the start of every block; pieces follow it.
+    struct Block {
+        size_t pieces;   // pieces alive, plus one while the block is its carver's open block
+        size_t padding;  // keeps the first piece 16-byte aligned, as the heap's blocks are
+    };
 
     // Null when the piece is too large to carve.
-    void* carve(size_t bytes);
+    void* carve(size_t bytes)
+    {
+        bytes = (bytes + kPieceAlignment - 1) & ~(kPieceAlignment - 1);
+        if (bytes > static_cast<size_t>(end_ - next_)) return carveFromNewBlock(bytes);
+        void* piece = next_;
+        next_ += bytes;
+        ++open_->pieces;
+        return piece;
+    }
+    void* carveFromNewBlock(size_t bytes);
     // Ends the carver's hold on its open block.
     void closeBlock();
     // A carved piece gone: its block is freed with its last one.

@@ -226,7 +226,7 @@ void Dictionary::setNewObject(Object* object, std::string_view key)
         log("dictionary: setObject refused a null object (key \"%.*s\")", static_cast<int>(key.size()), key.data());
         return;
     }
-    if (!acceptKind(KeyKind::String)) return;
+    if (kind() != KeyKind::String && !acceptKind(KeyKind::String)) return;
     assert(find(key) == kNoEntry && "setNewObject of a key already present");
     object->retain();
     append(object, key);
