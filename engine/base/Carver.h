@@ -21,8 +21,8 @@ namespace engine {
 //
 // The count of a block, like an object's count, is not atomic: the objects of one build are on one
 // thread at a time (a reply is converted on one thread and handed whole to another, never shared
-// while both use it). Nothing but `Object::release` and the containers frees a carved piece; a
-// carved object is never `delete`d (nor is any engine object).
+// while both use it). Nothing but `Object::release` and the containers frees a carved piece: a
+// carved object is never `delete`d (only the reply conversion carves, and it deletes nothing).
 class Carver {
 public:
     static constexpr size_t kBlockSize = 64 << 10;
