@@ -3,10 +3,34 @@
 #include <cassert>
 #include <cstdint>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_CARVER_POISONS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ENGINE_CARVER_POISONS 1
+#endif
+#endif
+#ifdef ENGINE_CARVER_POISONS
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace engine {
 
 namespace {
 constexpr std::align_val_t kBlockAlignment{Carver::kBlockSize};
+
+// Under AddressSanitizer the start of a piece given back is poisoned (pieces are never carved
+// twice), so a use after release of a carved object or of a container's storage is caught as it
+// would be for a heap block of its own.
+void poison(void* piece, size_t bytes)
+{
+#ifdef ENGINE_CARVER_POISONS
+    ASAN_POISON_MEMORY_REGION(piece, bytes);
+#else
+    (void)piece;
+    (void)bytes;
+#endif
+}
 }  // namespace
 
 Carver::Carver() : previous_(current_)
@@ -42,8 +66,9 @@ void* Carver::carveFromNewBlock(size_t bytes)
     return open_ + 1;
 }
 
-void Carver::drop(void* piece)
+void Carver::drop(void* piece, size_t poisoned)
 {
+    poison(piece, poisoned);
     auto* block = reinterpret_cast<Block*>(reinterpret_cast<uintptr_t>(piece) & ~uintptr_t(kBlockSize - 1));
     assert(block->pieces > 0 && "a carved piece dropped twice");
     if (--block->pieces == 0) ::operator delete(block, kBlockAlignment);
@@ -66,7 +91,7 @@ void Carver::freeStorage(void* storage, bool carved)
 {
     if (!storage) return;
     if (carved) {
-        drop(storage);
+        drop(storage, sizeof(void*));
     } else {
         ::operator delete(storage);
     }

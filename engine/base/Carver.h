@@ -75,8 +75,9 @@ private:
     void* carveFromNewBlock(size_t bytes);
     // Ends the carver's hold on its open block.
     void closeBlock();
-    // A carved piece gone: its block is freed with its last one.
-    static void drop(void* piece);
+    // A carved piece gone: its block is freed with its last one. Under AddressSanitizer its first
+    // `poisoned` bytes may no longer be touched.
+    static void drop(void* piece, size_t poisoned);
 
     static inline thread_local Carver* current_ = nullptr;
 

@@ -137,7 +137,7 @@ void Object::destroy()
     }
     // The block's memory is not the object's own to free: destroyed in place, then given back.
     this->~Object();
-    Carver::drop(this);
+    Carver::drop(this, sizeof(Object));
 }
 
 Object* Object::autorelease()

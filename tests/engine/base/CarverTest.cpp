@@ -147,4 +147,53 @@ TEST_F(CarverTest, ObjectsCarvedOnAWorkerAndReleasedHereLeaveNoneAlive)
     EXPECT_EQ(engine::Object::liveCount(), liveBefore_);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define CARVER_TEST_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define CARVER_TEST_UNDER_ASAN 1
+#endif
+#endif
+
+#ifdef CARVER_TEST_UNDER_ASAN
+// Carving must not hide a use after release from AddressSanitizer: the object's place is
+// poisoned, though its block lives on for its neighbours.
+using CarverDeathTest = CarverTest;
+
+TEST_F(CarverDeathTest, UseOfAReleasedCarvedObjectIsCaught)
+{
+    engine::Carver carver;
+    auto* neighbour = engine::Carver::make<engine::String>("kept");
+    auto* gone = engine::Carver::make<engine::String>("gone");
+    gone->release();
+    EXPECT_DEATH(gone->retain(), "use-after-poison");
+    EXPECT_EQ(neighbour->getString(), "kept");
+    neighbour->release();
+}
+
+TEST_F(CarverDeathTest, UseOfAReleasedCarvedArraysSlotsIsCaught)
+{
+    engine::Array* array = nullptr;
+    engine::Object** slots = nullptr;
+    engine::String* neighbour = nullptr;  // keeps the block alive
+    {
+        engine::Carver carver;
+        neighbour = engine::Carver::make<engine::String>("kept");
+        array = engine::Carver::make<engine::Array>();
+        auto* value = engine::Carver::make<engine::String>("v");
+        array->addObject(value);
+        value->release();
+        slots = array->data();
+    }
+    array->release();
+    EXPECT_DEATH(
+        {
+            engine::Object* volatile first = slots[0];
+            (void)first;
+        },
+        "use-after-poison");
+    neighbour->release();
+}
+#endif
+
 }  // namespace
