@@ -96,6 +96,29 @@ private:
     Ref<Dictionary> outer_;
 };
 
+// Tells the loader its node's properties are applied: when they are, or when the read stops
+// among them.
+class PropertiesScope {
+public:
+    PropertiesScope(NodeLoader* loader, Node* node, LayoutReader* reader) : loader_(loader), node_(node), reader_(reader) {}
+    ~PropertiesScope() { done(); }
+    PropertiesScope(const PropertiesScope&) = delete;
+    PropertiesScope& operator=(const PropertiesScope&) = delete;
+
+    void done()
+    {
+        if (!node_) return;
+        Node* node = node_;
+        node_ = nullptr;
+        loader_->onPropertiesApplied(node, reader_);
+    }
+
+private:
+    NodeLoader* loader_;
+    Node* node_;
+    LayoutReader* reader_;
+};
+
 }  // namespace
 
 // State shared by a top-level read and every nested file it reads.
@@ -476,6 +499,7 @@ struct LayoutReader::Reading {
 
         manager->addNodeSequences(node, document->animations.data() + desc.firstAnimation, desc.animationCount);
 
+        PropertiesScope applied(loader, node, reader);
         const LayoutPropertyView* properties = document->propertiesOf(desc);
         for (uint32_t i = 0; i < desc.propertyCount; ++i) {
             if (!applyProperty(node, parent, loader, properties[i], desc)) return nullptr;
@@ -500,6 +524,8 @@ struct LayoutReader::Reading {
                 return nullptr;
             }
         }
+
+        applied.done();
 
         bool replaced = false;
         if (placeholder && placeholder->getCCBFileNode()) {
