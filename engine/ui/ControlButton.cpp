@@ -46,9 +46,12 @@ bool ControlButton::init()
 {
     if (!Control::init()) return false;
     setAnchorPoint(Point(0.5f, 0.5f));
+    // Laid out once, with the title and its label both in place.
+    holdLayout();
     titles_.set(kControlStateNormal, "");
     setTitleLabelForState(LabelTTF::create(), kControlStateNormal);
     layoutChanged();
+    releaseLayout();
     return true;
 }
 
