@@ -431,10 +431,10 @@ struct LabelSizeCase {
 
 const LabelSizeCase kLabelSizeCases[] = {
     {"TextAlone", R"(["string", "Text", "你好"], ["fontSize", "FloatScale", 20])", {40, 25}},
-    {"ContentSizeAfterTheText", R"(["string", "Text", "ab"], ["fontSize", "FloatScale", 20], ["contentSize", "Size", 100, 10])",
-     {100, 10}},
-    {"ContentSizeBeforeTheText", R"(["contentSize", "Size", 100, 10], ["string", "Text", "ab"], ["fontSize", "FloatScale", 20])",
-     {20, 25}},
+    {"ContentSizeAfterTheText",
+     R"(["string", "Text", "ab"], ["fontSize", "FloatScale", 20], ["contentSize", "Size", 100, 10])", {100, 10}},
+    {"ContentSizeBeforeTheText",
+     R"(["contentSize", "Size", 100, 10], ["string", "Text", "ab"], ["fontSize", "FloatScale", 20])", {20, 25}},
     {"Dimensions", R"(["string", "Text", "ab cd"], ["dimensions", "Size", 30, 0], ["fontSize", "FloatScale", 20])",
      {30, 50}},
 };
