@@ -34,6 +34,19 @@ ControlButtonLoader* ControlButtonLoader::loader()
     return made;
 }
 
+Node* ControlButtonLoader::loadCCNode(Node* parent, LayoutReader* reader)
+{
+    Node* node = ControlLoader::loadCCNode(parent, reader);
+    if (auto* button = layoutCast<ControlButton>(node)) button->holdLayout();
+    return node;
+}
+
+void ControlButtonLoader::onPropertiesApplied(Node* node, LayoutReader* reader)
+{
+    if (auto* button = layoutCast<ControlButton>(node)) button->releaseLayout();
+    ControlLoader::onPropertiesApplied(node, reader);
+}
+
 Node* ControlButtonLoader::createCCNode(Node*, LayoutReader*)
 {
     return ControlButton::create();

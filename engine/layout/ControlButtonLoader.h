@@ -11,6 +11,9 @@ class ControlButtonLoader : public ControlLoader {
 public:
     static ControlButtonLoader* loader();
 
+    // A button made here is laid out once, after its properties, not after each of them.
+    Node* loadCCNode(Node* parent, LayoutReader* reader) override;
+    void onPropertiesApplied(Node* node, LayoutReader* reader) override;
     Node* createCCNode(Node* parent, LayoutReader* reader) override;
     void onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,
                                LayoutReader* reader) override;

@@ -12,6 +12,19 @@ LabelTTFLoader* LabelTTFLoader::loader()
     return made;
 }
 
+Node* LabelTTFLoader::loadCCNode(Node* parent, LayoutReader* reader)
+{
+    Node* node = NodeLoader::loadCCNode(parent, reader);
+    if (auto* label = layoutCast<LabelTTF>(node)) label->holdRender();
+    return node;
+}
+
+void LabelTTFLoader::onPropertiesApplied(Node* node, LayoutReader* reader)
+{
+    if (auto* label = layoutCast<LabelTTF>(node)) label->releaseRender();
+    NodeLoader::onPropertiesApplied(node, reader);
+}
+
 Node* LabelTTFLoader::createCCNode(Node*, LayoutReader*)
 {
     return LabelTTF::create();

@@ -9,6 +9,9 @@ class LabelTTFLoader : public NodeLoader {
 public:
     static LabelTTFLoader* loader();
 
+    // A label made here is measured once, after its properties, not after each of them.
+    Node* loadCCNode(Node* parent, LayoutReader* reader) override;
+    void onPropertiesApplied(Node* node, LayoutReader* reader) override;
     Node* createCCNode(Node* parent, LayoutReader* reader) override;
     void onHandlePropTypeFontTTF(Node* node, Node* parent, const char* propertyName, const char* fontTTF,
                                  LayoutReader* reader) override;

@@ -96,6 +96,32 @@ private:
     Ref<Dictionary> outer_;
 };
 
+// Tells the loader its node's properties are applied: when they are, or when the read stops
+// among them.
+class PropertiesScope {
+public:
+    PropertiesScope(NodeLoader* loader, Node* node, LayoutReader* reader)
+        : loader_(loader), node_(node), reader_(reader)
+    {
+    }
+    ~PropertiesScope() { done(); }
+    PropertiesScope(const PropertiesScope&) = delete;
+    PropertiesScope& operator=(const PropertiesScope&) = delete;
+
+    void done()
+    {
+        if (!node_) return;
+        Node* node = node_;
+        node_ = nullptr;
+        loader_->onPropertiesApplied(node, reader_);
+    }
+
+private:
+    NodeLoader* loader_;
+    Node* node_;
+    LayoutReader* reader_;
+};
+
 }  // namespace
 
 // State shared by a top-level read and every nested file it reads.
@@ -246,13 +272,82 @@ struct LayoutReader::Reading {
         return false;
     }
 
+    // The animated value's base, for the animation manager.
+    [[gnu::noinline]] void keepBaseValue(Node* node, const LayoutPropertyView& p, const LayoutNodeView& desc)
+    {
+        if (isAnimated(desc, p.name)) manager->setBaseValue(node, std::string(p.name), p.value.toValue(p.type));
+    }
+
+    // The types that load or resolve something: kept out of `applyProperty`, which every property
+    // goes through, so that its frame stays small.
+    [[gnu::noinline]] bool applyResourceProperty(Node* node, Node* parent, NodeLoader* loader,
+                                                 const LayoutPropertyView& p)
+    {
+        const LayoutValueView& v = p.value;
+        const char* propertyName = p.name.data();
+        switch (p.type) {
+        case PropertyType::SpriteFrame: {
+            SpriteFrame* frame = spriteFrame(v, p);
+            if (!frame) noteMissing(node, propertyName, std::string(v.texts[1]));
+            loader->onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
+            break;
+        }
+        case PropertyType::Texture: {
+            const std::string file(v.texts[0]);
+            Texture2D* texture = file.empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(file);
+            if (!texture) noteMissing(node, propertyName, file);
+            loader->onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
+            break;
+        }
+        case PropertyType::Block: {
+            BlockData block;
+            if (!jsControlled) {
+                block.target = selectorTarget(v.code, v.texts[0], "menu-item", p.offset);
+                if (block.target) {
+                    block.selector = resolve(block.target, v.texts[0].data(), &SelectorResolver::onResolveCCBCCMenuItemSelector);
+                    if (!block.selector) logUnresolved("menu-item", v.texts[0], p.offset);
+                }
+            }
+            loader->onHandlePropTypeBlock(node, parent, propertyName, block.selector ? &block : nullptr, reader);
+            break;
+        }
+        case PropertyType::Animation:
+            loader->onHandlePropTypeAnimation(node, parent, propertyName, AnimationName{std::string(v.texts[0]), std::string(v.texts[1])}, reader);
+            break;
+        case PropertyType::CCBFile: {
+            Node* fileNode = nullptr;
+            if (!v.texts[0].empty()) {
+                fileNode = readNestedFile(std::string(v.texts[0]), parent ? parent->getContentSize() : rootSize, p.offset);
+                if (!fileNode) return false;
+            }
+            loader->onHandlePropTypeCCBFile(node, parent, propertyName, fileNode, reader);
+            break;
+        }
+        case PropertyType::BlockCCControl: {
+            BlockControlData block;
+            block.controlEvents = v.code2;
+            if (!jsControlled) {
+                block.target = selectorTarget(v.code, v.texts[0], "control", p.offset);
+                if (block.target) {
+                    block.selector = resolve(block.target, v.texts[0].data(), &SelectorResolver::onResolveCCBCCControlSelector);
+                    if (!block.selector) logUnresolved("control", v.texts[0], p.offset);
+                }
+            }
+            loader->onHandlePropTypeBlockCCControl(node, parent, propertyName, block.selector ? &block : nullptr, reader);
+            break;
+        }
+        default:
+            break;
+        }
+        return !failed;
+    }
+
     bool applyProperty(Node* node, Node* parent, NodeLoader* loader, const LayoutPropertyView& p,
                        const LayoutNodeView& desc)
     {
         if (p.platform == kPlatformDesktop) return true;
         const LayoutValueView& v = p.value;
-        if (desc.animationCount != 0 && hasBaseValue(p.type) && isAnimated(desc, p.name))
-            manager->setBaseValue(node, std::string(p.name), v.toValue(p.type));
+        if (desc.animationCount != 0 && hasBaseValue(p.type)) keepBaseValue(node, p, desc);
         const char* propertyName = p.name.data();  // a NUL follows every string of the view
         const Size container = parent ? parent->getContentSize() : rootSize;
         switch (p.type) {
@@ -287,19 +382,6 @@ struct LayoutReader::Reading {
         case PropertyType::Check:
             loader->onHandlePropTypeCheck(node, parent, propertyName, v.flags[0], reader);
             break;
-        case PropertyType::SpriteFrame: {
-            SpriteFrame* frame = spriteFrame(v, p);
-            if (!frame) noteMissing(node, propertyName, std::string(v.texts[1]));
-            loader->onHandlePropTypeSpriteFrame(node, parent, propertyName, frame, reader);
-            break;
-        }
-        case PropertyType::Texture: {
-            const std::string file(v.texts[0]);
-            Texture2D* texture = file.empty() ? nullptr : TextureCache::sharedTextureCache()->addImage(file);
-            if (!texture) noteMissing(node, propertyName, file);
-            loader->onHandlePropTypeTexture(node, parent, propertyName, texture, reader);
-            break;
-        }
         case PropertyType::Byte:
             loader->onHandlePropTypeByte(node, parent, propertyName, v.bytes[0], reader);
             break;
@@ -336,52 +418,17 @@ struct LayoutReader::Reading {
         case PropertyType::IntegerLabeled:
             loader->onHandlePropTypeIntegerLabeled(node, parent, propertyName, v.integer, reader);
             break;
-        case PropertyType::Block: {
-            BlockData block;
-            if (!jsControlled) {
-                block.target = selectorTarget(v.code, v.texts[0], "menu-item", p.offset);
-                if (block.target) {
-                    block.selector = resolve(block.target, v.texts[0].data(), &SelectorResolver::onResolveCCBCCMenuItemSelector);
-                    if (!block.selector) logUnresolved("menu-item", v.texts[0], p.offset);
-                }
-            }
-            loader->onHandlePropTypeBlock(node, parent, propertyName, block.selector ? &block : nullptr, reader);
-            break;
-        }
-        case PropertyType::Animation:
-            loader->onHandlePropTypeAnimation(node, parent, propertyName, AnimationName{std::string(v.texts[0]), std::string(v.texts[1])}, reader);
-            break;
-        case PropertyType::CCBFile: {
-            Node* fileNode = nullptr;
-            if (!v.texts[0].empty()) {
-                fileNode = readNestedFile(std::string(v.texts[0]), parent ? parent->getContentSize() : rootSize, p.offset);
-                if (!fileNode) return false;
-            }
-            loader->onHandlePropTypeCCBFile(node, parent, propertyName, fileNode, reader);
-            break;
-        }
         case PropertyType::String:
             loader->onHandlePropTypeString(node, parent, propertyName, v.texts[0].data(), reader);
             break;
-        case PropertyType::BlockCCControl: {
-            BlockControlData block;
-            block.controlEvents = v.code2;
-            if (!jsControlled) {
-                block.target = selectorTarget(v.code, v.texts[0], "control", p.offset);
-                if (block.target) {
-                    block.selector = resolve(block.target, v.texts[0].data(), &SelectorResolver::onResolveCCBCCControlSelector);
-                    if (!block.selector) logUnresolved("control", v.texts[0], p.offset);
-                }
-            }
-            loader->onHandlePropTypeBlockCCControl(node, parent, propertyName, block.selector ? &block : nullptr, reader);
-            break;
-        }
         case PropertyType::FloatScale:
             loader->onHandlePropTypeFloatScale(node, parent, propertyName, scaled(v.numbers[0], v.code), reader);
             break;
         case PropertyType::FloatXY:
             loader->onHandlePropTypeFloatXY(node, parent, propertyName, Point(v.numbers[0], v.numbers[1]), reader);
             break;
+        default:
+            return applyResourceProperty(node, parent, loader, p);
         }
         return !failed;
     }
@@ -476,6 +523,7 @@ struct LayoutReader::Reading {
 
         manager->addNodeSequences(node, document->animations.data() + desc.firstAnimation, desc.animationCount);
 
+        PropertiesScope applied(loader, node, reader);
         const LayoutPropertyView* properties = document->propertiesOf(desc);
         for (uint32_t i = 0; i < desc.propertyCount; ++i) {
             if (!applyProperty(node, parent, loader, properties[i], desc)) return nullptr;
@@ -500,6 +548,8 @@ struct LayoutReader::Reading {
                 return nullptr;
             }
         }
+
+        applied.done();
 
         bool replaced = false;
         if (placeholder && placeholder->getCCBFileNode()) {

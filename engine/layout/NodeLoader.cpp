@@ -32,6 +32,8 @@ Node* NodeLoader::createCCNode(Node*, LayoutReader*)
     return Node::create();
 }
 
+void NodeLoader::onPropertiesApplied(Node*, LayoutReader*) {}
+
 Dictionary* NodeLoader::getCustomProperties() const
 {
     return customProperties_;

@@ -73,6 +73,10 @@ public:
     virtual Node* loadCCNode(Node* parent, LayoutReader* reader);
     // A new autoreleased node of the loader's class; null fails the read. The base: `Node::create()`.
     virtual Node* createCCNode(Node* parent, LayoutReader* reader);
+    // Told once the properties of a node this loader made (regular, then custom) are all applied,
+    // before its member variable, custom values and children; also when the read stops among
+    // them. The base does nothing.
+    virtual void onPropertiesApplied(Node* node, LayoutReader* reader);
 
     // The custom values collected for the node being read (name to Integer, Double, Bool or
     // String), in file order; null before the first one. They belong to that one node: the

@@ -112,8 +112,27 @@ void LabelTTF::setVerticalAlignment(VerticalTextAlignment alignment)
     render();
 }
 
+void LabelTTF::holdRender()
+{
+    ++renderHolds_;
+}
+
+void LabelTTF::releaseRender()
+{
+    if (renderHolds_ == 0 || --renderHolds_ != 0 || !renderPending_) return;
+    measure();
+}
+
+void LabelTTF::setContentSize(const Size& size)
+{
+    // Set after a held change: the change measures first, as it would have without the hold.
+    if (renderPending_) measure();
+    Node::setContentSize(size);
+}
+
 Texture2D* LabelTTF::getTexture() const
 {
+    if (renderPending_) const_cast<LabelTTF*>(this)->measure();
     if (!texture_) {
         texture_ = new Texture2D();
         texture_->release();  // the label's handle holds it now
@@ -131,6 +150,16 @@ void LabelTTF::sizeTexture() const
 // Alignment moves the text inside its box but never changes the box, so only the size is kept.
 void LabelTTF::render()
 {
+    if (renderHolds_ != 0) {
+        renderPending_ = true;
+        return;
+    }
+    measure();
+}
+
+void LabelTTF::measure()
+{
+    renderPending_ = false;
     rendered_ = measureText(text_, fontSize_, dimensions_);
     if (texture_) sizeTexture();
     setContentSize(rendered_);

@@ -7,6 +7,7 @@
 #include "engine/runtime/Scheduler.h"
 #include "engine/runtime/Touch.h"
 #include "engine/scene/Renderer.h"
+#include "engine/scene/nodeMemory.h"
 #include "engine/scene/shownOrHidden.h"
 
 #include <algorithm>
@@ -56,6 +57,16 @@ private:
     Node** held_ = inPlace_;
 };
 }  // namespace
+
+void* Node::operator new(std::size_t size)
+{
+    return allocateNodeBlock(size);
+}
+
+void Node::operator delete(void* block, std::size_t size)
+{
+    freeNodeBlock(block, size);
+}
 
 Node* Node::create()
 {

@@ -9,6 +9,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -43,6 +44,10 @@ public:
 
     Node();
     ~Node() override;
+
+    // Nodes take their memory from blocks kept for reuse (nodeMemory.h).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* block, std::size_t size);
 
     virtual bool init();
 

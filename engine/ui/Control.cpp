@@ -44,19 +44,19 @@ const char* Control::getClassName() const
 void Control::setEnabled(bool enabled)
 {
     enabled_ = enabled;
-    needsLayout();
+    layoutChanged();
 }
 
 void Control::setSelected(bool selected)
 {
     selected_ = selected;
-    needsLayout();
+    layoutChanged();
 }
 
 void Control::setHighlighted(bool highlighted)
 {
     highlighted_ = highlighted;
-    needsLayout();
+    layoutChanged();
 }
 
 ControlState Control::getState() const
@@ -68,6 +68,27 @@ ControlState Control::getState() const
 }
 
 void Control::needsLayout() {}
+
+void Control::holdLayout()
+{
+    ++layoutHolds_;
+}
+
+void Control::releaseLayout()
+{
+    if (layoutHolds_ == 0 || --layoutHolds_ != 0 || !layoutPending_) return;
+    layoutPending_ = false;
+    needsLayout();
+}
+
+void Control::layoutChanged()
+{
+    if (layoutHolds_ != 0) {
+        layoutPending_ = true;
+        return;
+    }
+    needsLayout();
+}
 
 // --- Target-actions ---
 

@@ -66,6 +66,11 @@ public:
 
     // The re-layout step after a change of state or look; the base does nothing.
     virtual void needsLayout();
+    // While held, the control's own changes put `needsLayout` off: the last release lays the
+    // control out once if a change asked for it meanwhile. A release without a hold does nothing.
+    // A layout reader holds a button while it applies the button's properties.
+    void holdLayout();
+    void releaseLayout();
 
     // Whether the touch lies inside the bounding box (all four edges count).
     bool isTouchInside(Touch* touch) const;
@@ -84,6 +89,10 @@ public:
     Node* hitTest(Touch* touch, Event* event) override;
     void registerWithTouchDispatcher() override;
 
+protected:
+    // What the control's own changes call: `needsLayout` now, or once the holds are released.
+    void layoutChanged();
+
 private:
     struct Entry {
         unsigned long id;
@@ -98,6 +107,8 @@ private:
     bool enabled_ = true;
     bool selected_ = false;
     bool highlighted_ = false;
+    bool layoutPending_ = false;
+    unsigned layoutHolds_ = 0;
 };
 
 }  // namespace engine

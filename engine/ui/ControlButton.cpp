@@ -14,9 +14,9 @@ constexpr int kTitleZ = 1;
 // Gives a text label its title; other nodes have no text to set.
 void setLabelText(Node* label, const std::string& text)
 {
-    if (auto* ttf = dynamic_cast<LabelTTF*>(label)) {
+    if (auto* ttf = objectAs<LabelTTF>(label)) {
         if (ttf->getString() != text) ttf->setString(text);
-    } else if (auto* atlas = dynamic_cast<LabelAtlas*>(label)) {
+    } else if (auto* atlas = objectAs<LabelAtlas>(label)) {
         if (atlas->getString() != text) atlas->setString(text);
     }
 }
@@ -46,9 +46,12 @@ bool ControlButton::init()
 {
     if (!Control::init()) return false;
     setAnchorPoint(Point(0.5f, 0.5f));
+    // Laid out once, with the title and its label both in place.
+    holdLayout();
     titles_.set(kControlStateNormal, "");
     setTitleLabelForState(LabelTTF::create(), kControlStateNormal);
-    needsLayout();
+    layoutChanged();
+    releaseLayout();
     return true;
 }
 
@@ -74,7 +77,7 @@ const char* ControlButton::getClassName() const
 void ControlButton::setTitleForState(const std::string& title, ControlState state)
 {
     titles_.set(state, title);
-    needsLayout();
+    layoutChanged();
 }
 
 std::string ControlButton::getTitleForState(ControlState state) const
@@ -102,7 +105,7 @@ void ControlButton::setTitleLabelForState(Node* label, ControlState state)
         titleLabels_.erase(state);
     }
     if (previous) dropLook(previous);
-    needsLayout();
+    layoutChanged();
 }
 
 Node* ControlButton::getTitleLabelForState(ControlState state) const
@@ -115,7 +118,7 @@ Node* ControlButton::getTitleLabelForState(ControlState state) const
 void ControlButton::setTitleTTFForState(const std::string& fontName, ControlState state)
 {
     if (auto* label = dynamic_cast<LabelTTF*>(getTitleLabelForState(state))) label->setFontName(fontName);
-    needsLayout();
+    layoutChanged();
 }
 
 std::string ControlButton::getTitleTTFForState(ControlState state) const
@@ -127,7 +130,7 @@ std::string ControlButton::getTitleTTFForState(ControlState state) const
 void ControlButton::setTitleTTFSizeForState(float size, ControlState state)
 {
     if (auto* label = dynamic_cast<LabelTTF*>(getTitleLabelForState(state))) label->setFontSize(size);
-    needsLayout();
+    layoutChanged();
 }
 
 float ControlButton::getTitleTTFSizeForState(ControlState state) const
@@ -139,7 +142,7 @@ float ControlButton::getTitleTTFSizeForState(ControlState state) const
 void ControlButton::setTitleColorForState(const Color3B& color, ControlState state)
 {
     titleColors_.set(state, color);
-    needsLayout();
+    layoutChanged();
 }
 
 Color3B ControlButton::getTitleColorForState(ControlState state) const
@@ -174,7 +177,7 @@ void ControlButton::setBackgroundSpriteForState(Scale9Sprite* sprite, ControlSta
     }
     if (previous) dropLook(previous);
     if (state == kControlStateNormal) updateSize();
-    needsLayout();
+    layoutChanged();
 }
 
 Scale9Sprite* ControlButton::getBackgroundSpriteForState(ControlState state) const
@@ -225,7 +228,7 @@ void ControlButton::setPreferredSize(const Size& size)
 void ControlButton::setContentSize(const Size& size)
 {
     Control::setContentSize(size);
-    needsLayout();
+    layoutChanged();
 }
 
 void ControlButton::setZoomOnTouchDown(bool zoom)
@@ -237,7 +240,7 @@ void ControlButton::setZoomOnTouchDown(bool zoom)
 void ControlButton::setLabelAnchorPoint(const Point& anchor)
 {
     labelAnchor_ = anchor;
-    needsLayout();
+    layoutChanged();
 }
 
 void ControlButton::setScale(float scale)
@@ -278,7 +281,10 @@ void ControlButton::needsLayout()
     const Point centre(size.width / 2, size.height / 2);
 
     Node* shownLabel = getTitleLabelForState(state);
-    titleLabels_.forEach([](const Ref<Node>& label) { label->setVisible(false); });
+    // Each label is hidden or shown once: hiding the shown one too would change the tree twice.
+    titleLabels_.forEach([&](const Ref<Node>& label) {
+        if (label.get() != shownLabel) label->setVisible(false);
+    });
     if (shownLabel) {
         setLabelText(shownLabel, titleOf(state));
         if (titleColors_.contains(state) || titleColors_.contains(kControlStateNormal)) {

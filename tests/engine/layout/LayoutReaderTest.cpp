@@ -2,6 +2,7 @@
 
 #include "engine/layout/ControlLoader.h"
 #include "engine/layout/LayoutAnimationManager.h"
+#include "engine/layout/MemberVariableAssigner.h"
 #include "engine/layout/NodeLoaderLibrary.h"
 #include "engine/layout/missingPictures.h"
 #include "engine/runtime/FileUtils.h"
@@ -418,6 +419,86 @@ TEST_F(LayoutReaderTest, NodeIsCompleteBeforeItsParentAddsIt)
     EXPECT_THAT(static_cast<OrderNode*>(child(root, {0}))->notes, ElementsAre("add tag=3 name= children=0"));
     // Told child before parent, each with its children already added.
     EXPECT_THAT(listener.told, ElementsAre("3/0", "2/1", "4/0", "1/2"));
+}
+
+// Labels are measured and buttons laid out once their properties are all applied: they come out
+// as the setters called in file order leave them, and the member variable sees them so.
+struct LabelSizeCase {
+    const char* name;
+    const char* properties;
+    engine::Size expected;
+};
+
+const LabelSizeCase kLabelSizeCases[] = {
+    {"TextAlone", R"(["string", "Text", "你好"], ["fontSize", "FloatScale", 20])", {40, 25}},
+    {"ContentSizeAfterTheText",
+     R"(["string", "Text", "ab"], ["fontSize", "FloatScale", 20], ["contentSize", "Size", 100, 10])", {100, 10}},
+    {"ContentSizeBeforeTheText",
+     R"(["contentSize", "Size", 100, 10], ["string", "Text", "ab"], ["fontSize", "FloatScale", 20])", {20, 25}},
+    {"Dimensions", R"(["string", "Text", "ab cd"], ["dimensions", "Size", 30, 0], ["fontSize", "FloatScale", 20])",
+     {30, 50}},
+};
+
+// Records what the member variable looks like when it is assigned.
+class SeenAtAssignment : public engine::MemberVariableAssigner {
+public:
+    bool onAssignCCBMemberVariable(engine::Object*, const char*, Node* node) override
+    {
+        if (auto* button = dynamic_cast<engine::ControlButton*>(node)) node = button->getTitleLabel();
+        auto* label = dynamic_cast<engine::LabelTTF*>(node);
+        if (!label) return false;
+        text = label->getString();
+        size = label->getContentSize();
+        position = label->getPosition();
+        return true;
+    }
+    std::string text;
+    engine::Size size;
+    engine::Point position;
+};
+
+class LayoutReaderLabelSizeTest : public LayoutReaderTest, public testing::WithParamInterface<LabelSizeCase> {};
+
+TEST_P(LayoutReaderLabelSizeTest, LabelIsMeasuredAsItsSettersInFileOrderLeaveIt)
+{
+    SeenAtAssignment seen;
+    engine::LayoutReader reader(library_, &seen);
+    ASSERT_TRUE(layouts_.write("label", std::string(R"({"class": "CCNode", "children": [{"class": "CCLabelTTF",
+        "member": ["root", "title"], "properties": [)") + GetParam().properties + "]}]}"));
+    Node* root = reader.readNodeGraphFromFile("label");
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(child(root, {0})->getContentSize(), GetParam().expected);
+    EXPECT_EQ(seen.size, GetParam().expected);
+}
+
+void PrintTo(const LabelSizeCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, LayoutReaderLabelSizeTest, testing::ValuesIn(kLabelSizeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LayoutReaderTest, ButtonIsLaidOutBeforeItsMemberVariableIsAssigned)
+{
+    SeenAtAssignment seen;
+    engine::LayoutReader reader(library_, &seen);
+    ASSERT_TRUE(layouts_.write("button", R"({"class": "CCNode", "children": [{"class": "CCControlButton",
+        "member": ["root", "ok"], "properties": [["title|1", "String", "确定"], ["preferedSize", "Size", 100, 40],
+        ["titleColor|1", "Color3", 255, 0, 0]]}]})"));
+    Node* root = reader.readNodeGraphFromFile("button");
+    ASSERT_NE(root, nullptr);
+    auto* button = dynamic_cast<engine::ControlButton*>(child(root, {0}));
+    ASSERT_NE(button, nullptr);
+    auto* label = dynamic_cast<engine::LabelTTF*>(button->getTitleLabel());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(button->getContentSize(), engine::Size(100, 40));
+    EXPECT_EQ(label->getString(), "确定");
+    EXPECT_EQ(label->getPosition(), engine::Point(50, 20));
+    EXPECT_EQ(label->getColor(), engine::Color3B(255, 0, 0));
+    EXPECT_TRUE(label->isVisible());
+    EXPECT_EQ(seen.text, "确定");
+    EXPECT_EQ(seen.position, engine::Point(50, 20));
 }
 
 TEST_F(LayoutReaderTest, CustomValuesBelongToTheirOwnNode)

@@ -153,6 +153,40 @@ TEST_F(LabelTTFTest, TextureFirstAskedForAfterChangesHasTheLastRenderedSize)
     EXPECT_EQ(label->getContentSize(), Size(24, 15));
 }
 
+TEST_F(LabelTTFTest, HeldLabelMeasuresOnceAtTheLastRelease)
+{
+    LabelTTF* label = LabelTTF::create("ab", "Helvetica", 20);
+    label->holdRender();
+    label->holdRender();
+    label->setString("abcd");
+    label->setFontSize(10);
+    EXPECT_EQ(label->getContentSize(), Size(20, 25));  // as before the hold
+    label->releaseRender();
+    EXPECT_EQ(label->getContentSize(), Size(20, 25));
+    label->releaseRender();
+    EXPECT_EQ(label->getContentSize(), Size(20, 13));
+    label->releaseRender();  // no hold left: nothing happens
+    EXPECT_EQ(label->getContentSize(), Size(20, 13));
+}
+
+// What a held change is followed by comes out as it would have without the hold.
+TEST_F(LabelTTFTest, ContentSizeOrTextureAskedForWhileHeldSeesTheChangesBefore)
+{
+    LabelTTF* label = LabelTTF::create("ab", "Helvetica", 20);
+    label->holdRender();
+    label->setString("abcd");
+    label->setContentSize(Size(5, 5));  // after the text: the size given wins
+    label->releaseRender();
+    EXPECT_EQ(label->getContentSize(), Size(5, 5));
+
+    label->holdRender();
+    label->setFontSize(10);
+    EXPECT_EQ(label->getTexture()->getContentSize(), Size(20, 13));
+    EXPECT_EQ(label->getContentSize(), Size(20, 13));
+    label->releaseRender();
+    EXPECT_EQ(label->getContentSize(), Size(20, 13));
+}
+
 TEST_F(LabelTTFTest, ReinitialisingWithAnEmptyTextEmptiesTheLabel)
 {
     LabelTTF* label = LabelTTF::create("胜利", "Helvetica", 20);

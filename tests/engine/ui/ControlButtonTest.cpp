@@ -225,6 +225,21 @@ TEST_F(ControlButtonTest, TitleOfTheCurrentStateIsShownAndCentred)
     EXPECT_EQ(button_->getTitleForState(engine::kControlStateDisabled), "确定");
 }
 
+TEST_F(ControlButtonTest, HeldButtonIsLaidOutAtTheLastRelease)
+{
+    auto* label = dynamic_cast<engine::LabelTTF*>(button_->getTitleLabel());
+    ASSERT_NE(label, nullptr);
+    button_->holdLayout();
+    button_->setTitleForState("确定", engine::kControlStateNormal);
+    button_->setPreferredSize(engine::Size(100, 60));
+    EXPECT_EQ(label->getString(), "");
+    EXPECT_EQ(label->getPosition(), engine::Point(40, 20));
+    button_->releaseLayout();
+    EXPECT_EQ(label->getString(), "确定");
+    EXPECT_EQ(label->getPosition(), engine::Point(50, 30));
+    EXPECT_TRUE(label->isVisible());
+}
+
 // Looks are kept by state value, the four single states and any other value alike.
 TEST_F(ControlButtonTest, EveryStateValueKeepsItsOwnLooksAndFallsBackToTheNormalOnes)
 {
