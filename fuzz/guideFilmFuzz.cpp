@@ -1,5 +1,7 @@
 // Feeds bytes as the intro film's two data files, the configuration and then (after the first
 // NUL byte) the word positions, and plays the film through on the manual clock.
+#include "screens/inputBalance.h"
+
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "tutorial/WKGuideFilmView.h"
@@ -79,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
     }
     WKGuideFilmView::setState(WKGuideFilmView::kStateNotShown);
+    fuzzing::forgetRecords();  // the music and effects it played
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

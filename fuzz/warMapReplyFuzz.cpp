@@ -46,6 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     store->setWarMapInfo(nullptr);
     store->setPowerLists(nullptr);
-    engine::AutoreleasePool::current()->clear();
+    campaignfuzz::endInput();
     return 0;
 }

@@ -10,6 +10,7 @@
 #include "prompts/WKActivityIndicator.h"
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
 
@@ -21,12 +22,14 @@
 
 namespace fuzzing {
 
-// The music and effects played, the platform bridge's calls and pushed notifications: bounded
-// records, but until one is full every input that adds to it ends with more than it freed.
+// The music and effects played, the platform bridge's calls and pushed notifications (bounded
+// records, but until one is full every input that adds to it ends with more than it freed), and
+// the resource downloads sent, which no transport of the fuzz runs answers.
 inline void forgetRecords()
 {
     engine::AudioEngine::end();                  // the next use starts afresh
     WKThirdPartyUtilityManager::killInstance();  // so does the bridge, with an empty call log
+    if (engine::Array* downloads = WKResourceManager::sharedInstance()->getRequests()) downloads->removeAllObjects();
 }
 
 // The busy indicator idle, its count at zero and nothing scheduled: the step a request's show
