@@ -190,7 +190,9 @@ inline TarvoMainScene* boot()
 // second run and full leak scan libFuzzer gives an input that ends holding more than it freed.
 inline void endInput(TarvoMainScene* main)
 {
+    fuzzing::holdSpritePacksInUse();  // before the panels let go of them
     if (main) {
+        main->setMessageArr(engine::Array::create());  // the floating messages the input posted
         WKPanelLayer* layer = main->getPanelLayer();
         layer->removeAllChildren();
         if (engine::Array* stacked = layer->getPanels()) stacked->removeAllObjects();
