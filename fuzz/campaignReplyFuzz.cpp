@@ -99,6 +99,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         }
         store->setCampaignBattleXmlInfo(nullptr);
     }
-    engine::AutoreleasePool::current()->clear();
+    campaignfuzz::endInput();
     return 0;
 }

@@ -30,6 +30,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (WKCampaignBattleResult* fromCity = WKCampaignBattleResult::create(nullptr)) fromCity->getBoxNum();
         store->setCampaignBattleXmlInfo(nullptr);
     }
-    engine::AutoreleasePool::current()->clear();
+    campaignfuzz::endInput();
     return 0;
 }

@@ -1,5 +1,7 @@
 // Feeds bytes as the intro film's two data files, the configuration and then (after the first
 // NUL byte) the word positions, and plays the film through on the manual clock.
+#include "screens/inputBalance.h"
+
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "tutorial/WKGuideFilmView.h"
@@ -69,16 +71,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         engine::Ref<WKGuideFilmView> film = WKGuideFilmView::create();
         if (film) {
             director->getRunningScene()->addChild(film);
-            // Every step of the fixture timings fits in a minute of game time.
-            for (int frame = 0; frame < 240; ++frame) director->stepFrame(0.25f);
+            // Every step of the fixture timings fits in a minute of game time, stepped in half
+            // seconds (the scheduler and the actions catch up within a frame; each frame drawn
+            // costs as much as the steps).
+            for (int frame = 0; frame < 120; ++frame) director->stepFrame(0.5f);
             // The analysis ends; the page's poll then brings the fight button.
             WKPlayerDataManager::sharedInstance()->getTempInfo()->setObject(engine::String::create("1"),
                                                                              "guide_analyzeGeneralInfo_over");
-            for (int frame = 0; frame < 24; ++frame) director->stepFrame(0.25f);
+            for (int frame = 0; frame < 12; ++frame) director->stepFrame(0.5f);
             film->fight();
         }
     }
     WKGuideFilmView::setState(WKGuideFilmView::kStateNotShown);
+    fuzzing::forgetRecords();  // the music and effects it played
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

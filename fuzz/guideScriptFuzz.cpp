@@ -1,6 +1,8 @@
 // Feeds bytes as a tutorial script: loaded as the script file it would be, then run line by line
 // on a main scene with the HUD, the city and a panel of named controls; each step is tapped on
 // its first mark, or continued when it marks nothing.
+#include "screens/inputBalance.h"
+
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
 #include "app/TarvoMainSceneShell.h"
@@ -148,6 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     guide->closePanels();
     guide->closeAlerts();
     steps(8, 1.0f / 30);
+    fuzzing::forgetRecords();  // the music and effects it played
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

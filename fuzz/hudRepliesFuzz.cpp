@@ -59,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::KeptScene& kept = fuzzing::KeptScene::get();
     kept.reset();
+    // The HUD's packs: its logout lets go of them within the input.
+    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
+                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     kept.main()->showMainUIView();
     fuzzing::tellEach(kept.main()->getMainUIView(),

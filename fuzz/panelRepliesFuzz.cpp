@@ -209,6 +209,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::KeptScene& kept = fuzzing::KeptScene::get();
     kept.reset();
+    // The region map's packs: the world panels open it and let it go within the input.
+    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
+                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     // About thirty screens in all: an input goes to one group of them, chosen by its bytes.
     switch (fuzzing::pick(data, size, 6)) {

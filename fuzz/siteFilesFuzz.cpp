@@ -6,6 +6,7 @@
 #include "resources/WKBowlderScene.h"
 #include "resources/WKFarmScene.h"
 #include "resources/WKMineScene.h"
+#include "resources/siteMarkerParts.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Dictionary.h"
@@ -39,6 +40,7 @@ engine::Dictionary* plotList(const char* listKey, const char* idKey)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
+    fuzzing::holdSpritePacks({{sites::kSitePack, nullptr}});  // the maps hold it only while they live
     run.writeDataFile("datafiles/Slivermine.xml", data, size);
     run.writeDataFile("datafiles/bowlder.xml", data, size);
     if (engine::Ref<WKMineScene> mine{WKMineScene::create()})

@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         room->__requestDidFinish("page data", campaignfuzz::convert(text), nullptr);
     }
     store->setCampaignBattleXmlInfo(nullptr);
-    engine::AutoreleasePool::current()->clear();
+    campaignfuzz::endInput();
     return 0;
 }

@@ -29,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     {
         engine::Ref<WKVWarMapScene> map = WKVWarMapScene::create();
+        fuzzing::holdSpritePacksInUse();  // the map's pack, read once for the run
         if (map) {
             map->requestDidFinish("enter", campaignfuzz::convert(text), nullptr);
             map->next(nullptr);
@@ -46,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     store->setWarMapInfo(nullptr);
     store->setPowerLists(nullptr);
-    engine::AutoreleasePool::current()->clear();
+    campaignfuzz::endInput();
     return 0;
 }

@@ -3,6 +3,7 @@
 // scene to show the maps, and the conversion of fuzz bytes into a reply dictionary.
 #pragma once
 
+#include "screens/inputBalance.h"
 #include "screens/standInNames.h"
 #include "core/XmlParser.h"
 #include "core/TarvoMainScene.h"
@@ -184,22 +185,25 @@ inline TarvoMainScene* boot()
 // What an input leaves behind goes: the panels it opened (off the layer and its stack), the
 // requests it sent (never answered: the command client would list them all and search that list
 // each time a panel withdraws its own, and the HTTP client would hold each with its client) and
-// the autoreleased objects. (The HTTP client is made afresh every so many inputs only: stopping
-// its worker thread waits for it to be scheduled, which costs more than an input.)
+// the autoreleased objects, with what the headless stand-ins recorded. The HTTP client is made
+// afresh after every input that sent a request: stopping its worker thread costs less than the
+// second run and full leak scan libFuzzer gives an input that ends holding more than it freed.
 inline void endInput(TarvoMainScene* main)
 {
+    fuzzing::holdSpritePacksInUse();  // before the panels let go of them
     if (main) {
+        main->setMessageArr(engine::Array::create());  // the floating messages the input posted
         WKPanelLayer* layer = main->getPanelLayer();
         layer->removeAllChildren();
         if (engine::Array* stacked = layer->getPanels()) stacked->removeAllObjects();
     }
     WKWebServiceClient::killInstance();
-    static unsigned inputs = 0;
-    if (++inputs % 256 == 0 && engine::HttpClient::getInstance()->getSentCount() > 0) {
+    if (engine::HttpClient::getInstance()->getSentCount() > 0) {
         engine::HttpClient::destroyInstance();
         engine::HttpClient::getInstance()->setTransport(std::make_shared<SilentTransport>());
     }
     // Twice: what the first pass frees may let go of objects of its own.
+    fuzzing::forgetRecords();
     engine::AutoreleasePool::current()->clear();
     engine::AutoreleasePool::current()->clear();
     StandIns::shared().write();

@@ -6,6 +6,7 @@
 // a fresh player record in place, drops every request in flight and starts fresh clients.
 #pragma once
 
+#include "screens/inputBalance.h"
 #include "screens/standInNames.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
@@ -31,6 +32,7 @@
 #include "engine/net/HttpTransport.h"
 #include "engine/platform/CredentialStore.h"
 #include "engine/runtime/FileUtils.h"
+#include "engine/runtime/Random.h"
 #include "engine/runtime/UserDefault.h"
 #include "engine/scene/Node.h"
 
@@ -63,6 +65,7 @@ public:
 
     void reset()
     {
+        holdSpritePacksInUse();  // before the screens let go of them
         // Requests never come back (their replies are what the target feeds), so no reply
         // outlives its screen or the client; the HTTP client, which keeps them, is made afresh
         // after every input that sent one. (Kept for longer, the requests it holds would make
@@ -94,6 +97,9 @@ public:
         engine::AutoreleasePool::current()->clear();
         // A fresh command client: no re-login chain or remembered request carries over.
         WKWebServiceClient::killInstance();
+        forgetRecords();
+        idleBusyIndicator();
+        engine::Random::seed(1);  // each input draws what the first one drew: the same pictures, cached
         standInMissingPictures();
         harness_.clearLog();
     }
@@ -138,6 +144,7 @@ public:
     void settle(int frames = 2)
     {
         harness_.stepFrames(frames);
+        holdSpritePacksInUse();
         standInMissingPictures();
         harness_.clearLog();
     }

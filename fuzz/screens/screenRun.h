@@ -3,6 +3,7 @@
 // converted from XML by the data core's parser, as a reply would be.
 #pragma once
 
+#include "screens/inputBalance.h"
 #include "support/Harness.h"
 #include "support/LayoutFixture.h"
 #include "support/mainSceneTestSupport.h"
@@ -24,6 +25,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/net/HttpTransport.h"
 #include "engine/runtime/FileUtils.h"
+#include "engine/runtime/Random.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -117,6 +119,7 @@ public:
     // empty the picture caches.
     void reset()
     {
+        holdSpritePacksInUse();  // before the screens let go of them
         if (main_) {
             for (WKPanelLayer* layer : {main_->getPanelLayer(), main_->getAlertLayer()}) {
                 layer->removeAllChildren();
@@ -127,6 +130,9 @@ public:
         removeNewcomers();
         harness_.drain();
         forgetRequests();
+        forgetRecords();
+        idleBusyIndicator();
+        engine::Random::seed(1);  // each input draws what the first one drew: the same pictures, cached
         standInMissingPictures();
         harness_.clearLog();
     }
@@ -285,6 +291,7 @@ public:
     void settle(int frames = 3)
     {
         harness().stepFrames(frames);
+        holdSpritePacksInUse();
         host_.standInMissingPictures();
         harness().clearLog();
     }
@@ -322,21 +329,6 @@ private:
     ScreenHost& host_;
     WKPlayerInfo* player_ = nullptr;
 };
-
-// Sprite packs that the screens count their holds on, loaded and held once for the whole run: the
-// screens still load, hold and let go of them for every input, but the last hold never goes, so a
-// pack is not read again (nor its texture decoded again) for each screen an input builds. Each
-// entry is the plist and its texture (null: the plist's own ".png").
-inline void holdSpritePacks(std::initializer_list<std::pair<const char*, const char*>> packs)
-{
-    static std::set<std::string> held;
-    WKResourceManager* resources = WKResourceManager::sharedInstance();
-    for (const auto& pack : packs) {
-        if (!held.insert(pack.first).second) continue;
-        resources->addSpriteFramesWithFile(pack.first, pack.second);
-        resources->retainSpriteFramesWithFile(pack.first);
-    }
-}
 
 // A page of the test fixtures (with the further layouts it loads) given the bytes, converted as a
 // reply, as its page data twice, then as an action's reply.
