@@ -551,22 +551,23 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
         if (group.size() >= 2) {
             auto* items = engine::Carver::make<Array>();
             for (uint32_t child : group) {
-                // An item whose conversion holds only its own name stands for that value. Told
-                // from the tree where it can be, so a pending item is not filled to find out: a
-                // leaf holds its text, an element with one child that child's level, and one with
-                // more holds one key per name among its element children.
+                // An item whose conversion holds only its own name stands for that value. When
+                // levels are left pending this is told from the tree, so an item is not filled to
+                // find out: a leaf holds its text, an element with one child that child's level,
+                // and one with more holds one key per name among its element children.
                 const uint32_t itemFirst = firstChild(child);
-                if (itemFirst == kNone || (nextSibling(itemFirst) == kNone && !isElement(itemFirst))) {
+                if (lazy && (itemFirst == kNone || (nextSibling(itemFirst) == kNone && !isElement(itemFirst)))) {
                     adopt(items, newTextOf(child));
                     continue;
                 }
-                if (nextSibling(itemFirst) == kNone) {
+                if (lazy && nextSibling(itemFirst) == kNone) {
                     adopt(items, newConvertedNew(itemFirst, false));
                     continue;
                 }
                 Dictionary* inner = newConvertedNew(child, true);
-                Object* only = onlyElementsNamed(child, groupName) && inner->count() == 1
-                                   ? inner->objectForKey(groupName) : nullptr;
+                Object* only = (!lazy || onlyElementsNamed(child, groupName)) && inner->count() == 1
+                                   ? inner->objectForKey(groupName)
+                                   : nullptr;
                 items->addObject(only ? only : inner);
                 inner->release();
             }
