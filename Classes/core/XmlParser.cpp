@@ -29,7 +29,9 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // The tree is built from objects with a count of 1 that their container adopts: only the root is
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
-// Each conversion carves its objects and their storage from blocks of its own (see `Carver`).
+// Each conversion carves its objects and their storage from blocks of its own (see `Carver`): a
+// conversion made at once from a carver of its call, the levels of a pending reply, filled when
+// read, from the carver its tree keeps.
 engine::String* newString(std::string_view text)
 {
     return engine::Carver::make<engine::String>(text.data(), text.size());
@@ -118,6 +120,8 @@ struct XmlParser::Tree : engine::PendingContent {
     std::string parsed;    // the text parsed in place, when `base` points into it
     // Whether the conversions leave the levels below the one they fill pending.
     bool lazy = true;
+    // The levels filled when read are carved from blocks of the reply's own, kept with the tree.
+    mutable engine::Carver levels{engine::Carver::Kept{}};
     // Whether the top level's parent counts as wide for the second rule set: the document does,
     // and so does an element with two or more children.
     bool topParentIsWide = true;
@@ -271,6 +275,7 @@ struct XmlParser::Tree : engine::PendingContent {
 
     void fill(Dictionary* target, uint32_t node, uint32_t context) const override
     {
+        engine::Carver::Resumed carving(levels);
         if (context & kNewRules) {
             convertNew(target, node, (context & kWideParent) != 0);
         } else {
@@ -721,8 +726,7 @@ bool XmlParser::parse(std::string&& text)
 
 // --- Conversion -----------------------------------------------------------------------------
 
-// Nothing is carved for a pending reply: its levels are filled one at a time, long after, and a
-// block per level would hold far more than the level.
+// Only the root is made here, from the heap: the levels are carved as they are filled.
 Dictionary* XmlParser::getDictionary()
 {
     const uint32_t results = tree_->topLevel("results");
