@@ -29,7 +29,9 @@ constexpr uint32_t kNone = UINT32_MAX;
 
 // The tree is built from objects with a count of 1 that their container adopts: only the root is
 // autoreleased, so a large reply does not fill the autorelease pool with every value it holds.
-// Each conversion carves its objects and their storage from blocks of its own (see `Carver`).
+// Each conversion carves its objects and their storage from blocks of its own (see `Carver`): a
+// conversion made at once from a carver of its call, the levels of a pending reply, filled when
+// read, from the carver its tree keeps.
 engine::String* newString(std::string_view text)
 {
     return engine::Carver::make<engine::String>(text.data(), text.size());
@@ -91,7 +93,11 @@ Array* newArrayOf(Object* existing, Object* added)
 
 // Nodes in document order, each knowing its next sibling; a node's first child, when it has one,
 // comes right after it. Kept small: a large reply has a node for every element and text.
-struct XmlParser::Tree {
+// It fills the pending dictionaries made from it, which retain it: the context of one names the
+// rule set and, for the second, whether the node's parent counts as wide.
+struct XmlParser::Tree : engine::PendingContent {
+    static constexpr uint32_t kOldRules = 0, kNewRules = 1, kWideParent = 2;
+
     struct Node {
         uint32_t offset;  // from `base`: an element's (or other node's) name, or a text's value
         uint32_t length;  // of that text, measured once: every key and value needs it
@@ -111,6 +117,11 @@ struct XmlParser::Tree {
     bool copying = false;
     std::string own;
     bool outside = false;  // a text met outside the range while not copying
+    std::string parsed;    // the text parsed in place, when `base` points into it
+    // Whether the conversions leave the levels below the one they fill pending.
+    bool lazy = true;
+    // The levels filled when read are carved from blocks of the reply's own, kept with the tree.
+    mutable engine::Carver levels{engine::Carver::Kept{}};
     // Whether the top level's parent counts as wide for the second rule set: the document does,
     // and so does an element with two or more children.
     bool topParentIsWide = true;
@@ -257,6 +268,25 @@ struct XmlParser::Tree {
     Dictionary* newConvertedOld(uint32_t node) const;
     // `parentWide`: whether the node's parent counts as wide (see `topParentIsWide`).
     void convertNew(Dictionary* target, uint32_t node, bool parentWide) const;
+    // A new dictionary (the caller owns it) holding the second conversion of `node`.
+    Dictionary* newConvertedNew(uint32_t node, bool parentWide) const;
+    // Whether the node has element children and all of them share `wanted` as their name.
+    bool onlyElementsNamed(uint32_t node, std::string_view wanted) const;
+
+    void fill(Dictionary* target, uint32_t node, uint32_t context) const override
+    {
+        engine::Carver::Resumed carving(levels);
+        if (context & kNewRules) {
+            convertNew(target, node, (context & kWideParent) != 0);
+        } else {
+            convertOld(target, node, true);
+        }
+    }
+    Dictionary* newPending(uint32_t node, uint32_t context) const
+    {
+        // Filling never changes the tree; the dictionary only keeps it alive.
+        return engine::Carver::make<Dictionary>(const_cast<Tree*>(this), node, context);
+    }
 };
 
 // Appends every node a traversal meets, linking it to its parent and its previous sibling.
@@ -388,6 +418,7 @@ bool XmlParser::Tree::convertLeaf(Dictionary* target, uint32_t node, bool nameIs
 
 Dictionary* XmlParser::Tree::newConvertedOld(uint32_t node) const
 {
+    if (lazy) return newPending(node, kOldRules);
     Dictionary* inner = newDictionaryFor(node);
     convertOld(inner, node, true);  // a new dictionary holds no name yet
     return inner;
@@ -474,6 +505,25 @@ void XmlParser::Tree::convertOld(Dictionary* target, uint32_t node, bool nameIsN
     }
 }
 
+Dictionary* XmlParser::Tree::newConvertedNew(uint32_t node, bool parentWide) const
+{
+    if (lazy) return newPending(node, kNewRules | (parentWide ? kWideParent : 0));
+    auto* inner = engine::Carver::make<Dictionary>();
+    convertNew(inner, node, parentWide);
+    return inner;
+}
+
+bool XmlParser::Tree::onlyElementsNamed(uint32_t node, std::string_view wanted) const
+{
+    bool any = false;
+    for (uint32_t child = firstChild(node); child != kNone; child = nextSibling(child)) {
+        if (!isElement(child)) continue;
+        if (text(child) != wanted) return false;
+        any = true;
+    }
+    return any;
+}
+
 void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentWide) const
 {
     if (convertLeaf(target, node)) return;
@@ -481,10 +531,7 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
 
     // One element child: it keeps a level of its own under the node's name.
     if (nextSibling(first) == kNone) {
-        auto* inner = engine::Carver::make<Dictionary>();
-        target->setObject(inner, name(node));
-        inner->release();  // the target holds it now
-        convertNew(inner, first, false);
+        adopt(target, newConvertedNew(first, false), name(node));
         return;
     }
 
@@ -509,9 +556,23 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
         if (group.size() >= 2) {
             auto* items = engine::Carver::make<Array>();
             for (uint32_t child : group) {
-                auto* inner = engine::Carver::make<Dictionary>();
-                convertNew(inner, child, true);
-                Object* only = inner->count() == 1 ? inner->objectForKey(groupName) : nullptr;
+                // An item whose conversion holds only its own name stands for that value. When
+                // levels are left pending this is told from the tree, so an item is not filled to
+                // find out: a leaf holds its text, an element with one child that child's level,
+                // and one with more holds one key per name among its element children.
+                const uint32_t itemFirst = firstChild(child);
+                if (lazy && (itemFirst == kNone || (nextSibling(itemFirst) == kNone && !isElement(itemFirst)))) {
+                    adopt(items, newTextOf(child));
+                    continue;
+                }
+                if (lazy && nextSibling(itemFirst) == kNone) {
+                    adopt(items, newConvertedNew(itemFirst, false));
+                    continue;
+                }
+                Dictionary* inner = newConvertedNew(child, true);
+                Object* only = (!lazy || onlyElementsNamed(child, groupName)) && inner->count() == 1
+                                   ? inner->objectForKey(groupName)
+                                   : nullptr;
                 items->addObject(only ? only : inner);
                 inner->release();
             }
@@ -534,17 +595,16 @@ void XmlParser::Tree::convertNew(Dictionary* target, uint32_t node, bool parentW
         } else if (isText(firstChild(child))) {
             adopt(target, newJoinedTextOf(child), groupName);
         } else {
-            auto* inner = engine::Carver::make<Dictionary>();
-            convertNew(inner, child, true);
-            adopt(target, inner, groupName);
+            adopt(target, newConvertedNew(child, true), groupName);
         }
     }
 }
 
 // --- Parsing --------------------------------------------------------------------------------
 
-XmlParser::XmlParser() : document_(new pugi::xml_document()), tree_(new Tree())
+XmlParser::XmlParser() : document_(new pugi::xml_document())
 {
+    forget();
 }
 
 XmlParser::~XmlParser() = default;
@@ -553,8 +613,11 @@ XmlParser::~XmlParser() = default;
 void XmlParser::forget()
 {
     document_->reset();
-    tree_->clear();
-    text_.clear();
+    // Pending dictionaries of the last reply may still read its tree: they keep it, and the
+    // parser starts a new one.
+    Tree* tree = new Tree();
+    tree_ = tree;
+    tree->release();  // `tree_` holds it now
 }
 
 bool XmlParser::parse(const char* text)
@@ -612,18 +675,19 @@ bool XmlParser::parse(std::string&& text)
     // The text is parsed in place and kept, so that the tree's names and values stay valid after
     // the document's nodes are freed below. An element's only text is kept in the element
     // itself, which spares the document a node for every leaf.
-    text_ = std::move(text);
+    std::string& parsed = tree_->parsed;
+    parsed = std::move(text);
     pugi::xml_parse_result result = document_->load_buffer_inplace(
-        &text_[0], text_.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
-    const char* begin = text_.data();
-    const char* end = begin + text_.size();
+        &parsed[0], parsed.size(), pugi::parse_default | pugi::parse_embed_pcdata, pugi::encoding_auto);
+    const char* begin = parsed.data();
+    const char* end = begin + parsed.size();
     const char* rootName = result ? document_->document_element().name() : nullptr;
     if (result && !inRange(rootName, begin, end)) {
         // Text in another encoding was converted into a buffer the document owns, where an
         // embedded text cannot be told from none: parsed again without embedding, and the
         // tree keeps copies of its texts. Converting left the text as it was.
         document_->reset();
-        result = document_->load_buffer_inplace(&text_[0], text_.size(), pugi::parse_default, pugi::encoding_auto);
+        result = document_->load_buffer_inplace(&parsed[0], parsed.size(), pugi::parse_default, pugi::encoding_auto);
         begin = end = nullptr;
     }
     if (!result) {
@@ -656,28 +720,56 @@ bool XmlParser::parse(std::string&& text)
     // The nodes take several times the text's size and the conversions read only the tree, so
     // they go before any dictionary is made; so does the text when the tree holds copies.
     document_->reset();
-    if (tree_->copying) std::string().swap(text_);
+    if (tree_->copying) std::string().swap(parsed);
     return true;
 }
 
 // --- Conversion -----------------------------------------------------------------------------
 
+// Only the root is made here, from the heap: the levels are carved as they are filled.
 Dictionary* XmlParser::getDictionary()
 {
-    engine::Carver carver;
-    Dictionary* dictionary = newRoot();
     const uint32_t results = tree_->topLevel("results");
-    if (results != kNone) tree_->convertOld(dictionary, results);
+    if (results == kNone) return Dictionary::create();
+    Dictionary* dictionary = tree_->newPending(results, Tree::kOldRules);
+    dictionary->autorelease();
     return dictionary;
 }
 
 Dictionary* XmlParser::getDictionaryNew()
 {
+    const uint32_t results = tree_->topLevel("results");
+    if (results == kNone) return Dictionary::create();
+    Dictionary* dictionary =
+        tree_->newPending(results, Tree::kNewRules | (tree_->topParentIsWide ? Tree::kWideParent : 0));
+    dictionary->autorelease();
+    return dictionary;
+}
+
+Dictionary* XmlParser::convertAtOnce(bool newRules)
+{
     engine::Carver carver;
     Dictionary* dictionary = newRoot();
     const uint32_t results = tree_->topLevel("results");
-    if (results != kNone) tree_->convertNew(dictionary, results, tree_->topParentIsWide);
+    if (results == kNone) return dictionary;
+    tree_->lazy = false;
+    if (newRules) {
+        tree_->convertNew(dictionary, results, tree_->topParentIsWide);
+    } else {
+        tree_->convertOld(dictionary, results);
+    }
+    tree_->lazy = true;
     return dictionary;
+}
+
+Dictionary* XmlParser::getDictionaryAtOnce()
+{
+    return convertAtOnce(false);
+}
+
+Dictionary* XmlParser::getDictionaryNewAtOnce()
+{
+    return convertAtOnce(true);
 }
 
 Dictionary* XmlParser::getOnlyLeafOf(const char* element)
@@ -698,22 +790,27 @@ Dictionary* XmlParser::getOnlyLeafOf(const char* element)
     return dictionary;
 }
 
+// A node given from outside is converted whole: its tree lives only for the call.
 void XmlParser::setDictOld(Dictionary* target, const xml_node& node)
 {
-    Tree tree;
-    tree.readSubtree(node);
-    if (tree.nodes.empty()) return;
+    engine::Ref<Tree> tree = new Tree();
+    tree->release();  // `tree` holds it now
+    tree->readSubtree(node);
+    if (tree->nodes.empty()) return;
+    tree->lazy = false;
     engine::Carver carver;
-    tree.convertOld(target, 0);
+    tree->convertOld(target, 0);
 }
 
 void XmlParser::setDict(Dictionary* target, const xml_node& node)
 {
-    Tree tree;
-    tree.readSubtree(node);
-    if (tree.nodes.empty()) return;
+    engine::Ref<Tree> tree = new Tree();
+    tree->release();  // `tree` holds it now
+    tree->readSubtree(node);
+    if (tree->nodes.empty()) return;
+    tree->lazy = false;
     engine::Carver carver;
-    tree.convertNew(target, 0, tree.topParentIsWide);
+    tree->convertNew(target, 0, tree->topParentIsWide);
 }
 
 // --- Data files -----------------------------------------------------------------------------

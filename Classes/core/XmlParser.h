@@ -2,6 +2,8 @@
 // converted by the reply rules (`setDictOld`) or by the second rule set (`setDict`).
 #pragma once
 
+#include "engine/base/Ref.h"
+
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -39,9 +41,16 @@ public:
 
     // A new autoreleased dictionary holding "results" converted by the reply rules; empty
     // (never null) when nothing was parsed or there is no top-level "results".
+    // Each level is converted when it is first read (see `engine::PendingContent`): until then a
+    // dictionary of the reply holds the reply's text and tree (retained, shared by all its
+    // levels), so a value a caller keeps holds them until it is read or released. The parser
+    // may be reused or destroyed meanwhile. Like every object, one thread at a time.
     engine::Dictionary* getDictionary();
     // The same with the second rule set.
     engine::Dictionary* getDictionaryNew();
+    // The same two converted whole at once, holding nothing of the parser.
+    engine::Dictionary* getDictionaryAtOnce();
+    engine::Dictionary* getDictionaryNewAtOnce();
     // The first child `element` of the top-level "results" when it holds nothing but one leaf
     // element: a new autoreleased dictionary of that leaf's name and text (the value the reply
     // rules lift out of its element); null otherwise.
@@ -61,12 +70,14 @@ private:
     struct Tree;
 
     void forget();
+    engine::Dictionary* convertAtOnce(bool newRules);
 
     std::unique_ptr<pugi::xml_document> document_;
-    std::string text_;  // the text parsed in place: the tree's names and values point into it
-    // The document read once into a flat array: the conversions ask many questions of every
-    // node, and each question asked of the document itself costs a library call.
-    std::unique_ptr<Tree> tree_;
+    // The document read once into a flat array, with the text parsed in place that its names and
+    // values point into: the conversions ask many questions of every node, and each question
+    // asked of the document itself costs a library call. Shared with the pending dictionaries
+    // made from it; a new parse starts a new one.
+    engine::Ref<Tree> tree_;
 };
 
 // True when the XML text holds more than `limit` elements (start and empty-element tags; the

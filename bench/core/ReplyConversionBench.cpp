@@ -85,11 +85,13 @@ void settleHeap()
 }
 
 enum class ReleaseTiming { Untimed, Timed };
+// Whether the screens' reads are timed too: the reply's levels are converted when first read.
+enum class Reading { None, EveryValue };
 
 // Compressed bytes to the finished dictionary. The floor runs (untimed) after every conversion
 // and the counter `vs_floor` is the time of one over the other: the machine is shared, so the
 // two are compared under the same load rather than across separate runs, in CPU time.
-void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
+void runConversion(benchmark::State& state, ReleaseTiming releaseTiming, Reading reading = Reading::None)
 {
     const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
     std::string inflated;
@@ -98,7 +100,11 @@ void runConversion(benchmark::State& state, ReleaseTiming releaseTiming)
     Clock::duration floorTime{};
     for (auto _ : state) {
         const Clock::time_point start = Clock::now();
-        benchreply::convertReply(reply.body, inflated);
+        if (reading == Reading::EveryValue) {
+            benchreply::convertAndReadReply(reply.body, inflated);
+        } else {
+            benchreply::convertReply(reply.body, inflated);
+        }
         if (releaseTiming == ReleaseTiming::Timed) {
             engine::AutoreleasePool::current()->clear();
             settleHeap();
@@ -127,6 +133,19 @@ void BM_ReplyConversion(benchmark::State& state)
 void BM_ReplyConversionWithRelease(benchmark::State& state)
 {
     runConversion(state, ReleaseTiming::Timed);
+}
+
+// The conversion followed by a read of every value (which converts every level), release untimed:
+// what a reply costs when screens read all of it.
+void BM_ReplyConversionReadWhole(benchmark::State& state)
+{
+    runConversion(state, ReleaseTiming::Untimed, Reading::EveryValue);
+}
+
+// The same with the release timed.
+void BM_ReplyConversionReadWholeWithRelease(benchmark::State& state)
+{
+    runConversion(state, ReleaseTiming::Timed, Reading::EveryValue);
 }
 
 void BM_ReplyInflateAndParseFloor(benchmark::State& state)
@@ -266,6 +285,8 @@ void BM_ReplyConversionStages(benchmark::State& state)
 
 BENCHMARK(BM_ReplyConversion)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyConversionWithRelease)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyConversionReadWhole)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ReplyConversionReadWholeWithRelease)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyConversionStages)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyInflateAndParseFloor)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ReplyDocumentWalk)->Arg(20 << 10)->Arg(200 << 10)->Arg(2 << 20)->Unit(benchmark::kMicrosecond);

@@ -88,6 +88,29 @@ void BM_ReplyConversionPeakMemory(benchmark::State& state)
 
 BENCHMARK(BM_ReplyConversionPeakMemory)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
 
+// The same when every value is read, which converts every level while the tree is still held.
+void BM_ReplyReadWholePeakMemory(benchmark::State& state)
+{
+    pugi::set_memory_management_functions(pugiAllocate, uncounted);
+    const std::string xml = generalsReply(static_cast<size_t>(state.range(0)));
+    const std::string body = support::gzipReply(xml);
+    size_t worstPeak = 0;
+    for (auto _ : state) {
+        const size_t before = liveBytes.load();
+        peakBytes.store(before);
+        {
+            std::string inflated;
+            benchreply::convertAndReadReply(body, inflated);
+        }
+        engine::AutoreleasePool::current()->clear();
+        const size_t peak = peakBytes.load() - before;
+        if (peak > worstPeak) worstPeak = peak;
+    }
+    state.counters["peak_per_xml_byte"] = static_cast<double>(worstPeak) / static_cast<double>(xml.size());
+}
+
+BENCHMARK(BM_ReplyReadWholePeakMemory)->Arg(2 << 20)->Unit(benchmark::kMillisecond);
+
 // The largest reply the bounds let through: `kMaxReplyElements` elements filling
 // `kMaxReplyXmlBytes` of text.
 std::string largestAcceptedReply()

@@ -4,6 +4,10 @@
 #include "core/XmlParser.h"
 #include "core/gzip_decoder.h"
 
+#include "engine/base/Array.h"
+#include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -46,6 +50,32 @@ inline void convertReply(const std::string& body, std::string& inflated)
     XmlParser parser;
     parser.parse(std::move(inflated));
     benchmark::DoNotOptimize(parser.getDictionary());
+}
+
+// Reads every value under `value`, as screens reading the whole reply would: each level of a
+// reply dictionary is converted on its first read. Gives the number of values met.
+inline size_t readEveryValue(engine::Object* value)
+{
+    size_t values = 1;
+    if (auto* dictionary = engine::objectAs<engine::Dictionary>(value)) {
+        for (const engine::DictElement& element : *dictionary) values += readEveryValue(element.getObject());
+    } else if (auto* array = engine::objectAs<engine::Array>(value)) {
+        for (engine::Object* item : *array) values += readEveryValue(item);
+    } else if (auto* string = engine::objectAs<engine::String>(value)) {
+        benchmark::DoNotOptimize(string->getCString());
+    }
+    return values;
+}
+
+// The same conversion, then every value read.
+inline void convertAndReadReply(const std::string& body, std::string& inflated)
+{
+    gzip_decoder decoder(1024);
+    decoder.ungzip(body.data(), body.size(), inflated);
+    inflated.erase(0, 3);
+    XmlParser parser;
+    parser.parse(std::move(inflated));
+    benchmark::DoNotOptimize(readEveryValue(parser.getDictionary()));
 }
 
 }  // namespace benchreply

@@ -41,7 +41,8 @@ Carver::Carver() : previous_(current_)
 Carver::~Carver()
 {
     closeBlock();
-    current_ = previous_;
+    // A kept carver is current only under a `Resumed`, which puts the previous one back itself.
+    if (current_ == this) current_ = previous_;
 }
 
 void Carver::closeBlock()

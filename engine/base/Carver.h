@@ -29,8 +29,25 @@ public:
     static constexpr size_t kLargestPiece = 16 << 10;
 
     Carver();
+    // A carver kept for later instead of made current: current only while a `Resumed` of it
+    // lives, for objects made a few at a time over a longer life (a reply's levels converted as
+    // they are read). Its open block stays held until the carver goes.
+    struct Kept {};
+    explicit Carver(Kept) : previous_(nullptr) {}
     // Lets go of the open block: freed here when nothing carved from it is left.
     ~Carver();
+
+    // Makes a kept carver its thread's current one for its own life (nesting like carvers do).
+    class Resumed {
+    public:
+        explicit Resumed(Carver& carver) : previous_(current_) { current_ = &carver; }
+        ~Resumed() { current_ = previous_; }
+        Resumed(const Resumed&) = delete;
+        Resumed& operator=(const Resumed&) = delete;
+
+    private:
+        Carver* previous_;
+    };
     Carver(const Carver&) = delete;
     Carver& operator=(const Carver&) = delete;
 

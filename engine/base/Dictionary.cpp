@@ -81,6 +81,7 @@ Dictionary* Dictionary::createWithDictionary(const Dictionary* dictionary)
 {
     Dictionary* result = create();
     if (!dictionary) return result;
+    dictionary->settle();
     if (dictionary->live_ > 0) result->moveEntries(dictionary->live_, true);
     for (const DictElement& element : *dictionary) {
         if (dictionary->kind() == KeyKind::Integer) {
@@ -97,9 +98,31 @@ Dictionary::Dictionary(unsigned capacity) : Dictionary()
     if (capacity > 0) moveEntries(capacity, false);
 }
 
+Dictionary::Dictionary(PendingContent* content, uint32_t node, uint32_t context) : Dictionary()
+{
+    assert(content && context < (1u << 30));
+    content->retain();
+    content_ = content;
+    size_ = node;
+    capacity_ = context;
+    pending_ = 1;
+}
+
 Dictionary::~Dictionary()
 {
     removeAllObjects();
+}
+
+void Dictionary::fillPending()
+{
+    PendingContent* content = content_;
+    const uint32_t node = size_;
+    const uint32_t context = capacity_;
+    entries_ = nullptr;
+    size_ = capacity_ = 0;
+    pending_ = 0;
+    content->fill(this, node, context);
+    content->release();
 }
 
 Dictionary* Dictionary::copy() const
@@ -206,6 +229,7 @@ void Dictionary::setObject(Object* object, std::string_view key)
         log("dictionary: setObject refused a null object (key \"%.*s\")", static_cast<int>(key.size()), key.data());
         return;
     }
+    settle();
     if (!acceptKind(KeyKind::String)) return;
     store(object, key);
 }
@@ -216,6 +240,7 @@ void Dictionary::setObject(Object* object, int key)
         log("dictionary: setObject refused a null object (key %d)", key);
         return;
     }
+    settle();
     if (!acceptKind(KeyKind::Integer)) return;
     store(object, key);
 }
@@ -226,6 +251,7 @@ void Dictionary::setNewObject(Object* object, std::string_view key)
         log("dictionary: setObject refused a null object (key \"%.*s\")", static_cast<int>(key.size()), key.data());
         return;
     }
+    settle();
     if (kind() != KeyKind::String && !acceptKind(KeyKind::String)) return;
     assert(find(key) == kNoEntry && "setNewObject of a key already present");
     object->retain();
@@ -234,6 +260,7 @@ void Dictionary::setNewObject(Object* object, std::string_view key)
 
 Object* Dictionary::objectForKey(std::string_view key) const
 {
+    settle();
     if (kind() != KeyKind::String) return nullptr;
     const uint32_t found = find(key);
     return found == kNoEntry ? nullptr : entries_[found].object_;
@@ -241,6 +268,7 @@ Object* Dictionary::objectForKey(std::string_view key) const
 
 Object* Dictionary::objectForKey(int key) const
 {
+    settle();
     if (kind() != KeyKind::Integer) return nullptr;
     const uint32_t found = find(key);
     return found == kNoEntry ? nullptr : entries_[found].object_;
@@ -277,11 +305,13 @@ void Dictionary::remove(const Key& key)
 
 void Dictionary::removeObjectForKey(std::string_view key)
 {
+    settle();
     if (kind() == KeyKind::String) remove(key);
 }
 
 void Dictionary::removeObjectForKey(int key)
 {
+    settle();
     if (kind() == KeyKind::Integer) remove(key);
 }
 
@@ -314,6 +344,15 @@ void Dictionary::compact()
 
 void Dictionary::removeAllObjects()
 {
+    // A pending dictionary made empty is never filled.
+    if (pending_) {
+        PendingContent* content = content_;
+        entries_ = nullptr;
+        size_ = capacity_ = 0;
+        pending_ = 0;
+        content->release();
+        return;
+    }
     // Released after the dictionary is empty: a destructor may look at this dictionary.
     DictElement* old = entries_;
     const uint32_t size = size_;
@@ -334,6 +373,7 @@ void Dictionary::removeAllObjects()
 
 Array* Dictionary::allKeys() const
 {
+    settle();
     Array* keys = Array::createWithCapacity(live_);
     for (const DictElement& element : *this) {
         if (kind() == KeyKind::Integer) {

@@ -1,5 +1,7 @@
 // Keyed table of retained objects that iterates in the order keys were first stored.
 // A dictionary holds string keys or integer keys, fixed by its first insertion.
+// A dictionary may be made pending: its content is filled by a `PendingContent` on the first call
+// that reads or changes it, so a large reply converts only the levels a screen reads.
 #pragma once
 
 #include "engine/base/Object.h"
@@ -33,6 +35,18 @@ private:
     Object* object_ = nullptr;  // null marks a removed entry
 };
 
+class Dictionary;
+
+// What fills pending dictionaries: one level on demand, described by a node and a context of its
+// own. A pending dictionary retains it (and whatever it reads, e.g. a reply's text and tree) until
+// the dictionary is filled or released. Counted like every object, so not atomic: a pending
+// dictionary and its content are used on one thread at a time.
+class PendingContent : public Object {
+public:
+    // Stores the level's entries in `target`, which is empty and no longer pending.
+    virtual void fill(Dictionary* target, uint32_t node, uint32_t context) const = 0;
+};
+
 class Dictionary : public Object {
 public:
     enum class KeyKind { None, String, Integer };
@@ -43,9 +57,14 @@ public:
     // A plist with a dictionary root; null when missing or malformed.
     static Dictionary* createWithContentsOfFile(const std::string& path);
 
-    Dictionary() : live_(0), kind_(0), size_(0), capacity_(0), carvedEntries_(0) {}
+    Dictionary() : live_(0), kind_(0), size_(0), capacity_(0), carvedEntries_(0), pending_(0) {}
     // Room for `capacity` keys before the first regrowth.
     explicit Dictionary(unsigned capacity);
+    // Pending: `content` (retained) fills it with `node` and `context` on the first call of any
+    // member that reads or changes it; from then on it is an ordinary dictionary. A pending
+    // dictionary a caller keeps holds `content` alive until it is read or released.
+    // `context` must fit in 30 bits.
+    Dictionary(PendingContent* content, uint32_t node, uint32_t context);
     ~Dictionary() override;
 
     Dictionary* copy() const;  // autoreleased, shallow
@@ -66,8 +85,16 @@ public:
     void removeObjectForKey(int key);
     void removeAllObjects();
 
-    unsigned count() const { return live_; }
-    KeyKind keyKind() const { return kind(); }
+    unsigned count() const
+    {
+        settle();
+        return live_;
+    }
+    KeyKind keyKind() const
+    {
+        settle();
+        return kind();
+    }
     // String objects for string keys, `Integer` objects for integer keys, in order.
     Array* allKeys() const;
 
@@ -96,10 +123,26 @@ public:
         Base end_;
     };
     // Iteration in insertion order; do not change the dictionary while iterating.
-    const_iterator begin() const { return const_iterator(entries_, entries_ + size_); }
-    const_iterator end() const { return const_iterator(entries_ + size_, entries_ + size_); }
+    const_iterator begin() const
+    {
+        settle();
+        return const_iterator(entries_, entries_ + size_);
+    }
+    const_iterator end() const
+    {
+        settle();
+        return const_iterator(entries_ + size_, entries_ + size_);
+    }
 
 private:
+    // Every member that reads or changes the content calls this first. Const members too: filling
+    // changes no value a caller can see, only when it is made.
+    void settle() const
+    {
+        if (pending_) const_cast<Dictionary*>(this)->fillPending();
+    }
+    void fillPending();
+
     // Up to this many entries (removed ones included) a lookup reads them in turn; past it the
     // dictionary keeps a hash index. Most reply dictionaries hold a handful of keys, where the
     // scan beats hashing and the index would cost an allocation.
@@ -134,12 +177,18 @@ private:
 
     // Kept small (a reply holds one dictionary per element that has children): the count and
     // the key kind share a word, and the index is held apart.
+    // While pending the dictionary holds no entries, so the same words keep what fills it:
+    // `content_` in place of `entries_`, the node in `size_`, the context in `capacity_`.
     uint32_t live_ : 30;
     uint32_t kind_ : 2;  // a KeyKind
-    DictElement* entries_ = nullptr;
+    union {
+        DictElement* entries_ = nullptr;
+        PendingContent* content_;
+    };
     uint32_t size_;  // entries in use, removed ones included
-    uint32_t capacity_ : 31;
+    uint32_t capacity_ : 30;
     uint32_t carvedEntries_ : 1;
+    uint32_t pending_ : 1;
     std::unique_ptr<Index> index_;
 };
 

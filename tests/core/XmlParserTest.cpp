@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <thread>
 
@@ -387,6 +390,122 @@ TEST_F(XmlParserTest, ReplyConvertedOnAWorkerIsReleasedHere)
     EXPECT_EQ(support::compactJson(rows->lastObject()), R"({"id":"2999","name":"行2999"})");
     reply->release();
     EXPECT_EQ(engine::Object::liveCount(), before);
+}
+
+// --- Levels converted when first read -----------------------------------------------------
+
+// The first difference between two converted values, by path; empty when they are the same
+// tree: same kinds, same keys in the same order, same texts.
+std::string firstDifference(engine::Object* got, engine::Object* expected, const std::string& path)
+{
+    if (auto* want = engine::objectAs<engine::Dictionary>(expected)) {
+        auto* have = engine::objectAs<engine::Dictionary>(got);
+        if (!have) return path + ": not a dictionary";
+        if (have->keyKind() != want->keyKind()) return path + ": key kind";
+        if (have->count() != want->count()) return path + ": count";
+        auto at = have->begin();
+        for (const engine::DictElement& element : *want) {
+            if (at->getStrKey() != element.getStrKey() || at->getIntKey() != element.getIntKey()) {
+                return path + ": key " + at->getStrKey() + " for " + element.getStrKey();
+            }
+            std::string difference = firstDifference(at->getObject(), element.getObject(), path + "/" + element.getStrKey());
+            if (!difference.empty()) return difference;
+            ++at;
+        }
+        return "";
+    }
+    if (auto* want = engine::objectAs<engine::Array>(expected)) {
+        auto* have = engine::objectAs<engine::Array>(got);
+        if (!have) return path + ": not an array";
+        if (have->count() != want->count()) return path + ": count";
+        for (unsigned i = 0; i < want->count(); ++i) {
+            std::string difference = firstDifference(have->objectAtIndex(i), want->objectAtIndex(i),
+                                                     path + "[" + std::to_string(i) + "]");
+            if (!difference.empty()) return difference;
+        }
+        return "";
+    }
+    auto* want = engine::objectAs<engine::String>(expected);
+    auto* have = engine::objectAs<engine::String>(got);
+    if (!want || !have) return path + ": not a string";
+    return want->getCString() == std::string(have->getCString()) ? "" : path + ": text";
+}
+
+// Both rule sets, read level by level and converted at once, on one text.
+void expectSameBothWays(const std::string& xml)
+{
+    XmlParser parser;
+    if (!parser.parse(xml)) return;  // a fixture that does not parse converts to nothing either way
+    EXPECT_EQ(firstDifference(parser.getDictionary(), parser.getDictionaryAtOnce(), ""), "");
+    EXPECT_EQ(firstDifference(parser.getDictionaryNew(), parser.getDictionaryNewAtOnce(), ""), "");
+}
+
+TEST_F(XmlParserTest, EveryFixtureReadLevelByLevelEqualsTheWholeConversion)
+{
+    namespace fs = std::filesystem;
+    int files = 0;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(support::Harness::fixtureRoot())) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".xml") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SCOPED_TRACE(entry.path().string());
+        expectSameBothWays(xml);
+        ++files;
+    }
+    EXPECT_GT(files, 100);
+}
+
+// Shapes where one rule reads a level it has just made, or where an item may stand for its value.
+const char* const kLevelShapes[] = {
+    "<results><a><b><c><d>1</d></c><b>2</b></b></a></results>",
+    "<results><a><b><c><d>1</d></c></b></a><a><b>3</b></a></results>",
+    "<results><list><item>t<item>1</item></item><item>u<item>2</item></item></list><x/></results>",
+    "<results><list><item><item>1</item><item>2</item></item><item><y>3</y><y>4</y></item></list><x/></results>",
+    "<results><list><item/><item>2</item><item><z><w>1</w></z></item></list><n>1</n></results>",
+    "<results><only><list><item><a>1</a><b>2</b></item><item><a>3</a></item></list></only></results>",
+    "<results><p><q>1</q></p><p><q>2</q></p><p><r><s>3</s></r></p></results>",
+    "<results>x<a>1</a>y<a>2</a><a><b>3</b>z</a></results>",
+};
+
+TEST_F(XmlParserTest, OddShapesReadLevelByLevelEqualTheWholeConversion)
+{
+    for (const char* xml : kLevelShapes) {
+        SCOPED_TRACE(xml);
+        expectSameBothWays(xml);
+    }
+}
+
+TEST_F(XmlParserTest, UnreadLevelKeptPastAnotherParseHoldsItsOwnReply)
+{
+    const long before = engine::Object::liveCount();
+    engine::Ref<engine::Dictionary> player;
+    {
+        XmlParser parser;
+        ASSERT_TRUE(parser.parse("<results><state>1</state><player><name>关羽</name><level>30</level></player></results>"));
+        player = engine::objectAs<engine::Dictionary>(parser.getDictionary()->objectForKey("player"));
+        ASSERT_TRUE(player);
+        ASSERT_TRUE(parser.parse("<results><player><name>张飞</name></player></results>"));
+        EXPECT_EQ(support::compactJson(parser.getDictionary()), R"({"results":{"player":{"name":"张飞"}}})");
+    }
+    harness_.drain();
+    EXPECT_EQ(support::compactJson(player), R"({"name":"关羽","level":"30"})");
+    player.reset();
+    EXPECT_EQ(engine::Object::liveCount(), before);
+}
+
+TEST_F(XmlParserTest, LevelChangedBeforeItIsReadKeepsTheChangeAfterItsContent)
+{
+    XmlParser parser;
+    ASSERT_TRUE(parser.parse("<results><state>1</state><flag>2</flag></results>"));
+    engine::Dictionary* reply = parser.getDictionary();
+    reply->setObject(engine::String::create("9"), "state");
+    reply->setObject(engine::String::create("x"), "extra");
+    EXPECT_EQ(support::compactJson(reply), R"({"state":"9","flag":"2","extra":"x"})");
+    engine::Dictionary* emptied = parser.getDictionary();
+    emptied->removeAllObjects();
+    EXPECT_EQ(emptied->count(), 0u);
+    EXPECT_EQ(support::compactJson(engine::Dictionary::createWithDictionary(parser.getDictionary())),
+              R"({"state":"1","flag":"2"})");
 }
 
 // `levels` nested <a> elements around a text, under "results".
