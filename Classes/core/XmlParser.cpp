@@ -185,7 +185,8 @@ struct XmlParser::Tree : engine::PendingContent {
 
     // A dictionary with room for the keys a conversion stores: one per element child, except
     // that a run of children of one name (a list) takes one.
-    Dictionary* newDictionaryFor(uint32_t node) const
+    Dictionary* newDictionaryFor(uint32_t node) const { return engine::Carver::make<Dictionary>(keysFor(node)); }
+    unsigned keysFor(uint32_t node) const
     {
         unsigned keys = 0;
         std::string_view previous;
@@ -195,7 +196,7 @@ struct XmlParser::Tree : engine::PendingContent {
             if (keys == 0 || childName != previous) ++keys;
             previous = childName;
         }
-        return engine::Carver::make<Dictionary>(keys);
+        return keys;
     }
 
     // 0, 1, or 2 for "two or more": the rules only tell those apart.
@@ -276,6 +277,8 @@ struct XmlParser::Tree : engine::PendingContent {
     void fill(Dictionary* target, uint32_t node, uint32_t context) const override
     {
         engine::Carver::Resumed carving(levels);
+        // Sized as the conversion at once sizes it, so a level read late holds no outgrown storage.
+        target->reserve(keysFor(node));
         if (context & kNewRules) {
             convertNew(target, node, (context & kWideParent) != 0);
         } else {

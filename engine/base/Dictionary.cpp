@@ -130,6 +130,12 @@ Dictionary* Dictionary::copy() const
     return createWithDictionary(this);
 }
 
+void Dictionary::reserve(unsigned capacity)
+{
+    settle();
+    if (capacity > capacity_) moveEntries(capacity, false);
+}
+
 bool Dictionary::acceptKind(KeyKind kind)
 {
     if (kind_ == static_cast<uint32_t>(KeyKind::None)) kind_ = static_cast<uint32_t>(kind);

@@ -69,6 +69,9 @@ public:
 
     Dictionary* copy() const;  // autoreleased, shallow
 
+    // Room for `capacity` keys in all before the next regrowth; never shrinks.
+    void reserve(unsigned capacity);
+
     // Replacing keeps the key's original place. A key of the other kind is refused (logged).
     void setObject(Object* object, std::string_view key);
     void setObject(Object* object, int key);

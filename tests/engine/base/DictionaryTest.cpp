@@ -107,6 +107,48 @@ TEST_F(DictionaryTest, ReleasesValuesWhenRemoved)
     value->release();
 }
 
+// Room made for more keys keeps every entry, its place and its lookup, past the index's limit too.
+TEST_F(DictionaryTest, ReserveKeepsEntriesOrderAndLookups)
+{
+    auto* d = engine::Dictionary::create();
+    std::vector<std::string> stored;
+    for (int i = 0; i < 40; ++i) {
+        stored.push_back("k" + std::to_string(i));
+        d->setObject(engine::String::create(std::to_string(i)), stored.back());
+    }
+    d->removeObjectForKey("k3");
+    stored.erase(stored.begin() + 3);
+    d->reserve(200);
+    d->reserve(10);  // never shrinks
+    d->setObject(engine::String::create("new"), "k40");
+    stored.push_back("k40");
+    EXPECT_EQ(keys(d), stored);
+    EXPECT_EQ(d->valueForKey("k39")->getString(), "39");
+    EXPECT_EQ(d->valueForKey("k40")->getString(), "new");
+    EXPECT_EQ(d->objectForKey("k3"), nullptr);
+}
+
+// A pending dictionary is filled before room is made in it.
+class TwoKeys : public engine::PendingContent {
+public:
+    void fill(engine::Dictionary* target, uint32_t, uint32_t) const override
+    {
+        target->setObject(engine::String::create("1"), "a");
+        target->setObject(engine::String::create("2"), "b");
+    }
+};
+
+TEST_F(DictionaryTest, ReserveFillsAPendingDictionaryFirst)
+{
+    auto* content = new TwoKeys();
+    auto* d = new engine::Dictionary(content, 0, 0);
+    content->release();
+    d->reserve(8);
+    d->setObject(engine::String::create("3"), "c");
+    EXPECT_EQ(keys(d), (std::vector<std::string>{"a", "b", "c"}));
+    d->release();
+}
+
 // Sizes on both sides of the point where lookups switch from scanning the entries to a hash index.
 struct SizeCase {
     const char* name;
