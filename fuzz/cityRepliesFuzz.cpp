@@ -43,11 +43,12 @@ void cityState(const fuzzing::ConvertedReply& input)
 // afresh for each input (the panels may change what they are given).
 engine::Dictionary* panelFixture(const std::string& file)
 {
-    static std::map<std::string, const fuzzing::ConvertedReply*> converted;  // kept for the run
-    auto known = converted.find(file);
-    if (known == converted.end()) {
+    // Never destroyed, so the conversions stay reachable to the leak check at exit.
+    static auto* const converted = new std::map<std::string, const fuzzing::ConvertedReply*>();
+    auto known = converted->find(file);
+    if (known == converted->end()) {
         const std::string text = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + file);
-        known = converted.emplace(file, new fuzzing::ConvertedReply(reinterpret_cast<const uint8_t*>(text.data()),
+        known = converted->emplace(file, new fuzzing::ConvertedReply(reinterpret_cast<const uint8_t*>(text.data()),
                                                                     text.size())).first;
     }
     return known->second->fresh();
