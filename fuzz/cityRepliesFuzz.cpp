@@ -1,6 +1,7 @@
 // Feeds bytes, converted as a reply, to the city's screens that index or count reply values: the
 // city state "mainCity", the building and outer-building panels' upgrade and clearing replies,
 // the technology page with its list, the promotion page with its ladder and the sacrifice page.
+#include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
 #include "city/WKBuildingPanel.h"
@@ -21,10 +22,10 @@
 
 namespace {
 
-void cityState(const uint8_t* data, size_t size)
+void cityState(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));  // held across frames
+    engine::Ref<engine::Dictionary> reply(input.fresh());  // held across frames
     fuzzing::ScreenRun::addSearchPath("city/city");
     run.installLayout("city/city", "liguozhao");
     run.main()->showCity();
@@ -38,16 +39,19 @@ void cityState(const uint8_t* data, size_t size)
     run.settle();
 }
 
-// A fixture of tests/fixtures/city/buildpanel converted afresh for each input (the panels may
-// change what they are given), its text read once for the run.
+// A fixture of tests/fixtures/city/buildpanel, read and converted once for the run and copied
+// afresh for each input (the panels may change what they are given).
 engine::Dictionary* panelFixture(const std::string& file)
 {
-    static std::map<std::string, std::string> texts;
-    auto known = texts.find(file);
-    if (known == texts.end())
-        known = texts.emplace(file, support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + file)).first;
-    XmlParser parser;
-    return parser.parse(known->second) ? parser.getDictionary() : nullptr;
+    // Never destroyed, so the conversions stay reachable to the leak check at exit.
+    static auto* const converted = new std::map<std::string, const fuzzing::ConvertedReply*>();
+    auto known = converted->find(file);
+    if (known == converted->end()) {
+        const std::string text = support::readFile(support::Harness::fixtureRoot() + "city/buildpanel/" + file);
+        known = converted->emplace(file, new fuzzing::ConvertedReply(reinterpret_cast<const uint8_t*>(text.data()),
+                                                                    text.size())).first;
+    }
+    return known->second->fresh();
 }
 
 // A building's record from a records file of tests/fixtures/city/buildpanel.
@@ -58,10 +62,10 @@ engine::Dictionary* buildingRecord(const char* file, const char* name)
 }
 
 template <typename Panel>
-void panelReplies(const char* layout, const char* records, const char* recordName, const uint8_t* data, size_t size)
+void panelReplies(const char* layout, const char* records, const char* recordName, const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));  // held across frames
+    engine::Ref<engine::Dictionary> reply(input.fresh());  // held across frames
     if (!run.installLayout("city/buildpanel", layout)) return;
     WKPlayerDataManager::sharedInstance()->setBuildings(arrayForKey(panelFixture("buildings.xml"), "maincitydto"));
     run.player()->setConstructArray(arrayForKey(panelFixture("queues.xml"), "constructdto"));
@@ -81,11 +85,12 @@ void panelReplies(const char* layout, const char* records, const char* recordNam
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    cityState(data, size);
-    panelReplies<WKBuildingPanel>("zhucheng_jianzhu", "records.xml", "academy", data, size);
-    panelReplies<WKOutBuildingPanel>("waicheng_jianzhu", "outer-records.xml", "farm", data, size);
-    fuzzing::replayPage(data, size, "city/tech", "kejimokuai", {"kejimokuai_tanchu1", "kejimokuai_tanchu2"});
-    fuzzing::replayPage(data, size, "city/ranks", "shengguan", {"wujiangtanchukuang"});
-    fuzzing::replayPage(data, size, "city/skins", "jisi");
+    const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each screen
+    cityState(input);
+    panelReplies<WKBuildingPanel>("zhucheng_jianzhu", "records.xml", "academy", input);
+    panelReplies<WKOutBuildingPanel>("waicheng_jianzhu", "outer-records.xml", "farm", input);
+    fuzzing::replayPage(input, "city/tech", "kejimokuai", {"kejimokuai_tanchu1", "kejimokuai_tanchu2"});
+    fuzzing::replayPage(input, "city/ranks", "shengguan", {"wujiangtanchukuang"});
+    fuzzing::replayPage(input, "city/skins", "jisi");
     return 0;
 }

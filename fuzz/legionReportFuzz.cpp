@@ -25,12 +25,15 @@
 
 namespace {
 
-// 40 s of replay: long enough for several steps of every kind on every lane.
-constexpr int kTicks = 1000;
+// 40 s of replay: long enough for several steps of every kind on every lane. A tick of a tenth
+// of a second: the lanes' steps and the timers catch up within a frame, and each frame moves and
+// draws every troop.
+constexpr float kTick = 0.1f;
+constexpr int kTicks = 400;
 // Once the end view is up nothing new starts, but what the lanes queued before it still runs:
 // a lane's step up to 1.2 s behind the tick, a withdrawn troop's leaving 3 s on, a charge's
 // words taken down 4 s on. The replay goes on until none of that is left, 6 s at most.
-constexpr int kTicksAfterEnd = 150;
+constexpr int kTicksAfterEnd = 60;
 
 bool ended(WKLegioBattleView* view)
 {
@@ -83,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     view->runLegioBattle();
     bool over = false;
     for (int tick = 0, last = kTicks; tick < last; ++tick) {
-        run.harness().stepFrame(0.04f);
+        run.harness().stepFrame(kTick);
         if (!over && ended(view.get())) {
             over = true;
             last = std::min(kTicks, tick + 1 + kTicksAfterEnd);

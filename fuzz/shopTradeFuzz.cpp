@@ -1,6 +1,7 @@
 // Feeds bytes, converted as a reply, to the trade screens: the merchant commission's page, the
 // trade page with its board of cards (page data and trade replies), the weaving workshop's page
 // and control (page data and each of its replies), the cloth picture and the weaver panel.
+#include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
 #include "shop/WKMakeEffectControl.h"
@@ -20,35 +21,35 @@ namespace {
 
 constexpr const char* kFolder = "shop/trade";
 
-void commission(const uint8_t* data, size_t size)
+void commission(const fuzzing::ConvertedReply& input)
 {
-    fuzzing::replayPage(data, size, kFolder, "weipai");
+    fuzzing::replayPage(input, kFolder, "weipai");
     fuzzing::ScreenRun run;
     engine::Ref<WKPanelPage> page(run.openPage(kFolder, "weipai"));
     if (!page) return;
-    page->requestDidFinish("trade", fuzzing::ScreenRun::reply(data, size), nullptr);
+    page->requestDidFinish("trade", input.fresh(), nullptr);
     run.settle();
 }
 
-void tradePage(const uint8_t* data, size_t size)
+void tradePage(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
     engine::Ref<WKPanelPage> page(run.openPage(kFolder, "tongshang"));
     if (!page) return;
-    engine::Ref<engine::Dictionary> reply(fuzzing::ScreenRun::reply(data, size));
+    engine::Ref<engine::Dictionary> reply(input.fresh());
     page->requestDidFinish(WKPanelPage::kPageDataTag, reply, nullptr);
     run.settle(12);  // the flips
-    page->requestDidFinish("trade", fuzzing::ScreenRun::reply(data, size), nullptr);
-    page->requestDidFinish(WKPanelPage::kPageDataTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    page->requestDidFinish("trade", input.fresh(), nullptr);
+    page->requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
     if (auto* board = dynamic_cast<WKShangduiControl*>(page->getChildByTag(10))) {
         board->getChildByIndex(0);
-        board->requestDidFinish("board", fuzzing::ScreenRun::reply(data, size), nullptr);
+        board->requestDidFinish("board", input.fresh(), nullptr);
     }
-    page->requestDidFinish("refreshTrader", fuzzing::ScreenRun::reply(data, size), nullptr);
+    page->requestDidFinish("refreshTrader", input.fresh(), nullptr);
     run.settle(70);  // the combo's two seconds
 }
 
-void workshop(const uint8_t* data, size_t size)
+void workshop(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
     for (const char* further : {"fangzhi_buliao", "fangzhi_jiaqiang", "fangzhi_fangzhiniang", "fangzhi_danhang",
@@ -57,26 +58,26 @@ void workshop(const uint8_t* data, size_t size)
     }
     engine::Ref<WKPanelPage> page(run.openPage(kFolder, "fangzhi"));
     if (!page) return;
-    page->requestDidFinish(WKPanelPage::kPageDataTag, fuzzing::ScreenRun::reply(data, size), nullptr);
+    page->requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
     run.settle();
     if (auto* control = dynamic_cast<WKMakeEffectControl*>(page->getChildByTag(20))) {
         for (const char* tag : {"get", "getWeaverAssInfo", "make", "getWeaverAssInfo2"}) {
-            control->requestDidFinish(tag, fuzzing::ScreenRun::reply(data, size), nullptr);
+            control->requestDidFinish(tag, input.fresh(), nullptr);
         }
         control->makeTapped(page->getChildByTag(WKMakeEffectControl::kWeaveButtonTag), 0);
         control->fuzhuTapped(page->getChildByTag(WKMakeEffectControl::kSecondAssistantPickTag), 0);
-        control->requestDidFinish("fangzhi", fuzzing::ScreenRun::reply(data, size), nullptr);
+        control->requestDidFinish("fangzhi", input.fresh(), nullptr);
     }
     if (auto* cloth = dynamic_cast<WKMakePicControl*>(page->getChildByTag(WKMakeEffectControl::kClothPictureTag))) {
-        cloth->reloadData(fuzzing::ScreenRun::reply(data, size));
+        cloth->reloadData(input.fresh());
         cloth->setScheme(1);
-        cloth->reloadData(fuzzing::ScreenRun::reply(data, size));
+        cloth->reloadData(input.fresh());
     }
     engine::Ref<WKMakerInfoPanel> panel(WKMakerInfoPanel::create("ui/fangzhi_fangzhiniang", nullptr));
     if (panel) {
-        panel->__requestDidFinish(WKPanelPage::kPageDataTag, fuzzing::ScreenRun::reply(data, size), nullptr);
-        panel->__requestDidFinish("refreshWeaverAttribute", fuzzing::ScreenRun::reply(data, size), nullptr);
-        panel->__requestDidFinish("other", fuzzing::ScreenRun::reply(data, size), nullptr);
+        panel->__requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
+        panel->__requestDidFinish("refreshWeaverAttribute", input.fresh(), nullptr);
+        panel->__requestDidFinish("other", input.fresh(), nullptr);
     }
     run.settle();
 }
@@ -85,9 +86,10 @@ void workshop(const uint8_t* data, size_t size)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    commission(data, size);
-    tradePage(data, size);
-    workshop(data, size);
+    const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each handler
+    commission(input);
+    tradePage(input);
+    workshop(input);
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

@@ -13,6 +13,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 #include <typeinfo>
 
 namespace fuzzing {
@@ -58,5 +60,22 @@ private:
 
     engine::Ref<engine::Dictionary> converted_;
 };
+
+// `replayPage` with an input converted once for all the pages of a target: one copy of it for
+// the page, given as its page data twice, then as an action's reply.
+inline void replayPage(const ConvertedReply& input, const std::string& folder, const std::string& layout,
+                       std::initializer_list<const char*> furtherLayouts = {})
+{
+    ScreenRun run;
+    for (const char* further : furtherLayouts) run.installLayout(folder, further);
+    engine::Ref<WKPanelPage> page(run.openPage(folder, layout));
+    if (!page) return;
+    engine::Ref<engine::Dictionary> reply(input.fresh());  // held across frames
+    page->requestDidFinish(WKPanelPage::kPageDataTag, reply, nullptr);
+    run.settle();
+    page->requestDidFinish(WKPanelPage::kPageDataTag, reply, nullptr);
+    page->requestDidFinish("action", reply, nullptr);
+    run.settle();
+}
 
 }  // namespace fuzzing

@@ -140,10 +140,13 @@ public:
         return folder;
     }
 
-    // A few frames, so that scheduled steps and actions of the screens run too.
+    // A few frames' time, so that scheduled steps and actions of the screens run too: `frames`
+    // thirtieths of a second in frames of up to a tenth (timers and actions catch up within a
+    // frame, and each frame draws the whole scene).
     void settle(int frames = 2)
     {
-        harness_.stepFrames(frames);
+        const int steps = (frames + 2) / 3;
+        if (steps > 0) harness_.stepFrames(steps, static_cast<float>(frames) / 30 / static_cast<float>(steps));
         holdSpritePacksInUse();
         standInMissingPictures();
         harness_.clearLog();

@@ -76,6 +76,14 @@ public:
     support::Harness& harness() { return harness_; }
     TarvoMainScene* main() const { return main_; }
 
+    // A run begins on a reset host: the last run's end already reset it, so a run that follows
+    // another within an input starts without a second reset.
+    void begin()
+    {
+        if (!clean_) reset();
+        clean_ = false;
+    }
+
     // Whether the layout is compiled already.
     bool hasLayout(const std::string& name) const { return written_.count(name) > 0; }
 
@@ -119,6 +127,7 @@ public:
     // empty the picture caches.
     void reset()
     {
+        clean_ = true;
         holdSpritePacksInUse();  // before the screens let go of them
         if (main_) {
             for (WKPanelLayer* layer : {main_->getPanelLayer(), main_->getAlertLayer()}) {
@@ -232,6 +241,7 @@ private:
     std::string standIns_;
     std::set<std::string> standInNames_;
     std::set<engine::Node*> lasting_;  // the main scene's and its top layer's nodes after the start, kept
+    bool clean_ = false;  // reset and no run since
 };
 
 // One run of a screen over one input, on the shared host: a fresh player (level 60, nation 1,
@@ -240,7 +250,7 @@ class ScreenRun {
 public:
     ScreenRun() : host_(ScreenHost::shared())
     {
-        host_.reset();
+        host_.begin();
         player_ = WKPlayerInfo::create();
         player_->setPlayerlevel(60);
         player_->setNation(1);
@@ -287,10 +297,13 @@ public:
         return page;
     }
 
-    // A few frames, so that scheduled steps and actions of the screens run too.
+    // A few frames' time, so that scheduled steps and actions of the screens run too: `frames`
+    // thirtieths of a second in frames of up to a tenth (timers and actions catch up within a
+    // frame, and each frame draws the whole scene).
     void settle(int frames = 3)
     {
-        harness().stepFrames(frames);
+        const int steps = (frames + 2) / 3;
+        if (steps > 0) harness().stepFrames(steps, static_cast<float>(frames) / 30 / static_cast<float>(steps));
         holdSpritePacksInUse();
         host_.standInMissingPictures();
         harness().clearLog();
