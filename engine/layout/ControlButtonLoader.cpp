@@ -36,8 +36,12 @@ ControlButtonLoader* ControlButtonLoader::loader()
 
 Node* ControlButtonLoader::loadCCNode(Node* parent, LayoutReader* reader)
 {
+    madeHeld_ = nullptr;
     Node* node = ControlLoader::loadCCNode(parent, reader);
-    if (auto* button = layoutCast<ControlButton>(node)) button->holdLayout();
+    // A button made by `createCCNode` below is held already; one a subclass made is held here.
+    auto* button = layoutCast<ControlButton>(node);
+    if (button && button != madeHeld_) button->holdLayout();
+    madeHeld_ = nullptr;
     return node;
 }
 
@@ -49,7 +53,16 @@ void ControlButtonLoader::onPropertiesApplied(Node* node, LayoutReader* reader)
 
 Node* ControlButtonLoader::createCCNode(Node*, LayoutReader*)
 {
-    return ControlButton::create();
+    // Held from before its `init`: its first layout waits for the read's properties.
+    auto* button = new ControlButton();
+    button->holdLayout();
+    if (!button->init()) {
+        button->release();
+        return nullptr;
+    }
+    button->autorelease();
+    madeHeld_ = button;
+    return button;
 }
 
 void ControlButtonLoader::onHandlePropTypeCheck(Node* node, Node* parent, const char* propertyName, bool flag,

@@ -32,6 +32,9 @@ public:
                                      LayoutReader* reader) override;
     void onHandlePropTypeColor3(Node* node, Node* parent, const char* propertyName, const Color3B& color,
                                 LayoutReader* reader) override;
+
+private:
+    Node* madeHeld_ = nullptr;  // the button `createCCNode` made held, during one `loadCCNode`
 };
 
 }  // namespace engine

@@ -671,11 +671,17 @@ Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* own
 {
     Object* outerOwner = owner_;
     const bool reentered = reading_ != nullptr;
+    // The previous read's tree goes first, so that this read's nodes take the memory it leaves.
+    // What the caller passed may live in that tree: the owner is held and the rest copied.
+    Ref<Object> heldOwner = owner;
+    const Size containerSize = rootContainerSize;
+    const std::string documentName = name;
+    if (!reentered) managers_.clear();
     owner_ = owner;
     Shared shared;
     shared.files = FileUtils::sharedFileUtils();
     if (!fullPath.empty()) shared.openFiles.push_back(fullPath);
-    Node* root = readDocument(bytes, size, name, rootContainerSize, &shared);
+    Node* root = readDocument(bytes, size, documentName, containerSize, &shared);
     if (reentered) {
         owner_ = outerOwner;
     } else {

@@ -20,11 +20,8 @@ Layer::Layer()
     keypadDispatcher_ = director->getKeypadDispatcher();
 }
 
-Layer::~Layer()
-{
-    touchDispatcher_->removeDelegate(this);
-    keypadDispatcher_->removeDelegate(this);
-}
+// The delegate bases leave every live dispatcher as they go (before the node's children do).
+Layer::~Layer() = default;
 
 bool Layer::init()
 {

@@ -1,5 +1,6 @@
 #include "engine/layout/LayoutReader.h"
 
+#include "engine/base/AutoreleasePool.h"
 #include "engine/layout/ControlLoader.h"
 #include "engine/layout/LayoutAnimationManager.h"
 #include "engine/layout/MemberVariableAssigner.h"
@@ -670,6 +671,24 @@ TEST_F(LayoutReaderTest, MemberVariablesGoToTheirTarget)
     EXPECT_THAT(root->members, ElementsAre("icon=Sprite"));
     EXPECT_THAT(owner->members, ElementsAre("title=LabelTTF"));
     EXPECT_EQ(owner->memberNodes[0], child(root, {1}));
+}
+
+// The reader lets go of its previous tree when the next read starts; what that read was given
+// may belong to that tree.
+TEST_F(LayoutReaderTest, OwnerAndSizeFromThePreviousReadOutliveTheNextRead)
+{
+    ASSERT_TRUE(layouts_.write("first", R"({"class": "RecordingLayer", "properties": [["contentSize", "Size", 300, 200]]})"));
+    ASSERT_TRUE(layouts_.write("second", R"({"class": "CCNode", "properties": [["contentSize", "Size", 50, 25, "percent"]],
+        "children": [{"class": "CCLabelTTF", "member": ["owner", "title"]}]})"));
+    engine::WeakRef<RecordingLayer> previous = dynamic_cast<RecordingLayer*>(read("first"));
+    ASSERT_NE(previous.get(), nullptr);
+    engine::AutoreleasePool::current()->clear();  // the reader holds the only count
+    ASSERT_NE(previous.get(), nullptr);
+    // The owner takes its member mid-read; the size is read where the owner keeps it.
+    Node* root = reader_->readNodeGraphFromFile("second", previous.get(), previous->getContentSize());
+    ASSERT_NE(root, nullptr);
+    EXPECT_EQ(root->getContentSize(), engine::Size(150, 50));
+    EXPECT_EQ(previous.get(), nullptr);  // gone with the read that replaced its tree
 }
 
 TEST_F(LayoutReaderTest, CallbackKeyframesResolveAsCallFuncSelectors)
