@@ -217,8 +217,9 @@ void BM_ReplyObjectAllocation(benchmark::State& state)
 {
     const Reply reply = makeReply(static_cast<size_t>(state.range(0)));
     std::string inflated;
+    // Every value read, so that every level is made and counted.
     const long before = engine::Object::liveCount();
-    benchreply::convertReply(reply.body, inflated);
+    benchreply::convertAndReadReply(reply.body, inflated);
     const auto objects = static_cast<size_t>(engine::Object::liveCount() - before);
     engine::AutoreleasePool::current()->clear();
     std::string floorBuffer(reply.xmlSize + 3, '\0');
