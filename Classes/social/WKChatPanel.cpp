@@ -617,14 +617,6 @@ bool WKChatPanel::sameRow(engine::Dictionary* a, engine::Dictionary* b)
     return true;
 }
 
-bool WKChatPanel::wasDropped(engine::Dictionary* row) const
-{
-    if (!droppedLogs_) return false;
-    for (engine::Object* object : *droppedLogs_) {
-        if (sameRow(dynamic_cast<engine::Dictionary*>(object), row)) return true;
-    }
-    return false;
-}
 
 void WKChatPanel::dropRow(unsigned index)
 {
@@ -645,6 +637,22 @@ void WKChatPanel::appendLogs(engine::Array* rows)
         auto* row = dynamic_cast<engine::Dictionary*>(object);
         listed.emplace(rowHash(row), row);
     }
+    // The rows let go of, likewise: a poll brings back up to a whole log of them.
+    std::unordered_multimap<size_t, engine::Dictionary*> dropped;
+    if (droppedLogs_) {
+        dropped.reserve(droppedLogs_->count());
+        for (engine::Object* object : *droppedLogs_) {
+            auto* row = dynamic_cast<engine::Dictionary*>(object);
+            dropped.emplace(rowHash(row), row);
+        }
+    }
+    const auto among = [](const std::unordered_multimap<size_t, engine::Dictionary*>& rows, size_t hash,
+                          engine::Dictionary* row) {
+        for (auto [at, end] = rows.equal_range(hash); at != end; ++at) {
+            if (sameRow(at->second, row)) return true;
+        }
+        return false;
+    };
 
     engine::Dictionary* firstNew = nullptr;
     for (engine::Object* object : *rows) {
@@ -652,10 +660,8 @@ void WKChatPanel::appendLogs(engine::Array* rows)
         if (!row) continue;
         if (textContains(row, "name", kSystemSpeaker) && textContains(row, "content", kDevelopmentZone)) continue;
         const size_t hash = rowHash(row);
-        bool known = false;
-        for (auto [at, end] = listed.equal_range(hash); at != end && !known; ++at) known = sameRow(at->second, row);
         // A row let go before comes back with every poll that still holds it: it stays gone.
-        if (known || wasDropped(row)) continue;
+        if (among(listed, hash, row) || among(dropped, hash, row)) continue;
         listed.emplace(hash, row);
         chatLogs_->addObject(row);
         if (!firstNew) firstNew = row;

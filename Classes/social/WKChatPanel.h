@@ -154,7 +154,6 @@ private:
     static bool stillRunning(engine::HttpRequest* request, const ClientProtocol* requester);
     // Takes a row that was listed and is let go (a development-zone row, one past the bound).
     void dropRow(unsigned index);
-    bool wasDropped(engine::Dictionary* row) const;
     void buildHeader(float width, float height);
     void buildPublicPage(float width);
     void buildPrivatePage();
