@@ -63,11 +63,12 @@ void* pugiAllocate(size_t size)
 
 using benchreply::generalsReply;
 
-// Inflate, drop the prefix, parse, convert and release, as one reply goes through the client.
-void BM_ReplyConversionPeakMemory(benchmark::State& state)
+// The most memory one pass of `convert` held above what was live before it, over the runs, with
+// the release at the drain; each run inflates, drops the prefix, parses and converts the reply.
+size_t worstPeakOf(benchmark::State& state, const std::string& xml,
+                   void (*convert)(const std::string& body, std::string& inflated))
 {
     pugi::set_memory_management_functions(pugiAllocate, uncounted);
-    const std::string xml = generalsReply(static_cast<size_t>(state.range(0)));
     const std::string body = support::gzipReply(xml);
     size_t worstPeak = 0;
     for (auto _ : state) {
@@ -75,12 +76,20 @@ void BM_ReplyConversionPeakMemory(benchmark::State& state)
         peakBytes.store(before);
         {
             std::string inflated;
-            benchreply::convertReply(body, inflated);
+            convert(body, inflated);
         }
         engine::AutoreleasePool::current()->clear();
         const size_t peak = peakBytes.load() - before;
         if (peak > worstPeak) worstPeak = peak;
     }
+    return worstPeak;
+}
+
+// Inflate, drop the prefix, parse, convert and release, as one reply goes through the client.
+void BM_ReplyConversionPeakMemory(benchmark::State& state)
+{
+    const std::string xml = generalsReply(static_cast<size_t>(state.range(0)));
+    const size_t worstPeak = worstPeakOf(state, xml, benchreply::convertReply);
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * xml.size()));
     state.counters["peak_bytes"] = static_cast<double>(worstPeak);
     state.counters["peak_per_xml_byte"] = static_cast<double>(worstPeak) / static_cast<double>(xml.size());
@@ -91,21 +100,8 @@ BENCHMARK(BM_ReplyConversionPeakMemory)->Arg(2 << 20)->Unit(benchmark::kMillisec
 // The same when every value is read, which converts every level while the tree is still held.
 void BM_ReplyReadWholePeakMemory(benchmark::State& state)
 {
-    pugi::set_memory_management_functions(pugiAllocate, uncounted);
     const std::string xml = generalsReply(static_cast<size_t>(state.range(0)));
-    const std::string body = support::gzipReply(xml);
-    size_t worstPeak = 0;
-    for (auto _ : state) {
-        const size_t before = liveBytes.load();
-        peakBytes.store(before);
-        {
-            std::string inflated;
-            benchreply::convertAndReadReply(body, inflated);
-        }
-        engine::AutoreleasePool::current()->clear();
-        const size_t peak = peakBytes.load() - before;
-        if (peak > worstPeak) worstPeak = peak;
-    }
+    const size_t worstPeak = worstPeakOf(state, xml, benchreply::convertAndReadReply);
     state.counters["peak_per_xml_byte"] = static_cast<double>(worstPeak) / static_cast<double>(xml.size());
 }
 

@@ -39,9 +39,8 @@ inline std::string generalsReply(size_t bytes)
 }
 
 // Inflate, drop the three-byte prefix, parse in place and convert, as one reply goes through the
-// client.
-// The dictionary waits in the autorelease pool.
-inline void convertReply(const std::string& body, std::string& inflated)
+// client. The dictionary waits in the autorelease pool; its levels outlive the parser.
+inline engine::Dictionary* convertedReply(const std::string& body, std::string& inflated)
 {
     gzip_decoder decoder(1024);
     decoder.ungzip(body.data(), body.size(), inflated);
@@ -49,7 +48,12 @@ inline void convertReply(const std::string& body, std::string& inflated)
     inflated.erase(0, 3);
     XmlParser parser;
     parser.parse(std::move(inflated));
-    benchmark::DoNotOptimize(parser.getDictionary());
+    return parser.getDictionary();
+}
+
+inline void convertReply(const std::string& body, std::string& inflated)
+{
+    benchmark::DoNotOptimize(convertedReply(body, inflated));
 }
 
 // Reads every value under `value`, as screens reading the whole reply would: each level of a
@@ -70,12 +74,7 @@ inline size_t readEveryValue(engine::Object* value)
 // The same conversion, then every value read.
 inline void convertAndReadReply(const std::string& body, std::string& inflated)
 {
-    gzip_decoder decoder(1024);
-    decoder.ungzip(body.data(), body.size(), inflated);
-    inflated.erase(0, 3);
-    XmlParser parser;
-    parser.parse(std::move(inflated));
-    benchmark::DoNotOptimize(readEveryValue(parser.getDictionary()));
+    benchmark::DoNotOptimize(readEveryValue(convertedReply(body, inflated)));
 }
 
 }  // namespace benchreply
