@@ -52,9 +52,12 @@ float percentOf(int value, int capacity)
 
 // The prestige needed at a level. The formula falls to 0 at level 10 and shrinks towards it
 // below, so levels up to 10 use the first real cap, that of level 11.
+// The formula reaches the cap of half a million at level 60, so higher levels (a record can hold
+// any number) stop there before the product could overflow.
 int prestigeCap(int level)
 {
     const int effective = level <= 10 ? 11 : level;
+    if (effective >= 60) return 500000;
     const long long cap = (static_cast<long long>(effective) * 200 - 2000) * (effective - 10);
     if (cap >= 500000) return 500000;
     return cap < 1 ? 1 : static_cast<int>(cap);
@@ -118,9 +121,11 @@ void WKMainUIView::updateShibingPro()
 
 void WKMainUIView::updateJungongPro()
 {
+    // The merit needed is 40 times the level squared, held at two thousand million (reached past
+    // level 7,071); the square of a level that large is not taken, as it could overflow.
     const long long level = record()->getPlayerlevel();
-    const long long divisor = level * level * 40;
-    const int capped = divisor > 2000000000LL ? 2000000000 : static_cast<int>(divisor);
+    const long long magnitude = level < 0 ? -level : level;
+    const int capped = magnitude > 7071 ? 2000000000 : static_cast<int>(magnitude * magnitude * 40);
     startProgress(jungongGress_.get(), &jungongPrecent_, percentOf(record()->getJyungong(), capped));
 }
 

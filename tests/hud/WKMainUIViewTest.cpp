@@ -1,5 +1,7 @@
 #include "hud/mainUIViewFixture.h"
 
+#include <climits>
+
 using namespace mainuitest;
 
 namespace {
@@ -255,6 +257,14 @@ const BarCase kBars[] = {
      [](WKMainUIView* h) { h->updateWeiwangPro(); }, [](WKMainUIView* h) { return h->getWeiwangPrecent(); }, 25},
     {"PrestigeCapStopsAtHalfAMillion", [](WKPlayerInfo* p) { p->setPrestige(250000); p->setPlayerlevel(80); },
      [](WKMainUIView* h) { h->updateWeiwangPro(); }, [](WKMainUIView* h) { return h->getWeiwangPrecent(); }, 50},
+    {"PrestigeCapAtTheLargestLevel", [](WKPlayerInfo* p) { p->setPrestige(250000); p->setPlayerlevel(INT_MAX); },
+     [](WKMainUIView* h) { h->updateWeiwangPro(); }, [](WKMainUIView* h) { return h->getWeiwangPrecent(); }, 50},
+    {"MeritCapAtTheLargestLevel", [](WKPlayerInfo* p) { p->setJyungong(1000000000); p->setPlayerlevel(INT_MAX); },
+     [](WKMainUIView* h) { h->updateJungongPro(); }, [](WKMainUIView* h) { return h->getJungongPrecent(); }, 50},
+    {"MeritCapAtTheSmallestLevel", [](WKPlayerInfo* p) { p->setJyungong(1000000000); p->setPlayerlevel(INT_MIN); },
+     [](WKMainUIView* h) { h->updateJungongPro(); }, [](WKMainUIView* h) { return h->getJungongPrecent(); }, 50},
+    {"MeritJustBelowItsCap", [](WKPlayerInfo* p) { p->setJyungong(999980820); p->setPlayerlevel(7071); },
+     [](WKMainUIView* h) { h->updateJungongPro(); }, [](WKMainUIView* h) { return h->getJungongPrecent(); }, 50},
 };
 
 class WKMainUIViewBarTest : public WKMainUIViewTest, public testing::WithParamInterface<BarCase> {};
