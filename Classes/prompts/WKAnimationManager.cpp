@@ -20,6 +20,11 @@ WKAnimationManager* gManager = nullptr;
 // The frames are built at this delay and then stretched to the asked duration, so the duration
 // never has to be divided by the frame count (which may be 0).
 constexpr float kBuildDelay = 0.01f;
+
+// A play shorter than a display frame cannot be seen, and repeated it would run thousands of plays
+// within one frame (a script may ask 2,147,483,647 plays of a zero-length animation, which would
+// never let the frame end): a repeated play lasts at least this long.
+constexpr float kShortestRepeatedPlay = 1.0f / 60;
 }  // namespace
 
 WKAnimationManager* WKAnimationManager::sharedInstance()
@@ -76,6 +81,7 @@ engine::Action* WKAnimationManager::actionOfFrames(engine::Array* frames, float 
     }
     engine::Animate* animate = engine::Animate::create(engine::Animation::createWithSpriteFrames(frames, kBuildDelay));
     if (!animate) return nullptr;
+    if (repeat != 0 && repeat != 1 && !(duration >= kShortestRepeatedPlay)) duration = kShortestRepeatedPlay;
     animate->setDuration(duration);
     if (repeat == -1) return engine::RepeatForever::create(animate);
     return engine::Repeat::create(animate, static_cast<unsigned>(repeat));

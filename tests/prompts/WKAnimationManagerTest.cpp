@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 namespace {
 
@@ -101,6 +102,47 @@ TEST_F(WKAnimationManagerTest, CountBelowMinusOneIsRefused)
 {
     EXPECT_EQ(manager()->createAni(names({"pictures/sample.png"}), 1.0f, -2), nullptr);
     EXPECT_TRUE(harness_.logged("animations: repeat count must be -1 or more (-2)"));
+}
+
+// Repeated plays too short to be seen, as a script may ask for them: each lasts at least a frame,
+// so a step of the engine runs a few plays, not all of them.
+struct ShortPlayCase {
+    const char* name;
+    float duration;
+    int repeat;
+};
+
+class WKAnimationManagerShortPlayTest : public WKAnimationManagerTest,
+                                        public testing::WithParamInterface<ShortPlayCase> {};
+
+TEST_P(WKAnimationManagerShortPlayTest, RepeatedPlayLastsAtLeastAFrame)
+{
+    engine::Action* action = manager()->createAni(names({"pictures/sample.png", "pictures/panel.png"}),
+                                                  GetParam().duration, GetParam().repeat);
+    ASSERT_NE(action, nullptr);
+    if (auto* finite = dynamic_cast<engine::FiniteTimeAction*>(action)) {
+        EXPECT_GE(finite->getDuration(), static_cast<float>(GetParam().repeat) / 60 * 0.999f);
+    }
+    sprite_->runAction(action);
+    advance(10);
+    EXPECT_TRUE(running()) << "a second holds 60 plays of the many asked";
+}
+
+const ShortPlayCase kShortPlays[] = {
+    {"ZeroLengthPlayedTheMostTimes", 0.0f, 2147483647},
+    {"TinyPlayPlayedTheMostTimes", 1e-30f, 2147483647},
+    {"NegativeLengthPlayedManyTimes", -1.0f, 100000},
+    {"TinyPlayForever", 1e-30f, -1},
+};
+
+INSTANTIATE_TEST_SUITE_P(ShortPlays, WKAnimationManagerShortPlayTest, testing::ValuesIn(kShortPlays),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(WKAnimationManagerTest, SinglePlayKeepsAZeroLength)
+{
+    auto* action = dynamic_cast<engine::FiniteTimeAction*>(manager()->createAni(names({"pictures/sample.png"}), 0, 1));
+    ASSERT_NE(action, nullptr);
+    EXPECT_FLOAT_EQ(action->getDuration(), 0.0f);
 }
 
 TEST_F(WKAnimationManagerTest, PackedFramesComeFromTheLoadedSheets)
