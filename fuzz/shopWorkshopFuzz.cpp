@@ -1,12 +1,11 @@
 // Feeds bytes, converted as a reply, to the weaving workshop: its page and control (page data and
-// each of its replies), the cloth picture and the weaver panel. (The trade page takes the same
-// bytes in shopTradeFuzz.cpp, the merchant commission in shopCommissionFuzz.cpp.)
+// each of its replies) and the cloth picture. (The trade page takes the same bytes in
+// shopTradeFuzz.cpp, the merchant commission and the weaver panel in shopCommissionFuzz.cpp.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
 #include "shop/WKMakeEffectControl.h"
 #include "shop/WKMakePicControl.h"
-#include "shop/WKMakerInfoPanel.h"
 
 #include "engine/base/AutoreleasePool.h"
 #include "engine/base/Dictionary.h"
@@ -42,12 +41,6 @@ void workshop(const fuzzing::ConvertedReply& input)
         cloth->reloadData(input.fresh());
         cloth->setScheme(1);
         cloth->reloadData(input.fresh());
-    }
-    engine::Ref<WKMakerInfoPanel> panel(WKMakerInfoPanel::create("ui/fangzhi_fangzhiniang", nullptr));
-    if (panel) {
-        panel->__requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
-        panel->__requestDidFinish("refreshWeaverAttribute", input.fresh(), nullptr);
-        panel->__requestDidFinish("other", input.fresh(), nullptr);
     }
     run.settle();
 }
