@@ -1,18 +1,14 @@
-// Feeds bytes to the gift event panels: parsed once by the data core's parser and converted anew
-// for each handler as a reply, as the newbie task lists ("n1" to "n12", "timediff"), the sale's
-// goods ("goodlist.good"), the gold gift cards' opening and draw ("goldgiftinfo", "giftlist") and
-// the festival gift's claim; and as text, through the JSON converter, as the level-rush claim and
-// the login award's check and claim.
+// Feeds bytes to the event panels: parsed by the data core's parser and converted as a reply, as
+// the newbie task lists ("n1" to "n12", "timediff"); and as text, through the JSON converter, as
+// the level-rush claim and the login award's check and claim. (The sale, the gold gift cards and
+// the festival gift take the same bytes in eventGiftRepliesFuzz.cpp.)
 #include "screens/parsedInput.h"
 #include "screens/screenRun.h"
 
-#include "events/WKFestivalGiftActivityPanel.h"
-#include "events/WKGoldGiftEventPanel.h"
 #include "events/WKJWLoginAwardPanel.h"
 #include "events/WKRushLevelRewardPanel.h"
 #include "events/WKXinshouActionCell.h"
 #include "events/WKXinshouActivityPanel.h"
-#include "events/WKYushiQingxiaoActivity.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -38,41 +34,6 @@ void newbieTasks(fuzzing::ScreenRun& run, engine::Dictionary* reply)
     run.settle(2);
 }
 
-void sale(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
-{
-    run.installLayout("events/yushi", "yushiqingcang");
-    engine::Ref<WKYushiQingxiaoActivity> panel(WKYushiQingxiaoActivity::create("ui/yushiqingcang", nullptr));
-    if (!panel) return;
-    panel->show();
-    panel->requestDidFinish(WKYushiQingxiaoActivity::kDetailTag, input.reply(), nullptr);
-    panel->requestDidFinish(WKYushiQingxiaoActivity::kBuyTag, input.reply(), nullptr);
-    run.settle(1);
-}
-
-void goldGift(fuzzing::ScreenRun& run, fuzzing::ParsedInput& input)
-{
-    run.installLayout("events/goldgift", "bafanggongbao");
-    engine::Ref<WKGoldGiftEventPanel> panel(
-        WKGoldGiftEventPanel::create("ui/bafanggongbao", input.reply()));
-    if (!panel) return;
-    panel->show(nullptr);
-    panel->setUnOpendGift(1);  // a hand to draw on, whatever the opening said
-    panel->loadCards();
-    panel->setCardState(CardState::Dealt);
-    panel->requestDidFinish(WKGoldGiftEventPanel::kDrawTag, input.reply(), nullptr);
-    run.settle(60);  // every card turns and the chosen one is announced
-}
-
-void festival(fuzzing::ScreenRun& run, engine::Dictionary* reply)
-{
-    run.installLayout("events/festival", "zhengshouhuodong");
-    engine::Ref<WKFestivalGiftActivityPanel> panel(WKFestivalGiftActivityPanel::create("ui/zhengshouhuodong", reply));
-    if (!panel) return;
-    panel->show();
-    panel->requestDidFinish(WKFestivalGiftActivityPanel::kClaimTag, reply, nullptr);
-    run.settle(1);
-}
-
 void siteAnswers(fuzzing::ScreenRun& run, const std::string& text)
 {
     run.installLayout("events/chongji", "chongji");
@@ -96,9 +57,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzzing::ScreenRun run;
         fuzzing::ParsedInput input(data, size);
         newbieTasks(run, input.reply());
-        sale(run, input);
-        goldGift(run, input);
-        festival(run, input.reply());
         siteAnswers(run, std::string(reinterpret_cast<const char*>(data), size));
     }
     engine::AutoreleasePool::current()->clear();

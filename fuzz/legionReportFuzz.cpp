@@ -69,18 +69,13 @@ void loadFigures()
     WKResourceManager::sharedInstance()->addSpriteFramesWithFile("battle/legiobattle/replayPak.plist", nullptr);
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+// The stored report replayed on the main scene's top layer.
+void replay(fuzzing::ScreenRun& run)
 {
-    fuzzing::ScreenRun run;
-    loadFigures();
-    WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(nullptr);
-    WKLegioBattleXmlInfo::fetchDataFromXmlDict(fuzzing::ScreenRun::reply(data, size));
-    if (!WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo()) return 0;
+    if (!WKPlayerDataManager::sharedInstance()->getLegioBattleXmlInfo()) return;
     engine::Ref<WKLegioBattleView> view(WKLegioBattleView::create(
         engine::Director::getInstance()->getWinSize(), engine::Size(1024, 768), LegioBattleTypeResWar));
-    if (!view) return 0;
+    if (!view) return;
     run.main()->getTopLayer()->addChild(view.get());
     view->buildReplayBoard();
     view->runLegioBattle();
@@ -94,5 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (over && !callsPending(view.get())) break;
     }
     view->removeFromParent();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenRun run;
+    loadFigures();
+    WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(nullptr);
+    WKLegioBattleXmlInfo::fetchDataFromXmlDict(fuzzing::ScreenRun::reply(data, size));
+    replay(run);
+    // The stored report goes with the input that made it: kept until the next input, it would be
+    // freed there, and each input that stores a larger one would end with more allocations than it
+    // freed (and be run again by libFuzzer for a leak scan).
+    WKPlayerDataManager::sharedInstance()->setLegioBattleXmlInfo(nullptr);
     return 0;
 }

@@ -1,12 +1,9 @@
-// Feeds bytes, converted as a reply, to the trade screens: the merchant commission's page, the
-// trade page with its board of cards (page data and trade replies), the weaving workshop's page
-// and control (page data and each of its replies), the cloth picture and the weaver panel.
+// Feeds bytes, converted as a reply, to the trade page with its board of cards (page data and
+// trade replies). (The merchant commission takes the same bytes in shopCommissionFuzz.cpp, the
+// weaving workshop in shopWorkshopFuzz.cpp.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
-#include "shop/WKMakeEffectControl.h"
-#include "shop/WKMakePicControl.h"
-#include "shop/WKMakerInfoPanel.h"
 #include "shop/WKShangduiControl.h"
 #include "shop/WKTongshangPage.h"
 
@@ -20,16 +17,6 @@
 namespace {
 
 constexpr const char* kFolder = "shop/trade";
-
-void commission(const fuzzing::ConvertedReply& input)
-{
-    fuzzing::replayPage(input, kFolder, "weipai");
-    fuzzing::ScreenRun run;
-    engine::Ref<WKPanelPage> page(run.openPage(kFolder, "weipai"));
-    if (!page) return;
-    page->requestDidFinish("trade", input.fresh(), nullptr);
-    run.settle();
-}
 
 void tradePage(const fuzzing::ConvertedReply& input)
 {
@@ -49,47 +36,12 @@ void tradePage(const fuzzing::ConvertedReply& input)
     run.settle(70);  // the combo's two seconds
 }
 
-void workshop(const fuzzing::ConvertedReply& input)
-{
-    fuzzing::ScreenRun run;
-    for (const char* further : {"fangzhi_buliao", "fangzhi_jiaqiang", "fangzhi_fangzhiniang", "fangzhi_danhang",
-                                "fangzhi_danhang_end"}) {
-        run.installLayout(kFolder, further);
-    }
-    engine::Ref<WKPanelPage> page(run.openPage(kFolder, "fangzhi"));
-    if (!page) return;
-    page->requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
-    run.settle();
-    if (auto* control = dynamic_cast<WKMakeEffectControl*>(page->getChildByTag(20))) {
-        for (const char* tag : {"get", "getWeaverAssInfo", "make", "getWeaverAssInfo2"}) {
-            control->requestDidFinish(tag, input.fresh(), nullptr);
-        }
-        control->makeTapped(page->getChildByTag(WKMakeEffectControl::kWeaveButtonTag), 0);
-        control->fuzhuTapped(page->getChildByTag(WKMakeEffectControl::kSecondAssistantPickTag), 0);
-        control->requestDidFinish("fangzhi", input.fresh(), nullptr);
-    }
-    if (auto* cloth = dynamic_cast<WKMakePicControl*>(page->getChildByTag(WKMakeEffectControl::kClothPictureTag))) {
-        cloth->reloadData(input.fresh());
-        cloth->setScheme(1);
-        cloth->reloadData(input.fresh());
-    }
-    engine::Ref<WKMakerInfoPanel> panel(WKMakerInfoPanel::create("ui/fangzhi_fangzhiniang", nullptr));
-    if (panel) {
-        panel->__requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
-        panel->__requestDidFinish("refreshWeaverAttribute", input.fresh(), nullptr);
-        panel->__requestDidFinish("other", input.fresh(), nullptr);
-    }
-    run.settle();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each handler
-    commission(input);
     tradePage(input);
-    workshop(input);
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

@@ -1,17 +1,9 @@
-// Feeds bytes, converted as a reply, to the mail and legion screens: as mail list pages (paged
-// on), as read and delete replies, as the write panel's replies, as report rows' contents, as the
-// legion list's page data and details, and as the members, applications and technology pages'
-// data with the donation allowance.
+// Feeds bytes, converted as a reply, to the mail screens: as mail list pages (paged on), as read
+// and delete replies, as the write panel's replies and as report rows' contents. (The legion
+// screens take the same replies in legionPagesFuzz.cpp.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
-#include "social/WKLegionApplyPage.h"
-#include "social/WKLegionDonationSlider.h"
-#include "social/WKLegionList.h"
-#include "social/WKLegionListPage.h"
-#include "social/WKLegionMemberPage.h"
-#include "social/WKLegionTechPage.h"
-#include "social/WKLegionTechYouView.h"
 #include "social/WKMailPage.h"
 #include "social/WKMailWritePanel.h"
 #include "social/WKZhanbaoMailCell.h"
@@ -71,39 +63,6 @@ void reportForm(const fuzzing::ConvertedReply& input, const uint8_t* data, size_
     WKMailPage::cutContent(std::string(reinterpret_cast<const char*>(data), size));
 }
 
-void legionForm(const fuzzing::ConvertedReply& input)
-{
-    ScreenRun run;
-    engine::Ref<WKLegionListPage> list(dynamic_cast<WKLegionListPage*>(run.openPage("mail", "juntuanliebiao")));
-    if (list) {
-        list->requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
-        list->requestDidFinish("getLegionInfo1", input.fresh(), nullptr);
-        list->requestDidFinish("getLegionInfo", input.fresh(), nullptr);
-        if (auto* badges = dynamic_cast<WKLegionList*>(list->controlByName("badges", -1))) {
-            badges->requestDidFinish("getLegionDetail", input.fresh(), nullptr);
-        }
-        list->requestDidFinish("updateBadge", input.fresh(), nullptr);
-        run.settle();
-    }
-    for (const char* layout : {"juntuanchengyuan", "juntuanshenhe"}) {
-        engine::Ref<WKPanelPage> page(run.openPage("mail", layout));
-        if (page) page->requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
-    }
-    engine::Ref<WKLegionTechPage> tech(dynamic_cast<WKLegionTechPage*>(run.openPage("mail", "juntuankejizuo")));
-    if (tech) {
-        tech->requestDidFinish("contribute", input.fresh(), nullptr);
-        tech->requestDidFinish(WKPanelPage::kPageDataTag, input.fresh(), nullptr);
-        if (auto* view = dynamic_cast<WKLegionTechYouView*>(tech->controlByName("tech", -1))) {
-            if (auto* slider = dynamic_cast<WKLegionDonationSlider*>(view->getChildByTag(WKLegionTechYouView::kSliderTag))) {
-                slider->requestDidFinish("getCanContri", input.fresh(), nullptr);
-                slider->setValue(slider->getMaximumValue());
-            }
-            view->btnTapped(view->getChildByTag(WKLegionTechYouView::kDonateButtonTag), 0);
-        }
-    }
-    run.settle();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -111,7 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each handler
     mailForm(input);
     reportForm(input, data, size);
-    legionForm(input);
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

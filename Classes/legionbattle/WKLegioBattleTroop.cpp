@@ -9,7 +9,6 @@
 #include "prompts/WKAnimationManager.h"
 #include "widgets/valueFormat.h"
 
-#include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/RemoveSelf.h"
@@ -20,6 +19,7 @@
 #include "engine/scene/Sprite.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 namespace {
 
@@ -252,7 +252,8 @@ void WKLegioBattleTroop::showChargeWord(const char* text)
     addChild(background, 2);
     setWordBg(background);
 
-    if (engine::LabelTTF* label = createLabel(engine::Size(163, 42), 20, engine::TextAlignment::Left)) {
+    engine::LabelTTF* label = createLabel(engine::Size(163, 42), 20, engine::TextAlignment::Left);
+    if (label) {
         label->setFontName("Helvetica-Bold");
         label->setFontSize(12);
         label->setColor(engine::Color3B(255, 255, 255));
@@ -271,10 +272,13 @@ void WKLegioBattleTroop::showChargeWord(const char* text)
     }
     setWordPic(face);
 
-    background->runAction(engine::Sequence::create(
-        engine::DelayTime::create(4),
-        engine::CallFunc::create(this, static_cast<engine::CallFuncSelector>(&WKLegioBattleTroop::hideChargeWord)),
-        nullptr));
+    // Each part takes itself down four seconds on; a new bubble takes the old one down first, and
+    // its steps with it. Not a call on the troop: the call would hold the troop, and a troop off
+    // the lane (a beaten one still current) never runs it, so troop and call would keep each other.
+    for (engine::Node* part : {static_cast<engine::Node*>(background), static_cast<engine::Node*>(label),
+                               static_cast<engine::Node*>(face)}) {
+        if (part) part->runAction(engine::Sequence::create(engine::DelayTime::create(4), engine::RemoveSelf::create(), nullptr));
+    }
 }
 
 void WKLegioBattleTroop::hideChargeWord()
