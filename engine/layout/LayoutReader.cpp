@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
 
 namespace engine {
@@ -693,7 +694,19 @@ Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* own
 Node* LayoutReader::readDocument(const unsigned char* bytes, size_t size, const std::string& name,
                                  const Size& rootContainerSize, Shared* shared)
 {
-    LayoutDocumentView document;
+    std::unique_ptr<LayoutDocumentView> kept = std::move(spareDocument_);
+    if (!kept) kept = std::make_unique<LayoutDocumentView>();
+    // Emptied and handed back however the read ends; the outermost document's is the one kept.
+    struct GiveBack {
+        ~GiveBack()
+        {
+            view->clear();
+            *spare = std::move(view);  // the outermost read ends last
+        }
+        std::unique_ptr<LayoutDocumentView>* spare;
+        std::unique_ptr<LayoutDocumentView> view;
+    } giveBack{&spareDocument_, std::move(kept)};
+    LayoutDocumentView& document = *giveBack.view;
     LayoutDecoder decoder;
     if (!decoder.decode(bytes, size, name, &document)) return nullptr;
 
