@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <typeinfo>
 
 namespace engine {
 
@@ -145,7 +146,16 @@ struct LayoutReader::Reading {
     Node* root = nullptr;
     Ref<LayoutAnimationManager> manager;
     std::vector<std::string> rootExtraNames;
-    std::vector<std::pair<const char*, NodeLoader*>> loaders;  // by class name, see `loaderFor`
+    // A loader found for a class name (see `loaderFor`), and what the class of the last node it
+    // made is: whether that class is a nested-file placeholder, a load listener.
+    struct KnownLoader {
+        const char* className;
+        NodeLoader* loader;
+        const std::type_info* madeType = nullptr;
+        bool madePlaceholder = false;
+        bool madeListener = false;
+    };
+    std::vector<KnownLoader> loaders;
     uint64_t loadersGeneration = 0;
     bool failed = false;
 
@@ -490,18 +500,23 @@ struct LayoutReader::Reading {
 
     // The library's loader for a class name of this document. The names are the view's strings,
     // so one name is one pointer: the loaders found are remembered by it, until the library changes.
-    NodeLoader* loaderFor(std::string_view className)
+    // `slot` is the loader's place in `loaders` until the next look-up.
+    NodeLoader* loaderFor(std::string_view className, size_t* slot)
     {
         NodeLoaderLibrary* library = reader->library_;
         if (library->generation() != loadersGeneration) {
             loaders.clear();
             loadersGeneration = library->generation();
         }
-        for (const auto& known : loaders) {
-            if (known.first == className.data()) return known.second;
+        for (size_t i = 0; i < loaders.size(); ++i) {
+            if (loaders[i].className == className.data()) {
+                *slot = i;
+                return loaders[i].loader;
+            }
         }
         NodeLoader* loader = library->getNodeLoader(std::string(className));
-        loaders.emplace_back(className.data(), loader);
+        *slot = loaders.size();
+        loaders.push_back(KnownLoader{className.data(), loader});
         return loader;
     }
 
@@ -509,7 +524,8 @@ struct LayoutReader::Reading {
     {
         const LayoutNodeView& desc = document->nodes[index];
         // Held for the node's whole read: a loader may change the library meanwhile.
-        Ref<NodeLoader> loader = loaderFor(desc.className);
+        size_t slot = 0;
+        Ref<NodeLoader> loader = loaderFor(desc.className, &slot);
         if (!loader) {
             fail("no loader for class \"" + std::string(desc.className) + "\"", desc.offset);
             return nullptr;
@@ -521,6 +537,17 @@ struct LayoutReader::Reading {
             return nullptr;
         }
         if (!root) root = node;
+        // What the node's class is, asked once per class a loader makes. The slot still holds:
+        // making a node reads none of this document's nodes (a nested read has a reading of its own).
+        KnownLoader& known = loaders[slot];
+        const std::type_info* type = &typeid(*node);
+        if (known.madeType != type) {
+            known.madeType = type;
+            known.madePlaceholder = layoutCast<LayoutFileNode>(node.get()) != nullptr;
+            known.madeListener = layoutCast<NodeLoaderListener>(node.get()) != nullptr;
+        }
+        const bool mayBePlaceholder = known.madePlaceholder;
+        const bool mayBeListener = known.madeListener;
 
         manager->addNodeSequences(node, document->animations.data() + desc.firstAnimation, desc.animationCount);
 
@@ -529,7 +556,7 @@ struct LayoutReader::Reading {
         for (uint32_t i = 0; i < desc.propertyCount; ++i) {
             if (!applyProperty(node, parent, loader, properties[i], desc)) return nullptr;
         }
-        auto* placeholder = layoutCast<LayoutFileNode>(node.get());
+        auto* placeholder = mayBePlaceholder ? layoutCast<LayoutFileNode>(node.get()) : nullptr;
         const LayoutPropertyView* extras = document->extraPropertiesOf(desc);
         if (node == root) {
             for (uint32_t i = 0; i < desc.extraPropertyCount; ++i) rootExtraNames.emplace_back(extras[i].name);
@@ -585,7 +612,7 @@ struct LayoutReader::Reading {
 
         // A nested root was told inside its own file's read.
         if (!replaced) {
-            if (auto* listener = layoutCast<NodeLoaderListener>(node.get())) {
+            if (auto* listener = mayBeListener ? layoutCast<NodeLoaderListener>(node.get()) : nullptr) {
                 listener->onNodeLoaded(node, loader);
             } else if (reader->listener_) {
                 reader->listener_->onNodeLoaded(node, loader);
