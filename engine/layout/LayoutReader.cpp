@@ -133,6 +133,8 @@ struct LayoutReader::Shared {
     std::vector<std::string> openFiles;  // full paths, outermost first
     std::vector<Ref<LayoutAnimationManager>> managers;
     std::map<Node*, std::vector<std::string>> declaredExtras;  // by nested root
+    // The previous read's managers, let go of once the top document is decoded; null after.
+    std::vector<Ref<LayoutAnimationManager>>* previous = nullptr;
 };
 
 // One document being read: its decoded form, root, manager and failure.
@@ -699,15 +701,16 @@ Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* own
 {
     Object* outerOwner = owner_;
     const bool reentered = reading_ != nullptr;
-    // The previous read's tree goes first, so that this read's nodes take the memory it leaves.
-    // What the caller passed may live in that tree: the owner is held and the rest copied.
+    // The previous read's tree goes between the decoding and the first node, so that this
+    // read's nodes take the memory it leaves while that is still in cache. What the caller
+    // passed may live in that tree: the owner is held and the rest copied.
     Ref<Object> heldOwner = owner;
     const Size containerSize = rootContainerSize;
     const std::string documentName = name;
-    if (!reentered) managers_.clear();
     owner_ = owner;
     Shared shared;
     shared.files = FileUtils::sharedFileUtils();
+    if (!reentered) shared.previous = &managers_;
     if (!fullPath.empty()) shared.openFiles.push_back(fullPath);
     Node* root = readDocument(bytes, size, documentName, containerSize, &shared);
     if (reentered) {
@@ -735,7 +738,12 @@ Node* LayoutReader::readDocument(const unsigned char* bytes, size_t size, const 
     } giveBack{&spareDocument_, std::move(kept)};
     LayoutDocumentView& document = *giveBack.view;
     LayoutDecoder decoder;
-    if (!decoder.decode(bytes, size, name, &document)) return nullptr;
+    const bool decoded = decoder.decode(bytes, size, name, &document);
+    if (shared->previous) {
+        shared->previous->clear();
+        shared->previous = nullptr;
+    }
+    if (!decoded) return nullptr;
 
     Reading reading;
     reading.reader = this;

@@ -732,6 +732,20 @@ TEST_F(LayoutReaderTest, OwnerAndSizeFromThePreviousReadOutliveTheNextRead)
     EXPECT_EQ(previous.get(), nullptr);  // gone with the read that replaced its tree
 }
 
+// The previous tree goes once the next file is decoded: a file that does not decode lets go of
+// it too, and the reader keeps nothing of either.
+TEST_F(LayoutReaderTest, AFileThatDoesNotReadLetsGoOfThePreviousTree)
+{
+    ASSERT_TRUE(layouts_.write("first", R"({"class": "RecordingLayer"})"));
+    ASSERT_TRUE(layouts_.writeBytes("broken", {'i', 'b', 'c', 'c', 0x06, 0x00}));
+    engine::WeakRef<Node> previous = read("first");
+    engine::AutoreleasePool::current()->clear();  // the reader holds the only count
+    ASSERT_NE(previous.get(), nullptr);
+    EXPECT_EQ(reader_->readNodeGraphFromFile("broken"), nullptr);
+    EXPECT_EQ(previous.get(), nullptr);
+    EXPECT_TRUE(reader_->getAnimationManagers().empty());
+}
+
 TEST_F(LayoutReaderTest, CallbackKeyframesResolveAsCallFuncSelectors)
 {
     auto* root = dynamic_cast<RecordingLayer*>(readJson(R"({"autoPlay": 2, "root": {"class": "RecordingLayer"},
