@@ -300,7 +300,7 @@ bool LayoutDecoder::decode(const unsigned char* data, size_t size, const std::st
     bytesDecoded_ = 0;
     error_.clear();
     errorOffset_ = 0;
-    *view = LayoutDocumentView();
+    view->clear();
     if (!data) size = 0;
     // A node takes thirty bytes of a file or more and a property six to ten: room for most files
     // at once, bounded by the file's size.
@@ -330,6 +330,19 @@ bool LayoutDecoder::decode(const unsigned char* data, size_t size, const std::st
     if (!decode(data, size, name, &view)) return false;
     view.toDocument(document);
     return true;
+}
+
+void LayoutDocumentView::clear()
+{
+    version = 5;
+    jsControlled = false;
+    text.clear();
+    strings.clear();
+    sequences.clear();
+    autoPlaySequenceId = -1;
+    nodes.clear();
+    properties.clear();
+    animations.clear();
 }
 
 void LayoutDocumentView::toDocument(LayoutDocument* document) const

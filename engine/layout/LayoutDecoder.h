@@ -21,6 +21,7 @@ public:
     // Bytes left over after the root node are logged and tolerated.
     bool decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocument* document);
     // The same into the compact form, which holds copies of the file's strings (not the bytes).
+    // What the view held goes; the room its arrays have is reused.
     bool decode(const unsigned char* data, size_t size, const std::string& name, LayoutDocumentView* view);
 
     // After a successful decode: where the root node ended (the file size for a clean file).

@@ -26,7 +26,9 @@
 #include <cmath>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <set>
+#include <typeinfo>
 
 namespace engine {
 
@@ -131,6 +133,8 @@ struct LayoutReader::Shared {
     std::vector<std::string> openFiles;  // full paths, outermost first
     std::vector<Ref<LayoutAnimationManager>> managers;
     std::map<Node*, std::vector<std::string>> declaredExtras;  // by nested root
+    // The previous read's managers, let go of once the top document is decoded; null after.
+    std::vector<Ref<LayoutAnimationManager>>* previous = nullptr;
 };
 
 // One document being read: its decoded form, root, manager and failure.
@@ -144,7 +148,16 @@ struct LayoutReader::Reading {
     Node* root = nullptr;
     Ref<LayoutAnimationManager> manager;
     std::vector<std::string> rootExtraNames;
-    std::vector<std::pair<const char*, NodeLoader*>> loaders;  // by class name, see `loaderFor`
+    // A loader found for a class name (see `loaderFor`), and what the class of the last node it
+    // made is: whether that class is a nested-file placeholder, a load listener.
+    struct KnownLoader {
+        const char* className;
+        NodeLoader* loader;
+        const std::type_info* madeType = nullptr;
+        bool madePlaceholder = false;
+        bool madeListener = false;
+    };
+    std::vector<KnownLoader> loaders;
     uint64_t loadersGeneration = 0;
     bool failed = false;
 
@@ -489,18 +502,23 @@ struct LayoutReader::Reading {
 
     // The library's loader for a class name of this document. The names are the view's strings,
     // so one name is one pointer: the loaders found are remembered by it, until the library changes.
-    NodeLoader* loaderFor(std::string_view className)
+    // `slot` is the loader's place in `loaders` until the next look-up.
+    NodeLoader* loaderFor(std::string_view className, size_t* slot)
     {
         NodeLoaderLibrary* library = reader->library_;
         if (library->generation() != loadersGeneration) {
             loaders.clear();
             loadersGeneration = library->generation();
         }
-        for (const auto& known : loaders) {
-            if (known.first == className.data()) return known.second;
+        for (size_t i = 0; i < loaders.size(); ++i) {
+            if (loaders[i].className == className.data()) {
+                *slot = i;
+                return loaders[i].loader;
+            }
         }
         NodeLoader* loader = library->getNodeLoader(std::string(className));
-        loaders.emplace_back(className.data(), loader);
+        *slot = loaders.size();
+        loaders.push_back(KnownLoader{className.data(), loader});
         return loader;
     }
 
@@ -508,7 +526,8 @@ struct LayoutReader::Reading {
     {
         const LayoutNodeView& desc = document->nodes[index];
         // Held for the node's whole read: a loader may change the library meanwhile.
-        Ref<NodeLoader> loader = loaderFor(desc.className);
+        size_t slot = 0;
+        Ref<NodeLoader> loader = loaderFor(desc.className, &slot);
         if (!loader) {
             fail("no loader for class \"" + std::string(desc.className) + "\"", desc.offset);
             return nullptr;
@@ -520,6 +539,17 @@ struct LayoutReader::Reading {
             return nullptr;
         }
         if (!root) root = node;
+        // What the node's class is, asked once per class a loader makes. The slot still holds:
+        // making a node reads none of this document's nodes (a nested read has a reading of its own).
+        KnownLoader& known = loaders[slot];
+        const std::type_info* type = &typeid(*node);
+        if (known.madeType != type) {
+            known.madeType = type;
+            known.madePlaceholder = layoutCast<LayoutFileNode>(node.get()) != nullptr;
+            known.madeListener = layoutCast<NodeLoaderListener>(node.get()) != nullptr;
+        }
+        const bool mayBePlaceholder = known.madePlaceholder;
+        const bool mayBeListener = known.madeListener;
 
         manager->addNodeSequences(node, document->animations.data() + desc.firstAnimation, desc.animationCount);
 
@@ -528,7 +558,7 @@ struct LayoutReader::Reading {
         for (uint32_t i = 0; i < desc.propertyCount; ++i) {
             if (!applyProperty(node, parent, loader, properties[i], desc)) return nullptr;
         }
-        auto* placeholder = layoutCast<LayoutFileNode>(node.get());
+        auto* placeholder = mayBePlaceholder ? layoutCast<LayoutFileNode>(node.get()) : nullptr;
         const LayoutPropertyView* extras = document->extraPropertiesOf(desc);
         if (node == root) {
             for (uint32_t i = 0; i < desc.extraPropertyCount; ++i) rootExtraNames.emplace_back(extras[i].name);
@@ -584,7 +614,7 @@ struct LayoutReader::Reading {
 
         // A nested root was told inside its own file's read.
         if (!replaced) {
-            if (auto* listener = layoutCast<NodeLoaderListener>(node.get())) {
+            if (auto* listener = mayBeListener ? layoutCast<NodeLoaderListener>(node.get()) : nullptr) {
                 listener->onNodeLoaded(node, loader);
             } else if (reader->listener_) {
                 reader->listener_->onNodeLoaded(node, loader);
@@ -671,15 +701,16 @@ Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* own
 {
     Object* outerOwner = owner_;
     const bool reentered = reading_ != nullptr;
-    // The previous read's tree goes first, so that this read's nodes take the memory it leaves.
-    // What the caller passed may live in that tree: the owner is held and the rest copied.
+    // The previous read's tree goes between the decoding and the first node, so that this
+    // read's nodes take the memory it leaves while that is still in cache. What the caller
+    // passed may live in that tree: the owner is held and the rest copied.
     Ref<Object> heldOwner = owner;
     const Size containerSize = rootContainerSize;
     const std::string documentName = name;
-    if (!reentered) managers_.clear();
     owner_ = owner;
     Shared shared;
     shared.files = FileUtils::sharedFileUtils();
+    if (!reentered) shared.previous = &managers_;
     if (!fullPath.empty()) shared.openFiles.push_back(fullPath);
     Node* root = readDocument(bytes, size, documentName, containerSize, &shared);
     if (reentered) {
@@ -693,9 +724,26 @@ Node* LayoutReader::readTop(const unsigned char* bytes, size_t size, Object* own
 Node* LayoutReader::readDocument(const unsigned char* bytes, size_t size, const std::string& name,
                                  const Size& rootContainerSize, Shared* shared)
 {
-    LayoutDocumentView document;
+    std::unique_ptr<LayoutDocumentView> kept = std::move(spareDocument_);
+    if (!kept) kept = std::make_unique<LayoutDocumentView>();
+    // Emptied and handed back however the read ends; the outermost document's is the one kept.
+    struct GiveBack {
+        ~GiveBack()
+        {
+            view->clear();
+            *spare = std::move(view);  // the outermost read ends last
+        }
+        std::unique_ptr<LayoutDocumentView>* spare;
+        std::unique_ptr<LayoutDocumentView> view;
+    } giveBack{&spareDocument_, std::move(kept)};
+    LayoutDocumentView& document = *giveBack.view;
     LayoutDecoder decoder;
-    if (!decoder.decode(bytes, size, name, &document)) return nullptr;
+    const bool decoded = decoder.decode(bytes, size, name, &document);
+    if (shared->previous) {
+        shared->previous->clear();
+        shared->previous = nullptr;
+    }
+    if (!decoded) return nullptr;
 
     Reading reading;
     reading.reader = this;

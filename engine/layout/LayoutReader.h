@@ -6,12 +6,14 @@
 #include "engine/math/Geometry.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace engine {
 
 class LayoutAnimationManager;
+struct LayoutDocumentView;
 class MemberVariableAssigner;
 class Node;
 class NodeLoaderLibrary;
@@ -80,6 +82,9 @@ private:
     Object* owner_ = nullptr;  // not retained: the caller keeps it alive during the read
     Reading* reading_ = nullptr;
     std::vector<Ref<LayoutAnimationManager>> managers_;
+    // The decoded form of the last document read, emptied, so that the next read decodes into
+    // the room it has; a document read meanwhile (nested or re-entered) takes a new one.
+    std::unique_ptr<LayoutDocumentView> spareDocument_;
 };
 
 }  // namespace engine

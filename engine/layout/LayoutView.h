@@ -94,6 +94,8 @@ struct LayoutDocumentView {
     }
     // The same document with every string its own.
     void toDocument(LayoutDocument* document) const;
+    // Back to a new view's state, each array keeping its room for the next document.
+    void clear();
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 #include "engine/base/Singletons.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstdlib>
 #include <mutex>
 #include <set>
@@ -446,17 +445,24 @@ unsigned char* FileUtils::getFileData(const char* path, const char* mode, unsign
     std::string full = fullPathForFilename(path);
     // A relative name found under no root is missing (it is not read from the working folder).
     if (!resourceRoot_.empty() && !isAbsolutePath(path) && full == path) return nullptr;
-    std::FILE* file = std::fopen(full.c_str(), "rb");
-    if (!file) return nullptr;
+    // Read whole into the buffer: no stream buffer between the file and the bytes.
+    const int file = ::open(full.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return nullptr;
     struct stat info;
-    if (::fstat(fileno(file), &info) != 0 || !S_ISREG(info.st_mode)) {
-        std::fclose(file);
+    if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(file);
         return nullptr;
     }
     unsigned long length = static_cast<unsigned long>(info.st_size);
     auto* bytes = new unsigned char[length + 1];
-    unsigned long got = length ? static_cast<unsigned long>(std::fread(bytes, 1, length, file)) : 0;
-    std::fclose(file);
+    unsigned long got = 0;
+    while (got < length) {
+        const ssize_t part = ::read(file, bytes + got, length - got);
+        if (part < 0 && errno == EINTR) continue;
+        if (part <= 0) break;
+        got += static_cast<unsigned long>(part);
+    }
+    ::close(file);
     if (got != length) {
         log("files: short read of \"%s\" (%lu of %lu bytes)", full.c_str(), got, length);
         delete[] bytes;

@@ -327,6 +327,29 @@ INSTANTIATE_TEST_SUITE_P(Samples, LayoutDecoderViewTest,
                              return name;
                          });
 
+// A reader decodes each file into the view of the one before: nothing of that one may remain.
+TEST_F(LayoutDecoderTest, AViewDecodedIntoAgainHoldsOnlyTheNewDocument)
+{
+    const std::vector<uint8_t> first = sampleBytes("custom-properties-animation");
+    const std::vector<uint8_t> second = sampleBytes("plugin-classes-cjk");
+    engine::LayoutDecoder decoder;
+    engine::LayoutDocumentView reused;
+    ASSERT_TRUE(decoder.decode(first.data(), first.size(), "first.ccbi", &reused));
+    ASSERT_FALSE(reused.sequences.empty());
+    ASSERT_TRUE(decoder.decode(second.data(), second.size(), "second.ccbi", &reused));
+    engine::LayoutDocumentView fresh;
+    ASSERT_TRUE(decoder.decode(second.data(), second.size(), "second.ccbi", &fresh));
+
+    LayoutDocument fromReused, fromFresh;
+    reused.toDocument(&fromReused);
+    fresh.toDocument(&fromFresh);
+    EXPECT_EQ(engine::LayoutWriter::write(fromReused), engine::LayoutWriter::write(fromFresh));
+    EXPECT_EQ(reused.nodes.size(), fresh.nodes.size());
+    EXPECT_EQ(reused.properties.size(), fresh.properties.size());
+    EXPECT_EQ(reused.animations.size(), fresh.animations.size());
+    EXPECT_EQ(reused.autoPlaySequenceId, fresh.autoPlaySequenceId);
+}
+
 TEST_F(LayoutDecoderTest, EveryTruncationFailsCleanly)
 {
     const std::vector<uint8_t> example = workedExample();

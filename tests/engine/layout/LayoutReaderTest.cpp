@@ -422,6 +422,47 @@ TEST_F(LayoutReaderTest, NodeIsCompleteBeforeItsParentAddsIt)
     EXPECT_THAT(listener.told, ElementsAre("3/0", "2/1", "4/0", "1/2"));
 }
 
+// A loader that makes a plain layer and a listening one in turn.
+class AlternatingLoader : public engine::LayerLoader {
+public:
+    static AlternatingLoader* loader()
+    {
+        auto* made = new AlternatingLoader();
+        made->autorelease();
+        return made;
+    }
+    Node* createCCNode(Node*, engine::LayoutReader*) override
+    {
+        listening_ = !listening_;
+        if (listening_) return layouttest::RecordingLayer::create();
+        return engine::Layer::create();
+    }
+
+private:
+    bool listening_ = true;
+};
+
+TEST_F(LayoutReaderTest, ANodeThatListensIsToldItselfWhateverItsLoaderMadeBefore)
+{
+    library_->registerNodeLoader("Either", AlternatingLoader::loader());
+    LoadedOrder listener;
+    engine::LayoutReader reader(library_, nullptr, nullptr, &listener);
+    ASSERT_TRUE(layouts_.write("either", R"({"class": "CCNode", "properties": [["tag", "Integer", 9]], "children": [
+        {"class": "Either", "properties": [["tag", "Integer", 1]]},
+        {"class": "Either", "properties": [["tag", "Integer", 2]]},
+        {"class": "Either", "properties": [["tag", "Integer", 3]]},
+        {"class": "Either", "properties": [["tag", "Integer", 4]]}]})"));
+    Node* root = reader.readNodeGraphFromFile("either");
+    ASSERT_NE(root, nullptr);
+    // The listening layers (the second and the fourth) were told themselves; the global listener the rest.
+    EXPECT_THAT(listener.told, ElementsAre("1/0", "3/0", "9/4"));
+    for (unsigned i : {1u, 3u}) {
+        auto* layer = dynamic_cast<layouttest::RecordingLayer*>(child(root, {i}));
+        ASSERT_NE(layer, nullptr) << i;
+        EXPECT_THAT(layer->loaded, ElementsAre(0u)) << i;
+    }
+}
+
 // Labels are measured and buttons laid out once their properties are all applied: they come out
 // as the setters called in file order leave them, and the member variable sees them so.
 struct LabelSizeCase {
@@ -689,6 +730,20 @@ TEST_F(LayoutReaderTest, OwnerAndSizeFromThePreviousReadOutliveTheNextRead)
     ASSERT_NE(root, nullptr);
     EXPECT_EQ(root->getContentSize(), engine::Size(150, 50));
     EXPECT_EQ(previous.get(), nullptr);  // gone with the read that replaced its tree
+}
+
+// The previous tree goes once the next file is decoded: a file that does not decode lets go of
+// it too, and the reader keeps nothing of either.
+TEST_F(LayoutReaderTest, AFileThatDoesNotReadLetsGoOfThePreviousTree)
+{
+    ASSERT_TRUE(layouts_.write("first", R"({"class": "RecordingLayer"})"));
+    ASSERT_TRUE(layouts_.writeBytes("broken", {'i', 'b', 'c', 'c', 0x06, 0x00}));
+    engine::WeakRef<Node> previous = read("first");
+    engine::AutoreleasePool::current()->clear();  // the reader holds the only count
+    ASSERT_NE(previous.get(), nullptr);
+    EXPECT_EQ(reader_->readNodeGraphFromFile("broken"), nullptr);
+    EXPECT_EQ(previous.get(), nullptr);
+    EXPECT_TRUE(reader_->getAnimationManagers().empty());
 }
 
 TEST_F(LayoutReaderTest, CallbackKeyframesResolveAsCallFuncSelectors)
