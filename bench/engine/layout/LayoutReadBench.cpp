@@ -126,6 +126,9 @@ struct BenchLayout {
         bytes = engine::LayoutWriter::write(makeLayout(nodes, &made));
         size = bytes.size();
         layouts.writeBytes("bench", bytes);
+        // A file system's first look-up sets up its watch of every search folder, once for the
+        // process: done here, so that no run counts it as part of a read.
+        engine::FileUtils::sharedFileUtils()->fullPathForFilename("bench.ccbi");
     }
     support::LayoutFixture layouts;
     std::vector<uint8_t> bytes;
