@@ -3,6 +3,7 @@
 // military menu's army list, the building queues' column and panel, the token panel and the
 // delay test panel.
 #include "screens/keptScene.h"
+#include "screens/pendingBanners.h"
 
 #include "hud/WKCDLabelsPanel.h"
 #include "hud/WKCDLabelsView.h"
@@ -76,5 +77,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                         {"getBuyTokenInfo", "buyToken", "getBuyAttTokenInfo", "buyAttToken"}, reply.get());
     panel<WKTestDelayPanel>(kept, "yanchiceshi", nullptr, {"fuzz"}, reply.get());
     kept.reset();
+    fuzzing::dropPendingBanners(kept.main());
     return 0;
 }
