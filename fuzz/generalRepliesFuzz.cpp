@@ -1,6 +1,7 @@
 // Feeds bytes, converted as a reply, to the generals' screens that index or count reply values:
-// the general strip, the training ground with its pane and rebirth, the formation board, list
-// and page, the general card's enrichment and conscription.
+// the general strip and the general card's enrichment. (The training ground and page, the
+// formation board, list and page and conscription have targets of their own: generalTrainReplies,
+// generalTrainPageReplies, generalFormReplies, generalLineupReplies and generalDraughtReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
@@ -40,12 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each screen
     fuzzing::replayPage(input, "generals/strip", "wujiangstrip", {"xunlianstrip"});
-    fuzzing::replayPage(input, "generals/trainground", "wujiangxunlian", {"wujiangxunlian_daochang"});
-    fuzzing::replayPage(input, "generals/trainpage", "wujiangxunlian");
-    fuzzing::replayPage(input, "generals/formgrid", "buzhen");
-    fuzzing::replayPage(input, "generals/formlist", "formlist");
-    fuzzing::replayPage(input, "generals/formlist", "wujiangbuzhen");
-    fuzzing::replayPage(input, "generals/draught", "zhengbing");
     cardEnrichment(input);
     return 0;
 }

@@ -1,80 +1,35 @@
-// Feeds bytes, converted as a game reply, to the main HUD and what it opens, under each tag they
-// answer: the HUD itself (player record, tokens, officers, prestige, the city, logout), its
-// military menu's army list, the building queues' column and panel, the token panel and the
-// delay test panel.
+// Feeds bytes, converted as a game reply, to the main HUD under each tag it answers: the player
+// record, tokens, officers, prestige and the city. (Its logout has the target hudLogoutReplies,
+// what the HUD opens hudPanelReplies.)
 #include "screens/keptScene.h"
+#include "screens/pendingBanners.h"
 
-#include "hud/WKCDLabelsPanel.h"
-#include "hud/WKCDLabelsView.h"
 #include "hud/WKMainUIView.h"
-#include "hud/WKMilitaryView.h"
-#include "hud/WKTestDelayPanel.h"
-#include "hud/WKTokenPanel.h"
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Ref.h"
-#include "engine/base/String.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <initializer_list>
-#include <string>
-
-namespace {
-
-// What the queues and token panels are opened with.
-engine::Dictionary* someTokens()
-{
-    engine::Dictionary* data = engine::Dictionary::create();
-    data->setObject(engine::String::create("3"), "token");
-    data->setObject(engine::String::create("1"), "atttoken");
-    return data;
-}
-
-template <typename Panel>
-void panel(fuzzing::KeptScene& kept, const char* layout, engine::Dictionary* opened,
-           std::initializer_list<const char*> tags, engine::Dictionary* reply)
-{
-    if (!kept.installLayout("hud/layouts", layout)) return;
-    engine::Ref<Panel> shown(Panel::create(std::string("ui/") + layout, opened));
-    if (!shown) return;
-    kept.main()->getPanelLayer()->addChild(shown.get());
-    fuzzing::tellEach(shown.get(), tags, reply);
-    kept.settle(1);
-}
-
-template <typename View>
-void view(fuzzing::KeptScene& kept, View* made, std::initializer_list<const char*> tags, engine::Dictionary* reply)
-{
-    engine::Ref<View> held(made);
-    if (!made) return;
-    kept.main()->getPanelLayer()->addChild(made);
-    fuzzing::tellEach(made, tags, reply);
-    kept.settle(1);
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzing::KeptScene& kept = fuzzing::KeptScene::get();
     kept.reset();
-    // The HUD's packs: its logout lets go of them within the input.
+    // The HUD's packs, held for the run as the logout's target holds them.
     fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
                               {"bg/xinshijie/icon/iconPak.plist", nullptr}});
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     kept.main()->showMainUIView();
     fuzzing::tellEach(kept.main()->getMainUIView(),
                       {"getPlayerInfoByUserId", "buyToken", "getBuyTokenInfo", "getNationPrestigeInfo", "officer",
-                       "mainCity", "preDraught", "loginOut", "fuzz"},
+                       "mainCity", "preDraught", "fuzz"},
                       reply.get());
     kept.settle(1);
-    view(kept, WKMilitaryView::create(), {"army", "fuzz"}, reply.get());
-    view(kept, WKCDLabelsView::create(), {"preAddC", "addC", "fuzz"}, reply.get());
-    panel<WKCDLabelsPanel>(kept, "jianzhuduilie", nullptr, {"preAddC", "addC", "fuzz"}, reply.get());
-    panel<WKTokenPanel>(kept, "junling", someTokens(),
-                        {"getBuyTokenInfo", "buyToken", "getBuyAttTokenInfo", "buyAttToken"}, reply.get());
-    panel<WKTestDelayPanel>(kept, "yanchiceshi", nullptr, {"fuzz"}, reply.get());
+    // The HUD lives on the main scene's lasting UI layer, which the reset leaves as it is: the
+    // next input builds its own.
+    kept.main()->removeMainUIView();
     kept.reset();
+    fuzzing::dropPendingBanners(kept.main());
     return 0;
 }

@@ -6,6 +6,7 @@
 // and detail popups; the old world's city; the war maps' army panels, the world maps' city panels,
 // the region's flag panel and the settings menu; the campaign result and the team-battle manager.
 #include "screens/keptScene.h"
+#include "screens/pendingBanners.h"
 
 #include "app/WKConfigPanel.h"
 #include "app/WKSystemInfoPanel.h"
@@ -51,6 +52,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -96,24 +98,48 @@ void made(fuzzing::KeptScene& kept, Made* node, Tags tags, engine::Dictionary* r
     kept.settle(1);
 }
 
-void cityScreens(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+// --- The city's screens ---
+
+void cityAffairs(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
     page(kept, "city/affairs", "zhengwu", {"zhengwu_cell"},
          {"page data", "getExtraInfo", "impose", "perImpose", "getPickSpace", "HarvestNationBowlderRes", "getCampaignList",
           "getCampaignNewInfo"},
          reply);
+}
+
+void cityLevy(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     page(kept, "city/affairs", "zhengshou", {}, {"page data", "impose", "preFastRecover", "fastRecover", "mainCity"}, reply);
+}
+
+void cityNobility(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     page(kept, "city/nobility", "paiwei", {"paiwei_cell", "paiwei_cefeng", "paiwei_cefeng_cell"},
          {"page data", "fight", "singleBattle_a", "singleBattle_n"}, reply);
+}
+
+void cityAppointments(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKCefengPanel, std::string>(kept, "city/nobility", "paiwei_cefeng", {"page data", "assignedOfficer", "fireOfficer"},
                                       reply);
+}
+
+void cityDefenceAndCells(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKCityHPPanel, const char*>(kept, "city/defence", "chengfang", {"fuzz"}, reply);
     made(kept, WKZhengWuCell::create(), {"getCampaignList", "getCampaignNewInfo"}, reply);
     made(kept, WKPaiweiCell::create(), {"getNationOfficer", "challengeNationOfficer_1", "getAllCity", "fight"}, reply);
+}
+
+void cityOuterAndResearch(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     made(kept, WKOutCityScene::create(), {"outCity", "fuzz"}, reply);
     made(kept, WKChangeCityskinCell::create(1), {WKChangeCityskinCell::kChangeSkinTag}, reply);
     made(kept, WKAutoTechPanel::create(reply), {WKAutoTechPanel::kUpgradeTag}, reply);
 }
+
+// --- The forge and the recruiting page ---
 
 // The forge at its enchanting furnace, then at its polishing one, each furnace given the reply.
 void forge(fuzzing::KeptScene& kept, engine::Dictionary* reply)
@@ -144,24 +170,44 @@ void itemsAndGenerals(fuzzing::KeptScene& kept, engine::Dictionary* reply)
     page(kept, "generals/strip", "wujiangzhaomu", {}, {"page data", "action"}, reply);
 }
 
-void newWorldPanels(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+// --- The new world's panels ---
+
+void newWorldMoves(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
     popup<WKTransferCDPanel, const char*>(kept, "worldmap/ui", "xinshijiemache",
                                           {"recoverNewAreaTranferCD", "buyMaxTransferCD"}, reply);
     popup<WKWorldChooseNationPanel, const char*>(kept, "worldmap/ui", "xuanzeguojia", {"waitChooseNation", "chooseNation"},
                                                  reply);
+}
+
+void newWorldTransfer(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKApplyToNewWorldPanel, const char*>(kept, "worldmap/ui", "xindiquqianxi", {"transferToNewArea"}, reply);
+}
+
+void newWorldApplication(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKApplyToNewWorldOKPanel, const char*>(kept, "worldmap/ui", "shenqingxindiqu", {"applyToNewArea"}, reply);
     popup<WKNewWorldNationTaskPanel, const char*>(kept, "worldmap/ui", "gongjianzhan", {"getNationHistoryInfo", "fuzz"},
                                                   reply);
+}
+
+void newWorldHistory(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKNewWorldNationHistoryPanel, const char*>(kept, "worldmap/ui", "gongjianzhan_lidaiji", {"getNationTaskInfo"},
                                                      reply);
-    popup<WKNewWorldTokenPanelA, const char*>(kept, "worldmap/ui", "gerenling",
-                                              {"useConstuctToken", "useTransferToken", "useInspireToken"}, reply);
     made(kept, WKWorldCity::create(), {"fuzz"}, reply);
 }
 
-void promptsAndWidgets(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+void newWorldTokens(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
+    popup<WKNewWorldTokenPanelA, const char*>(kept, "worldmap/ui", "gerenling",
+                                              {"useConstuctToken", "useTransferToken", "useInspireToken"}, reply);
+}
+
+// --- Prompts, controls and popups ---
+
+void promptsAndControls(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
     made(kept, WKGoldPromptPage::create(), {"server", "fuzz"}, reply);
     WKGoldConfirmManager* confirms = WKGoldConfirmManager::sharedInstance();
@@ -177,23 +223,43 @@ void promptsAndWidgets(fuzzing::KeptScene& kept, engine::Dictionary* reply)
     made(kept, WKListControl::create(), {"getPlayerInfo", "getPlayerYKInfo", "fuzz"}, reply);
     made(kept, WKTimerLabel::create(), {"pre clear", "clear"}, reply);
     made(kept, WKContinueControl::create(engine::Size(200, 40)), {"fuzz"}, reply);
+}
+
+void systemAndDetailPopups(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKSystemInfoPanel, std::string>(kept, "core", "xitongshezhi_jiemian", {"fuzz"}, reply);
     popup<WKDetailPanel, std::string>(kept, "framework", "popup-shop", {"page data"}, reply);
 }
 
-void mapPanels(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+// --- The maps' panels and the settings menu ---
+
+void warMapArmyPanels(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
     popup<WKVWarMapArmyPanel, std::string>(kept, "warmap/ui", "Vbattle_buduixinxi", {"armyInfo", "battleArmy"}, reply);
     popup<WKWarMapArmyPanel, std::string>(kept, "warmap/ui", "buduixinxi", {"armyInfo", "fuzz"}, reply);
     popup<WKWarMapArmySpecialPanel, std::string>(kept, "warmap/ui", "tegong", {"addTask", "removeTask", "forceBattleArmy"},
                                                  reply);
+}
+
+void oldWorldCityPanel(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKWorldCityPanel, const char*>(kept, "worldmap/ui", "oldWorld_down",
                                          {"getInvestInfo", "joinWar", "transferArea", "chooseNation"}, reply);
+}
+
+void newWorldCityPanel(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKNewWorldCityPanel, const char*>(kept, "worldmap/ui", "newworld_down", {"scanNewAreaCityHp", "transferInNewArea"},
                                             reply);
+}
+
+void flagAndSettings(fuzzing::KeptScene& kept, engine::Dictionary* reply)
+{
     popup<WKRegionFlagPanel, const char*>(kept, "region", "diqu_xiugaiqihao", {"fuzz"}, reply);
     popup<WKConfigPanel, std::string>(kept, "core", "xitongshezhi", {"loginOut"}, reply);
 }
+
+// --- Battles ---
 
 void battles(fuzzing::KeptScene& kept, engine::Dictionary* reply)
 {
@@ -202,6 +268,16 @@ void battles(fuzzing::KeptScene& kept, engine::Dictionary* reply)
     fuzzing::tellEach(WKBattleManager::sharedInstance(), {"miner", "fuzz"}, reply);
     WKBattleManager::killInstance();
 }
+
+// Each input goes to one of these, a screen or a few light ones together, so that no input pays
+// for more than a few screens.
+using Group = void (*)(fuzzing::KeptScene&, engine::Dictionary*);
+const Group kGroups[] = {
+    cityAffairs,         cityLevy,           cityNobility,     cityAppointments,    cityDefenceAndCells,
+    cityOuterAndResearch, itemsAndGenerals,  newWorldMoves,    newWorldTransfer,    newWorldApplication,
+    newWorldHistory,     newWorldTokens,     promptsAndControls, systemAndDetailPopups, warMapArmyPanels,
+    oldWorldCityPanel,   newWorldCityPanel,  flagAndSettings,  battles,
+};
 
 }  // namespace
 
@@ -213,15 +289,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
                               {"bg/xinshijie/icon/iconPak.plist", nullptr}});
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
-    // About thirty screens in all: an input goes to one group of them, chosen by its bytes.
-    switch (fuzzing::pick(data, size, 6)) {
-    case 0: cityScreens(kept, reply.get()); break;
-    case 1: itemsAndGenerals(kept, reply.get()); break;
-    case 2: newWorldPanels(kept, reply.get()); break;
-    case 3: promptsAndWidgets(kept, reply.get()); break;
-    case 4: mapPanels(kept, reply.get()); break;
-    default: battles(kept, reply.get()); break;
-    }
+    // About forty screens in all: an input goes to one group of them, chosen by its bytes.
+    kGroups[fuzzing::pick(data, size, std::size(kGroups))](kept, reply.get());
     kept.reset();
+    fuzzing::dropPendingBanners(kept.main());
     return 0;
 }

@@ -73,25 +73,36 @@ struct DialogLook {
 
 engine::Scale9Sprite* picture(const char* file) { return engine::Scale9Sprite::create(file); }
 
-WKButton* dialogButton(const DialogLook& look, engine::Dictionary* info)
+// Holds a button's layout for a scope: a button built by several setters is laid out once, when
+// they are all done, not once for each of them.
+class LayoutHold {
+public:
+    explicit LayoutHold(engine::Control* control) : control_(control) { control_->holdLayout(); }
+    ~LayoutHold() { control_->releaseLayout(); }
+    LayoutHold(const LayoutHold&) = delete;
+    LayoutHold& operator=(const LayoutHold&) = delete;
+
+private:
+    engine::Control* control_;
+};
+
+WKButton* dialogButton(const DialogLook& look, engine::Dictionary* info, const engine::Size& size)
 {
     WKButton* button = WKButton::create();
     if (!button) return nullptr;
+    LayoutHold hold(button);
     WKButton::setupRectButton(button);
     button->setBackgroundSpriteForState(picture(look.normal), engine::kControlStateNormal);
     button->setBackgroundSpriteForState(picture(look.highlighted), engine::kControlStateHighlighted);
     auto* text = info ? dynamic_cast<engine::String*>(info->objectForKey("text")) : nullptr;
     button->setTitleForState(text ? text->getString() : std::string(), engine::kControlStateNormal);
+    button->setPreferredSize(size);
     return button;
 }
 
 WKButton* bigDialogButton(const DialogLook& look, engine::Dictionary* info)
 {
-    WKButton* button = dialogButton(look, info);
-    if (!button) return nullptr;
-    button->setPreferredSize(engine::Size(142, 57));
-    button->setContentSize(engine::Size(142, 57));
-    return button;
+    return dialogButton(look, info, engine::Size(142, 57));
 }
 
 }  // namespace
@@ -101,6 +112,7 @@ WKButton* WKButton::create() { return engine::createAutoreleased<WKButton>(); }
 void WKButton::setupRectButton(WKButton* button)
 {
     if (!button) return;
+    LayoutHold hold(button);
     button->setAnchorPoint(engine::Point(0, 0));
     button->setPosition(engine::Point(0, 0));
     button->setPreferredSize(engine::Size(98, 78));
@@ -127,9 +139,7 @@ WKButton* WKButton::createPurpleButtonWithInfo(engine::Dictionary* info)
 
 WKButton* WKButton::createTempButtonWithInfo(engine::Dictionary* info)
 {
-    WKButton* button = dialogButton({"del/r1image32.png", "del/r1image34.png"}, info);
-    if (button) button->setPreferredSize(engine::Size(86, 39));
-    return button;
+    return dialogButton({"del/r1image32.png", "del/r1image34.png"}, info, engine::Size(86, 39));
 }
 
 WKButton::WKButton() = default;
@@ -137,6 +147,7 @@ WKButton::~WKButton() = default;
 
 bool WKButton::init()
 {
+    LayoutHold hold(this);
     if (!ControlButton::init()) return false;
     setTitleForState("", engine::kControlStateNormal);
     setTitleTTFSizeForState(kTitleSize, engine::kControlStateNormal);

@@ -4,6 +4,7 @@
 #include "engine/runtime/TouchSet.h"
 
 #include <algorithm>
+#include <cstddef>
 
 namespace engine {
 
@@ -32,20 +33,25 @@ void TouchDispatcher::forgetEverywhere(TargetedTouchDelegate* delegate)
     for (TouchDispatcher* dispatcher : liveDispatchers()) dispatcher->removeDelegate(delegate);
 }
 
+size_t TouchDispatcher::indexOf(const Place& place) const
+{
+    const auto before = [](const Handler& handler, const Place& key) {
+        return Place(handler.priority, handler.order) < key;
+    };
+    const auto first = std::lower_bound(handlers_.begin(), handlers_.end(), place, before);
+    return static_cast<size_t>(first - handlers_.begin());
+}
+
 TouchDispatcher::Handler* TouchDispatcher::find(TargetedTouchDelegate* delegate)
 {
-    for (Handler& handler : handlers_) {
-        if (handler.delegate == delegate) return &handler;
-    }
-    return nullptr;
+    auto known = places_.find(delegate);
+    return known == places_.end() ? nullptr : &handlers_[indexOf(known->second)];
 }
 
 const TouchDispatcher::Handler* TouchDispatcher::find(TargetedTouchDelegate* delegate) const
 {
-    for (const Handler& handler : handlers_) {
-        if (handler.delegate == delegate) return &handler;
-    }
-    return nullptr;
+    auto known = places_.find(delegate);
+    return known == places_.end() ? nullptr : &handlers_[indexOf(known->second)];
 }
 
 void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int priority, bool swallowsTouches)
@@ -57,22 +63,35 @@ void TouchDispatcher::addTargetedDelegate(TargetedTouchDelegate* delegate, int p
         handler.claimed = known->claimed;
         removeDelegate(delegate);
     }
-    auto at = std::upper_bound(handlers_.begin(), handlers_.end(), handler, [](const Handler& a, const Handler& b) {
-        return a.priority != b.priority ? a.priority < b.priority : a.order < b.order;
-    });
-    handlers_.insert(at, std::move(handler));
+    const Place place(handler.priority, handler.order);
+    handlers_.insert(handlers_.begin() + static_cast<std::ptrdiff_t>(indexOf(place)), std::move(handler));
+    places_.emplace(delegate, place);
 }
 
 void TouchDispatcher::removeDelegate(TargetedTouchDelegate* delegate)
 {
-    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
-                                   [delegate](const Handler& handler) { return handler.delegate == delegate; }),
-                    handlers_.end());
+    auto known = places_.find(delegate);
+    if (known == places_.end()) return;
+    Handler& handler = handlers_[indexOf(known->second)];
+    handler.delegate = nullptr;
+    handler.claimed.clear();
+    places_.erase(known);
+    if (++left_ * 2 > handlers_.size()) compact();
 }
 
 void TouchDispatcher::removeAllDelegates()
 {
     handlers_.clear();
+    places_.clear();
+    left_ = 0;
+}
+
+void TouchDispatcher::compact()
+{
+    handlers_.erase(std::remove_if(handlers_.begin(), handlers_.end(),
+                                   [](const Handler& handler) { return handler.delegate == nullptr; }),
+                    handlers_.end());
+    left_ = 0;
 }
 
 bool TouchDispatcher::isRegistered(TargetedTouchDelegate* delegate) const
@@ -98,7 +117,9 @@ void TouchDispatcher::touchesBegan(TouchSet* touches, Event* event)
     for (Touch* touch : *touches) {
         // A snapshot of the order: delegates may register or leave from inside their calls.
         std::vector<TargetedTouchDelegate*> order;
-        for (const Handler& handler : handlers_) order.push_back(handler.delegate);
+        for (const Handler& handler : handlers_) {
+            if (handler.delegate) order.push_back(handler.delegate);
+        }
         for (TargetedTouchDelegate* delegate : order) {
             if (!find(delegate)) continue;
             if (!delegate->ccTouchBegan(touch, event)) continue;

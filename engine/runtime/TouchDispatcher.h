@@ -4,6 +4,9 @@
 #include "engine/base/Object.h"
 #include "engine/runtime/TouchReceiver.h"
 
+#include <cstddef>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -27,7 +30,7 @@ public:
 
     // Registration as recorded (for tests and the game's own dispatcher).
     bool isRegistered(TargetedTouchDelegate* delegate) const;
-    unsigned delegateCount() const { return static_cast<unsigned>(handlers_.size()); }
+    unsigned delegateCount() const { return static_cast<unsigned>(handlers_.size() - left_); }
     int getPriority(TargetedTouchDelegate* delegate) const;  // 0 when not registered
     bool isSwallowing(TargetedTouchDelegate* delegate) const;
 
@@ -49,11 +52,24 @@ private:
         std::vector<Touch*> claimed;  // compared only, never dereferenced after the touch ends
     };
 
+    using Place = std::pair<int, unsigned long>;  // (priority, order): a handler's sort key
+
     Handler* find(TargetedTouchDelegate* delegate);
     const Handler* find(TargetedTouchDelegate* delegate) const;
+    // Where a handler of that place is or would go: a binary search, the places being sorted.
+    size_t indexOf(const Place& place) const;
     void dispatchLater(TouchSet* touches, Event* event, Phase phase);
 
-    std::vector<Handler> handlers_;  // sorted by priority, then order of registration
+    // Drops the handlers of delegates that left (their delegate null).
+    void compact();
+
+    // Sorted by priority, then order of registration. A delegate that leaves keeps its entry,
+    // with a null delegate, until those entries make half the list: a screen registers and
+    // leaves hundreds of controls, and closing the gap at each would cost the square of their
+    // number, as would a search of the list for each (`places_`).
+    std::vector<Handler> handlers_;
+    std::unordered_map<TargetedTouchDelegate*, Place> places_;  // the registered delegates' places
+    size_t left_ = 0;  // entries of delegates that left
     unsigned long nextOrder_ = 0;
 };
 

@@ -395,6 +395,19 @@ TEST_P(WKButtonFactoryTest, TitleComesFromTheInfoText)
     EXPECT_EQ(button->getAnchorPoint(), engine::Point(0, 0));
 }
 
+TEST_P(WKButtonFactoryTest, ButtonComesLaidOutAtItsSize)
+{
+    WKButton* button = GetParam().factory(dictFromJson(R"({"text":"确定"})"));
+    ASSERT_NE(button, nullptr);
+    const engine::Size size = GetParam().preferred;
+    EXPECT_EQ(button->getContentSize(), size);
+    auto* title = dynamic_cast<engine::LabelTTF*>(button->getTitleLabelForState(engine::kControlStateNormal));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->getString(), "确定");
+    EXPECT_TRUE(title->isVisible());
+    EXPECT_EQ(title->getPosition(), engine::Point(size.width / 2, size.height / 2));
+}
+
 TEST_P(WKButtonFactoryTest, NoInfoGivesAnEmptyTitle)
 {
     WKButton* button = GetParam().factory(nullptr);

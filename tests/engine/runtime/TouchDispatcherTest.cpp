@@ -136,6 +136,27 @@ TEST_F(TouchDispatcherTest, DelegateRemovedByAnEarlierOneIsNotAsked)
     EXPECT_EQ(log_, (std::vector<std::string>{"first began"}));
 }
 
+TEST_F(TouchDispatcherTest, LeavingAndReturningDelegatesKeepTheOthersInOrder)
+{
+    Handler* a = handler("a", false);
+    Handler* b = handler("b", false);
+    Handler* c = handler("c", false);
+    Handler* d = handler("d", false);
+    dispatcher_->addTargetedDelegate(a, 0, false);
+    dispatcher_->addTargetedDelegate(b, -1, false);
+    dispatcher_->addTargetedDelegate(c, 0, false);
+    dispatcher_->addTargetedDelegate(d, 1, false);
+    dispatcher_->removeDelegate(c);
+    dispatcher_->removeDelegate(c);  // gone already: nothing happens
+    dispatcher_->addTargetedDelegate(a, 2, false);  // a keeps its place among equal priorities
+    dispatcher_->addTargetedDelegate(c, 2, false);  // back, as the latest registration
+    dispatcher_->removeDelegate(b);
+    EXPECT_EQ(dispatcher_->delegateCount(), 3u);
+    EXPECT_FALSE(dispatcher_->isRegistered(b));
+    harness_.touchBegan(0, 10, 10);
+    EXPECT_EQ(log_, (std::vector<std::string>{"d began", "a began", "c began"}));
+}
+
 TEST_F(TouchDispatcherTest, RegisteringAgainTakesTheNewSettings)
 {
     Handler* h = handler("h", true);

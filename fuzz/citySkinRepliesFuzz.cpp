@@ -1,0 +1,13 @@
+// Feeds bytes, converted as a reply, to the sacrifice page, as its page data and as its action's
+// answer.
+#include "screens/convertedReply.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const fuzzing::ConvertedReply input(data, size);
+    fuzzing::replayPage(input, "city/skins", "jisi");
+    return 0;
+}
