@@ -101,6 +101,7 @@ private:
                    const std::string* textureFile);
     Restore restoreSheet(const std::string& sheet, KnownSheet& known, const std::string* textureFile);
     void install(const std::string& sheet, KnownSheet& known, Texture2D* texture);
+    bool isInPlace(const std::string& sheet, const KnownSheet& known) const;
     std::string textureNextTo(const std::string& sheetPath, const std::string& name) const;
     std::string texturePathOf(const std::string& sheet, const std::string& named, const std::string* textureFile) const;
     bool readFrames(Dictionary* frames, int format, const std::string& plist, std::vector<FrameRecord>* read) const;
