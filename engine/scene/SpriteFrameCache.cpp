@@ -370,7 +370,7 @@ void SpriteFrameCache::install(const std::string& sheet, KnownSheet& known, Text
             for (const std::string& alias : record.aliases) known.frames.emplace_back(alias, frame);
         }
     }
-    if (!texture && isInPlace(sheet, known)) return;
+    if (!texture && isInPlace(known)) return;
     for (auto it = frames_.begin(); it != frames_.end();) {
         it = it->second.sheet == sheet ? frames_.erase(it) : std::next(it);
     }
@@ -379,12 +379,13 @@ void SpriteFrameCache::install(const std::string& sheet, KnownSheet& known, Text
 
 // Every frame the sheet brought still under its name: then the sheet has no other frame in the
 // cache either (an install puts in exactly its frames, and nothing else adds any), so putting
-// them back, which walks the frames of every sheet, would change nothing.
-bool SpriteFrameCache::isInPlace(const std::string& sheet, const KnownSheet& known) const
+// them back, which walks the frames of every sheet, would change nothing. (A sheet's frames are
+// made for it alone, so the very frame under a name is the sheet's own.)
+bool SpriteFrameCache::isInPlace(const KnownSheet& known) const
 {
     for (const auto& named : known.frames) {
         auto found = frames_.find(named.first);
-        if (found == frames_.end() || found->second.frame.get() != named.second.get() || found->second.sheet != sheet) return false;
+        if (found == frames_.end() || found->second.frame.get() != named.second.get()) return false;
     }
     return true;
 }
