@@ -1,7 +1,7 @@
 // Feeds bytes, converted by the data core's parser as a reply, to the farm list page (page data,
-// the occupation, rush and abandon replies, the history it opens and its replay) and to the jade
-// gathering page. (The silver-mine list page and the history texts' report links have the target
-// siteReplies, the national jade-quarry popup the target nationQuarryReplies.)
+// the occupation, rush and abandon replies, the history it opens and its replay). (The silver-mine
+// list page and the history texts' report links have the target siteReplies, the national
+// jade-quarry popup and the jade gathering page the target nationQuarryReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
@@ -45,7 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each handler
     farmPage(input);
-    fuzzing::replayPage(input, kFolder, "caiji");
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

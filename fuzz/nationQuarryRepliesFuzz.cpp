@@ -1,6 +1,7 @@
-// Feeds bytes, converted by the data core's parser as a reply, to the national jade-quarry popup:
-// as its information, then as the replies of mining and of the war chain (joining, applying).
-// (The resource sites' list pages have the targets siteReplies and farmPageReplies.)
+// Feeds bytes, converted by the data core's parser as a reply, to the national jade-quarry popup
+// (as its information, then as the replies of mining and of the war chain: joining, applying) and
+// to the jade gathering page. (The resource sites' list pages have the targets siteReplies and
+// farmPageReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
@@ -35,6 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const fuzzing::ConvertedReply input(data, size);  // converted once, copied for each handler
     quarry(input);
+    fuzzing::replayPage(input, kFolder, "caiji");
     engine::AutoreleasePool::current()->clear();
     return 0;
 }

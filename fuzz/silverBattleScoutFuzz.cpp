@@ -1,7 +1,7 @@
 // Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
 // reply router: as its detection and shadow tags, a second "silver_init" and a tag it does not
-// know, on a view filled from the test fixture's full board, with a frame after each. (The board,
-// move and fight tags and leaving have the target silverBattleView.)
+// know, on a view filled from the test fixture's full board, with a frame after each. (The board
+// update, the move and leaving have the target silverBattleView.)
 #include "screens/convertedReply.h"
 #include "screens/silverBattleRun.h"
 

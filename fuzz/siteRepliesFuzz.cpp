@@ -1,7 +1,7 @@
 // Feeds bytes to the resource sites' readers: the report link of a history text, and, converted
 // by the data core's parser as a reply, the silver-mine list page (page data, the occupation, rush
-// and abandon replies, the histories it opens and their replays). (The farm list page and the jade
-// gathering page have the target farmPageReplies, the national jade-quarry popup the target
+// and abandon replies, the histories it opens and their replays). (The farm list page has the
+// target farmPageReplies, the national jade-quarry popup and the jade gathering page the target
 // nationQuarryReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
