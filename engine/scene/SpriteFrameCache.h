@@ -6,7 +6,6 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-#include <map>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -108,7 +107,7 @@ private:
     bool readFrames(Dictionary* frames, int format, const std::string& plist, std::vector<FrameRecord>* read) const;
 
     std::unordered_map<std::string, Entry> frames_;
-    std::map<std::string, KnownSheet> sheets_;  // by full path of the plist
+    std::unordered_map<std::string, KnownSheet> sheets_;  // by full path of the plist
 };
 
 }  // namespace engine
