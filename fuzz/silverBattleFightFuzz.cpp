@@ -1,7 +1,7 @@
 // Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
 // reply router: as its attack (with a target's place and without) and harassment tags on a view
-// filled from the test fixture's full board, with a frame after each. (The board update and the
-// move have the target silverBattleView, leaving silverBattleLeave.)
+// filled from the test fixture's full board, with a frame after each. (The board update has the
+// target silverBattleView, leaving silverBattleLeave.)
 #include "screens/convertedReply.h"
 #include "screens/silverBattleRun.h"
 

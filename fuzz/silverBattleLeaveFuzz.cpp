@@ -1,7 +1,8 @@
 // Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
 // reply router on a view filled from the test fixture's full board: after a failed board update,
 // as the reply to leaving ("quit"), with frames after each. (The other tags have the targets
-// silverBattleView, silverBattleFight, silverBattleInspire and silverBattleScout.)
+// silverBattleView, silverBattleMove, silverBattleFight, silverBattleInspire, silverBattleScout
+// and silverBattleShadow.)
 #include "screens/convertedReply.h"
 #include "screens/silverBattleRun.h"
 
