@@ -1,7 +1,8 @@
 // Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
 // reply router as the first fill of a fresh view ("silver_init", then "silver_update"), with a few
 // frames after each. (Every other tag, on a view filled from the test fixture's full board, has
-// the target silverBattleView.)
+// the targets silverBattleView, silverBattleMove, silverBattleFight, silverBattleInspire,
+// silverBattleScout, silverBattleShadow and silverBattleLeave.)
 #include "screens/convertedReply.h"
 #include "screens/silverBattleRun.h"
 

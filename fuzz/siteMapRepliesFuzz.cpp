@@ -1,18 +1,12 @@
-// Feeds bytes, converted as a reply, to the site maps: the mine, quarry and farm maps' lists and
-// the national quarry reply, each marker given every plot the reply lists, and the mine map's
-// history rows with their report links. (The markers and their information panels have a target
-// of their own, siteMarkerReplies.)
+// Feeds bytes, converted as a reply, to the mine map: its list ("getYKResource") before and after
+// a page turn, each marker given every plot the reply lists, and its history rows with their
+// report links. (The farm and quarry maps have the targets farmMapReplies and quarryMapReplies, the
+// markers and their information panels the target siteMarkerReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
-#include "resources/WKBowlderScene.h"
-#include "resources/WKFarmScene.h"
 #include "resources/WKMineScene.h"
 #include "resources/siteMarkerParts.h"
-
-#include "engine/base/Dictionary.h"
-#include "engine/base/Ref.h"
-#include "engine/runtime/FileUtils.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -33,21 +27,6 @@ void maps(const fuzzing::ConvertedReply& input)
         mine->historyBtnAction();
         mine->nextBtnAction();
         mine->requestDidFinish("getYKResource", input.fresh(), nullptr);
-        run.settle(1);
-    }
-    if (engine::Ref<WKFarmScene> farm{WKFarmScene::create()}) {
-        farm->requestDidFinish("getAllResource", input.fresh(), nullptr);
-        farm->setRandomSource([] { return 7; });
-        farm->getFarmArea("");
-        farm->historyBtnAction();
-        run.settle(1);
-    }
-    run.main()->showBowlder();
-    if (auto* quarry = dynamic_cast<WKBowlderScene*>(run.main()->getCurrentScene())) {
-        quarry->requestDidFinish("getBowlderResInfo", input.fresh(), nullptr);
-        quarry->nextBtnAction();
-        quarry->requestDidFinish("getBowlderResInfo", input.fresh(), nullptr);
-        quarry->requestDidFinish("getNationBowlderResInfo", input.fresh(), nullptr);
         run.settle(1);
     }
 }

@@ -1,6 +1,7 @@
 // Feeds bytes, converted as a reply, to the site markers and their information panels: the mine,
 // farm and quarry markers' records, the mine marker's details, and the panels' replies (cooldown
-// price, attack with its fight, rush and abandon). (The site maps have the target siteMapReplies.)
+// price, attack with its fight, rush and abandon). (The site maps have the targets siteMapReplies,
+// farmMapReplies and quarryMapReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 

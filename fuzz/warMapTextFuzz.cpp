@@ -1,12 +1,12 @@
 // Feeds bytes to the war map's text forms: as an army's "itemname" (the record and the army
-// panel's formatting), as the record's campaign link text (the campaign entry buttons), as the
-// nation's stage-list file of the stage chooser, and as the enemy-troop popup's "BuDuiXinXi.xml".
+// panel's formatting), as the record's campaign link text (the campaign entry buttons) and as the
+// enemy-troop popup's "BuDuiXinXi.xml". (The stage chooser's stage-list file has the targets
+// warMapStages and warMapMidStages.)
 #include "screens/screenRun.h"
 
 #include "core/itemColors.h"
 #include "warmap/WKGuideBuDuiXinXi.h"
 #include "warmap/WKVWarMapScene.h"
-#include "warmap/WKWarMapChooseView.h"
 #include "warmap/WKWarMapInfo.h"
 #include "warmap/WKWarMapPowerInfo.h"
 
@@ -52,20 +52,6 @@ void campaignLinks(const std::string& text, int powerId)
     if (map) map->loadCampaignBtns();
 }
 
-void stageList(const uint8_t* data, size_t size)
-{
-    fuzzing::ScreenRun run;
-    run.writeDataFile("datafiles/stageinfo.plist", data, size);
-    for (int highest : {0, 6, 22, 34}) {
-        WKPlayerDataManager::sharedInstance()->setMaxStageID(highest);
-        WKWarMapChooseView* chooser = WKWarMapChooseView::create(engine::Size(960, 640), engine::Size(2048, 768));
-        if (!chooser) continue;
-        chooser->loadResource();
-        run.main()->getTopLayer()->addChild(chooser);
-        chooser->closeView(nullptr);
-    }
-}
-
 void enemyTroops(const uint8_t* data, size_t size)
 {
     fuzzing::ScreenRun run;
@@ -90,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
     itemName(text);
     campaignLinks(text, 5);
-    stageList(data, size);
     enemyTroops(data, size);
     engine::AutoreleasePool::current()->clear();
     return 0;

@@ -221,13 +221,6 @@ bool WKRegionCity::init()
     setAutoAttacktPic(marker);
 
     setInfoDict(engine::Dictionary::create());
-    engine::Dictionary* skins = engine::Dictionary::create();
-    for (int skin = 0; skin <= 10; ++skin) {
-        char key[8];
-        std::snprintf(key, sizeof key, "%d", skin);
-        skins->setObject(engine::String::createWithFormat("ui/ccbResources/zhuchengpifu/zhucheng_v%d.png", skin), key);
-    }
-    setSkinDict(skins);
     return true;
 }
 
@@ -255,7 +248,20 @@ engine::Animation* WKRegionCity::getArrowAnimate() const { return arrowAnimate_;
 void WKRegionCity::setArrowAnimate(engine::Animation* animation) { arrowAnimate_ = animation; }
 engine::Dictionary* WKRegionCity::getInfoDict() const { return infoDict_; }
 void WKRegionCity::setInfoDict(engine::Dictionary* city) { infoDict_ = city; }
-engine::Dictionary* WKRegionCity::getSkinDict() const { return skinDict_; }
+// Made when first asked for: the slots of a map are many, and few of them open their panel.
+engine::Dictionary* WKRegionCity::getSkinDict() const
+{
+    if (!skinDict_) {
+        engine::Dictionary* skins = engine::Dictionary::create();
+        for (int skin = 0; skin <= 10; ++skin) {
+            char key[8];
+            std::snprintf(key, sizeof key, "%d", skin);
+            skins->setObject(engine::String::createWithFormat("ui/ccbResources/zhuchengpifu/zhucheng_v%d.png", skin), key);
+        }
+        skinDict_ = skins;
+    }
+    return skinDict_;
+}
 void WKRegionCity::setSkinDict(engine::Dictionary* skins) { skinDict_ = skins; }
 engine::Sprite* WKRegionCity::getprotectedPic() const { return protectedPic_; }
 void WKRegionCity::setprotectedPic(engine::Sprite* sprite) { protectedPic_ = sprite; }
@@ -379,7 +385,7 @@ engine::Dictionary* WKRegionCity::panelDictionary(engine::Dictionary* reply)
     engine::Dictionary* data = reply ? reply : engine::Dictionary::create();
     const std::string skin = region::textAt(city, "cityskin");
     const std::string skinKey = region::intAt(city, "cityskin") >= 1 ? skin : "0";
-    data->setObject(engine::String::create(region::textAt(skinDict_, skinKey.c_str())), "citySkin_pic");
+    data->setObject(engine::String::create(region::textAt(getSkinDict(), skinKey.c_str())), "citySkin_pic");
     data->setObject(city, "cityDict");
     const int weak = region::intAt(data, "isweak");
     const std::string weakText = region::textAt(data, "isweak");

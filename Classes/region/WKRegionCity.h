@@ -107,7 +107,7 @@ private:
     // The city a request was sent for: a reply answers for it even when the slot was bound to
     // another city meanwhile (a page turned).
     engine::Ref<engine::Dictionary> askedCity_;
-    engine::Ref<engine::Dictionary> skinDict_;
+    mutable engine::Ref<engine::Dictionary> skinDict_;  // made by the first `getSkinDict`
     engine::Ref<engine::Sprite> protectedPic_;
     engine::Ref<engine::Sprite> autoAttacktPic_;
     int tokeType_ = 0;

@@ -22,6 +22,7 @@
 #include "engine/ui/ScrollView.h"
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -147,13 +148,25 @@ int WKWarMapChooseView::countStageLine(engine::Array* list) const
     const int limit = store->getMapStageLimit();
     int count = 0;
     if (list) {
+        // The line each stage first appears on, as `getStageLine` finds it, worked out in one pass
+        // instead of a search of the list for both stages of every line.
+        const int lineCount = static_cast<int>(list->count());
+        std::unordered_map<int, int> firstLine;
+        int number = 0;
+        for (engine::Object* line : *list) {
+            ++number;
+            firstLine.emplace(stageIdOf(line, "main"), number);
+            firstLine.emplace(stageIdOf(line, "sub"), number);
+        }
+        const auto lineOf = [&](int stageId) {
+            auto found = firstLine.find(stageId);
+            return found == firstLine.end() ? lineCount : found->second;
+        };
         for (engine::Object* line : *list) {
             ++count;
             const int main = stageIdOf(line, "main");
             const int sub = stageIdOf(line, "sub");
-            if (main == highestStage || sub == highestStage || getStageLine(main, list) == limit ||
-                getStageLine(sub, list) == limit)
-                break;
+            if (main == highestStage || sub == highestStage || lineOf(main) == limit || lineOf(sub) == limit) break;
         }
     }
     const int highest = getStageLine(highestStage, list);

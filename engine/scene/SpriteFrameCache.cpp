@@ -370,10 +370,24 @@ void SpriteFrameCache::install(const std::string& sheet, KnownSheet& known, Text
             for (const std::string& alias : record.aliases) known.frames.emplace_back(alias, frame);
         }
     }
+    if (!texture && isInPlace(known)) return;
     for (auto it = frames_.begin(); it != frames_.end();) {
         it = it->second.sheet == sheet ? frames_.erase(it) : std::next(it);
     }
     for (const auto& named : known.frames) frames_[named.first] = Entry{named.second, sheet};
+}
+
+// Every frame the sheet brought still under its name: then the sheet has no other frame in the
+// cache either (an install puts in exactly its frames, and nothing else adds any), so putting
+// them back, which walks the frames of every sheet, would change nothing. (A sheet's frames are
+// made for it alone, so the very frame under a name is the sheet's own.)
+bool SpriteFrameCache::isInPlace(const KnownSheet& known) const
+{
+    for (const auto& named : known.frames) {
+        auto found = frames_.find(named.first);
+        if (found == frames_.end() || found->second.frame.get() != named.second.get()) return false;
+    }
+    return true;
 }
 
 bool SpriteFrameCache::readFrames(Dictionary* frames, int format, const std::string& plist,

@@ -6,8 +6,8 @@
 #include "engine/base/Ref.h"
 #include "engine/math/Geometry.h"
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -101,12 +101,13 @@ private:
                    const std::string* textureFile);
     Restore restoreSheet(const std::string& sheet, KnownSheet& known, const std::string* textureFile);
     void install(const std::string& sheet, KnownSheet& known, Texture2D* texture);
+    bool isInPlace(const KnownSheet& known) const;
     std::string textureNextTo(const std::string& sheetPath, const std::string& name) const;
     std::string texturePathOf(const std::string& sheet, const std::string& named, const std::string* textureFile) const;
     bool readFrames(Dictionary* frames, int format, const std::string& plist, std::vector<FrameRecord>* read) const;
 
-    std::map<std::string, Entry> frames_;
-    std::map<std::string, KnownSheet> sheets_;  // by full path of the plist
+    std::unordered_map<std::string, Entry> frames_;
+    std::unordered_map<std::string, KnownSheet> sheets_;  // by full path of the plist
 };
 
 }  // namespace engine

@@ -4,7 +4,6 @@
 
 #include "engine/base/Ref.h"
 
-#include <map>
 #include <string>
 #include <unordered_map>
 
@@ -40,7 +39,7 @@ private:
     // Remembers where a name that gave a texture was found, until the search paths change.
     void remember(const std::string& path, const std::string& key);
 
-    std::map<std::string, Ref<Texture2D>> textures_;  // by full path
+    std::unordered_map<std::string, Ref<Texture2D>> textures_;  // by full path
     // The names the game gave, resolved to their full paths under one search generation: a
     // texture asked for again is not looked for through the folders (a file system call each).
     // Only names that gave a texture are kept, so a picture added later is still found.

@@ -1,0 +1,15 @@
+// Feeds bytes, converted as a reply, to the region map of the new world: "lookAreaCity",
+// "getAllCity" and both area lists on a built region map, and the owner's reply of a city slot
+// ("getPlayerInfo"). (The first world's region map has the target regionReplies.)
+#include "screens/regionMapRun.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenHost::shared();
+    const fuzzing::ConvertedReply input(data, size);
+    fuzzing::regionMap(input, 1);
+    return 0;
+}

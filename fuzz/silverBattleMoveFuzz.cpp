@@ -1,0 +1,17 @@
+// Feeds bytes, converted as a reply by the data core's parser, to the silver-mine battle view's
+// reply router: as its move ("silver_move") on a view filled from the test fixture's full board,
+// with a frame after it. (The board update has the target silverBattleView.)
+#include "screens/convertedReply.h"
+#include "screens/silverBattleRun.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzzing::ScreenHost::shared();
+    fuzzing::holdSilverBattlePacks();
+    const fuzzing::ConvertedReply input(data, size);
+    fuzzing::replySilverBattleTags(input, {"silver_move"});
+    return 0;
+}
