@@ -6,6 +6,8 @@
 #include "campaignSupport.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/XmlParser.h"
+#include "screens/parsedInput.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/AutoreleasePool.h"
@@ -17,7 +19,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace {
 
@@ -48,12 +49,28 @@ const char kLoaded[] =
     "<event><name>黄巾</name><skill>7</skill></event></events>"
     "</campaign><campaignstate>0</campaignstate></results>";
 
+// The running campaign converted as a reply would be: a new dictionary for each use, from the
+// text parsed once for the run (the parse is kept as it was made; each dictionary is filled from
+// it afresh).
+engine::Dictionary* loadedReply()
+{
+    static XmlParser* parsed = [] {
+        auto* parser = new XmlParser();  // kept to the end of the run, as its dictionaries may be
+        if (!parser->parse(kLoaded, sizeof kLoaded - 1)) {
+            std::fprintf(stderr, "campaignReplyFuzz: the running campaign does not parse\n");
+            std::abort();
+        }
+        return parser;
+    }();
+    return parsed->getDictionary();
+}
+
 // The running campaign must have its grid, or the target fuzzes nothing of a campaign under way.
 void checkLoadedGrid()
 {
     static const bool checked = [] {
         WKCampaignBattleXmlInfo* loaded = WKCampaignBattleXmlInfo::create();
-        loaded->fetchData(campaignfuzz::convert(kLoaded));
+        loaded->fetchData(loadedReply());
         if (loaded->getBlockArray()->count() != 12 || !loaded->blockAt(0, 0)) {
             std::fprintf(stderr, "campaignReplyFuzz: the running campaign has %u blocks, not 12\n",
                          loaded->getBlockArray()->count());
@@ -70,18 +87,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     campaignfuzz::setUp();
     checkLoadedGrid();
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    fuzzing::ParsedInput input(data, size);  // parsed once; each handler gets a conversion of its own
     WKPlayerDataManager* store = WKPlayerDataManager::sharedInstance();
     if (!store->getPlayerInfo()) store->setPlayerInfo(WKPlayerInfo::create());
     store->getPlayerInfo()->setPlayername(engine::String::create("曹操"));
     {
-        engine::Dictionary* reply = campaignfuzz::convert(text);
+        engine::Dictionary* reply = input.reply();
         WKCampaignBattleXmlInfo* fresh = WKCampaignBattleXmlInfo::create();
         fresh->fetchData(reply);
         fresh->fetchPlayerUpdateInfo(reply);
 
         WKCampaignBattleXmlInfo* loaded = WKCampaignBattleXmlInfo::create();
-        loaded->fetchData(campaignfuzz::convert(kLoaded));
+        loaded->fetchData(loadedReply());
         loaded->fetchData(reply);
         loaded->fetchPlayerUpdateInfo(reply);
     }
@@ -90,10 +107,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         WKCampaignBattleView* view = WKCampaignBattleView::create(1);
         if (view) {
             scene->addChild(view);
-            view->__requestDidFinish("getTeamInfo_init", campaignfuzz::convert(kLoaded), nullptr);
-            view->__requestDidFinish("getTeamInfo_update", campaignfuzz::convert(text), nullptr);
+            view->__requestDidFinish("getTeamInfo_init", loadedReply(), nullptr);
+            view->__requestDidFinish("getTeamInfo_update", input.reply(), nullptr);
             view->update(1.0f / 60);
-            view->__requestDidFinish("attack", campaignfuzz::convert(text), nullptr);
+            view->__requestDidFinish("attack", input.reply(), nullptr);
             view->update(1.0f / 60);
             scene->removeAllChildrenWithCleanup(true);
         }
