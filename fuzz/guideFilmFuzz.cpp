@@ -25,12 +25,31 @@
 
 namespace {
 
+// A scratch folder, in memory where the machine has /dev/shm: every input writes both data files
+// anew, and on a disk the close after each truncating write costs a flush.
+std::string scratchFolder()
+{
+    std::error_code error;
+    if (std::filesystem::is_directory("/dev/shm", error)) {
+        char pattern[] = "/dev/shm/tarvo-film-fuzz-XXXXXX";
+        if (const char* dir = mkdtemp(pattern)) {
+            static const std::string made = dir;
+            std::atexit([] {
+                std::error_code ignored;
+                std::filesystem::remove_all(made, ignored);
+            });
+            return made + "/";
+        }
+    }
+    char pattern[] = "/tmp/tarvo-film-fuzz-XXXXXX";
+    const char* dir = mkdtemp(pattern);
+    return dir ? std::string(dir) + "/" : std::string("/tmp/");
+}
+
 std::string& root()
 {
     static std::string made = [] {
-        char pattern[] = "/tmp/tarvo-film-fuzz-XXXXXX";
-        const char* dir = mkdtemp(pattern);
-        std::string path = dir ? std::string(dir) + "/" : std::string("/tmp/");
+        std::string path = scratchFolder();
         std::filesystem::create_directories(path + "datafiles");
         engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
         files->setResourceRoot(path);
