@@ -55,6 +55,18 @@ void browse(WKActivityPanel* list)
     }
 }
 
+// The HUD whose handler gets the answer, built at the first input and kept for the run: building
+// it costs more than the rest of an input. It is the same at every input's start, since the
+// handler's branch for this tag only converts the answer and hands it to the list (on the panel
+// layer, which each reset empties), and the HUD is never put on the scene, so no frame, touch or
+// notice reaches it. Never destroyed, as the kept scene is not: it stays reachable, and no
+// singleton it would touch has gone before it.
+WKMainUIView* keptHud()
+{
+    static const engine::Ref<WKMainUIView>* hud = new engine::Ref<WKMainUIView>(WKMainUIView::create());
+    return hud->get();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -68,8 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const std::string text(reinterpret_cast<const char*>(data), size);
 
     // The HUD's way: its handler converts the body and shows the list.
-    engine::Ref<WKMainUIView> hud(WKMainUIView::create());
-    if (hud) hud->requestDidFinishWithString(kRechargeActivityTag, text, nullptr);
+    if (WKMainUIView* hud = keptHud()) hud->requestDidFinishWithString(kRechargeActivityTag, text, nullptr);
     kept.settle(1);
     kept.reset();
     flagEverything(kept.player());

@@ -186,7 +186,10 @@ void WKCampaignBattleView::updateSelfToken()
         button->addTargetWithActionForControlEvents(
             this, engine::selector<engine::ControlSelector>(&WKCampaignBattleView::tokenPress),
             engine::kControlEventTouchUpInside);
-        button->setTag(j * 100 + k);
+        // The hundreds hold the button's place in the list, which a press sends; the rest the
+        // token, when it is one of the table's (any other shows as the first and adds nothing, so
+        // that no id from a reply can shift the place or overflow the tag).
+        button->setTag(j * 100 + (tokenRow(k) ? k : 0));
         button->setScale(s);
         button->setAnchorPoint(engine::Point(0, 0));
         button->setPosition(engine::Point(static_cast<float>(j) * 60 * s, 0));

@@ -135,10 +135,11 @@ void WKCampaignBlock::loadResource()
         for (int i = 1; i <= 9; ++i) {
             frames->addObject(engine::String::createWithFormat("%szhumove%s%d.png", colour_.c_str(), ways[way], i));
         }
-        for (int figure = 0; figure < 9; ++figure) {
-            if (engine::Action* walk = WKAnimationManager::sharedInstance()->createAniFromPak(frames, 0.9f, 1)) {
-                lists[way]->addObject(walk);
-            }
+        // One walk made from the pack, copied for the other figures (each runs its own; the
+        // copies share the frames, which no walk changes).
+        engine::Action* walk = WKAnimationManager::sharedInstance()->createAniFromPak(frames, 0.9f, 1);
+        for (int figure = 0; walk && figure < 9; ++figure) {
+            if (engine::Action* own = figure == 0 ? walk : walk->copy()) lists[way]->addObject(own);
         }
     }
 }

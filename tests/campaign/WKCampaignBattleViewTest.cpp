@@ -3,6 +3,7 @@
 #include "battle/WKSingleBattleView.h"
 #include "campaign/WKCampaignBattleBlockInfo.h"
 #include "campaign/WKCampaignBattleResult.h"
+#include "campaign/WKCampaignBattleSelfInfo.h"
 #include "campaign/WKCampaignBattleXmlInfo.h"
 #include "campaign/WKCampaignBlock.h"
 #include "campaign/WKCampaignMapView.h"
@@ -13,6 +14,7 @@
 #include "widgets/WKBattleTimerLabel.h"
 
 #include "engine/base/Dictionary.h"
+#include "engine/base/String.h"
 #include "engine/scene/LabelTTF.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/SpriteFrame.h"
@@ -477,6 +479,24 @@ TEST_F(WKCampaignBattleViewTest, TokenButtonsInListOrderAndTheirIndex)
     EXPECT_EQ(second->getPosition(), engine::Point(60 * getMaxWinScaleSize(), 0));
     answerWithFixture("campaign!useToken", "done.xml");
     view_->tokenPress(second);
+    ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 3));
+    EXPECT_EQ(queries().back(), "campaign!useToken.action?index=1&");
+}
+
+TEST_F(WKCampaignBattleViewTest, TokenOutsideTheTableKeepsTheButtonsPlace)
+{
+    startView();
+    WKCampaignBattleXmlInfo* state = WKPlayerDataManager::sharedInstance()->getCampaignBattleXmlInfo();
+    ASSERT_NE(state, nullptr);
+    state->getSelfInfo()->setToken(engine::String::create("2147483647,-5,7,"));
+    view_->updateSelfToken();
+    ASSERT_EQ(view_->getSelfTokenArray()->count(), 3u);
+    const int tags[] = {0, 100, 207};
+    for (unsigned i = 0; i < 3; ++i) {
+        EXPECT_EQ(static_cast<engine::Node*>(view_->getSelfTokenArray()->objectAtIndex(i))->getTag(), tags[i]) << i;
+    }
+    answerWithFixture("campaign!useToken", "done.xml");
+    view_->tokenPress(view_->getSelfTokenArray()->objectAtIndex(1));
     ASSERT_TRUE(harness_.http().waitForRequests(startRequests_ + 3));
     EXPECT_EQ(queries().back(), "campaign!useToken.action?index=1&");
 }
