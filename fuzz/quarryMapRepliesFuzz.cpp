@@ -1,8 +1,7 @@
 // Feeds bytes, converted as a reply, to the quarry map: its list ("getBowlderResInfo") before and
 // after a page turn, each marker given every plot the reply lists, and the national quarry reply.
 // (The mine and farm maps have the targets siteMapReplies and farmMapReplies.)
-#include "screens/convertedReply.h"
-#include "screens/screenRun.h"
+#include "screens/siteMapRun.h"
 
 #include "resources/WKBowlderScene.h"
 #include "resources/siteMarkerParts.h"
@@ -12,14 +11,10 @@
 
 namespace {
 
-const char kFolder[] = "resources/sites";
-
 void maps(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    fuzzing::ScreenRun::addSearchPath(kFolder);
-    for (const char* layout : {"yinkuangxinxi", "sitehistory_cell", "diqu_guojiayushikuang"})
-        run.installLayout(kFolder, layout);
+    fuzzing::installSiteMapLayouts(run);
     run.main()->showBowlder();
     if (auto* quarry = dynamic_cast<WKBowlderScene*>(run.main()->getCurrentScene())) {
         quarry->requestDidFinish("getBowlderResInfo", input.fresh(), nullptr);
@@ -34,9 +29,5 @@ void maps(const fuzzing::ConvertedReply& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::ScreenHost::shared();
-    fuzzing::holdSpritePacks({{sites::kSitePack, nullptr}});
-    const fuzzing::ConvertedReply input(data, size);
-    maps(input);
-    return 0;
+    return fuzzing::feedSiteInput(data, size, maps);
 }

@@ -2,8 +2,7 @@
 // a page turn, each marker given every plot the reply lists, and its history rows with their
 // report links. (The farm and quarry maps have the targets farmMapReplies and quarryMapReplies, the
 // markers and their information panels the target siteMarkerReplies.)
-#include "screens/convertedReply.h"
-#include "screens/screenRun.h"
+#include "screens/siteMapRun.h"
 
 #include "resources/WKMineScene.h"
 #include "resources/siteMarkerParts.h"
@@ -13,14 +12,10 @@
 
 namespace {
 
-const char kFolder[] = "resources/sites";
-
 void maps(const fuzzing::ConvertedReply& input)
 {
     fuzzing::ScreenRun run;
-    fuzzing::ScreenRun::addSearchPath(kFolder);
-    for (const char* layout : {"yinkuangxinxi", "sitehistory_cell", "diqu_guojiayushikuang"})
-        run.installLayout(kFolder, layout);
+    fuzzing::installSiteMapLayouts(run);
     run.main()->showMine();
     if (auto* mine = dynamic_cast<WKMineScene*>(run.main()->getCurrentScene())) {
         mine->requestDidFinish("getYKResource", input.fresh(), nullptr);
@@ -35,9 +30,5 @@ void maps(const fuzzing::ConvertedReply& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::ScreenHost::shared();
-    fuzzing::holdSpritePacks({{sites::kSitePack, nullptr}});
-    const fuzzing::ConvertedReply input(data, size);
-    maps(input);
-    return 0;
+    return fuzzing::feedSiteInput(data, size, maps);
 }

@@ -2,8 +2,7 @@
 // farm and quarry markers' records, the mine marker's details, and the panels' replies (cooldown
 // price, attack with its fight, rush and abandon). (The site maps have the targets siteMapReplies,
 // farmMapReplies and quarryMapReplies.)
-#include "screens/convertedReply.h"
-#include "screens/screenRun.h"
+#include "screens/siteMapRun.h"
 
 #include "resources/WKBowlder.h"
 #include "resources/WKBowlderInfoPanel.h"
@@ -59,9 +58,5 @@ void markersAndPanels(const fuzzing::ConvertedReply& input)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    fuzzing::ScreenHost::shared();
-    fuzzing::holdSpritePacks({{sites::kSitePack, nullptr}});
-    const fuzzing::ConvertedReply input(data, size);
-    markersAndPanels(input);
-    return 0;
+    return fuzzing::feedSiteInput(data, size, markersAndPanels);
 }
