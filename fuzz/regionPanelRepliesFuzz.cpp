@@ -1,12 +1,9 @@
 // Feeds bytes, converted as a reply, to the region's panels: a city slot's panel opened from the
-// owner's reply with its replies, the investment offers, the attack log's history, and the
-// challenge list ("getComboList", lists of any lengths) on the cards, the page, the popup and the
-// history. (The region map itself has the target regionReplies.)
+// owner's reply with its replies, the investment offers and the attack log's history. (The region
+// map itself has the target regionReplies, the challenge list regionChallengeReplies.)
 #include "screens/convertedReply.h"
 #include "screens/screenRun.h"
 
-#include "region/WKRecommandBattleCell.h"
-#include "region/WKRecommandBattleReportPage.h"
 #include "region/WKRegionCity.h"
 #include "region/WKRegionCityAttLogPanel.h"
 #include "region/WKRegionCityPanel.h"
@@ -18,12 +15,14 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void panels(const fuzzing::ConvertedReply& input)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
+    fuzzing::ScreenHost::shared();
+    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
+                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+    const fuzzing::ConvertedReply input(data, size);
     fuzzing::ScreenRun run;
-    for (const char* layout : {"diqu_chengchixinxi", "touzitankuang", "diqu_saotaoxiangqing", "tiaozhan", "duizhanlishi"})
+    for (const char* layout : {"diqu_chengchixinxi", "touzitankuang", "diqu_saotaoxiangqing"})
         run.installLayout("region", layout);
     engine::Ref<engine::Dictionary> reply(input.fresh());
     engine::Ref<WKRegionCity> city(WKRegionCity::create());
@@ -42,38 +41,5 @@ void panels(const fuzzing::ConvertedReply& input)
     if (engine::Ref<WKRegionCityAttLogPanel> log{WKRegionCityAttLogPanel::create("ui/diqu_saotaoxiangqing", reply)})
         log->requestDidFinish("getAttackHistory", input.fresh(), nullptr);
     run.settle(1);
-}
-
-void challenges(const fuzzing::ConvertedReply& input)
-{
-    fuzzing::ScreenRun run;
-    for (const char* layout : {"tiaozhan", "duizhanlishi"}) run.installLayout("region", layout);
-    engine::Ref<engine::Dictionary> reply(input.fresh());
-    if (engine::Ref<WKRecommandBattlePage> page{WKRecommandBattlePage::create()}) {
-        page->requestDidFinish("getComboList", reply, nullptr);
-        if (auto* card = dynamic_cast<WKRecommandBattleCell*>(page->getChildByTag(WKRecommandBattlePage::kFirstCardTag))) {
-            card->gongjiBtnAction();
-            card->requestDidFinish("getAllCity", reply, nullptr);
-            card->requestDidFinish("getAllCity_over", reply, nullptr);
-        }
-    }
-    if (engine::Ref<WKRecommandBattlePanel> popup{WKRecommandBattlePanel::create("ui/tiaozhan", input.fresh())})
-        popup->requestDidFinish("joinWar", reply, nullptr);
-    if (engine::Ref<WKRecommandBattleReportPage> history{WKRecommandBattleReportPage::create()})
-        history->requestDidFinish("getComboList", input.fresh(), nullptr);
-    recommandBattleHistory(input.fresh(), false);
-    run.settle(1);
-}
-
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
-    fuzzing::ScreenHost::shared();
-    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
-                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
-    const fuzzing::ConvertedReply input(data, size);
-    panels(input);
-    challenges(input);
     return 0;
 }

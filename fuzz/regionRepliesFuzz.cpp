@@ -1,7 +1,7 @@
 // Feeds bytes, converted as a reply, to the region map of the first world: "lookAreaCity",
 // "getAllCity" and both area lists on a built region map, and the owner's reply of a city slot
 // ("getPlayerInfo"). (The new world's region map has the target newWorldRegionReplies, the
-// region's panels and challenges the target regionPanelReplies.)
+// region's panels the target regionPanelReplies, its challenges regionChallengeReplies.)
 #include "screens/regionMapRun.h"
 
 #include <cstddef>
