@@ -1,12 +1,9 @@
 // Feeds bytes, converted as a game reply, to the login screens under each tag they answer: the
 // login view (account login, registration, the player record and its extra data), the role
-// choice, the rename, the role creation, the notice and sign-in reward popups and the platform
-// bridge's logout.
+// choice, the rename and the role creation. (The notice and sign-in reward popups and the
+// platform bridge's logout have the target loginPopupReplies.)
 #include "screens/keptScene.h"
 
-#include "login/WKDengluJiangliPanel.h"
-#include "login/WKGonggaoPanel.h"
-#include "login/WKLoginAwardPanel.h"
 #include "login/WKLoginChangeRoleView.h"
 #include "login/WKLoginChooseRoleView.h"
 #include "login/WKLoginView.h"
@@ -33,17 +30,6 @@ void onTop(fuzzing::KeptScene& kept, Screen* screen, std::initializer_list<const
     screen->removeFromParent();
 }
 
-template <typename Panel>
-void popup(fuzzing::KeptScene& kept, const char* layout, engine::Dictionary* reply)
-{
-    if (!kept.installLayout("login/layouts", layout)) return;
-    engine::Ref<Panel> panel(Panel::create(std::string("ui/") + layout, engine::Dictionary::create()));
-    if (!panel) return;
-    kept.main()->getPanelLayer()->addChild(panel.get());
-    fuzzing::tellEach(panel.get(), {"page data", "fuzz"}, reply);
-    kept.settle(1);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -60,10 +46,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     onTop(kept, WKLoginChooseRoleView::create(), {"chooseRole"}, reply.get());
     onTop(kept, WKLoginChangeRoleView::create(), {"modifyName"}, reply.get());
     onTop(kept, WKRegistCreatRoleView::create(), {"chooseGeneral", "createRole", "setPlayerName"}, reply.get());
-    popup<WKGonggaoPanel>(kept, "gonggao", reply.get());
-    popup<WKDengluJiangliPanel>(kept, "denglujiangli", reply.get());
-    popup<WKLoginAwardPanel>(kept, "loginAward", reply.get());
-    fuzzing::tellEach(WKThirdPartyUtilityManager::sharedInstance(), {"loginOut"}, reply.get());
     WKThirdPartyUtilityManager::killInstance();
     kept.reset();
     return 0;
