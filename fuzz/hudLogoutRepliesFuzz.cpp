@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::KeptScene& kept = fuzzing::KeptScene::get();
     kept.reset();
     // The HUD's packs: the logout lets go of them within the input.
-    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
-                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+    fuzzing::holdHudPacks();
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     kept.main()->showMainUIView();
     fuzzing::tellEach(kept.main()->getMainUIView(), {"loginOut"}, reply.get());

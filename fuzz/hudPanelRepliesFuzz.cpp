@@ -30,18 +30,6 @@ engine::Dictionary* someTokens()
     return data;
 }
 
-template <typename Panel>
-void panel(fuzzing::KeptScene& kept, const char* layout, engine::Dictionary* opened,
-           std::initializer_list<const char*> tags, engine::Dictionary* reply)
-{
-    if (!kept.installLayout("hud/layouts", layout)) return;
-    engine::Ref<Panel> shown(Panel::create(std::string("ui/") + layout, opened));
-    if (!shown) return;
-    kept.main()->getPanelLayer()->addChild(shown.get());
-    fuzzing::tellEach(shown.get(), tags, reply);
-    kept.settle(1);
-}
-
 template <typename View>
 void view(fuzzing::KeptScene& kept, View* made, std::initializer_list<const char*> tags, engine::Dictionary* reply)
 {
@@ -61,10 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     view(kept, WKMilitaryView::create(), {"army", "fuzz"}, reply.get());
     view(kept, WKCDLabelsView::create(), {"preAddC", "addC", "fuzz"}, reply.get());
-    panel<WKCDLabelsPanel>(kept, "jianzhuduilie", nullptr, {"preAddC", "addC", "fuzz"}, reply.get());
-    panel<WKTokenPanel>(kept, "junling", someTokens(),
-                        {"getBuyTokenInfo", "buyToken", "getBuyAttTokenInfo", "buyAttToken"}, reply.get());
-    panel<WKTestDelayPanel>(kept, "yanchiceshi", nullptr, {"fuzz"}, reply.get());
+    fuzzing::showPanel<WKCDLabelsPanel>(kept, "hud/layouts", "jianzhuduilie", nullptr, {"preAddC", "addC", "fuzz"},
+                                        reply.get());
+    fuzzing::showPanel<WKTokenPanel>(kept, "hud/layouts", "junling", someTokens(),
+                                     {"getBuyTokenInfo", "buyToken", "getBuyAttTokenInfo", "buyAttToken"}, reply.get());
+    fuzzing::showPanel<WKTestDelayPanel>(kept, "hud/layouts", "yanchiceshi", nullptr, {"fuzz"}, reply.get());
     kept.reset();
     fuzzing::dropPendingBanners(kept.main());
     return 0;

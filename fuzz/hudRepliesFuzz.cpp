@@ -17,8 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::KeptScene& kept = fuzzing::KeptScene::get();
     kept.reset();
     // The HUD's packs, held for the run as the logout's target holds them.
-    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
-                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+    fuzzing::holdHudPacks();
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     kept.main()->showMainUIView();
     fuzzing::tellEach(kept.main()->getMainUIView(),

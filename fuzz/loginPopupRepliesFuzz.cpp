@@ -18,15 +18,12 @@
 
 namespace {
 
+// A popup of the login's layouts, opened with no data, given the reply as its page data.
 template <typename Panel>
 void popup(fuzzing::KeptScene& kept, const char* layout, engine::Dictionary* reply)
 {
-    if (!kept.installLayout("login/layouts", layout)) return;
-    engine::Ref<Panel> panel(Panel::create(std::string("ui/") + layout, engine::Dictionary::create()));
-    if (!panel) return;
-    kept.main()->getPanelLayer()->addChild(panel.get());
-    fuzzing::tellEach(panel.get(), {"page data", "fuzz"}, reply);
-    kept.settle(1);
+    fuzzing::showPanel<Panel>(kept, "login/layouts", layout, engine::Dictionary::create(), {"page data", "fuzz"},
+                              reply);
 }
 
 }  // namespace

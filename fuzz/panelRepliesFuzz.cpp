@@ -286,8 +286,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzzing::KeptScene& kept = fuzzing::KeptScene::get();
     kept.reset();
     // The region map's packs: the world panels open it and let it go within the input.
-    fuzzing::holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
-                              {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+    fuzzing::holdHudPacks();
     engine::Ref<engine::Dictionary> reply(fuzzing::KeptScene::reply(data, size));
     // About forty screens in all: an input goes to one group of them, chosen by its bytes.
     kGroups[fuzzing::pick(data, size, std::size(kGroups))](kept, reply.get());

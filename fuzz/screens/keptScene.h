@@ -315,4 +315,25 @@ void tellEach(Requester* requester, std::initializer_list<const char*> tags, eng
     for (const char* tag : tags) requester->requestDidFinish(tag, reply, nullptr);
 }
 
+// A panel of the fixtures' layout `folder`/`layout` (as "ui/<layout>"), opened with `opened` on
+// the panel layer, given the reply under each tag, then a frame.
+template <typename Panel>
+void showPanel(KeptScene& kept, const char* folder, const char* layout, engine::Dictionary* opened,
+               std::initializer_list<const char*> tags, engine::Dictionary* reply)
+{
+    if (!kept.installLayout(folder, layout)) return;
+    engine::Ref<Panel> shown(Panel::create(std::string("ui/") + layout, opened));
+    if (!shown) return;
+    kept.main()->getPanelLayer()->addChild(shown.get());
+    tellEach(shown.get(), tags, reply);
+    kept.settle(1);
+}
+
+// The packs of the HUD and of the region map its world panels open, held for the run.
+inline void holdHudPacks()
+{
+    holdSpritePacks({{"ui/ccbResources/zhandouui/zhandouuiPak0.plist", nullptr},
+                     {"bg/xinshijie/icon/iconPak.plist", nullptr}});
+}
+
 }  // namespace fuzzing
