@@ -34,7 +34,7 @@
 
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -600,6 +600,45 @@ std::string_view fieldOf(engine::Dictionary* row, const char* key)
     return text ? std::string_view(text->getString()) : std::string_view();
 }
 
+// Rows by their `rowHash`, in one block of places (open addressing, under half full), so that a
+// poll's look-ups and additions make no allocation each.
+class RowIndex {
+public:
+    explicit RowIndex(size_t rows)
+    {
+        size_t places = 16;
+        while (places < 2 * rows + 1) places *= 2;
+        places_.resize(places);
+        mask_ = places - 1;
+    }
+
+    void add(size_t hash, engine::Dictionary* row)
+    {
+        size_t at = hash & mask_;
+        while (places_[at].used) at = (at + 1) & mask_;
+        places_[at] = Place{hash, row, true};
+    }
+
+    // Whether a row of this hash that `same` accepts is held.
+    template <class Same>
+    bool holds(size_t hash, Same same) const
+    {
+        for (size_t at = hash & mask_; places_[at].used; at = (at + 1) & mask_) {
+            if (places_[at].hash == hash && same(places_[at].row)) return true;
+        }
+        return false;
+    }
+
+private:
+    struct Place {
+        size_t hash = 0;
+        engine::Dictionary* row = nullptr;
+        bool used = false;
+    };
+    std::vector<Place> places_;
+    size_t mask_ = 0;
+};
+
 }  // namespace
 
 size_t WKChatPanel::rowHash(engine::Dictionary* row)
@@ -631,38 +670,32 @@ void WKChatPanel::appendLogs(engine::Array* rows)
     if (!rows) return;
     if (!chatLogs_) chatLogs_ = engine::Array::create();
     // The rows listed, by the hash of the fields that tell two rows apart.
-    std::unordered_multimap<size_t, engine::Dictionary*> listed;
-    listed.reserve(chatLogs_->count() + rows->count());
+    RowIndex listed(chatLogs_->count() + rows->count());
     for (engine::Object* object : *chatLogs_) {
-        auto* row = dynamic_cast<engine::Dictionary*>(object);
-        listed.emplace(rowHash(row), row);
+        auto* row = engine::objectAs<engine::Dictionary>(object);
+        listed.add(rowHash(row), row);
     }
     // The rows let go of, likewise: a poll brings back up to a whole log of them.
-    std::unordered_multimap<size_t, engine::Dictionary*> dropped;
+    RowIndex dropped(droppedLogs_ ? droppedLogs_->count() : 0);
     if (droppedLogs_) {
-        dropped.reserve(droppedLogs_->count());
         for (engine::Object* object : *droppedLogs_) {
-            auto* row = dynamic_cast<engine::Dictionary*>(object);
-            dropped.emplace(rowHash(row), row);
+            auto* row = engine::objectAs<engine::Dictionary>(object);
+            dropped.add(rowHash(row), row);
         }
     }
-    const auto among = [](const std::unordered_multimap<size_t, engine::Dictionary*>& rows, size_t hash,
-                          engine::Dictionary* row) {
-        for (auto [at, end] = rows.equal_range(hash); at != end; ++at) {
-            if (sameRow(at->second, row)) return true;
-        }
-        return false;
+    const auto among = [](const RowIndex& rows, size_t hash, engine::Dictionary* row) {
+        return rows.holds(hash, [row](engine::Dictionary* held) { return sameRow(held, row); });
     };
 
     engine::Dictionary* firstNew = nullptr;
     for (engine::Object* object : *rows) {
-        auto* row = dynamic_cast<engine::Dictionary*>(object);
+        auto* row = engine::objectAs<engine::Dictionary>(object);
         if (!row) continue;
         if (textContains(row, "name", kSystemSpeaker) && textContains(row, "content", kDevelopmentZone)) continue;
         const size_t hash = rowHash(row);
         // A row let go before comes back with every poll that still holds it: it stays gone.
         if (among(listed, hash, row) || among(dropped, hash, row)) continue;
-        listed.emplace(hash, row);
+        listed.add(hash, row);
         chatLogs_->addObject(row);
         if (!firstNew) firstNew = row;
     }
@@ -688,7 +721,7 @@ void WKChatPanel::forbitChat()
 {
     if (!chatLogs_) return;
     for (unsigned i = 0; i < chatLogs_->count(); ++i) {
-        auto* row = dynamic_cast<engine::Dictionary*>(chatLogs_->objectAtIndex(i));
+        auto* row = engine::objectAs<engine::Dictionary>(chatLogs_->objectAtIndex(i));
         if (row && textContains(row, "content", kDevelopmentZone)) {
             dropRow(i);
             return;
