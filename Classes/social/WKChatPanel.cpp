@@ -669,20 +669,21 @@ void WKChatPanel::appendLogs(engine::Array* rows)
 {
     if (!rows) return;
     if (!chatLogs_) chatLogs_ = engine::Array::create();
-    // The rows listed, by the hash of the fields that tell two rows apart.
-    RowIndex listed(chatLogs_->count() + rows->count());
-    for (engine::Object* object : *chatLogs_) {
-        auto* row = engine::objectAs<engine::Dictionary>(object);
-        listed.add(rowHash(row), row);
-    }
-    // The rows let go of, likewise: a poll brings back up to a whole log of them.
-    RowIndex dropped(droppedLogs_ ? droppedLogs_->count() : 0);
-    if (droppedLogs_) {
-        for (engine::Object* object : *droppedLogs_) {
-            auto* row = engine::objectAs<engine::Dictionary>(object);
-            dropped.add(rowHash(row), row);
+    // A list's rows by the hash of the fields that tell two rows apart, with room for `more`.
+    const auto indexOf = [](engine::Array* held, size_t more) {
+        RowIndex index((held ? held->count() : 0) + more);
+        if (held) {
+            for (engine::Object* object : *held) {
+                auto* row = engine::objectAs<engine::Dictionary>(object);
+                index.add(rowHash(row), row);
+            }
         }
-    }
+        return index;
+    };
+    // The rows listed, and this poll's new ones as they come; the rows let go of, likewise: a
+    // poll brings back up to a whole log of them.
+    RowIndex listed = indexOf(chatLogs_, rows->count());
+    const RowIndex dropped = indexOf(droppedLogs_, 0);
     const auto among = [](const RowIndex& rows, size_t hash, engine::Dictionary* row) {
         return rows.holds(hash, [row](engine::Dictionary* held) { return sameRow(held, row); });
     };
