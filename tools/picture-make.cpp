@@ -12,7 +12,8 @@
 //        "troops": {"folder": F, "types": [{"id": N, "colour": C}]},
 //        "effects": {"folder": F, "types": [{"name": N, "colour": C, "text": WORD}]}}
 // PICTURE: {"file" (or "name" in a sheet), "size": [w, h], "look": plate|round|bar|building|
-//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|warground|frame|arrow|route|item|veil,
+//           portrait|ground|sky|hills|clouds|land|digits|shadow|dot|city|flag|map|warground|frame|arrow|route|item|veil|clear
+//           (nothing drawn: a placeholder that lets what lies under it show),
 //           "colour": "#rrggbb", "text": "..."}
 #include "engine/render/paintText.h"
 #include "support/battleAnimationBytes.h"
@@ -592,7 +593,9 @@ void drawVeil(cairo_t* cr, const Picture& p)
 
 void drawPicture(cairo_t* cr, const Picture& p)
 {
-    if (p.look == "veil") {
+    if (p.look == "clear") {
+        return;
+    } else if (p.look == "veil") {
         drawVeil(cr, p);
     } else if (p.look == "city") {
         drawCity(cr, p);
