@@ -6,6 +6,8 @@
 #include "host/HostPlatform.h"
 #include "host/roadHelpers.h"
 
+#include "core/WKPlayerDataManager.h"
+#include "core/WKPlayerInfo.h"
 #include "framework/WKPanelPage.h"
 #include "framework/WKTabPanel.h"
 #include "framework/WKInfoPanel.h"
@@ -21,6 +23,7 @@
 #include "engine/scene/LabelTTF.h"
 #include "engine/ui/EditBox.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -188,10 +191,21 @@ std::vector<Road::Step> Road::shopSteps()
              return page && sentTo(transport_, "food!getFoodMarket") && settled();
          }},
         {"100 food bought", 20, none,
-         [] {
-             if (auto* page = shownPage<WKFoodTradePage>()) tapMiddleOf(page->controlByName("buy100", -1));
+         [this] {
+             auto* page = shownPage<WKFoodTradePage>();
+             if (!page) return;
+             // The server's player pays for the food at the day's price, its silver rounded up.
+             expectedPlayer_.copper -= static_cast<int>(std::ceil(page->getUnitPrice() * 100));
+             tapMiddleOf(page->controlByName("buy100", -1));
          },
-         [this, settled] { return sentTo(transport_, "food!buyFood") && sentCount(transport_, "food!getFoodMarket") >= 2 && settled(); }},
+         // The market asked again shows the purchase counted (1,250 traded before), and the
+         // player holds the food bought (1,026 before).
+         [this, settled] {
+             auto* page = shownPage<WKFoodTradePage>();
+             WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+             return sentTo(transport_, "food!buyFood") && sentCount(transport_, "food!getFoodMarket") >= 2 && page &&
+                    page->getTraded() == 1350 && player && player->getFood() == 1126 && settled();
+         }},
         {"trade page", 20, none,
          [] {
              for (int i = 0; i < 3; ++i) {

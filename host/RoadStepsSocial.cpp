@@ -126,6 +126,16 @@ WKLegionPool* badgeTile(unsigned index)
     return row ? dynamic_cast<WKLegionPool*>(row->getChildByTag(static_cast<int>(index))) : nullptr;
 }
 
+// The name in the selected legion's detail, "" before its reply.
+std::string selectedLegionName()
+{
+    WKLegionListPage* page = legionPage();
+    auto* list = page ? dynamic_cast<WKLegionList*>(page->controlByName("badges", -1)) : nullptr;
+    engine::Dictionary* selected = list ? list->getDictValue() : nullptr;
+    auto* detail = selected ? dynamic_cast<engine::Dictionary*>(selected->objectForKey("legiondto")) : nullptr;
+    return detail ? detail->valueForKey("legionname")->getString() : std::string();
+}
+
 engine::Node* militaryLegionButton()
 {
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
@@ -229,17 +239,19 @@ std::vector<Road::Step> Road::socialSteps()
              tapMiddleOf(hud ? hud->getMilitaryButtonBg() : nullptr);
          },
          [] { return militaryLegionButton() != nullptr; }},
-        // The legion list with every badge; the first is selected and its detail asked for.
+        // The legion list with every badge; the first is selected and its detail asked for: the
+        // stand-in answers each legion's own.
         {"legion list", 20, none, [] { tapMiddleOf(militaryLegionButton()); },
          [this, settled] {
              WKLegionPool* first = badgeTile(0);
-             return first && first->isCellSelected() && sentTo(transport_, "legion!getLegionDetail") && settled();
+             return first && first->isCellSelected() && sentTo(transport_, "legion!getLegionDetail") &&
+                    selectedLegionName() == "曹魏" && settled();
          }},
         {"second badge", 10, none, [] { tapMiddleOf(badgeTile(1)); },
          [this, settled] {
              WKLegionPool* second = badgeTile(1);
              return second && second->isCellSelected() && sentCount(transport_, "legion!getLegionDetail") == 2 &&
-                    settled();
+                    selectedLegionName() == "蜀汉" && settled();
          }},
     };
 }

@@ -156,6 +156,15 @@ bool StandInServer::readRoutes(const std::string& replyDir, const std::string& r
             const cJSON* value = cJSON_GetObjectItemCaseSensitive(item, key);
             if (cJSON_IsString(value)) *field = value->valuestring;
         }
+        const cJSON* byValue = cJSON_GetObjectItemCaseSensitive(item, "byValue");
+        if (cJSON_IsString(byValue)) route.valueParam = byValue->valuestring;
+        const cJSON* unknown = cJSON_GetObjectItemCaseSensitive(item, "unknownValue");
+        if (cJSON_IsString(unknown)) route.unknownValue = unknown->valuestring;
+        const cJSON* valueFile = nullptr;
+        cJSON_ArrayForEach(valueFile, cJSON_GetObjectItemCaseSensitive(item, "valueFiles"))
+        {
+            if (cJSON_IsString(valueFile) && valueFile->string) route.valueFiles[valueFile->string] = valueFile->valuestring;
+        }
         const cJSON* pair = nullptr;
         cJSON_ArrayForEach(pair, cJSON_GetObjectItemCaseSensitive(item, "after"))
         {
@@ -365,6 +374,35 @@ std::string StandInServer::foodRefusal(const Route& route, const QueryParams& pa
     }
     if (!blackMarket) foodTraded_ += amount;
     return std::string();
+}
+
+namespace {
+
+// `xml` with the text of its first element `tag` replaced; as it was without one.
+std::string withElementText(const std::string& xml, const std::string& tag, const std::string& text)
+{
+    const std::string open = "<" + tag + ">";
+    const size_t at = xml.find(open);
+    const size_t end = at == std::string::npos ? std::string::npos : xml.find("</" + tag + ">", at);
+    if (end == std::string::npos) return xml;
+    return xml.substr(0, at + open.size()) + text + xml.substr(end);
+}
+
+}  // namespace
+
+std::string StandInServer::withFoodTraded(const std::string& reply) const
+{
+    const size_t close = reply.rfind("</results>");
+    if (close == std::string::npos) return reply;
+    std::lock_guard<std::mutex> lock(mutex_);
+    return reply.substr(0, close) + "<playerupdateinfo><copper>" + std::to_string(silver_) + "</copper><food>" +
+           std::to_string(food_) + "</food></playerupdateinfo>" + reply.substr(close);
+}
+
+std::string StandInServer::withMarketCounted(const std::string& reply) const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return foodTraded_ < 0 ? reply : withElementText(reply, "crutrade", std::to_string(foodTraded_));
 }
 
 std::string StandInServer::takeFile(Route& route)
@@ -667,8 +705,8 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         }
     }
     if (route.kind == "game" || route.kind == "clearing" || route.kind == "strengthen" || route.kind == "world" ||
-        route.kind == "region" || route.kind == "food" || route.kind == "dailyGold" || route.kind == "copperBoard" ||
-        route.kind == "priced") {
+        route.kind == "region" || route.kind == "food" || route.kind == "foodMarket" || route.kind == "dailyGold" ||
+        route.kind == "copperBoard" || route.kind == "priced") {
         auto cookie = cookies.find(kSessionCookie);
         std::lock_guard<std::mutex> lock(mutex_);
         if (cookie == cookies.end() || !sessions_.count(cookie->second)) {
@@ -770,7 +808,18 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
             return;
         }
     }
-    std::string file = route.fileByParam.empty() ? takeFile(route) : fileByParam(route, params);
+    std::string file;
+    if (!route.valueParam.empty()) {
+        const std::string* value = findParam(params, route.valueParam);
+        auto known = value ? route.valueFiles.find(*value) : route.valueFiles.end();
+        if (known == route.valueFiles.end()) {
+            refuseCommand(response, seen, route.unknownValue.empty() ? "数据错误" : route.unknownValue);
+            return;
+        }
+        file = known->second;
+    } else {
+        file = route.fileByParam.empty() ? takeFile(route) : fileByParam(route, params);
+    }
     {
         std::lock_guard<std::mutex> lock(mutex_);
         if (!route.once.empty() && answered_.count(route.once)) file = route.then;
@@ -789,8 +838,10 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
         std::lock_guard<std::mutex> lock(mutex_);
         if (creditedGold_ > 0) body = withCreditedGold(body, creditedGold_);
     }
+    if (route.kind == "food") body = withFoodTraded(body);
+    if (route.kind == "foodMarket") body = withMarketCounted(body);
     if (route.kind == "game" || route.kind == "world" || route.kind == "region" || route.kind == "food" ||
-        route.kind == "dailyGold" || route.kind == "priced") {
+        route.kind == "foodMarket" || route.kind == "dailyGold" || route.kind == "priced") {
         body = gzip(kReplyPrefix + body);
         if (takeFault(faults_.truncatedRoute, name)) {
             body.resize(body.size() / 2);

@@ -129,7 +129,8 @@ private:
         // price of a build queue's cooldown and its payment, computed from the queues of `file`),
         // or "strengthen" (an equipment strengthening whose gold the server prices itself from
         // the items and luck of `file`), or "copperBoard" (a copper board claim checked against
-        // the server's own board: the first of `files` deals it, the second answers a claim)
+        // the server's own board: the first of `files` deals it, the second answers a claim), or
+        // "foodMarket" (the food market, answered with the food traded today as counted)
         std::string kind;
         std::string file;                // the first of `files`
         std::vector<std::string> files;  // answered in turn; the last one stays
@@ -174,6 +175,11 @@ private:
         std::string goldParam;
         // A "food" route's trade: "buy", "blackMarket" or "sell".
         std::string trade;
+        // When set, the request's value of this parameter picks the file of `valueFiles` (a
+        // record by the id asked); a value without one is refused with `unknownValue`.
+        std::string valueParam;
+        std::map<std::string, std::string> valueFiles;
+        std::string unknownValue;
     };
 
     bool readRoutes(const std::string& replyDir, const std::string& file);
@@ -233,6 +239,11 @@ private:
     // multiple of 100 or past the room or quota, a posted "price" other than its own, silver
     // short of the price, or food short of the sale.
     std::string foodRefusal(const Route& route, const QueryParams& params);
+    // The reply of a food trade that went ahead with the player's food and silver now in its
+    // "playerupdateinfo"; the market reply ("kind": "foodMarket") with the food traded today as
+    // counted ("crutrade"), once a trade has been counted.
+    std::string withFoodTraded(const std::string& reply) const;
+    std::string withMarketCounted(const std::string& reply) const;
 
     std::string replyDir_;
     std::string salt_;

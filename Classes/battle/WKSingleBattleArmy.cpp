@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 namespace {
 
@@ -435,7 +436,9 @@ void WKSingleBattleArmy::showNumber(engine::Object* amountObject)
 
 void WKSingleBattleArmy::add_hp(engine::Object* amount)
 {
-    Hp_ += static_cast<engine::Integer*>(amount)->getValue();
+    // The report's amounts are the server's: a sum past what an int holds stops at its edge.
+    const long long sum = static_cast<long long>(Hp_) + static_cast<engine::Integer*>(amount)->getValue();
+    Hp_ = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 engine::Sprite* WKSingleBattleArmy::pictureSprite(const std::string& picName) const

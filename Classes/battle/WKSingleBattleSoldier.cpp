@@ -156,8 +156,9 @@ bool WKSingleBattleSoldier::soldier_death() const
     // A record without a maximum has no loss fraction: the figures follow whether any soldier
     // is left at all.
     if (maxSoldiers <= 0) return army->getHp() > 0;
-    float lost = static_cast<float>(maxSoldiers - army->getHp()) / static_cast<float>(maxSoldiers);
-    return static_cast<float>(deadIndex_) > lost * static_cast<float>(count);
+    // Wide: a maximum and soldiers far apart differ by more than an int holds.
+    const double lost = (static_cast<double>(maxSoldiers) - army->getHp()) / maxSoldiers;
+    return static_cast<double>(deadIndex_) > lost * count;
 }
 
 void WKSingleBattleSoldier::update()

@@ -794,9 +794,11 @@ void WKSingleBattleView::update()
         auto* army = static_cast<WKSingleBattleArmy*>(object);
         (army->isLeftArmy() ? nowplayertotalhp_ : nowothertotalhp_) += army->getHp();
     }
-    // A side without any soldiers to start with shows an empty bar; losses never turn a bar round.
-    auto fillOf = [](int now, int max) {
-        return max > 0 ? std::max(0.0f, static_cast<float>(now) / static_cast<float>(max)) : 0.0f;
+    // A side without any soldiers to start with shows an empty bar; losses never turn a bar round,
+    // and soldiers past the side's maximum fill it no further than whole.
+    auto fillOf = [](long long now, long long max) {
+        if (max <= 0) return 0.0f;
+        return static_cast<float>(std::clamp(static_cast<double>(now) / static_cast<double>(max), 0.0, 1.0));
     };
     if (playercao_)
         if (engine::Node* fill = playercao_->getChildByTag(kFillTag))

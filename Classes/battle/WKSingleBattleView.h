@@ -67,10 +67,12 @@ public:
     virtual void setBattleBackHandler(engine::MenuSelector handler) { BattleBackHandler_ = handler; }
     virtual engine::Sprite* getplayercao() const;
     virtual engine::Sprite* getothercao() const;
-    virtual int getnowplayertotalhp() const { return nowplayertotalhp_; }
-    virtual int getnowothertotalhp() const { return nowothertotalhp_; }
-    virtual int getmaxplayertotalhp() const { return maxplayertotalhp_; }
-    virtual int getmaxothertotalhp() const { return maxothertotalhp_; }
+    // A side's soldiers summed over its armies: wide, as nine armies of the report's int each
+    // pass what an int holds.
+    virtual long long getnowplayertotalhp() const { return nowplayertotalhp_; }
+    virtual long long getnowothertotalhp() const { return nowothertotalhp_; }
+    virtual long long getmaxplayertotalhp() const { return maxplayertotalhp_; }
+    virtual long long getmaxothertotalhp() const { return maxothertotalhp_; }
     virtual engine::Layer* getUiLayer() const;
     virtual engine::Layer* getRenderLayer() const;
     virtual engine::Layer* getLogicLayer() const;
@@ -142,10 +144,10 @@ private:
     engine::MenuSelector BattleBackHandler_ = nullptr;
     engine::Ref<engine::Sprite> playercao_;
     engine::Ref<engine::Sprite> othercao_;
-    int nowplayertotalhp_ = 0;
-    int nowothertotalhp_ = 0;
-    int maxplayertotalhp_ = 0;
-    int maxothertotalhp_ = 0;
+    long long nowplayertotalhp_ = 0;
+    long long nowothertotalhp_ = 0;
+    long long maxplayertotalhp_ = 0;
+    long long maxothertotalhp_ = 0;
     engine::Ref<engine::Layer> UiLayer_;
     engine::Ref<engine::Layer> RenderLayer_;
     engine::Ref<engine::Layer> LogicLayer_;

@@ -212,7 +212,9 @@ void WKBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* data
     if (error) {
         if (!answerBuildingError(tag, error)) return;
         if (repeated) {
+            // The clearing's gold is spent: the player is told, as the tax page tells its own.
             engine::log("building panel: still cooling after the clearing, no second offer (%s)", error);
+            showBuildingRefusal(error);
             return;
         }
         autoClearCD();

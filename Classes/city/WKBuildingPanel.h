@@ -58,7 +58,8 @@ public:
     // "shengji" sends the upgrade; any other control does nothing.
     void controlAction(engine::Object* control) override;
     // Replies of "upgradeLevel", "preFastC" and "fastC"; other tags are ignored. An error that
-    // says every build queue cools down starts the clearing instead of being shown.
+    // says every build queue cools down starts the clearing instead of being shown; after a
+    // paid clearing it is shown in an alert, with no second price on that tap.
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
     engine::Node* parentToShow() override;
     // "close" the close button, "0" to "3" the tab button at that place (null when none), any

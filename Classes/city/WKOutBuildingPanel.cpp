@@ -158,7 +158,9 @@ void WKOutBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* d
     if (error) {
         if (!answerBuildingError(tag, error)) return;
         if (repeated) {
+            // The clearing's gold is spent: the player is told, as the tax page tells its own.
             engine::log("building panel: still cooling after the clearing, no second offer (%s)", error);
+            showBuildingRefusal(error);
             return;
         }
         autoClearCD();

@@ -46,7 +46,8 @@ public:
     // The record's "cdtimeM": its "cdtime" in whole minutes (0 when missing).
     void customDict() override;
     // Replies of "upgradeLevel", "preFastC" and "fastC"; other tags are ignored. An error that
-    // says every build queue cools down starts the clearing instead of being shown.
+    // says every build queue cools down starts the clearing instead of being shown; after a
+    // paid clearing it is shown in an alert, with no second price on that tap.
     void requestDidFinish(const char* tag, engine::Dictionary* data, const char* error) override;
     engine::Node* parentToShow() override;
     // "close" the close button, "0" to "3" the tab button at that place; null for any other

@@ -203,11 +203,17 @@ bool takeNewCapacities(engine::Dictionary* reply)
     return changed;
 }
 
+void showBuildingRefusal(const char* error)
+{
+    std::string text = error ? error : "";
+    if (WKAlertPanel* alert = WKAlertPanel::create(replace_all(text, "官府", "主城"), false)) alert->show();
+}
+
 bool answerBuildingError(const char* tag, const char* error)
 {
     std::string text = error ? error : "";
     if (text.find(kBuildQueuesCoolingText) == std::string::npos) {
-        if (WKAlertPanel* alert = WKAlertPanel::create(replace_all(text, "官府", "主城"), false)) alert->show();
+        showBuildingRefusal(error);
         return false;
     }
     if (tag && std::string(tag) == "preFastC") {

@@ -55,3 +55,6 @@ bool takeNewCapacities(engine::Dictionary* reply);
 // when it must start the clearing, which a refused price never does again. Any other text is
 // shown in an alert with "官府" read as "主城"; false.
 bool answerBuildingError(const char* tag, const char* error);
+// A refusal of a building command in a one-button alert, "官府" read as "主城": the cooling
+// refusal of the upgrade sent again after a paid clearing, where no second price is offered.
+void showBuildingRefusal(const char* error);

@@ -8,50 +8,99 @@
 
 #include "engine/base/Dictionary.h"
 #include "engine/base/Log.h"
+#include "engine/base/Ref.h"
+#include "engine/base/Singletons.h"
 #include "engine/base/String.h"
 
-#include <map>
+#include <algorithm>
+#include <deque>
+#include <limits>
+#include <optional>
 #include <string>
 
 namespace {
 
 // The one requester of the record after a purchase: it outlives every request it sends, so the
 // client may call it whenever the reply comes. Each request has a tag of its own, so a reply is
-// measured from the gold of the purchase it answers.
+// told from the next one. The replies are taken in the order the requests went, a reply that
+// comes before an earlier one's waiting for it: a record is never replaced by an older one, and
+// each panel is measured from the gold of its own purchase or from the record the panel before
+// it was measured to, whichever is more, so no credit is shown twice.
 class RechargeRecordCheck : public ClientProtocol {
 public:
     void ask(int goldBefore)
     {
+        // Forgotten with the shared instances: the client they went through goes with them.
+        engine::registerSingleton(&forgetEveryCheck);
         const std::string tag = std::string(WKChongZhiResult::kRecordTag) + " " + std::to_string(++asked_);
-        goldBefore_[tag] = goldBefore;
+        pending_.push_back({tag, goldBefore, false, nullptr});
         WKWebServiceClient::sharedInstance()->sendGameCommandRequest(this, "server", "getPlayerInfoByUserId", nullptr,
                                                                      tag.c_str(), true);
     }
 
     void requestDidFinish(const char* tag, engine::Dictionary* result, const char* error) override
     {
-        auto asked = tag ? goldBefore_.find(tag) : goldBefore_.end();
-        if (asked == goldBefore_.end()) return;
-        const int goldBefore = asked->second;
-        goldBefore_.erase(asked);
+        auto asked = std::find_if(pending_.begin(), pending_.end(),
+                                  [tag](const Check& check) { return tag && check.tag == tag; });
+        if (asked == pending_.end() || asked->answered) return;
+        asked->answered = true;
         if (error || !result) {
             engine::log("recharge: no player record after the purchase (%s)", error ? error : "no reply");
-            return;
+        } else {
+            asked->record = result;
         }
-        if (WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo()) player->setDict(result);
-        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
-        WKChongZhiResult::showGainSince(goldBefore);
+        while (!pending_.empty() && pending_.front().answered) {
+            const Check check = pending_.front();
+            pending_.pop_front();
+            if (check.record) take(check);
+        }
+        // A purchase asked about later starts from its own gold alone.
+        if (pending_.empty()) shownUpTo_.reset();
+    }
+
+    void forget()
+    {
+        pending_.clear();
+        shownUpTo_.reset();
     }
 
 private:
+    static void forgetEveryCheck();
+
+    struct Check {
+        std::string tag;
+        int goldBefore = 0;
+        bool answered = false;
+        engine::Ref<engine::Dictionary> record;  // the reply, kept until the replies before it came
+    };
+
+    void take(const Check& check)
+    {
+        WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
+        if (player) player->setDict(check.record.get());
+        if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
+        const long long from = shownUpTo_ ? std::max<long long>(*shownUpTo_, check.goldBefore) : check.goldBefore;
+        WKChongZhiResult::showGainSince(static_cast<int>(std::clamp<long long>(
+            from, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        // Wide sum: the record's numbers come from the server.
+        if (player) shownUpTo_ = static_cast<long long>(player->getUser_gold()) + player->getSys_gold();
+    }
+
     unsigned long long asked_ = 0;
-    std::map<std::string, int> goldBefore_;  // by request tag, until its reply
+    std::deque<Check> pending_;  // in the order the requests went, until their replies are taken
+    // The gold total of the record taken last while other requests were still out.
+    std::optional<long long> shownUpTo_;
 };
 
 RechargeRecordCheck& recordCheck()
 {
     static RechargeRecordCheck check;
     return check;
+}
+
+void RechargeRecordCheck::forgetEveryCheck()
+{
+    recordCheck().forget();
 }
 
 }  // namespace

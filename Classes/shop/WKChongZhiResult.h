@@ -12,7 +12,8 @@ public:
 
     // The platform says the purchase is paid: the player record is asked of the game server
     // and the panel ({"gold", "money", "vip"}) shows only a gain that record holds. No gain,
-    // or a failed request, shows nothing.
+    // or a failed request, shows nothing. The records are taken in the order they were asked,
+    // and a gain an earlier purchase's panel showed is not shown again.
     static void showChongZhiResultPanel(int goldBefore);
     // The panel for the record now held: null (and nothing shown) when the gold total is not
     // above `goldBefore`.

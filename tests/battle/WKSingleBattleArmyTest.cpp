@@ -1,6 +1,7 @@
 #include "battle/WKSingleBattleArmy.h"
 
 #include "battle/WKSingleBattleRoundEffect.h"
+#include "battle/WKSingleBattleSoldier.h"
 #include "battle/WKSingleBattleTopLayer.h"
 #include "battleViewFixture.h"
 
@@ -140,6 +141,37 @@ TEST_P(WKSingleBattleArmyNumberTest, NumberPopsInItsFontAndCountsWhenItAppears)
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, WKSingleBattleArmyNumberTest, testing::ValuesIn(kNumberCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct LimitCase {
+    const char* name;
+    int hp;
+    int amount;
+    int expected;
+    bool soldiersAlive;
+};
+
+// Army 21 of 900 soldiers at most; a loss or gain past what an int holds stops at its edge.
+const LimitCase kLimitCases[] = {
+    {"LossPastTheBottom", -2000000000, -2000000000, -2147483647 - 1, false},
+    {"GainPastTheTop", 2000000000, 2000000000, 2147483647, true},
+    {"LossToTheBottomLosesEverySoldier", -147483648, -2000000000, -2147483647 - 1, false},
+};
+
+class WKSingleBattleArmyLimitTest : public WKSingleBattleArmyTest, public testing::WithParamInterface<LimitCase> {};
+
+TEST_P(WKSingleBattleArmyLimitTest, SoldiersStayWithinTheIntRangeAndTheirFiguresFollow)
+{
+    view_->unscheduleAllSelectors();
+    army(21)->setHp(GetParam().hp);
+    army(21)->pop_num_effect_delay(0.01f, GetParam().amount);
+    schedulerSeconds(0.05f);
+    EXPECT_EQ(army(21)->getHp(), GetParam().expected);
+    for (engine::Object* object : *army(21)->getSoldiers())
+        EXPECT_EQ(static_cast<WKSingleBattleSoldier*>(object)->soldier_death(), GetParam().soldiersAlive);
+}
+
+INSTANTIATE_TEST_SUITE_P(Amounts, WKSingleBattleArmyLimitTest, testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WKSingleBattleArmyTest, NumberOfARightArmyStandsEighteenFurtherRight)

@@ -113,6 +113,52 @@ TEST_F(WKSingleBattleViewTest, BarsFollowTheSoldiersLeft)
     EXPECT_FLOAT_EQ(view_->getothercao()->getChildByTag(1)->getScaleX(), -2950.0f / 3400);
 }
 
+struct TotalsCase {
+    const char* name;
+    std::vector<battletest::SlotRecord> attackers;
+    std::vector<battletest::SlotRecord> defenders;
+    long long attackerMax;
+    long long defenderMax;
+    float attackerBar;  // the fill's scale: the soldiers left over the maximum, within 0 and 1
+    float defenderBar;  // drawn mirrored, so 0 to -1
+};
+
+// Totals worked out by hand: 2,147,483,647 twice is 4,294,967,294; 2,000,000,000 twice is
+// 4,000,000,000.
+const TotalsCase kTotalsCases[] = {
+    {"ArmiesAtTheIntMaximum",
+     {{0, "关羽", 1302, 2147483647, 2147483647, "guanyu"}, {4, "张飞", 1202, 2147483647, 2147483647, "zhangfei"}},
+     {{0, "曹操", 1302, 2147483647, 2147483647, "caocao"}, {1, "许褚", 1302, 2147483647, 2147483647, "xuchu"}},
+     4294967294LL, 4294967294LL, 1.0f, -1.0f},
+    {"TwoArmiesOfTwoBillionHalfLeft",
+     {{0, "关羽", 1302, 2000000000, 1000000000, "guanyu"}, {4, "张飞", 1202, 2000000000, 1000000000, "zhangfei"}},
+     {{0, "曹操", 1302, 2000000000, 2000000000, "caocao"}, {1, "许褚", 1302, 2000000000, 2000000000, "xuchu"}},
+     4000000000LL, 4000000000LL, 0.5f, -1.0f},
+    {"SoldiersPastTheirMaximumFillTheBarOnly",
+     {{0, "关羽", 1302, 900, 2147483647, "guanyu"}},
+     {{0, "曹操", 1302, 600, 1200, "caocao"}},
+     900, 600, 1.0f, -1.0f},
+    {"ANegativeMaximumShowsAnEmptyBar",
+     {{0, "关羽", 1302, -900, 900, "guanyu"}},
+     {{0, "曹操", 1302, 600, -600, "caocao"}},
+     -900, 600, 0.0f, 0.0f},
+};
+
+class WKSingleBattleViewTotalsTest : public WKSingleBattleViewTest, public testing::WithParamInterface<TotalsCase> {};
+
+TEST_P(WKSingleBattleViewTotalsTest, SidesAreSummedWideAndTheirBarsStayWithinWhole)
+{
+    ASSERT_NE(play(battletest::battleReply("", GetParam().attackers, GetParam().defenders)), nullptr);
+    ticks(1);
+    EXPECT_EQ(view_->getmaxplayertotalhp(), GetParam().attackerMax);
+    EXPECT_EQ(view_->getmaxothertotalhp(), GetParam().defenderMax);
+    EXPECT_FLOAT_EQ(view_->getplayercao()->getChildByTag(1)->getScaleX(), GetParam().attackerBar);
+    EXPECT_FLOAT_EQ(view_->getothercao()->getChildByTag(1)->getScaleX(), GetParam().defenderBar);
+}
+
+INSTANTIATE_TEST_SUITE_P(Armies, WKSingleBattleViewTotalsTest, testing::ValuesIn(kTotalsCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct SpeedCase {
     const char* name;
     int speed;

@@ -336,7 +336,7 @@ TEST_F(WKBuildingPanelTest, CoolingQueuesAreClearedForGoldAndTheUpgradeRepeated)
     EXPECT_EQ(shown(1), "Lv 13");
 }
 
-TEST_F(WKBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPriceUntilTheNextTap)
+TEST_F(WKBuildingPanelTest, StillCoolingAfterTheClearingShowsTheRefusalAndNoSecondPriceUntilTheNextTap)
 {
     storeQueues();
     open("academy");
@@ -350,11 +350,15 @@ TEST_F(WKBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPriceUntil
     ASSERT_TRUE(pressLastAlert(true));
     deliver(3);
     deliver(4);
-    EXPECT_THAT(alertTexts(), IsEmpty());
+    // The gold is spent: the player is told the upgrade was still refused, and offered no price.
+    EXPECT_THAT(alertTexts(), ElementsAre("建筑队列升级CD中"));
     EXPECT_THAT(commands(4), ElementsAre("mainCity!upgradeLevel.action?player_BuildingId=201",
                                          "mainCity!preFastC.action?cId=8", "mainCity!fastC.action?cId=8",
                                          "mainCity!upgradeLevel.action?player_BuildingId=201"));
     EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
+    ASSERT_TRUE(pressLastAlert(true));
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_EQ(commands(4).size(), 4u);
 
     // A new tap may offer the price again.
     answer("upgradeLevel", "cooling.xml");

@@ -246,7 +246,7 @@ TEST_F(WKOutBuildingPanelTest, CoolingQueuesAreClearedThroughTheMainCityAndTheUp
                                          "outCity!upgradeLevel.action?player_BuildingId=301"));
 }
 
-TEST_F(WKOutBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPrice)
+TEST_F(WKOutBuildingPanelTest, StillCoolingAfterTheClearingShowsTheRefusalAndNoSecondPrice)
 {
     storeQueues();
     open("farm");
@@ -260,9 +260,12 @@ TEST_F(WKOutBuildingPanelTest, StillCoolingAfterTheClearingOffersNoSecondPrice)
     ASSERT_TRUE(pressLastAlert(true));
     deliver(3);
     deliver(4);
-    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_THAT(alertTexts(), ElementsAre("建筑队列升级CD中"));
     EXPECT_EQ(commands(4).size(), 4u);
     EXPECT_TRUE(harness_.logged("building panel: still cooling after the clearing"));
+    ASSERT_TRUE(pressLastAlert(true));
+    EXPECT_THAT(alertTexts(), IsEmpty());
+    EXPECT_EQ(commands(4).size(), 4u);
 }
 
 TEST_F(WKOutBuildingPanelTest, CoolingWithoutAnyQueueDoesNothingVisible)

@@ -480,6 +480,27 @@ TEST_F(SocialStandInTest, MailListIsAnsweredByThePageAsked)
     }
 }
 
+// The legion list's detail is answered by the legion asked, as the server would; a legion the
+// list does not hold is refused.
+TEST_F(SocialStandInTest, LegionDetailIsAnsweredByTheLegionAsked)
+{
+    ASSERT_TRUE(startServer(host::FaultPlan(), "road/social/routes.json"));
+    const std::string cookie = openSession();
+    const struct {
+        const char* legion;
+        const char* file;  // null: refused
+    } asked[] = {
+        {"1", "road/social/legion1.xml"}, {"2", "mail/replies/legionDetail.xml"}, {"7", "road/social/legion7.xml"},
+        {"1", "road/social/legion1.xml"}, {"8", nullptr}, {"", nullptr},
+    };
+    for (const auto& row : asked) {
+        SCOPED_TRACE(row.legion);
+        EXPECT_EQ(reply(std::string("legion!getLegionDetail.action?legionId=") + row.legion + "&1", cookie),
+                  row.file ? fixture(row.file) : std::string(refusal("军团不存在")));
+    }
+    EXPECT_EQ(reply("legion!getLegionDetail.action?1", cookie), refusal("军团不存在"));
+}
+
 TEST_F(CampaignStandInTest, AChangeOfEquipmentIsRefusedWithoutItsItemAndGeneral)
 {
     const std::string cookie = openSession();
@@ -876,28 +897,62 @@ class ShopStandInFoodTest : public ShopStandInTest, public testing::WithParamInt
 TEST_P(ShopStandInFoodTest, FoodChangesHandsOnlyWithinTheStandInsOwnNumbers)
 {
     const std::string answer = reply(GetParam().command, openSession());
-    const std::string sold = std::string(GetParam().command).find("sellFood") != std::string::npos
-                                 ? fixture("shop/replies/foodSold.xml")
-                                 : fixture("shop/replies/foodBought.xml");
-    EXPECT_EQ(answer, GetParam().refusal ? std::string(refusal(GetParam().refusal)) : sold);
+    const bool selling = std::string(GetParam().command).find("sellFood") != std::string::npos;
+    if (GetParam().refusal) {
+        EXPECT_EQ(answer, refusal(GetParam().refusal));
+    } else {
+        EXPECT_NE(answer.find(selling ? "<message>出售成功</message>" : "<message>购买成功</message>"), std::string::npos)
+            << answer;
+        EXPECT_NE(answer.find("<playerupdateinfo>"), std::string::npos) << answer;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Trades, ShopStandInFoodTest, testing::ValuesIn(kFoodCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A trade's reply as the stand-in answers it: its file with the player's silver and food now.
+std::string traded(const std::string& file, int silver, int food)
+{
+    const std::string text = support::readFile(support::Harness::fixtureRoot() + file);
+    const size_t close = text.rfind("</results>");
+    return "\xEF\xBB\xBF" + text.substr(0, close) + "<playerupdateinfo><copper>" + std::to_string(silver) +
+           "</copper><food>" + std::to_string(food) + "</food></playerupdateinfo>" + text.substr(close);
+}
+
+// The market reply with the food traded today.
+std::string market(int traded)
+{
+    return "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<!-- The food market's day: 2.5 silver a food, a quota of 3,000 with 1,250 traded. -->\n"
+           "<results><state>1</state><price>2.5</price><maxtrade>3000</maxtrade><crutrade>" +
+           std::to_string(traded) + "</crutrade></results>\n";
+}
+
 TEST_F(ShopStandInTest, EachFoodTradeMovesTheSilverFoodAndQuotaItCounts)
 {
     const std::string cookie = openSession();
-    const std::string bought = fixture("shop/replies/foodBought.xml");
+    EXPECT_EQ(reply("food!getFoodMarket.action?1", cookie), fixture("shop/replies/foodMarket.xml"));
     // 1,000 food sold: 2,500 silver more (3,525), 26 food left, 750 of the quota.
-    EXPECT_EQ(reply("food!sellFood.action?num=1000&1", cookie), fixture("shop/replies/foodSold.xml"));
+    EXPECT_EQ(reply("food!sellFood.action?num=1000&1", cookie), traded("shop/replies/foodSold.xml", 3525, 26));
+    EXPECT_EQ(reply("food!getFoodMarket.action?1", cookie), market(2250));
     EXPECT_EQ(reply("food!sellFood.action?num=100&1", cookie), refusal("粮食不足"));
     // 700 bought for 1,750 silver: 1,775 left, 50 of the quota.
-    EXPECT_EQ(reply("food!buyFood.action?num=700&1", cookie), bought);
+    EXPECT_EQ(reply("food!buyFood.action?num=700&1", cookie), traded("shop/replies/foodBought.xml", 1775, 726));
+    EXPECT_EQ(reply("food!getFoodMarket.action?1", cookie), market(2950));
     EXPECT_EQ(reply("food!buyFood.action?num=100&1", cookie), refusal("购买数量有误")) << "the quota is used";
     // The black market has no quota: 300 for 1,500 silver, 275 left.
-    EXPECT_EQ(reply("food!buyBlackMarketFood.action?num=300&1", cookie), bought);
+    EXPECT_EQ(reply("food!buyBlackMarketFood.action?num=300&1", cookie), traded("shop/replies/foodBought.xml", 275, 1026));
+    EXPECT_EQ(reply("food!getFoodMarket.action?1", cookie), market(2950));
     EXPECT_EQ(reply("food!buyBlackMarketFood.action?num=100&1", cookie), refusal("银币不足"));
+}
+
+// The road's purchase: 100 food for 250 silver, and the market and the player after it.
+TEST_F(ShopStandInTest, TheMarketAndThePlayerAfterAHundredFoodAreTheCountedOnes)
+{
+    const std::string cookie = openSession();
+    EXPECT_EQ(reply("food!getFoodMarket.action?1", cookie), market(1250));
+    EXPECT_EQ(reply("food!buyFood.action?num=100&1", cookie), traded("shop/replies/foodBought.xml", 775, 1126));
+    EXPECT_EQ(reply("food!getFoodMarket.action?1", cookie), market(1350));
 }
 
 // The trade and weaving commands the stand-in prices itself. The road's player holds 1,025

@@ -290,6 +290,74 @@ TEST_F(WKChongzhiControlTest, EachOrderIsMeasuredFromTheGoldOfItsOwnPurchase)
     EXPECT_EQ(textOf(panelWith("gold"), "money"), "6");
 }
 
+// Two purchases at 200 gold (12 and 6 units: 120 and 60 gold credited), both reported paid before
+// either record reply: the first order's record was answered after its own credit alone (320),
+// the second's after both (380). A success panel replaces the one before it.
+class WKChongZhiResultTwoOrdersTest : public WKChongzhiControlTest {
+protected:
+    WKChongZhiResultTwoOrdersTest()
+    {
+        WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
+        bridge->purchaseAction(12u);
+        bridge->purchaseAction(6u);
+        harness_.http().setHolding(true);
+        seen_ = harness_.http().requests().size();
+        answerWith("getPlayerInfoByUserId", record(270));
+        answerWith("getPlayerInfoByUserId", record(330));
+        bridge->purchaseSuccess("order-12", "gold", 1.2, "CNY", 12.0, "uid-7#3#jw 12");
+        bridge->purchaseSuccess("order-6", "gold", 0.6, "CNY", 6.0, "uid-7#3#jw 6");
+        EXPECT_TRUE(harness_.http().waitForSettled(seen_ + 2));
+    }
+
+    static std::string record(int userGold)
+    {
+        return "<results><state>1</state><player><playerid>5001</playerid><sys_gold>50</sys_gold><user_gold>" +
+               std::to_string(userGold) + "</user_gold><vip>1</vip></player></results>";
+    }
+    // The reply to the first (0) or the second (1) record request reaches the game.
+    void reply(size_t order, size_t delivered)
+    {
+        ASSERT_TRUE(harness_.http().release(seen_ + order));
+        deliver(delivered);
+    }
+    std::string shownGold() const
+    {
+        WKInfoPanel* panel = panelWith("gold");
+        return panel ? textOf(panel, "gold") : "no panel";
+    }
+
+    size_t seen_ = 0;
+};
+
+TEST_F(WKChongZhiResultTwoOrdersTest, EachRecordRequestHasATagOfItsOwn)
+{
+    const std::vector<std::string> asked = sent();
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_NE(asked[0].substr(asked[0].find('#')), asked[1].substr(asked[1].find('#')));
+}
+
+TEST_F(WKChongZhiResultTwoOrdersTest, RepliesInOrderShowEachOrdersOwnCredit)
+{
+    reply(0, 1);
+    EXPECT_EQ(shownGold(), "120");
+    EXPECT_EQ(player()->getUser_gold(), 270);
+    reply(1, 2);
+    EXPECT_EQ(shownGold(), "60");
+    EXPECT_EQ(player()->getUser_gold(), 330);
+}
+
+// The second order's record waits for the first's: neither an older record replaces the newer
+// one nor is the first order's credit shown again as the second's.
+TEST_F(WKChongZhiResultTwoOrdersTest, TheSecondReplyFirstWaitsForTheFirstAndShowsItsOwnCredit)
+{
+    reply(1, 1);
+    EXPECT_EQ(shownGold(), "no panel");
+    EXPECT_EQ(player()->getUser_gold(), 150);
+    reply(0, 2);
+    EXPECT_EQ(shownGold(), "60");
+    EXPECT_EQ(player()->getUser_gold(), 330);
+}
+
 // How a purchase starts: the page's recharge button, an amount typed in the input panel, a
 // price chosen in the choose panel; each a real tap.
 enum class PurchaseStart { RechargeButton, TypedAmount, ChosenPrice };

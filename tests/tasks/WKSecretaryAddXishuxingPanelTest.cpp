@@ -111,6 +111,8 @@ TEST_F(WKSecretaryAddXishuxingPanelTest, ARaiseOrAKeptAmountPastTheIntRangeIsRef
     const Case cases[] = {
         {"RaisePastTheRange", "yong", "4294967301"},
         {"BasePlusRaisePastTheTop", "tong", "2147483600"},  // the base leadership is 80
+        {"NegativeRaisePastTheBottom", "tong", "-2147483649"},  // would wrap to a raise of 2147483647
+        {"NegativeRaiseWrappingToASmallOne", "zhi", "-4294967216"},  // would wrap to a raise of 80
         {"KeptAmountPastTheRange", "baoliu", "99999999999"},
     };
     for (const Case& c : cases) {
@@ -122,6 +124,16 @@ TEST_F(WKSecretaryAddXishuxingPanelTest, ARaiseOrAKeptAmountPastTheIntRangeIsRef
         dismissAlert();
         type(panel->getChildByName(c.field, -1), "");
     }
+}
+
+TEST_F(WKSecretaryAddXishuxingPanelTest, ANegativeRaiseAtTheBottomOfTheIntRangeIsTheBaseLessIt)
+{
+    WKSecretaryAddXishuxingPanel* panel = openPanel();
+    ASSERT_NE(panel, nullptr);
+    // The base leadership 80 less 2147483648.
+    type(panel->getChildByName("tong", -1), "-2147483648");
+    EXPECT_EQ(confirm(panel, 3), "secretary!addTask.action?tid=14&name=&color=&buyPrice=0&param1=101&param2=0&"
+                                 "param3=0&param4=-2147483568&param5=70&param6=60&sellPrice=0&");
 }
 
 TEST_F(WKSecretaryAddXishuxingPanelTest, TheCostBoxesAreOneGroupAndNameTheKeptCurrency)

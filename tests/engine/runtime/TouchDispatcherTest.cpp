@@ -167,6 +167,16 @@ TEST_F(TouchDispatcherTest, RegisteringAgainTakesTheNewSettings)
     EXPECT_TRUE(dispatcher_->isSwallowing(h));
 }
 
+TEST_F(TouchDispatcherTest, ADelegateRegisteredAgainTakesTheTouchBeforeItsLaterPeerAsBefore)
+{
+    Handler* first = handler("first", true);
+    dispatcher_->addTargetedDelegate(first, 0, true);
+    dispatcher_->addTargetedDelegate(handler("peer", true), 0, true);
+    dispatcher_->addTargetedDelegate(first, 0, true);
+    tap();
+    EXPECT_EQ(log_, (std::vector<std::string>{"first began", "first moved", "first ended"}));
+}
+
 TEST_F(TouchDispatcherTest, DyingDelegateIsForgotten)
 {
     auto doomed = std::make_unique<Handler>(&log_, "doomed", true);
