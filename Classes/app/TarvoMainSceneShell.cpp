@@ -219,12 +219,6 @@ bool TarvoMainSceneShell::init()
     makeLayers();
     loadSpritePacks();
     makeAlertBackdrop();
-    // The views draw nothing themselves: only what they hold shows. Their opacity is their own,
-    // not handed down, or every panel, alert and screen on them would be invisible too.
-    for (WKView* layer : {static_cast<WKView*>(getPanelLayer()), static_cast<WKView*>(getAlertLayer()), getTopLayer()}) {
-        layer->setOpacity(0);
-        layer->setCascadeOpacityEnabled(false);
-    }
     registerLayoutLoaders();
     WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
     bridge->sdkUpdate();

@@ -308,7 +308,7 @@ bool WKSingleBattleView::init(const engine::Size& windowSize, const engine::Size
     addScalableChild(ViewLayer_.get());
     ViewLayer_->setSwallowsTouches(true);
     ViewLayer_->setView(this);
-    setOpacity(255);
+    setFillAlpha(255);
 
     loadUI();
     loadResource();

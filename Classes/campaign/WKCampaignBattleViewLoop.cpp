@@ -48,7 +48,7 @@ bool WKCampaignBattleView::init(int campaignId)
     if (!WKAutoScaleView::init(window, engine::Size(1000, 600))) return false;
     setSwallowsTouches(true);
     campaign_ = campaignId;
-    setOpacity(255);
+    setFillAlpha(255);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width, window.height), 0);
 
     if (WKBattleTimerLabel* timer = WKBattleTimerLabel::create(engine::Size(200, 30), 3, "startLabel")) {

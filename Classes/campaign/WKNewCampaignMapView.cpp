@@ -109,7 +109,7 @@ bool WKNewCampaignMapView::init(engine::Dictionary* campaignDict)
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (!WKBaseScene::init(window, engine::Size(1000, 600))) return false;
     setSwallowsTouches(true);
-    setOpacity(255);
+    setFillAlpha(255);
     addChild(engine::LayerColor::create(engine::Color4B(0, 0, 0, 255), window.width, window.height), 0);
     loadUI();
     return true;

@@ -42,7 +42,7 @@ bool WKGupaiBaoshiRound::init(const engine::Rect& rect)
 {
     if (!WKSubView::init(rect)) return false;
     setColor(engine::Color3B(139, 0, 0));
-    setOpacity(0);
+    setFillAlpha(0);
     setTouchEnabled(false);
     engine::ScrollView* window = engine::ScrollView::create(rect.size);
     if (!window) return false;

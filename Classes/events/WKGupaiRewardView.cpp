@@ -29,7 +29,7 @@ bool WKGupaiRewardView::init(const engine::Rect& rect, engine::Dictionary* dicti
 {
     if (!WKSubView::init(rect)) return false;
     setColor(engine::Color3B(139, 0, 0));
-    setOpacity(100);
+    setFillAlpha(100);
     setTouchEnabled(false);
     const int type = integerForKey(dictionary, "rewardtype");
     // Twice the number in long long, so no server number overflows it.

@@ -28,7 +28,7 @@ bool WKBaseScene::init()
 bool WKBaseScene::init(const engine::Size& windowSize, const engine::Size& designSize)
 {
     if (!WKAutoScaleView::init(windowSize, designSize)) return false;
-    setOpacity(0);
+    setFillAlpha(0);
     return true;
 }
 

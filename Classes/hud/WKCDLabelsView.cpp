@@ -48,7 +48,7 @@ bool WKCDLabelsView::init()
     // A see-through strip: touches between its own buttons reach what lies below.
     setSwallowsTouches(false);
     setColor(engine::Color3B(255, 0, 0));
-    setOpacity(0);
+    setFillAlpha(0);
     setCDInfoArray(engine::Array::create());
     setCDLablesDict(engine::Dictionary::create());
     setCDTimerLabelArr(engine::Array::create());

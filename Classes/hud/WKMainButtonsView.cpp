@@ -41,7 +41,7 @@ bool WKMainButtonsView::init()
     if (!WKView::init(engine::Rect(0, 0, 144, 293))) return false;
     // A see-through strip: touches between its own buttons reach what lies below.
     setSwallowsTouches(false);
-    setOpacity(0);
+    setFillAlpha(0);
     setButtonsArray(engine::Array::create());
     return true;
 }

@@ -93,7 +93,7 @@ bool WKMainUIView::init()
     const engine::Size window = engine::Director::getInstance()->getWinSize();
     if (!WKView::init(engine::Rect(0, 0, window.width, window.height))) return false;
     setColor(engine::Color3B(0, 0, 0));
-    setOpacity(0);
+    setFillAlpha(0);
     setSwallowsTouches(false);
     buildChatRoll();
     buildBottomLeftButtons();

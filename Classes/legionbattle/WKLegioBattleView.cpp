@@ -101,7 +101,7 @@ bool WKLegioBattleView::init(const engine::Size& windowSize, const engine::Size&
     for (const char* pack : kPacks) WKResourceManager::sharedInstance()->addSpriteFramesWithFile(pack, nullptr);
     packsLoaded_ = true;
     if (!WKAutoScaleView::init(windowSize, designSize)) return false;
-    setOpacity(255);
+    setFillAlpha(255);
     changeFrontIndex_ = 1;
     legioType_ = mode;
 

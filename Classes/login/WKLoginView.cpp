@@ -108,7 +108,7 @@ bool WKLoginView::init()
     engine::Size win = engine::Director::getInstance()->getWinSize();
     if (!WKView::init(engine::Rect(0, 0, win.width, win.height))) return false;
     setColor(engine::Color3B(0, 0, 0));
-    setOpacity(100);
+    setFillAlpha(100);
     setNoticDict(engine::Dictionary::create());
 
     const float scaleX = getWinScaleX();

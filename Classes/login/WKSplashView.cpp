@@ -33,7 +33,7 @@ bool WKSplashView::init()
     engine::Size win = engine::Director::getInstance()->getWinSize();
     if (!WKView::init(engine::Rect(0, 0, win.width, win.height))) return false;
     setColor(engine::Color3B(0, 0, 0));
-    setOpacity(150);
+    setFillAlpha(150);
     setDuration(100);
     setBgImgArray(engine::Array::create());
 

@@ -105,7 +105,7 @@ bool WKStartFilmView::init()
     engine::Size win = engine::Director::getInstance()->getWinSize();
     if (!WKView::init(engine::Rect(0, 0, win.width, win.height))) return false;
     setColor(engine::Color3B(0, 0, 0));
-    setOpacity(150);
+    setFillAlpha(150);
     setSwallowsTouches(false);
     engine::AudioEngine::sharedEngine()->playBackgroundMusic(kMusic, true);
     setDefaultSever(engine::Dictionary::create());

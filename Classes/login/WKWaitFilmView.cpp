@@ -43,7 +43,7 @@ bool WKWaitFilmView::init()
     engine::Size win = engine::Director::getInstance()->getWinSize();
     if (!WKView::init(engine::Rect(0, 0, win.width, win.height))) return false;
     setColor(engine::Color3B(0, 0, 0));
-    setOpacity(150);
+    setFillAlpha(150);
     const float scaleX = getWinScaleX();
     const float scaleY = getWinScaleY();
     const float minScale = getMinWinScaleSize();

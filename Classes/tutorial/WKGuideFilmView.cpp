@@ -154,7 +154,7 @@ bool WKGuideFilmView::init()
     setBgs(engine::Array::create());
     setBlacks(engine::Array::create());
     setColor(engine::Color3B(0, 0, 0));
-    setOpacity(255);
+    setFillAlpha(255);
     setSwallowsTouches(true);
 
     engine::Sprite* background = pictureOrEmpty("guideMovie/bg.png");

@@ -108,7 +108,7 @@ bool WKWarMapChooseView::init(const engine::Size& windowSize, const engine::Size
     const engine::Size design(stageLineCount_ * kColumnWidth + 100, designSize.height);
     if (!WKAutoScaleView::init(windowSize, design)) return false;
     setColor(engine::Color3B(20, 20, 20));
-    setOpacity(200);
+    setFillAlpha(200);
     return true;
 }
 

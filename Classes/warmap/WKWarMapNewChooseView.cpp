@@ -93,7 +93,7 @@ bool WKWarMapNewChooseView::init(engine::Dictionary* reply)
     listWidth_ = calculate(3);
     if (!WKView::init(engine::Rect(0, 0, 960, 640))) return false;
     setColor(engine::Color3B(20, 20, 20));
-    setOpacity(200);
+    setFillAlpha(200);
     return true;
 }
 

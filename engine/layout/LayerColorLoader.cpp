@@ -30,8 +30,14 @@ void LayerColorLoader::onHandlePropTypeColor3(Node* node, Node* parent, const ch
 void LayerColorLoader::onHandlePropTypeByte(Node* node, Node* parent, const char* propertyName, unsigned char byte,
                                             LayoutReader* reader)
 {
+    // A colour layer's opacity in a layout is its fill's alpha, as in the colour it is made with;
+    // what the layer holds keeps its own.
     if (named(propertyName, "opacity")) {
-        node->setOpacity(byte);
+        if (auto* layer = layoutCast<LayerColor>(node)) {
+            layer->setFillAlpha(byte);
+        } else {
+            node->setOpacity(byte);
+        }
     } else {
         LayerLoader::onHandlePropTypeByte(node, parent, propertyName, byte, reader);
     }

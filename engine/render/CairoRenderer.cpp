@@ -387,9 +387,12 @@ void CairoRenderer::drawNode(const Node* node)
     if (const auto* gradient = dynamic_cast<const LayerGradient*>(node)) {
         paintGradient(cr_, gradient, opacity);
     } else if (const auto* layer = dynamic_cast<const LayerColor*>(node)) {
-        cairo_rectangle(cr_, 0, 0, size.width, size.height);
-        setSource(cr_, layer->getColor(), opacity);
-        cairo_fill(cr_);
+        // The fill's own alpha, faded with the layer: a transparent view paints nothing.
+        if (const double fill = layer->getFillAlpha() / 255.0 * opacity; fill > 0) {
+            cairo_rectangle(cr_, 0, 0, size.width, size.height);
+            setSource(cr_, layer->getColor(), fill);
+            cairo_fill(cr_);
+        }
     } else if (const auto* sprite = dynamic_cast<const Sprite*>(node)) {
         const Rect& rect = sprite->getTextureRect();
         const Point& offset = sprite->getOffsetPosition();

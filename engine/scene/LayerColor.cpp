@@ -48,7 +48,7 @@ bool LayerColor::initWithColor(const Color4B& color, float width, float height)
 {
     if (!Layer::init()) return false;
     setColor(Color3B(color.r, color.g, color.b));
-    setOpacity(color.a);
+    fillAlpha_ = color.a;
     setContentSize(Size(width, height));
     return true;
 }
@@ -58,11 +58,16 @@ const char* LayerColor::getClassName() const
     return "LayerColor";
 }
 
+uint8_t LayerColor::getDisplayedFillAlpha() const
+{
+    return static_cast<uint8_t>(fillAlpha_ * getDisplayedOpacity() / 255);
+}
+
 std::string LayerColor::describeForDump() const
 {
     const Color3B& color = getColor();
     char line[64];
-    std::snprintf(line, sizeof line, "color=(%d,%d,%d)", color.r, color.g, color.b);
+    std::snprintf(line, sizeof line, "color=(%d,%d,%d) alpha=%d", color.r, color.g, color.b, fillAlpha_);
     return line;
 }
 

@@ -24,6 +24,15 @@ float radians(float degrees)
     return degrees * kPi / 180.0f;
 }
 
+// Whether `node` or one of its ancestors has cascading on.
+bool cascadesFrom(const Node* node)
+{
+    for (; node; node = node->getParent()) {
+        if (node->isCascadeOpacityEnabled()) return true;
+    }
+    return false;
+}
+
 // The children at the start of a walk, each held for the walk: a child's callback may remove its
 // siblings. A few are held in place, without a list of their own.
 class HeldChildren {
@@ -86,8 +95,11 @@ Node::~Node()
     scheduler_->unscheduleAllForTarget(this);
     actionManager_->removeAllActionsFromTarget(this);
     if (!children_.empty()) treeChanged();
+    const bool cascaded = cascadesFrom(this);
     for (Node* child : children_) {
         child->parent_ = nullptr;
+        // One kept elsewhere shows its own opacity from now on, as any node taken out.
+        if (cascaded && child->retainCount() > 1) child->updateDisplayedOpacity(true, false);
         child->release();
     }
 }
@@ -148,6 +160,7 @@ void Node::addChild(Node* child, int zOrder, int tag)
     child->zOrder_ = zOrder;
     child->tag_ = tag;
     insertChild(child);
+    child->updateDisplayedOpacity(false, cascadesFrom(this));
     if (running_ && !child->running_) child->onEnter();
 }
 
@@ -183,10 +196,8 @@ void Node::detachChild(Node* child, bool cleanup)
     if (it == children_.end()) return;  // removed from inside its own onExit
     children_.erase(it);
     treeChanged();
-    bool cascadedBefore = false;
-    for (const Node* up = this; up && !cascadedBefore; up = up->parent_) cascadedBefore = up->cascadeOpacity_;
     child->parent_ = nullptr;
-    child->dropOpacityFromAbove(cascadedBefore, false);
+    child->updateDisplayedOpacity(cascadesFrom(this), false);
     child->release();
 }
 
@@ -227,6 +238,7 @@ void Node::removeAllChildrenWithCleanup(bool cleanup)
         children_.erase(it);
         treeChanged();
         child->parent_ = nullptr;
+        child->updateDisplayedOpacity(cascadesFrom(this), false);
         child->release();
     }
 }
@@ -337,7 +349,8 @@ void Node::setVisible(bool visible)
 void Node::setOpacity(uint8_t opacity)
 {
     opacity_ = opacity;
-    updateDisplayedOpacity();
+    const bool cascading = cascadesFrom(parent_);
+    updateDisplayedOpacity(cascading, cascading);
 }
 
 uint8_t Node::getOpacity() const
@@ -350,38 +363,24 @@ uint8_t Node::getDisplayedOpacity() const
     return displayedOpacity_;
 }
 
-// Worked out when the node's own opacity, an ancestor's or a cascade switch changes, for the
-// node and everything below it; adding a child changes nothing. So a view that makes itself
-// transparent before it is filled shows what it is filled with, while a fade of the view
-// reaches everything it holds.
-void Node::updateDisplayedOpacity()
-{
-    bool cascading = false;
-    for (const Node* up = parent_; up && !cascading; up = up->parent_) cascading = up->cascadeOpacity_;
-    updateDisplayedOpacity(cascading);
-}
-
-// `cascading`: an ancestor has cascading on; worked out once by the node that changed.
-void Node::updateDisplayedOpacity(bool cascading)
+// `cascadedBefore`, `cascading`: whether an ancestor had cascading on before the change and has
+// it now; worked out once by the node that changed. Below the node the change goes only as far as
+// it changes what a node is handed, so adding a subtree of views costs a look at its top.
+void Node::updateDisplayedOpacity(bool cascadedBefore, bool cascading)
 {
     displayedOpacity_ =
         cascading ? static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255) : getOpacity();
-    for (Node* child : children_) child->updateDisplayedOpacity(cascading || cascadeOpacity_);
-}
-
-// A node taken out of the tree shows its own opacity, as a new node does: nothing above it
-// cascades any more. Below it the change goes only as far as it changes what a node is given, so
-// what was added under a transparent view keeps showing, and a node added again (a reused table
-// row) is drawn as when it was first added.
-void Node::dropOpacityFromAbove(bool cascadedBefore, bool cascading)
-{
-    const uint8_t before = displayedOpacity_;
-    displayedOpacity_ =
-        cascading ? static_cast<uint8_t>(getOpacity() * parent_->getOpacityForChildren() / 255) : getOpacity();
+    const uint8_t handedBefore = handedOpacity_;
+    handedOpacity_ = getOpacityForChildren();
     const bool childrenCascadedBefore = cascadedBefore || cascadeOpacity_;
     const bool childrenCascading = cascading || cascadeOpacity_;
-    if (displayedOpacity_ == before && childrenCascadedBefore == childrenCascading) return;
-    for (Node* child : children_) child->dropOpacityFromAbove(childrenCascadedBefore, childrenCascading);
+    if (handedOpacity_ == handedBefore && childrenCascadedBefore == childrenCascading) return;
+    updateChildrenOpacity(childrenCascadedBefore, childrenCascading);
+}
+
+void Node::updateChildrenOpacity(bool cascadedBefore, bool cascading)
+{
+    for (Node* child : children_) child->updateDisplayedOpacity(cascadedBefore, cascading);
 }
 
 uint8_t Node::getOpacityForChildren() const
@@ -391,8 +390,10 @@ uint8_t Node::getOpacityForChildren() const
 
 void Node::setCascadeOpacityEnabled(bool enabled)
 {
+    const bool above = cascadesFrom(parent_);
+    const bool before = cascadeOpacity_;
     cascadeOpacity_ = enabled;
-    updateDisplayedOpacity();
+    updateChildrenOpacity(above || before, above || enabled);
 }
 
 void Node::setColor(const Color3B& color)

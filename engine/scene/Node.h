@@ -140,9 +140,9 @@ public:
     // --- Opacity and colour ---
     virtual void setOpacity(uint8_t opacity);
     virtual uint8_t getOpacity() const;
-    // Own opacity, times the parent's displayed opacity / 255 when any ancestor has cascading
-    // switched on; worked out whenever the node's opacity, an ancestor's or a cascade switch
-    // changes, not when the node is added (a child added later keeps its own until then).
+    // Own opacity, times what the parent hands its children / 255 when any ancestor has
+    // cascading switched on; kept so whenever the node's opacity, an ancestor's, a cascade switch
+    // or the node's place in the tree changes.
     virtual uint8_t getDisplayedOpacity() const;
     virtual void setCascadeOpacityEnabled(bool enabled);
     bool isCascadeOpacityEnabled() const { return cascadeOpacity_; }
@@ -268,12 +268,12 @@ private:
     bool running_ = false;
     NodeCamera camera_;
 
-    void updateDisplayedOpacity();
-    void updateDisplayedOpacity(bool cascading);
-    void dropOpacityFromAbove(bool cascadedBefore, bool cascading);
+    void updateDisplayedOpacity(bool cascadedBefore, bool cascading);
+    void updateChildrenOpacity(bool cascadedBefore, bool cascading);
 
     uint8_t opacity_ = 255;
     uint8_t displayedOpacity_ = 255;
+    uint8_t handedOpacity_ = 255;  // what `getOpacityForChildren` answered when last worked out
     bool cascadeOpacity_ = false;
     Color3B color_;
 

@@ -18,6 +18,7 @@
 #include "framework/WKBaseScene.h"
 #include "app/WKTimeoutPanel.h"
 #include "framework/WKPanel.h"
+#include "framework/WKPanelLayer.h"
 #include "framework/WKTabPanel.h"
 #include "framework/WKView.h"
 #include "hud/WKMainUIView.h"
@@ -56,11 +57,11 @@ TEST_F(TarvoMainSceneLayersTest, FourLayersCarryTheirTagsInTheirOrder)
     EXPECT_EQ(main_->getChildByTag(101), main_->getPanelLayer());
     EXPECT_EQ(main_->getChildByTag(102), main_->getAlertLayer());
     EXPECT_EQ(main_->getChildByTag(103), main_->getTopLayer());
-    for (engine::Node* layer : std::vector<engine::Node*>{main_->getUILayer(), main_->getPanelLayer(),
-                                                          main_->getAlertLayer(), main_->getTopLayer()}) {
+    for (WKView* layer : std::vector<WKView*>{main_->getUILayer(), main_->getPanelLayer(), main_->getAlertLayer(),
+                                              main_->getTopLayer()}) {
         EXPECT_FALSE(layer->getSwallowsTouches());
         EXPECT_EQ(layer->getContentSize(), engine::Size(960, 640));
-        EXPECT_EQ(layer->getOpacity(), 0);
+        EXPECT_EQ(layer->getFillAlpha(), 0);
     }
 }
 

@@ -112,8 +112,7 @@ private:
                !layer->getSwallowsTouches();
     }
 
-    // In the order the start-up is to run them. The layers' opacity is 0 from their making
-    // already, so setting it leaves nothing new to see.
+    // In the order the start-up is to run them.
     std::vector<std::string> effectsSoFar() const
     {
         std::vector<std::string> effects;
@@ -178,8 +177,8 @@ TEST_F(TarvoMainSceneTest, StartUpRunsItsStepsInOrder)
                 ElementsAre("keys switched on: volumes, search paths, touch dispatcher, back key,",
                             "child added: UI layer 100,", "child added: panel layer 101,",
                             "child added: top layer 103,", "child added: alert layer 102,",
-                            "alert layer read: pack zhuui0Pak, pack zhuui1Pak,", "panel layer read: alert backdrop,",
-                            "start picture added: loaders, sdkUpdate, sdkStartPic,",
+                            "alert layer read: pack zhuui0Pak, pack zhuui1Pak,",
+                            "start picture added: alert backdrop, loaders, sdkUpdate, sdkStartPic,",
                             "panel layer read: chat panel,",
                             "end: login view, pushNotification offline_5, pushNotification offline_10, "
                             "pushNotification offline_15,"));
@@ -190,12 +189,14 @@ TEST_F(TarvoMainSceneTest, TransparentLayersLeaveWhatTheyHoldVisible)
 {
     engine::Director::getInstance()->replaceScene(TarvoMainScene::scene());
     TarvoMainScene* main = TarvoMainScene::currentMainScene();
-    for (engine::Node* layer : {static_cast<engine::Node*>(main->getPanelLayer()),
-                                static_cast<engine::Node*>(main->getAlertLayer()),
-                                static_cast<engine::Node*>(main->getTopLayer())}) {
-        EXPECT_EQ(layer->getOpacity(), 0);
+    for (WKView* layer : {static_cast<WKView*>(main->getPanelLayer()), static_cast<WKView*>(main->getAlertLayer()),
+                          main->getTopLayer()}) {
+        EXPECT_EQ(layer->getFillAlpha(), 0);
         engine::Ref<engine::Node> held = engine::Node::create();
         layer->addChild(held);
+        EXPECT_EQ(held->getDisplayedOpacity(), 255);
+        held->setOpacity(0);
+        held->setOpacity(255);  // a panel's fade-in, after it was added
         EXPECT_EQ(held->getDisplayedOpacity(), 255);
         held->removeFromParent();
     }

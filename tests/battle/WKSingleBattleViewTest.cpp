@@ -66,7 +66,7 @@ TEST_F(WKSingleBattleViewTest, BattleIsLaidOutOnItsOwnDesignWhateverTheCallerPas
     EXPECT_EQ(view_->getRenderLayer()->getContentSize(), engine::Size(1380, 768));
     EXPECT_EQ(view_->getUiLayer()->getParent(), view_.get());
     EXPECT_EQ(view_->getUiLayer()->getZOrder(), 2);
-    EXPECT_EQ(view_->getOpacity(), 255);
+    EXPECT_EQ(view_->getFillAlpha(), 255);
     EXPECT_FLOAT_EQ(view_->get_update_interval(), 0.04f);
 }
 
@@ -258,7 +258,7 @@ TEST_F(WKSingleBattleViewTest, SplashOfAnUnnamedGeneralIsTransparentWithAPlateIn
     ticksUntilRound(0, 44);
     auto* splash = dynamic_cast<engine::LayerColor*>(view_->getChildByTag(777));
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->getOpacity(), 0);
+    EXPECT_EQ(splash->getFillAlpha(), 0);
     ASSERT_EQ(splash->getChildrenCount(), 1u);
     engine::Node* plate = splash->getChildren()[0];
     EXPECT_GE(plate->getPositionX(), 0);
@@ -277,7 +277,7 @@ TEST_F(WKSingleBattleViewTest, SplashOfANamedGeneralDarkensTheScreen)
     ticksUntilRound(0, 44);
     auto* splash = dynamic_cast<engine::LayerColor*>(view_->getChildByTag(777));
     ASSERT_NE(splash, nullptr);
-    EXPECT_EQ(splash->getOpacity(), 128);
+    EXPECT_EQ(splash->getFillAlpha(), 128);
     EXPECT_EQ(splash->getChildrenCount(), 2u);  // the general's picture and the banner
 }
 

@@ -49,7 +49,7 @@ TEST_F(WKCampaignBlockTest, IsATransparentBlockAnchoredAtItsTopLeft)
 {
     EXPECT_EQ(node_->getContentSize(), engine::Size(100, 50));
     EXPECT_EQ(node_->getAnchorPoint(), engine::Point(0, 1));
-    EXPECT_EQ(node_->getOpacity(), 0);
+    EXPECT_EQ(node_->getFillAlpha(), 0);
 }
 
 TEST_F(WKCampaignBlockTest, BlockPositionFollowsTheGrid)

@@ -26,7 +26,7 @@ TEST_F(WKBaseSceneTest, CreateGivesAnEmptyTransparentScene)
 {
     WKBaseScene* scene = WKBaseScene::create();
     ASSERT_NE(scene, nullptr);
-    EXPECT_EQ(scene->getOpacity(), 0);
+    EXPECT_EQ(scene->getFillAlpha(), 0);
     EXPECT_EQ(scene->getDesignSize(), engine::Size(0, 0));
     EXPECT_EQ(scene->getContentSize(), engine::Size(0, 0));
     EXPECT_EQ(scene->getBgSprite(), nullptr);

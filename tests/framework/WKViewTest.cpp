@@ -101,7 +101,8 @@ TEST_F(WKViewTest, InitPlacesATransparentViewAtTheRectangle)
     EXPECT_EQ(view->getPosition(), engine::Point(10, 20));
     EXPECT_EQ(view->getContentSize(), engine::Size(400, 300));
     EXPECT_EQ(view->getAnchorPoint(), engine::Point(0, 0));
-    EXPECT_EQ(view->getOpacity(), 0);
+    EXPECT_EQ(view->getFillAlpha(), 0);
+    EXPECT_EQ(view->getOpacity(), 255);
     EXPECT_EQ(view->getColor(), engine::Color3B(0, 0, 0));
     EXPECT_TRUE(view->isCascadeOpacityEnabled());
     EXPECT_TRUE(view->getSwallowsTouches());
@@ -133,7 +134,7 @@ TEST_F(WKViewTest, MenuItemOfALayoutRunsControlActionUpToTheTutorialHook)
     EXPECT_TRUE(harness_.logged("openShop")) << "the unknown selector is not resolved";
     EXPECT_EQ(root->getContentSize(), engine::Size(400, 300));
     EXPECT_EQ(root->getColor(), engine::Color3B(10, 20, 30)) << "colour-layer properties reach the engine's loader";
-    EXPECT_EQ(root->getOpacity(), 128);
+    EXPECT_EQ(static_cast<WKView*>(root)->getFillAlpha(), 128);
     auto* item = dynamic_cast<engine::MenuItem*>(root->getChildren().at(0)->getChildren().at(0));
     ASSERT_NE(item, nullptr);
 

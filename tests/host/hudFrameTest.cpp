@@ -1,20 +1,25 @@
 // The HUD's top-right frame over the host's stand-in pictures: the frame holds the food row and
 // the silver row side by side, so a real touch on a row's open button reaches that button and
-// not the neighbouring row's.
+// not the neighbouring row's. What the HUD's transparent views hold is drawn at its own opacity:
+// the military menu a tap opens, the food figure after its flash.
 #include "core/TarvoMainScene.h"
 #include "core/WKPlayerDataManager.h"
 #include "core/WKPlayerInfo.h"
+#include "core/WKWebServiceClient.h"
 #include "core/XmlParser.h"
 #include "framework/WKButton.h"
 #include "framework/WKPanelLayer.h"
 #include "framework/WKTabPanel.h"
 #include "hud/WKMainUIView.h"
+#include "hud/WKMilitaryView.h"
 #include "prompts/WKActivityIndicator.h"
 #include "prompts/WKAlertPanel.h"
 #include "shop/WKFoodTradePage.h"
 #include "support/Harness.h"
 #include "support/ReplyBuilder.h"
 #include "support/ScriptedHttp.h"
+#include "support/nodeTaps.h"
+#include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"
 #include "engine/base/Ref.h"
@@ -110,6 +115,46 @@ TEST_F(HudFrameTest, ATouchOnTheFoodButtonOpensTheFoodMarket)
     }
     ASSERT_NE(tabs, nullptr);
     EXPECT_NE(dynamic_cast<WKFoodTradePage*>(tabs->getContentView()), nullptr);
+}
+
+// Each button is faded in to 255 as it flies in, inside the menu's transparent view: drawn in
+// full, its parts too, while the menu's own fill stays transparent.
+TEST_F(HudFrameTest, TheMilitaryMenuATapOpensDrawsItsSevenButtonsInFull)
+{
+    WKMilitaryView* menu = hud_->getMilitaryView();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(hitAtMiddleOf(hud_->getMilitaryButtonBg()), hud_->getMilitaryButtonBg());
+    support::tapNode(harness_, hud_->getMilitaryButtonBg());
+    harness_.stepFrames(21);  // the fly-in's 0.59 s
+    ASSERT_EQ(hud_->getMilitaryViewMark(), 1);
+    ASSERT_EQ(menu->getButtonsArray()->count(), 7u);
+    for (unsigned i = 0; i < 7; ++i) {
+        auto* button = static_cast<engine::Node*>(menu->getButtonsArray()->objectAtIndex(i));
+        EXPECT_EQ(button->getDisplayedOpacity(), 255) << "button " << i;
+        for (engine::Node* part : button->getChildren())
+            EXPECT_EQ(part->getDisplayedOpacity(), 255) << "button " << i << ", part " << part->getClassName();
+    }
+    EXPECT_EQ(menu->getDisplayedFillAlpha(), 0);
+}
+
+// A changed food figure flashes, and the flash ends on a fade to 255.
+TEST_F(HudFrameTest, TheFoodFigureIsDrawnInFullAfterItsFlash)
+{
+    WKValueLabel* food = hud_->getLiangcaoLabel();
+    ASSERT_NE(food, nullptr);
+    harness_.http().queueReply("look.action", ScriptedReply::ok(support::gzipReplyFixture("../hud/foodDown.xml")));
+    WKWebServiceClient::sharedInstance()->sendGameCommandRequest(hud_, "city", "look", nullptr, "look", false);
+    harness_.settleRequests();
+    harness_.stepFrames(15);
+    ASSERT_LT(food->getDisplayedOpacity(), 255) << "the flash runs";
+    harness_.stepFrames(120);  // past the four-second flash
+    EXPECT_EQ(food->getString(), "200");
+    EXPECT_EQ(food->getDisplayedOpacity(), 255);
+    for (engine::Node* part : food->getChildren()) {
+        if (part->isVisible()) {
+            EXPECT_EQ(part->getDisplayedOpacity(), 255) << part->getClassName();
+        }
+    }
 }
 
 }  // namespace

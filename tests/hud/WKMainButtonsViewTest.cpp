@@ -55,7 +55,7 @@ TEST_F(WKMainButtonsViewTest, AnEmptyMenuChangesNothingAndFindsNothing)
 {
     ASSERT_NE(menu_, nullptr);
     EXPECT_EQ(menu_->getContentSize(), engine::Size(144, 293));
-    EXPECT_EQ(menu_->getOpacity(), 0);
+    EXPECT_EQ(menu_->getFillAlpha(), 0);
     menu_->updateButtons(0);
     menu_->setButtonsEnabled(false);
     EXPECT_EQ(menu_->getButtonByIndex(1), nullptr);

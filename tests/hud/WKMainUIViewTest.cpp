@@ -13,7 +13,8 @@ TEST_F(WKMainUIViewTest, HudSitsOnTheUILayerUnderItsTagAsAnInvisibleLayer)
     ASSERT_NE(hud_, nullptr);
     EXPECT_EQ(hud_->getParent(), main_->getUILayer());
     EXPECT_EQ(hud_->getTag(), 10000);
-    EXPECT_EQ(hud_->getOpacity(), 0);
+    EXPECT_EQ(hud_->getFillAlpha(), 0);
+    EXPECT_EQ(hud_->getOpacity(), 255) << "what the HUD holds shows at its own opacity";
     EXPECT_FALSE(hud_->getSwallowsTouches());
     EXPECT_EQ(hud_->getContentSize(), engine::Size(960, 640));
 }
@@ -146,7 +147,7 @@ TEST_P(WKMainUIViewFlashTest, ChangedFigureFlashesForFourSecondsThenShowsItsNewT
     advance(0.3f);
     EXPECT_EQ(textOf(element), GetParam().after);
     EXPECT_EQ(element->getColor(), engine::Color3B(255, 255, 255));
-    EXPECT_EQ(element->getOpacity(), 255);
+    EXPECT_EQ(element->getDisplayedOpacity(), 255) << "drawn in full through the HUD's transparent view";
 }
 
 INSTANTIATE_TEST_SUITE_P(Figures, WKMainUIViewFlashTest, testing::ValuesIn(kFlashes),

@@ -76,7 +76,7 @@ TEST_F(WKGuideFilmViewTest, CreationPlaysTheFirstStepOverAHiddenPage)
     EXPECT_EQ(temp(kAnalysisOverKey), "0");
     EXPECT_EQ(engine::AudioEngine::sharedEngine()->getBackgroundMusicFile(), "music/kaichangdonghua_bgm.mp3");
     EXPECT_TRUE(film->getSwallowsTouches());
-    EXPECT_EQ(film->getOpacity(), 255);
+    EXPECT_EQ(film->getFillAlpha(), 255);
     EXPECT_EQ(film->getContentSize(), engine::Director::getInstance()->getWinSize());
     EXPECT_FALSE(film->getBg()->isVisible());
     EXPECT_EQ(film->getBgs()->count(), 1u);

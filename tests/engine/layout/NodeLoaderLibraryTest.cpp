@@ -100,7 +100,8 @@ TEST_F(NodeLoaderLibraryTest, StandardLoadersApplyTheirStandardNames)
     ASSERT_NE(colour, nullptr);
     EXPECT_EQ(colour->getContentSize(), engine::Size(200, 150));
     EXPECT_EQ(colour->getColor(), engine::Color3B(10, 20, 30));
-    EXPECT_EQ(colour->getOpacity(), 128);
+    EXPECT_EQ(colour->getFillAlpha(), 128) << "a colour layer's opacity in a layout is its fill's alpha";
+    EXPECT_EQ(colour->getOpacity(), 255);
     EXPECT_EQ(colour->getBlendFunc().src, 770u);
 
     auto* gradient = dynamic_cast<engine::LayerGradient*>(nodes[1]);

@@ -99,21 +99,24 @@ protected:
 
 struct LayerCase {
     const char* name;
-    Color4B color;  // colour and opacity of a layer over the black background
+    Color4B color;  // the colour a layer over the black background is made with, its fill's alpha
+    uint8_t opacity;  // the layer's own
     Color4B expected;
 };
 
 const LayerCase kLayerCases[] = {
-    {"Opaque", {255, 0, 0, 255}, {255, 0, 0, 255}},
-    {"HalfOpaque", {0, 200, 0, 128}, {0, 100, 0, 255}},
-    {"Transparent", {0, 0, 255, 0}, {0, 0, 0, 255}},
+    {"Opaque", {255, 0, 0, 255}, 255, {255, 0, 0, 255}},
+    {"HalfOpaque", {0, 200, 0, 128}, 255, {0, 100, 0, 255}},
+    {"Transparent", {0, 0, 255, 0}, 255, {0, 0, 0, 255}},
+    {"HalfOpaqueFadedToHalf", {0, 200, 0, 128}, 128, {0, 50, 0, 255}},
+    {"OpaqueFadedOut", {255, 0, 0, 255}, 0, {0, 0, 0, 255}},
 };
 
 class CairoRendererLayerTest : public CairoRendererTest, public testing::WithParamInterface<LayerCase> {};
 
-TEST_P(CairoRendererLayerTest, FillsItsBoxWithItsColourAndOpacity)
+TEST_P(CairoRendererLayerTest, FillsItsBoxWithItsColourAtItsAlphaTimesItsOpacity)
 {
-    add(layer(GetParam().color, Rect(10, 10, 30, 20)));
+    add(layer(GetParam().color, Rect(10, 10, 30, 20)))->setOpacity(GetParam().opacity);
     draw();
     EXPECT_PRED3(near, at(11, 11), GetParam().expected, 1);
     EXPECT_PRED3(near, at(39, 29), GetParam().expected, 1);
@@ -218,6 +221,31 @@ TEST_F(CairoRendererTest, CascadingOpacityDimsTheChildren)
     draw();
     EXPECT_PRED3(near, at(10, 10), Color4B(128, 0, 0, 255), 1);
     EXPECT_EQ(at(40, 10), kRed);
+}
+
+// A view made transparent, as the framework's are: what it holds shows at its own opacity, set
+// after it was added; a fade of the view to 0 and back takes it along and leaves the view's fill
+// unpainted.
+TEST_F(CairoRendererTest, TransparentViewShowsWhatItHoldsAndStaysTransparentWhenFadedIn)
+{
+    engine::LayerColor* view = layer(Color4B(0, 0, 255, 0), Rect(0, 0, 100, 80));
+    view->setCascadeOpacityEnabled(true);
+    add(view);
+    engine::LayerColor* child = layer(kRed, Rect(10, 10, 20, 20));
+    view->addChild(child);
+    child->setOpacity(0);
+    child->setOpacity(255);  // a fade-in that ends where it started
+    draw();
+    EXPECT_EQ(at(15, 15), kRed);
+    EXPECT_EQ(at(60, 60), kBlack);
+
+    view->setOpacity(0);
+    draw();
+    EXPECT_EQ(at(15, 15), kBlack);
+    view->setOpacity(255);
+    draw();
+    EXPECT_EQ(at(15, 15), kRed);
+    EXPECT_EQ(at(60, 60), kBlack) << "the view's own fill stays transparent";
 }
 
 // --- Sprites and the full transform ---

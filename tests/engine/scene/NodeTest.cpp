@@ -674,58 +674,61 @@ TEST_F(NodeTest, CascadingOpacityMultipliesDownTheTree)
     EXPECT_EQ(child->getDisplayedOpacity(), 128);
 }
 
-// A view makes itself transparent before it is filled: what it is filled with shows until the
-// view's opacity changes again, and a child taken out no longer carries the view's value.
-TEST_F(NodeTest, ChildAddedUnderATransparentViewKeepsItsOwnOpacityUntilTheViewChanges)
+// A child joins a cascade with the cascade's value at once, and a child taken out (one by one or
+// with all its siblings) no longer carries it: a row moved from a faded list to a shown one shows
+// again.
+TEST_F(NodeTest, ChildTakesTheCascadeWhereItIsAddedAndLeavesItWhenTakenOut)
 {
-    Node* view = Node::create();
-    view->setCascadeOpacityEnabled(true);
-    view->setOpacity(0);
-    Node* label = Node::create();
-    Node* inner = Node::create();
-    label->addChild(inner);
-    view->addChild(label);
-    EXPECT_EQ(label->getDisplayedOpacity(), 255);
-    EXPECT_EQ(inner->getDisplayedOpacity(), 255);
-
-    view->setOpacity(51);  // a fade
-    EXPECT_EQ(label->getDisplayedOpacity(), 51);
-    EXPECT_EQ(inner->getDisplayedOpacity(), 51);
-
-    label->removeFromParent();
-    EXPECT_EQ(label->getDisplayedOpacity(), 255);
-    EXPECT_EQ(inner->getDisplayedOpacity(), 255);
-}
-
-// A row holding a view filled while transparent, moved from one cascading list to another: its
-// label shows in the new list as it did in the old one, and a fade of the new list reaches it.
-TEST_F(NodeTest, NodeAddedAgainShowsWhatItsTransparentViewHolds)
-{
-    Node* oldList = Node::create();
-    Node* newList = Node::create();
-    oldList->setCascadeOpacityEnabled(true);
-    newList->setCascadeOpacityEnabled(true);
+    Node* faded = Node::create();
+    Node* shown = Node::create();
+    faded->setCascadeOpacityEnabled(true);
+    shown->setCascadeOpacityEnabled(true);
+    faded->setOpacity(102);
     Node* row = Node::create();
-    Node* view = Node::create();
-    view->setCascadeOpacityEnabled(true);
-    view->setOpacity(0);
     Node* label = Node::create();
-    view->addChild(label);
-    row->addChild(view);
-    oldList->addChild(row);
-    ASSERT_EQ(label->getDisplayedOpacity(), 255);
+    label->setOpacity(128);
+    row->addChild(label);
+
+    faded->addChild(row);
+    EXPECT_EQ(row->getDisplayedOpacity(), 102);
+    EXPECT_EQ(label->getDisplayedOpacity(), 51);  // 128 × 102 / 255
 
     row->removeFromParent();
     EXPECT_EQ(row->getDisplayedOpacity(), 255);
-    EXPECT_EQ(label->getDisplayedOpacity(), 255);
-    newList->addChild(row);
+    EXPECT_EQ(label->getDisplayedOpacity(), 128);
+    shown->addChild(row);
+    EXPECT_EQ(label->getDisplayedOpacity(), 128);
+    shown->setOpacity(0);
+    EXPECT_EQ(label->getDisplayedOpacity(), 0);
+    shown->removeAllChildren();
     EXPECT_EQ(row->getDisplayedOpacity(), 255);
-    EXPECT_EQ(view->getDisplayedOpacity(), 0);
-    EXPECT_EQ(label->getDisplayedOpacity(), 255);
+    EXPECT_EQ(label->getDisplayedOpacity(), 128);
+}
 
-    newList->setOpacity(102);
-    EXPECT_EQ(row->getDisplayedOpacity(), 102);
-    EXPECT_EQ(label->getDisplayedOpacity(), 0);  // through the transparent view, as any fade
+// Below a cascade that does not change what a node is handed the walk stops, and still every
+// node below a change is reached: a cascade switched on deep in a subtree already added.
+TEST_F(NodeTest, CascadeSwitchedOnBelowAnAddedSubtreeReachesItsLeaves)
+{
+    Node* list = Node::create();
+    list->setCascadeOpacityEnabled(true);
+    Node* cell = Node::create();
+    Node* inner = Node::create();
+    Node* leaf = Node::create();
+    cell->addChild(inner);
+    inner->addChild(leaf);
+    list->addChild(cell);
+    inner->setOpacity(100);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);
+
+    list->setCascadeOpacityEnabled(false);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 255);
+    inner->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 100);
+    list->setOpacity(51);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 100) << "nothing above the inner node cascades";
+    list->setCascadeOpacityEnabled(true);
+    EXPECT_EQ(inner->getDisplayedOpacity(), 20);  // 100 × 51 / 255
+    EXPECT_EQ(leaf->getDisplayedOpacity(), 20);
 }
 
 // --- Drawing ---

@@ -36,8 +36,8 @@ TEST_F(SceneDumpTest, DumpsEveryNodeIndentedByDepth)
     layer->addChild(label, 0, 3);
     EXPECT_EQ(engine::dumpSceneTree(root),
               "Node tag=7 name=\"root\" pos=(0,0) size=(0,0) anchor=(0,0) scale=(1,1) visible=1 opacity=255\n"
-              "  LayerColor tag=-1 pos=(0,0) size=(100,50) anchor=(0.5,0.5) scale=(1,1) visible=1 opacity=128 "
-              "color=(0,0,0)\n"
+              "  LayerColor tag=-1 pos=(0,0) size=(100,50) anchor=(0.5,0.5) scale=(1,1) visible=1 opacity=255 "
+              "color=(0,0,0) alpha=128\n"
               "    LabelTTF tag=3 pos=(6.5,179) size=(0,0) anchor=(0.5,0.5) scale=(-1,1) visible=0 opacity=255 "
               "text=\"你好\"\n");
 }
