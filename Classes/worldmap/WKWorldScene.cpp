@@ -269,6 +269,8 @@ void WKWorldScene::loadData()
     setCurrentHand(WKResourceManager::sharedInstance()->getCCSpriteFromSpriteFrames("pic_shouzhi.png"));
 
     if (WKInfoPanel* up = WKInfoPanel::create("ui/oldWorld_up", engine::Dictionary::create(), nullptr)) {
+        // Hung by its top-left corner: a panel placed by its origin would lie above the screen.
+        up->ignoreAnchorPointForPosition(false);
         up->setAnchorPoint(engine::Point(0, 1));
         up->setPosition(engine::Point(0, window.height));
         up->setScale(m);

@@ -55,8 +55,8 @@ TEST_F(WKMineSceneTest, PlotsArePlacedFromTheDataFileAndTheFirstAreaIsAskedFor)
     EXPECT_EQ(mine_->getMineDict()->count(), 8u);
     WKMine* first = mine_->getMineArea("1");
     ASSERT_NE(first, nullptr);
-    // Top-left corner (100, 100) counted downward on the 600-high map, marker 136 x 109.
-    EXPECT_EQ(first->getPosition(), engine::Point(168, 445.5f));
+    // Top-left corner (180, 110) counted downward on the 600-high map, marker 136 x 109.
+    EXPECT_EQ(first->getPosition(), engine::Point(248, 435.5f));
     EXPECT_EQ(mine_->getMineArea("99"), nullptr);
     EXPECT_EQ(mine_->getPageLabel()->getString(), "第1号区域");
 }

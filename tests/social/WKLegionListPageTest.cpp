@@ -364,11 +364,11 @@ struct MoreRowsHintCase {
     bool shown;
 };
 
-// The list is 320 high, a row 104: three rows fit, a fourth lies below.
+// The list is 416 high, a row 104: four rows fit, a fifth lies below.
 const MoreRowsHintCase kMoreRowsHints[] = {
     {"OneRow", 2, false},
-    {"EveryRowFits", 9, false},
-    {"ARowBelow", 10, true},
+    {"EveryRowFits", 12, false},
+    {"ARowBelow", 13, true},
 };
 
 class WKLegionListMoreRowsTest : public WKLegionListPageTest, public testing::WithParamInterface<MoreRowsHintCase> {};

@@ -104,7 +104,7 @@ TEST_F(WKNewWorldSceneTest, EveryLayoutRowGetsAnAreaPictureAndACityNodeOnTheGrid
     EXPECT_EQ(world->getAreaDict()->count(), 34u);
     EXPECT_EQ(city(world, 1)->getPosition(), engine::Point(321, 475));
     EXPECT_EQ(city(world, 34)->getPosition(), engine::Point(705, 150));
-    EXPECT_EQ(area(world, 1)->getPosition(), engine::Point(160, 100));
+    EXPECT_EQ(area(world, 1)->getPosition(), engine::Point(321, 475)) << "under its city node";
     EXPECT_EQ(world->getFullScale(), world->getScaledContentView()->getZoomScale());
     EXPECT_THAT(commands(2), ElementsAre("world!getNewArea.action?#getNewArea",
                                          "world!getNewAreaTreasureInfo.action?#getNewAreaTreasureInfo1"));

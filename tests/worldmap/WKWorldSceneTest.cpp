@@ -91,6 +91,20 @@ TEST_F(WKWorldSceneTest, TheReplyChoosesThePlayersAreaAndFillsBothPanels)
     EXPECT_FALSE(city(world, "25")->isEnabled());
 }
 
+TEST_F(WKWorldSceneTest, TheUpperPanelHangsFromTheTopOfTheScreenAndTheLowerOneStandsOnItsFoot)
+{
+    WKWorldScene* world = show();
+    ASSERT_NE(world, nullptr);
+    const float height = world->getContentSize().height;
+    const engine::Rect up = world->getCityInfoUp()->boundingBox();
+    EXPECT_FLOAT_EQ(up.getMaxY(), height);
+    EXPECT_LT(up.getMinY(), height) << "the panel lies on the screen, not above it";
+    EXPECT_FLOAT_EQ(up.getMinX(), 0);
+    const engine::Rect down = world->getCityInfoDown()->boundingBox();
+    EXPECT_FLOAT_EQ(down.getMinY(), 0);
+    EXPECT_FLOAT_EQ(down.getMinX(), 0);
+}
+
 struct TypeCase {
     const char* name;
     const char* areaType;
