@@ -2,6 +2,7 @@
 
 #include "host/roadHelpers.h"
 #include "host/snapshotFolders.h"
+#include "host/stepTree.h"
 
 #include "engine/scene/Scene.h"
 
@@ -342,11 +343,20 @@ std::string Road::snapshot(int index, const std::string& name)
     }
     char prefix[8];
     std::snprintf(prefix, sizeof prefix, "%02d-", index);
-    file = prefix + file + ".png";
-    if (!engine::renderRunningSceneToPng(engine::Director::getInstance(), snapshotDir_ + "/" + file, pictureStyle_)) {
+    file = prefix + file;
+    if (!engine::renderRunningSceneToPng(engine::Director::getInstance(), snapshotDir_ + "/" + file + ".png",
+                                         pictureStyle_)) {
         return std::string();
     }
-    return file;
+    // Beside the picture, the scene tree it was drawn from, for the road tree check.
+    const std::string treePath = snapshotDir_ + "/" + file + ".tree.txt";
+    const std::string tree = stepTreeText(engine::Director::getInstance()->getRunningScene());
+    std::FILE* out = std::fopen(treePath.c_str(), "wb");
+    if (!out || std::fwrite(tree.data(), 1, tree.size(), out) != tree.size()) {
+        std::printf("cannot write %s\n", treePath.c_str());
+    }
+    if (out) std::fclose(out);
+    return file + ".png";
 }
 
 

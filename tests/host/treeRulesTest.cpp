@@ -1,0 +1,261 @@
+// The road tree check's reading and rules, on small step trees written as the host writes them.
+#include "host/treeRules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The stand-in picture list: the HUD's mail button carries its word, the chat plate none.
+host::PictureWords standInWords()
+{
+    return host::pictureWordsFromList(std::string(TARVO_FIXTURE_DIR) + "/../../host/standin/pictures.json");
+}
+
+std::vector<host::TreeFinding> check(const std::string& tree, const std::string& step = "main/01-step.tree.txt",
+                                     std::vector<host::TreeException> exceptions = {})
+{
+    host::TreeCheckSettings settings;
+    settings.pictureWords = standInWords();
+    settings.exceptions = std::move(exceptions);
+    return host::checkStepTree(host::readStepTree(tree), step, settings);
+}
+
+std::string rulesOf(const std::vector<host::TreeFinding>& findings)
+{
+    std::string rules;
+    for (const host::TreeFinding& finding : findings) {
+        rules += (rules.empty() ? "" : " ") + finding.rule + "@" + std::to_string(finding.line);
+    }
+    return rules;
+}
+
+TEST(TreeRulesTest, ReadsEveryFieldAndHangsChildrenOnTheirParent)
+{
+    const std::vector<host::TreeNode> nodes = host::readStepTree(
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  not a node line\n"
+        "  LabelTTF tag=4 name=\"n\" box=(1,2,30,40) opacity=200 drawn=100 visible=0 shown=0 role=button "
+        "text=\"say \\\"hi\\\"\\nthere\" font=20 lines=2/1 ink=(3,4,5,6) clip=(0,0,10,20)\n"
+        "    Sprite tag=-1 box=(0,0,9,9) opacity=255 drawn=255 visible=1 shown=0 picture=\"a/b.png\" missing=1\n"
+        "  Node tag=-1 box=(0,0,1,1) opacity=255 drawn=255 visible=1 shown=1\n");
+    ASSERT_EQ(nodes.size(), 4u);
+    const host::TreeNode& label = nodes[1];
+    EXPECT_EQ(label.line, 3);
+    EXPECT_EQ(label.parent, 0);
+    EXPECT_EQ(label.className, "LabelTTF");
+    EXPECT_EQ(label.tag, 4);
+    EXPECT_EQ(label.name, "n");
+    EXPECT_EQ(label.box.x, 1);
+    EXPECT_EQ(label.box.h, 40);
+    EXPECT_EQ(label.opacity, 200);
+    EXPECT_EQ(label.drawn, 100);
+    EXPECT_FALSE(label.visible);
+    EXPECT_FALSE(label.shown);
+    EXPECT_EQ(label.role, "button");
+    EXPECT_EQ(label.text, "say \"hi\"\nthere");
+    EXPECT_EQ(label.linesNeeded, 2);
+    EXPECT_EQ(label.linesHeld, 1);
+    EXPECT_EQ(label.ink.w, 5);
+    EXPECT_TRUE(label.hasClip);
+    EXPECT_EQ(label.clip.h, 20);
+    EXPECT_EQ(nodes[2].parent, 1);
+    EXPECT_EQ(nodes[2].picture, "a/b.png");
+    EXPECT_TRUE(nodes[2].missing);
+    EXPECT_EQ(nodes[3].parent, 0);
+}
+
+TEST(TreeRulesTest, StandInPicturesCarryTheirWordsAndListedSheetsMatchByPart)
+{
+    const host::PictureWords words = standInWords();
+    EXPECT_TRUE(words.carriesWord("zhuui_btn_xiaobing.png"));
+    EXPECT_FALSE(words.carriesWord("liaotian/liaotian_pic_dikuang.png"));
+    EXPECT_TRUE(words.carriesWord("campaign_btn_bugei_1.png"));
+    EXPECT_TRUE(words.carriesWord("bluezhumoveleft.png"));  // an arrow's sign
+    EXPECT_FALSE(words.carriesWord("nowhere.png"));
+}
+
+struct RuleCase {
+    const char* name;
+    const char* tree;  // below a 960 x 640 scene
+    const char* findings;  // rule@line, in order; "" for none
+};
+
+// Line 1 is the scene, line 2 the first node below.
+const RuleCase kRuleCases[] = {
+    // --- opacity ---
+    {"OpaqueNodeDrawnAtNothingFires",
+     "  Sprite tag=-1 box=(0,0,10,10) opacity=255 drawn=0 visible=1 shown=1 picture=\"zhuui_btn_xiaobing.png\"\n",
+     "opacity@2"},
+    {"FadedNodeDrawnAtNothingPasses",
+     "  Sprite tag=-1 box=(0,0,10,10) opacity=100 drawn=0 visible=1 shown=1 picture=\"zhuui_btn_xiaobing.png\"\n", ""},
+    {"HiddenNodeDrawnAtNothingPasses",
+     "  Sprite tag=-1 box=(0,0,10,10) opacity=255 drawn=0 visible=0 shown=0 picture=\"zhuui_btn_xiaobing.png\"\n", ""},
+    // --- text ---
+    {"TextCutByTheScreenFires",
+     "  LabelTTF tag=-1 box=(940,10,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"名字\" font=20 lines=1/1 "
+     "ink=(940,10,40,25)\n",
+     "text@2"},
+    {"TextWhoseLettersStayOnTheScreenPasses",
+     "  LabelTTF tag=-1 box=(-50,10,300,25) opacity=255 drawn=255 visible=1 shown=1 text=\"名字\" font=20 lines=1/1 "
+     "ink=(80,10,40,25)\n",
+     ""},
+    {"TextCutByItsListFires",
+     "  ScrollView tag=-1 box=(100,100,200,100) opacity=255 drawn=255 visible=1 shown=1\n"
+     "    LabelTTF tag=-1 box=(100,180,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"名字\" font=20 lines=1/1 "
+     "clip=(100,100,200,100)\n",
+     "text@3"},
+    {"TextScrolledWhollyOutOfItsListPasses",
+     "  LabelTTF tag=-1 box=(100,300,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"名字\" font=20 lines=1/1 "
+     "clip=(100,100,200,100)\n",
+     ""},
+    {"TextNeedingMoreLinesThanItsBoxFires",
+     "  LabelTTF tag=-1 box=(100,100,80,32) opacity=255 drawn=255 visible=1 shown=1 text=\"打败了\" font=28 "
+     "lines=2/1\n",
+     "text@2"},
+    // --- panels ---
+    {"TopPanelWithItsPlateAndVeilPasses",
+     "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
+     "    WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=128 drawn=128 visible=1 shown=1 role=veil "
+     "picture=\"shadow.png\"\n"
+     "      Scale9Sprite tag=-1 box=(100,100,600,380) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n",
+     ""},
+    {"TopPanelWithoutAPlateFires",
+     "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
+     "    WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=128 drawn=128 visible=1 shown=1 role=veil "
+     "picture=\"shadow.png\"\n"
+     "      Scale9Sprite tag=-1 box=(100,100,600,380) opacity=255 drawn=255 visible=1 shown=1 missing=1\n",
+     "panel@3"},
+    {"OnlyTheTopPanelNeedsAPlate",
+     "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
+     "    WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "    WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=128 drawn=128 visible=1 shown=1 role=veil "
+     "picture=\"shadow.png\"\n"
+     "      Sprite tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n",
+     ""},
+    {"TopPanelWhoseVeilDrawsNothingFires",
+     "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
+     "    WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=128 drawn=128 visible=0 shown=0 role=veil "
+     "picture=\"shadow.png\"\n"
+     "      Sprite tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n",
+     "panel@4"},
+    // --- strips ---
+    {"FloatingStripFires",
+     "  Sprite tag=20000 box=(300,280,360,60) opacity=0 drawn=0 visible=1 shown=1 role=strip "
+     "picture=\"tongyong_pic_piaozidi_new.png\"\n",
+     "strip@2"},
+    // --- buttons ---
+    {"ButtonWithAWordedPicturePasses",
+     "  WKButton tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"zhuui_btn_xiaobing.png\"\n",
+     ""},
+    {"ButtonWithAWordlessPictureAndNoTitleFires",
+     "  WKButton tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n",
+     "button@2"},
+    {"ButtonWithAWordlessPictureAndATitlePasses",
+     "  WKButton tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    LabelTTF tag=-1 box=(120,30,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"确定\" font=20 lines=1/1\n",
+     ""},
+    {"ButtonDrawingNothingFires",
+     "  WKButton tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 missing=1\n"
+     "    LabelTTF tag=-1 box=(140,47,0,0) opacity=255 drawn=255 visible=1 shown=1 text=\"\"\n",
+     "button@2"},
+    {"ButtonOnAWordedPictureOfItsSizePasses",
+     "  Sprite tag=-1 box=(98,5,84,80) opacity=255 drawn=255 visible=1 shown=1 picture=\"zhuui_btn_xiaobing.png\"\n"
+     "  WKButton tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 role=button\n",
+     ""},
+    {"ButtonOffTheScreenPasses",
+     "  WKButton tag=-1 box=(-963,-30,115,90) opacity=255 drawn=255 visible=1 shown=1 role=button\n", ""},
+    // --- file names ---
+    {"FileNameAsTextFires",
+     "  WKLabel tag=-1 box=(100,100,140,25) opacity=255 drawn=255 visible=1 shown=1 text=\"guanfu_big.png\"\n"
+     "  WKLabel tag=-1 box=(100,200,140,25) opacity=255 drawn=255 visible=1 shown=1 text=\"pic_zhengzhi\"\n",
+     "file-name@2 file-name@3"},
+    {"FractionAndWordsAsTextPass",
+     "  WKLabel tag=-1 box=(100,100,140,25) opacity=255 drawn=255 visible=1 shown=1 text=\"30/1053\"\n"
+     "  WKLabel tag=-1 box=(100,200,140,25) opacity=255 drawn=255 visible=1 shown=1 text=\"Lv 12\"\n",
+     ""},
+    // --- cut pages ---
+    {"PageCutByTheScreenFires",
+     "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
+     "    WKMailPage tag=-1 box=(96,-46,900,560) opacity=0 drawn=0 visible=1 shown=1 role=page\n",
+     "cut@3"},
+    {"PageInsideTheScreenPasses",
+     "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
+     "    WKMailPage tag=-1 box=(30,40,900,560) opacity=0 drawn=0 visible=1 shown=1 role=page\n",
+     ""},
+    {"TopLayerPlateCutByTheScreenFires",
+     "  WKView tag=103 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=top-layer\n"
+     "    WKPanel tag=-1 box=(100,100,700,500) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=128 drawn=128 visible=1 shown=1 role=veil "
+     "picture=\"shadow.png\"\n"
+     "      Sprite tag=-1 box=(100,100,700,560) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n",
+     "cut@5"},
+    // --- lone numbers ---
+    {"NumberAloneInAPanelFires",
+     "  WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "    Sprite tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n"
+     "    WKValueLabel tag=-1 box=(300,300,30,25) opacity=255 drawn=255 visible=1 shown=1 text=\"100\"\n"
+     "    WKValueLabel tag=-1 box=(500,150,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"攻击\"\n",
+     "lone-number@4"},
+    {"NumberBesideAWordPasses",
+     "  WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "    WKValueLabel tag=-1 box=(300,300,30,25) opacity=255 drawn=255 visible=1 shown=1 text=\"100\"\n"
+     "    WKValueLabel tag=-1 box=(250,300,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"攻击\"\n",
+     ""},
+    {"NumberBesideAnIconPasses",
+     "  WKPanel tag=-1 box=(100,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+     "    WKValueLabel tag=-1 box=(300,300,30,25) opacity=255 drawn=255 visible=1 shown=1 text=\"100\"\n"
+     "    Sprite tag=-1 box=(270,300,25,25) opacity=255 drawn=255 visible=1 shown=1 picture=\"gold.png\"\n",
+     ""},
+    {"NumberOutsideAPanelPasses",
+     "  WKValueLabel tag=-1 box=(300,300,30,25) opacity=255 drawn=255 visible=1 shown=1 text=\"100\"\n", ""},
+};
+
+class TreeRulesCaseTest : public testing::TestWithParam<RuleCase> {};
+
+TEST_P(TreeRulesCaseTest, NamesTheNodesThatBreakARule)
+{
+    const std::string tree =
+        std::string("Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n") + GetParam().tree;
+    EXPECT_EQ(rulesOf(check(tree)), GetParam().findings);
+}
+
+INSTANTIATE_TEST_SUITE_P(Trees, TreeRulesCaseTest, testing::ValuesIn(kRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+const char kResultTree[] =
+    "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+    "  LabelTTF tag=-1 box=(440,398,80,32) opacity=255 drawn=255 visible=1 shown=1 text=\"打败了 \" font=28 "
+    "lines=2/1\n";
+
+TEST(TreeRulesTest, AnExceptionKeepsItsNodeOutOfTheFindingsOnItsStepOnly)
+{
+    const host::TreeException exception{"text", "result-screen", "LabelTTF", "打败了", "", "the game's own box"};
+    EXPECT_EQ(rulesOf(check(kResultTree, "main/20-result-screen.tree.txt", {exception})), "");
+    EXPECT_EQ(rulesOf(check(kResultTree, "main/21-back.tree.txt", {exception})), "text@2");
+    const host::TreeException otherRule{"cut", "", "LabelTTF", "打败了", "", "another rule"};
+    EXPECT_EQ(rulesOf(check(kResultTree, "main/20-result-screen.tree.txt", {otherRule})), "text@2");
+}
+
+TEST(TreeRulesTest, FindingNamesTheNodeAndWhatIsWrong)
+{
+    const std::vector<host::TreeFinding> findings = check(kResultTree);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].node, "LabelTTF tag=-1 text=\"打败了 \" box=(440,398,80,32)");
+    EXPECT_EQ(findings[0].what, "needs 2 lines, its box holds 1");
+}
+
+}  // namespace
