@@ -56,11 +56,11 @@ protected:
         return view_;
     }
 
-    // The centre of block (x, y)'s hit rectangle, in map coordinates (campaign 1's origin (40, 60),
+    // The centre of block (x, y)'s hit rectangle, in map coordinates (campaign 1's origin (100, 400),
     // map 800 high).
     engine::Point blockCentre(int x, int y) const
     {
-        return engine::Point(40 + (x + y) * 50 + 50, 800 - (60 + (y - x) * 25) - 25);
+        return engine::Point(100 + (x + y) * 50 + 50, 800 - (400 + (y - x) * 25) - 25);
     }
 
     std::vector<std::string> arrowFrames() const
@@ -125,23 +125,23 @@ TEST_F(WKCampaignBattleViewTest, FirstTeamInfoDrawsArmiesMarkersAndArrows)
     EXPECT_NE(view_->getBlockArray()->objectAtIndex(0), own);
     EXPECT_EQ(view_->getBlockArray()->objectAtIndex(1), own);
     EXPECT_EQ(own->getZOrder(), 1);
-    // Block (1, 1): reference point (140, 60), so the node's corner is at (140, 740).
-    EXPECT_EQ(own->getPosition(), engine::Point(140, 740));
+    // Block (1, 1): reference point (200, 400), so the node's corner is at (200, 400).
+    EXPECT_EQ(own->getPosition(), engine::Point(200, 400));
     ASSERT_EQ(view_->getChestArray()->count(), 1u);
-    // Chest on (0, 0): reference (40, 60) → (70, 740).
+    // Chest on (0, 0): reference (100, 400) → (130, 400).
     EXPECT_EQ(static_cast<engine::Node*>(view_->getChestArray()->objectAtIndex(0))->getPosition(),
-              engine::Point(70, 740));
+              engine::Point(130, 400));
     ASSERT_EQ(view_->getTokenArray()->count(), 1u);
     auto* token = static_cast<engine::Node*>(view_->getTokenArray()->objectAtIndex(0));
-    // Token on (0, 1): reference (90, 85) → diamond centre (140, 690), at z 100.
-    EXPECT_EQ(token->getPosition(), engine::Point(140, 690));
+    // Token on (0, 1): reference (150, 425) → diamond centre (200, 350), at z 100.
+    EXPECT_EQ(token->getPosition(), engine::Point(200, 350));
     EXPECT_EQ(token->getZOrder(), 100);
     ASSERT_EQ(token->getChildren().size(), 1u);
     EXPECT_EQ(static_cast<engine::LabelTTF*>(token->getChildren()[0])->getString(), "行军");
     // The cliff at (1, 2) gets no arrow; x + 1, x − 1 and y − 1 do.
     EXPECT_EQ(arrowFrames(), (std::vector<std::string>{"j1image113.png", "j1image116.png", "j1image117.png"}));
     EXPECT_EQ(static_cast<engine::Node*>(view_->getArrowArray()->objectAtIndex(0))->getPosition(),
-              engine::Point(190 + 38, 800 - 35 - 14));
+              engine::Point(250 + 38, 800 - 375 - 14));
 }
 
 TEST_F(WKCampaignBattleViewTest, TheCameraScrollsToTheOwnArmyClampedToTheMap)
@@ -164,8 +164,7 @@ TEST_F(WKCampaignBattleViewTest, TheCameraScrollsToTheOwnArmyClampedToTheMap)
     };
     const float tx = design.width * s / 2 + (a.x - map.width / 2) * s * m;
     const float ty = design.height * s / 2 + (a.y - map.height / 2) * s * m;
-    // Block (1, 1) lies near the picture's top left corner: the map rests against its left
-    // edge and its top.
+    // Block (1, 1) lies near the picture's left edge: the map rests against that edge.
     EXPECT_FLOAT_EQ(scroll->getContentOffset().x, axis(tx, window.width, design.width * s, scroll->minContainerOffset().x));
     EXPECT_FLOAT_EQ(scroll->getContentOffset().y, axis(ty, window.height, design.height * s, scroll->minContainerOffset().y));
     EXPECT_FLOAT_EQ(scroll->getContentOffset().x, 0);
@@ -211,16 +210,16 @@ TEST_F(WKCampaignBattleViewTest, TapOnAFreeNeighbourMovesAndPollsAtOnce)
     harness_.stepFrame(0.6f);
     harness_.stepFrame(0.5f);
     EXPECT_EQ(own->getDir(), 0);
-    EXPECT_EQ(own->getPosition(), engine::Point(90, 765));
+    EXPECT_EQ(own->getPosition(), engine::Point(150, 425));
     EXPECT_EQ(arrowFrames(), (std::vector<std::string>{"j1image113.png", "j1image116.png", "j1image115.png"}));
 }
 
 TEST_F(WKCampaignBattleViewTest, TapOnAHitCornerHandlesBothBlocks)
 {
     startView();
-    // (1, 1)'s rectangle spans x 165 to 215, y 702.5 to 727.5; (0, 1)'s x 115 to 165, y 677.5 to
-    // 702.5: they share the corner (165, 702.5). The own block needs nothing; (0, 1) gets the move.
-    const engine::Point corner(165, 702.5f);
+    // (1, 1)'s rectangle spans x 225 to 275, y 362.5 to 387.5; (0, 1)'s x 175 to 225, y 337.5 to
+    // 362.5: they share the corner (225, 362.5). The own block needs nothing; (0, 1) gets the move.
+    const engine::Point corner(225, 362.5f);
     const unsigned framesBefore = static_cast<unsigned>(view_->getContentView()->getChildren().size());
     view_->touchProcess(corner);
     // Two frames come; the move takes the three arrows away.

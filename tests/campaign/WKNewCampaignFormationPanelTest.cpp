@@ -178,7 +178,7 @@ TEST_F(WKNewCampaignFormationPanelTest, TappingEnemyCellsMovesTheMarkAndShowsThe
     EXPECT_EQ(enemy->getSelectedIndex(), 1);
     EXPECT_TRUE(markOf(1)->isVisible());
     EXPECT_EQ(labelText(formation->getContentView(), 101), "张角");
-    EXPECT_EQ(labelText(formation->getContentView(), 102), "20");
+    EXPECT_EQ(labelText(formation->getContentView(), 102), "等级：20");
 
     tapCentre(cellButton(0));
     EXPECT_EQ(enemy->getSelectedIndex(), 0);

@@ -46,9 +46,9 @@ TEST_P(WKNewCampaignBigResultTest, TheInfoShowsTheRewardsMultipliedAndTheClaimsL
     auto* page = result->getContentView();
     auto* shown = dynamic_cast<WKValueLabel*>(page->controlByName("lefttimes", -1));
     ASSERT_NE(shown, nullptr);
-    EXPECT_EQ(shown->getString(), GetParam().lefttimes);
+    EXPECT_EQ(shown->getString(), std::string("今日剩余次数：") + GetParam().lefttimes);
     if (auto* copper = dynamic_cast<WKValueLabel*>(page->controlByName("copper", -1)); copper && GetParam().copper[0] != '(') {
-        EXPECT_EQ(copper->getString(), GetParam().copper);
+        EXPECT_EQ(copper->getString(), std::string("银币+") + GetParam().copper);
     }
 }
 

@@ -14,9 +14,12 @@
 #include "support/nodeTaps.h"
 #include "tutorial/WKGuideManager.h"
 #include "framework/WKLabel.h"
+#include "widgets/WKItemPicControl.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Array.h"
+#include "engine/scene/Scale9Sprite.h"
+#include "engine/scene/Texture2D.h"
 #include "engine/base/Integer.h"
 #include "engine/base/Ref.h"
 #include "engine/ui/ControlButton.h"
@@ -47,6 +50,21 @@ protected:
         auto* label = dynamic_cast<WKValueLabel*>(panel_->getContentView()->getChildByTag(tag));
         return label ? label->getString() : "(none)";
     }
+    // The file the page's building picture (tag 2) shows, "(none)" while it shows none.
+    std::string picture() const
+    {
+        auto* control = dynamic_cast<WKItemPicControl*>(panel_->getContentView()->getChildByTag(2));
+        WKButton* button = control ? control->getButton() : nullptr;
+        engine::Scale9Sprite* shownPicture =
+            button ? button->getBackgroundSpriteForState(engine::kControlStateNormal) : nullptr;
+        return shownPicture && shownPicture->getTexture() ? shownPicture->getTexture()->getPath() : "(none)";
+    }
+    // The picture name the page's data gives its building picture.
+    std::string pictureKey() const
+    {
+        engine::Dictionary* page = panel_->getContentView()->getRootDict();
+        return page ? page->valueForKey("citySkin_pic")->getString() : "(none)";
+    }
     // The upgrade button tapped through the window, once the panel has zoomed in.
     void tapUpgrade()
     {
@@ -72,7 +90,11 @@ TEST_F(WKBuildingPanelTest, ShowsTheRecordOnThePanelLayer)
     open("academy");
     EXPECT_THAT(openPanels(), ElementsAre("WKBuildingPanel"));
     EXPECT_EQ(shown(1), "Lv 12");
-    EXPECT_EQ(shown(2), "jianzhu_shuyuan.png");
+    EXPECT_THAT(picture(), testing::EndsWith("ui/ccbResources/zhucheng/jianzhu_shuyuan.png"));
+    // In the middle of its 360 x 320 place, scaled as a 512-wide skin at 1 / 1.8.
+    auto* place = static_cast<WKItemPicControl*>(panel_->getContentView()->getChildByTag(2));
+    EXPECT_EQ(place->getButton()->getPosition(), engine::Point(180, 160));
+    EXPECT_NEAR(place->getButton()->getScale(), 512 / 256.0f / 1.8f, 1e-4);
     EXPECT_EQ(panel_->getClearCDId(), 0);
 }
 
@@ -246,7 +268,8 @@ TEST_F(WKBuildingPanelTest, AnUpgradeAnnouncesItselfAndShowsTheNewRecord)
     EXPECT_EQ(player()->getMaxCopper(), 8000);
     EXPECT_EQ(player()->getMaxForces(), 3000);
     EXPECT_EQ(shown(1), "Lv 13");
-    EXPECT_EQ(shown(2), "jianzhu_shuyuan.png");
+    EXPECT_EQ(pictureKey(), "jianzhu_shuyuan.png");
+    EXPECT_THAT(picture(), testing::EndsWith("ui/ccbResources/zhucheng/jianzhu_shuyuan.png"));
     // The page shows the new record; the popup's own record stays the one it was opened with.
     engine::Dictionary* page = panel_->getContentView()->getRootDict();
     ASSERT_NE(page, panel_->getInfo());
@@ -275,7 +298,7 @@ TEST_P(WKBuildingPanelSkinTest, TheUpgradedRecordTakesThePictureOfTheCitySkin)
     player()->setCityskin(GetParam().skin);
     open("academy");
     panel_->requestDidFinish("upgradeLevel", reply("upgrade-reward.xml"), nullptr);
-    EXPECT_EQ(shown(2), GetParam().picture);
+    EXPECT_EQ(pictureKey(), GetParam().picture);
 }
 
 INSTANTIATE_TEST_SUITE_P(Skins, WKBuildingPanelSkinTest, testing::ValuesIn(kSkinCases),
@@ -517,7 +540,7 @@ TEST_F(WKBuildingPanelTest, SteppingShowsTheCitysBuildingOfTheRecordsType)
     auto* house = static_cast<WKBuilding*>(city->getBuildingsDict()->objectForKey("14"));
     EXPECT_EQ(shownRecord->objectForKey("dbDict"), house->getdbDict());
     EXPECT_EQ(shown(1), "Lv 6");
-    EXPECT_EQ(shown(2), "hefeng/minju_b_hf.png");
+    EXPECT_EQ(pictureKey(), "hefeng/minju_b_hf.png");
     // The tab buttons stay those of the tapped house; a tap reads the key of the record shown.
     EXPECT_EQ(panel_->getButtonsArray()->count(), 1u);
     panel_->buttonAction(tabButton(0));

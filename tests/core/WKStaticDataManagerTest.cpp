@@ -134,7 +134,7 @@ TEST_F(WKStaticDataManagerTest, MapChoosePositionsByFileAndIndex)
 TEST_F(WKStaticDataManagerTest, CampaignPositionsAreWholeNumbers)
 {
     EXPECT_EQ(data()->getCampaignPos(3), engine::Point(12, -8));
-    EXPECT_EQ(data()->getCampaignPos(1), engine::Point(40, 60));
+    EXPECT_EQ(data()->getCampaignPos(1), engine::Point(100, 400));
     EXPECT_EQ(data()->getCampaignPos(2), engine::Point(0, 0));
 }
 

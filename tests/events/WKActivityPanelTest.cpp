@@ -168,7 +168,7 @@ TEST_F(WKActivityPanelTest, OpensNotExclusiveWithTheSiteAnswerAsItsInfo)
     EXPECT_FALSE(list->getIsMutex());
     auto* gold = dynamic_cast<engine::LabelTTF*>(list->getChildByName("gold", -1));
     ASSERT_NE(gold, nullptr);
-    EXPECT_EQ(gold->getString(), "100");
+    EXPECT_EQ(gold->getString(), "活动期间已充值：100金币");
     EXPECT_EQ(list->getTable()->getViewSize(), engine::Size(700, 320));
     EXPECT_EQ(list->getTable()->getPosition(), engine::Point(40, 110));
 }

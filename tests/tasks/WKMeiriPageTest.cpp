@@ -133,7 +133,7 @@ TEST_F(WKMeiriPageTest, AllDoneShowsTheCentredPictureAndTheFinishedLadder)
     engine::Sprite* done = spriteOf(page->getPanel(), 0);
     ASSERT_NE(done, nullptr);
     EXPECT_TRUE(shows(done, std::string(kRenwu) + "renwu_pic_renwuwancheng.png"));
-    EXPECT_EQ(done->getPosition(), engine::Point(450, 280));
+    EXPECT_EQ(done->getPosition(), engine::Point(410, 248));
     EXPECT_FALSE(page->getChildByTag(201)->isVisible());
     for (int tag : {1100, 100, 1101, 1102}) EXPECT_FALSE(page->getChildByTag(tag)->isVisible()) << tag;
     EXPECT_TRUE(page->getChildByTag(1103)->isVisible());

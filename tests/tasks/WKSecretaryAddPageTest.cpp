@@ -96,7 +96,7 @@ TEST_F(WKSecretaryAddPageTest, SlotsOfFunFillTwoColumnsInOrderAndUnknownIdsTakeN
     EXPECT_EQ(rootValue(page, "canApplyToken"), "1");
     auto* orders = dynamic_cast<engine::LabelTTF*>(control(page, "orders"));
     ASSERT_NE(orders, nullptr);
-    EXPECT_EQ(orders->getString(), "2");
+    EXPECT_EQ(orders->getString(), "可领军令：2");
 }
 
 TEST_F(WKSecretaryAddPageTest, RecordsSetTheSlotStatesAndUnreportedSlotsStayOpen)
