@@ -293,6 +293,8 @@ TEST_F(WKPerDayRewardViewTest, AReplyAfterTheAlertStillStopsTheReels)
     ASSERT_TRUE(spinUntilAsked());
     harness_.stepFrames(15 * 30 + 1);
     EXPECT_THAT(alertTexts(), testing::Contains(kNoAnswer));
+    // The request is logged before the client's worker hands it over: it is held only after.
+    ASSERT_TRUE(harness_.http().waitForSettled(startRequests_ + 1));
     harness_.http().releaseAll();
     deliver(1);
     ASSERT_TRUE(spinUntilEnded(machine));
