@@ -326,24 +326,31 @@ const char* faultWords(const std::string& kind)
 
 }  // namespace
 
-int Road::faultShownBy(engine::Node* panel, const std::string& text) const
+bool Road::faultShownBy(engine::Node* panel, const std::string& text, ServedFault& fault) const
 {
-    if (!servedFaults_) return -1;
+    if (!servedFaults_) return false;
     const std::vector<ServedFault> served = servedFaults_();
     auto* trouble = dynamic_cast<WKTimeoutPanel*>(panel);
-    for (size_t i = 0; i < served.size(); ++i) {
-        const int index = static_cast<int>(i);
-        if (std::find(answeredFaults_.begin(), answeredFaults_.end(), index) != answeredFaults_.end()) continue;
-        const std::string& kind = served[i].kind;
+    for (const ServedFault& candidate : served) {
+        const std::string& kind = candidate.kind;
+        // Each kind of fault is served once, but the transport's and the stand-in's come in
+        // their own order: an answered fault is known by its kind and route.
+        if (std::any_of(answeredFaults_.begin(), answeredFaults_.end(), [&](const ServedFault& answered) {
+                return answered.kind == kind && answered.route == candidate.route;
+            }))
+            continue;
         // A connection that fails, refused or timed out, loses the link to the account; a 500
         // and a cut body reach the command's own screen, which tells them in an alert.
         const bool shown = kind == "refused" || kind == "late"
                                ? trouble && trouble->getType() == kTimeoutConnectionLost
                                : !trouble && text.find(kind == "error" ? kStatus500Text : kCutBodyText) !=
                                                  std::string::npos;
-        if (shown) return index;
+        if (shown) {
+            fault = candidate;
+            return true;
+        }
     }
-    return -1;
+    return false;
 }
 
 bool Road::faultsAnswered() const
@@ -374,10 +381,9 @@ void Road::answerTroublePanel()
     engine::Node* button = trouble ? trouble->getAcceptButton() : alert->getChildByName("1", 0);
     if (!button) return;
     const std::string text = trouble ? trouble->getTitle() : alertText(alert);
-    const int fault = faultShownBy(panel, text);
-    if (fault >= 0) {
-        answeredFaults_.push_back(fault);
-        const ServedFault served = servedFaults_()[static_cast<size_t>(fault)];
+    ServedFault served;
+    if (faultShownBy(panel, text, served)) {
+        answeredFaults_.push_back(served);
         if (served.kind == "error" || served.kind == "truncated") ++alertFaultsAnswered_;
         StepOutcome shown;
         shown.name = "fault " + std::to_string(answeredFaults_.size()) + " panel";

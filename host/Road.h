@@ -182,9 +182,9 @@ private:
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
-    // The index among the served faults of the one the panel (whose text is `text`) shows and
-    // whose panel was not answered yet; -1 when it shows none.
-    int faultShownBy(engine::Node* panel, const std::string& text) const;
+    // The served fault the panel (whose text is `text`) shows, its panel not answered yet, into
+    // `fault`; false when it shows none.
+    bool faultShownBy(engine::Node* panel, const std::string& text, ServedFault& fault) const;
     // True once every fault expected was served and its panel answered.
     bool faultsAnswered() const;
     void playLoginScreensAgain();
@@ -235,10 +235,10 @@ private:
     int alertsAnswered_ = 0;
     int expectedFaults_ = 0;
     std::function<std::vector<ServedFault>()> servedFaults_;
-    std::vector<int> answeredFaults_;      // indices among the served faults, in the order answered
-    std::vector<StepOutcome> faultPanels_;  // pictured since the last step's outcome
-    int stepIndex_ = 0;                     // the step being played, from 1
-    int alertFaultsAnswered_ = 0;           // the faults answered by an alert (a 500, a cut body)
+    std::vector<ServedFault> answeredFaults_;  // in the order answered
+    std::vector<StepOutcome> faultPanels_;     // pictured since the last step's outcome
+    int stepIndex_ = 0;                        // the step being played, from 1
+    int alertFaultsAnswered_ = 0;              // the faults answered by an alert (a 500, a cut body)
     engine::WeakRef<engine::Node> troublePanel_;
     int troublePanelFrames_ = 0;
     bool toldOutside_ = false;
