@@ -21,6 +21,12 @@ void HostTransport::refuseOnce(const std::string& route)
     refuseRoute_ = route;
 }
 
+std::vector<ServedFault> HostTransport::servedFaults() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return served_;
+}
+
 void HostTransport::holdOnce(const std::string& route)
 {
     std::lock_guard<std::mutex> lock(mutex_);
@@ -64,6 +70,7 @@ void HostTransport::perform(const engine::HttpTransfer& transfer, Completion don
         if (mapped.url.compare(0, builtIn, kBuiltInBase) == 0) {
             std::string base = targetBase_;
             if (!refuseRoute_.empty() && mapped.url.find(refuseRoute_) != std::string::npos) {
+                served_.push_back({"refused", refuseRoute_});
                 refuseRoute_.clear();
                 base = kRefusingBase;
             }

@@ -2,6 +2,8 @@
 // address mapped to the server the run plays against, and is kept for the report.
 #pragma once
 
+#include "host/ServedFault.h"
+
 #include "engine/net/HttpTransport.h"
 
 #include <atomic>
@@ -23,6 +25,9 @@ public:
     // The next transfer whose URL contains `route` is sent to a port where nothing listens, so
     // its connection is refused; once.
     void refuseOnce(const std::string& route);
+    // The refused connection once it was served ("refused" and the route `refuseOnce` named);
+    // empty before.
+    std::vector<ServedFault> servedFaults() const;
     // The next transfer whose URL contains `route` waits before it goes out, as on a slow
     // network, until `releaseHeld` (or the client's shutdown); the transfers sent after it wait
     // behind it, one at a time as always. Once.
@@ -42,6 +47,7 @@ private:
     std::string targetBase_;
     mutable std::mutex mutex_;
     std::string refuseRoute_;
+    std::vector<ServedFault> served_;
     std::string holdRoute_;
     bool holding_ = false;
     bool released_ = false;

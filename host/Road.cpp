@@ -6,6 +6,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <algorithm>
+
 namespace host {
 
 using namespace roadHelpers;
@@ -198,9 +200,17 @@ std::vector<Road::Step> Road::steps()
     if (!expectedPlayer_.name.empty() && !campaign_ && !legionWarRoad_) {
         road.push_back({"player record intact", 1, none, nothing, [this] { return recordHoldsExpectedPlayer(); }});
     }
-    if (expectedTroublePanels_ > 0) {
-        road.push_back({"network trouble answered", 30, none, nothing,
-                        [this] { return troublePanelsAnswered_ + alertsAnswered_ >= expectedTroublePanels_; }});
+    if (expectedFaults_ > 0) {
+        road.push_back({"network trouble answered", 30, none,
+                        [this] {
+                            const std::vector<ServedFault> served = servedFaults_ ? servedFaults_() : std::vector<ServedFault>();
+                            std::printf("faults served: %zu of %d, their panels answered: %zu\n", served.size(),
+                                        expectedFaults_, answeredFaults_.size());
+                            for (const ServedFault& fault : served) {
+                                std::printf("  %s: %s\n", fault.kind.c_str(), fault.route.c_str());
+                            }
+                         },
+                        [this] { return faultsAnswered(); }});
     }
     return road;
 }
@@ -301,6 +311,55 @@ void Road::stepFrame()
     playLoginScreensAgain();
 }
 
+namespace {
+
+// What the game says of a reply with HTTP status 500, and of a reply that does not inflate.
+constexpr const char* kStatus500Text = "网络请求发生错误(代码: 500)";
+constexpr const char* kCutBodyText = "数据包解压缩错误";
+
+const char* faultWords(const std::string& kind)
+{
+    if (kind == "refused") return "the refused connection";
+    if (kind == "late") return "the late answer";
+    if (kind == "error") return "the 500";
+    return "the cut body";
+}
+
+}  // namespace
+
+bool Road::faultShownBy(engine::Node* panel, const std::string& text, ServedFault& fault) const
+{
+    if (!servedFaults_) return false;
+    const std::vector<ServedFault> served = servedFaults_();
+    auto* trouble = dynamic_cast<WKTimeoutPanel*>(panel);
+    for (const ServedFault& candidate : served) {
+        const std::string& kind = candidate.kind;
+        // Each kind of fault is served once, but the transport's and the stand-in's come in
+        // their own order: an answered fault is known by its kind and route.
+        if (std::any_of(answeredFaults_.begin(), answeredFaults_.end(), [&](const ServedFault& answered) {
+                return answered.kind == kind && answered.route == candidate.route;
+            }))
+            continue;
+        // A connection that fails, refused or timed out, loses the link to the account; a 500
+        // and a cut body reach the command's own screen, which tells them in an alert.
+        const bool shown = kind == "refused" || kind == "late"
+                               ? trouble && trouble->getType() == kTimeoutConnectionLost
+                               : !trouble && text.find(kind == "error" ? kStatus500Text : kCutBodyText) !=
+                                                 std::string::npos;
+        if (shown) {
+            fault = candidate;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Road::faultsAnswered() const
+{
+    const size_t served = servedFaults_ ? servedFaults_().size() : 0;
+    return served >= static_cast<size_t>(expectedFaults_) && answeredFaults_.size() == served;
+}
+
 void Road::answerTroublePanel()
 {
     // A panel zooms in over a few frames; a player taps once it stands still.
@@ -314,24 +373,42 @@ void Road::answerTroublePanel()
         troublePanel_ = panel;
         troublePanelFrames_ = 0;
     }
-    if (++troublePanelFrames_ != kZoomFrames) return;
-    if (auto* trouble = dynamic_cast<WKTimeoutPanel*>(panel)) {
-        if (!trouble->getAcceptButton()) return;
+    // -1 once answered: a panel takes a few frames more to go.
+    if (troublePanelFrames_ < 0) return;
+    if (++troublePanelFrames_ < kZoomFrames || panelOpening(panel)) return;
+    troublePanelFrames_ = -1;
+    auto* trouble = dynamic_cast<WKTimeoutPanel*>(panel);
+    auto* alert = trouble ? nullptr : static_cast<WKAlertPanel*>(panel);
+    engine::Node* button = trouble ? trouble->getAcceptButton() : alert->getChildByName("1", 0);
+    if (!button) return;
+    const std::string text = trouble ? trouble->getTitle() : alertText(alert);
+    ServedFault served;
+    if (faultShownBy(panel, text, served)) {
+        answeredFaults_.push_back(served);
+        if (served.kind == "error" || served.kind == "truncated") ++alertFaultsAnswered_;
+        StepOutcome shown;
+        shown.name = "fault " + std::to_string(answeredFaults_.size()) + " panel";
+        shown.reached = true;
+        shown.fault = true;
+        shown.gameTime = gameTime_;
+        shown.requests = transport_.sentCount();
+        shown.note = std::string(faultWords(served.kind)) + " of " + served.route + ": \"" + text + "\"";
+        shown.picture = snapshot(stepIndex_, shown.name);
+        std::printf("%s: %s%s%s\n", shown.name.c_str(), shown.note.c_str(), shown.picture.empty() ? "" : ", pictured in ",
+                    shown.picture.c_str());
+        faultPanels_.push_back(shown);
+    }
+    if (trouble) {
         ++troublePanelsAnswered_;
         std::printf("network trouble panel %d: \"%s\" (style %d), its button tapped at game time %.2f s\n",
-                    troublePanelsAnswered_, trouble->getTitle().c_str(), trouble->getType(), gameTime_);
-        std::fflush(stdout);
-        tapMiddleOf(trouble->getAcceptButton());
-        return;
+                    troublePanelsAnswered_, text.c_str(), trouble->getType(), gameTime_);
+    } else {
+        ++alertsAnswered_;
+        std::printf("alert %d: \"%s\", its button tapped at game time %.2f s\n", alertsAnswered_, text.c_str(),
+                    gameTime_);
     }
-    auto* alert = static_cast<WKAlertPanel*>(panel);
-    engine::Node* accept = alert->getChildByName("1", 0);
-    if (!accept) return;
-    ++alertsAnswered_;
-    std::printf("alert %d: \"%s\", its button tapped at game time %.2f s\n", alertsAnswered_, alertText(alert).c_str(),
-                gameTime_);
     std::fflush(stdout);
-    tapMiddleOf(accept);
+    tapMiddleOf(button);
 }
 
 std::string Road::snapshot(int index, const std::string& name)
@@ -372,22 +449,28 @@ std::string roadIndexPage(const std::vector<StepOutcome>& outcomes)
         "ul { font-family: monospace; font-size: .85em; margin: .3em 0; padding-left: 1.2em; word-break: break-all; }\n"
         "</style>\n</head>\n<body>\n<h1>The road</h1>\n";
     int index = 0;
+    int faults = 0;
     for (const StepOutcome& outcome : outcomes) {
-        ++index;
+        // A fault's panel carries the number of the step during which it showed, the next one.
+        if (!outcome.fault) ++index;
+        if (outcome.fault) ++faults;
+        const std::string id = outcome.fault ? "fault-" + std::to_string(faults) : "step-" + std::to_string(index);
         char heading[160];
-        std::snprintf(heading, sizeof heading, "%02d ", index);
-        page += "<section id=\"step-" + std::to_string(index) + "\">\n<h2" +
+        std::snprintf(heading, sizeof heading, "%02d ", outcome.fault ? index + 1 : index);
+        page += "<section id=\"" + id + "\">\n<h2" +
                 (outcome.reached ? std::string() : std::string(" class=\"failed\"")) + ">" + heading +
                 escapeHtml(outcome.name) + "</h2>\n";
         std::snprintf(heading, sizeof heading, "%s at game time %.2f s, %zu %s sent so far",
-                      outcome.reached ? "reached" : "not reached", outcome.gameTime, outcome.requests,
-                      outcome.requests == 1 ? "request" : "requests");
+                      outcome.fault ? "shown, then answered by its button," : outcome.reached ? "reached" : "not reached",
+                      outcome.gameTime, outcome.requests, outcome.requests == 1 ? "request" : "requests");
         page += "<p>" + std::string(heading) + (outcome.note.empty() ? "" : ": " + escapeHtml(outcome.note)) + "</p>\n";
         if (!outcome.picture.empty()) {
             page += "<a href=\"" + escapeHtml(outcome.picture) + "\"><img src=\"" + escapeHtml(outcome.picture) +
                     "\" alt=\"" + escapeHtml(outcome.name) + "\"></a>\n";
         }
-        if (outcome.sent.empty()) {
+        if (outcome.fault) {
+            // Its requests are the step's.
+        } else if (outcome.sent.empty()) {
             page += "<p>no requests sent during the step</p>\n";
         } else {
             page += "<ul>\n";
@@ -430,17 +513,31 @@ std::vector<StepOutcome> Road::play()
     size_t listed = 0;
     for (Step& step : steps()) {
         ++index;
+        stepIndex_ = index;
         StepOutcome outcome;
         outcome.name = step.name;
         if (const char* missing = step.missing()) {
             outcome.note = std::string("not built yet: ") + missing;
         } else {
             step.act();
-            const double giveUp = gameTime_ + step.limit;
+            double giveUp = gameTime_ + step.limit;
+            int triedAfter = alertFaultsAnswered_;
             // At least one frame, so what the step brought on screen has entered and run.
             do {
                 stepFrame();
-            } while (!(outcome.reached = step.reached()) && gameTime_ < giveUp);
+                // A command of the step met a fault and its alert was answered: the step is not
+                // reached before the player tried again once nothing is pending, and its time
+                // starts again then.
+                const bool retry = alertFaultsAnswered_ > triedAfter;
+                outcome.reached = !retry && step.reached();
+                if (retry && !alertLayerBusy() && !requestsOutstanding(transport_)) {
+                    triedAfter = alertFaultsAnswered_;
+                    std::printf("step %02d %s: tried again after the fault's alert at game time %.2f s\n", index,
+                                step.name.c_str(), gameTime_);
+                    step.act();
+                    giveUp = gameTime_ + step.limit;
+                }
+            } while (!outcome.reached && gameTime_ < giveUp);
             if (!outcome.reached) outcome.note = "not reached within its time";
             // Reached once its screen stands still, so its picture shows what a player sees:
             // a panel's opening zoom and a HUD figure's flash (4 s) run to their end first.
@@ -462,13 +559,18 @@ std::vector<StepOutcome> Road::play()
         std::fflush(stdout);
         if (outcome.reached) outcome.picture = snapshot(index, step.name);
         if (outcome.reached && stepWatcher_) stepWatcher_(outcome);
+        // The fault panels that showed during the step come before it.
+        for (StepOutcome& shown : faultPanels_) outcomes.push_back(std::move(shown));
+        faultPanels_.clear();
         outcomes.push_back(outcome);
         writeIndex(outcomes);
         if (!outcome.reached) break;
     }
     // A road that stopped short lets an answer it held back go.
     transport_.releaseHeld();
-    completed_ = outcomes.size() == steps().size() && outcomes.back().reached;
+    const size_t stepsPlayed = static_cast<size_t>(
+        std::count_if(outcomes.begin(), outcomes.end(), [](const StepOutcome& outcome) { return !outcome.fault; }));
+    completed_ = stepsPlayed == steps().size() && outcomes.back().reached;
     return outcomes;
 }
 

@@ -3,6 +3,8 @@
 // of whether it was reached. A step whose screen the game does not have yet fails as such.
 #pragma once
 
+#include "host/ServedFault.h"
+
 #include "engine/base/Ref.h"
 #include "engine/render/renderScene.h"
 
@@ -44,6 +46,9 @@ struct StepOutcome {
     std::string note;     // why it failed
     std::vector<std::string> sent;  // the URLs sent during the step, secrets masked
     std::string picture;            // the file name of its picture; empty when none was taken
+    // Not a step: a fault's panel as it stood before its button was tapped, listed before the
+    // step during which it showed and numbered with that step.
+    bool fault = false;
 };
 
 // The page that shows the whole road at a glance: every step in order with its picture, name,
@@ -56,7 +61,9 @@ public:
 
     // Plays every step in order and stops at the first one not reached. Each outcome is
     // printed as one line when it is known; with a picture folder, each reached step's picture
-    // is taken and the folder's index.html shows the road so far.
+    // is taken and the folder's index.html shows the road so far. A step during which a fault's
+    // alert was answered counts as reached only after it was tried again: once nothing is
+    // pending its act runs again, as a player taps again, and its time starts again.
     std::vector<StepOutcome> play();
     // The names of the steps `play` would take, in order (as the road is set up so far).
     std::vector<std::string> stepNames();
@@ -75,9 +82,17 @@ public:
     // How the pictures draw what they cannot show; plain (missing pictures left out) by default.
     void setPictureStyle(engine::PictureStyle style) { pictureStyle_ = style; }
 
-    // A faults run: the road ends with a step that every fault's network trouble panel or
-    // alert was answered (`count` of them).
-    void expectTroublePanels(int count) { expectedTroublePanels_ = count; }
+    // A faults run of `count` faults, `served` telling which were served so far: the road ends
+    // with a step that holds once that many were served and the panel the game shows for each
+    // (a network trouble panel for a refused connection or a late answer, an alert with the
+    // game's text for a 500 or a cut body) was answered. A fault's panel is pictured when it
+    // stands still, before its tap, as "fault N panel" (N in the order answered); any other
+    // panel is the road's own question or notice, answered without a picture.
+    void expectFaults(int count, std::function<std::vector<ServedFault>()> served)
+    {
+        expectedFaults_ = count;
+        servedFaults_ = std::move(served);
+    }
     // The main screen must name this player, and the record must still hold it at the road's
     // end (a last step). Without it any name on the HUD will do.
     void expectPlayer(ExpectedPlayer player) { expectedPlayer_ = std::move(player); }
@@ -130,6 +145,8 @@ public:
     void stepFrame();
     int troublePanelsAnswered() const { return troublePanelsAnswered_; }
     int alertsAnswered() const { return alertsAnswered_; }
+    // The served faults whose panel was answered.
+    int faultPanelsAnswered() const { return static_cast<int>(answeredFaults_.size()); }
 
     // True once `play` reached every step.
     bool completed() const { return completed_; }
@@ -165,6 +182,11 @@ private:
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
+    // The served fault the panel (whose text is `text`) shows, its panel not answered yet, into
+    // `fault`; false when it shows none.
+    bool faultShownBy(engine::Node* panel, const std::string& text, ServedFault& fault) const;
+    // True once every fault expected was served and its panel answered.
+    bool faultsAnswered() const;
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
     bool recordHoldsExpectedPlayer();
@@ -211,7 +233,12 @@ private:
     bool completed_ = false;
     int troublePanelsAnswered_ = 0;
     int alertsAnswered_ = 0;
-    int expectedTroublePanels_ = 0;
+    int expectedFaults_ = 0;
+    std::function<std::vector<ServedFault>()> servedFaults_;
+    std::vector<ServedFault> answeredFaults_;  // in the order answered
+    std::vector<StepOutcome> faultPanels_;     // pictured since the last step's outcome
+    int stepIndex_ = 0;                        // the step being played, from 1
+    int alertFaultsAnswered_ = 0;              // the faults answered by an alert (a 500, a cut body)
     engine::WeakRef<engine::Node> troublePanel_;
     int troublePanelFrames_ = 0;
     bool toldOutside_ = false;
@@ -223,7 +250,6 @@ private:
     engine::WeakRef<engine::Node> tappedSplash_;
     engine::WeakRef<engine::Node> tappedStart_;
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
-    int answersAtReportOpen_ = 0;
     bool houseTapped_ = false;
     engine::WeakRef<WKBuildingPanel> housePanel_;
     engine::WeakRef<WKTabPanel> formationTabs_;

@@ -246,7 +246,12 @@ void Road::openReportList()
     WKVWarMapScene* map = WKVWarMapScene::getCurInstance();
     WKVWarMapArmyPanel* army = map ? map->getVArmyPanel() : nullptr;
     if (!army || !army->getParent()) return;
-    answersAtReportOpen_ = troublePanelsAnswered_ + alertsAnswered_;
+    // A list that failed to come stays empty once its alert is answered: the player closes it
+    // and opens it again.
+    if (WKBattleReportPanel* empty = reportPanel_.get(); empty && empty->getParent()) {
+        std::printf("the report list came empty: closed and opened again at game time %.2f s\n", gameTime_);
+        empty->close();
+    }
     tapMiddleOf(army->getChildByName("strategy", -1));
     reportPanel_ = onScreen<WKBattleReportPanel>();
 }
@@ -302,18 +307,7 @@ bool Road::cityShownByMenu(int& frames)
 bool Road::reportListReady()
 {
     WKBattleReportPanel* panel = reportPanel_.get();
-    if (panel && panel->getParent() && firstReplayControl(panel) && panel->getNumberOfRunningActions() == 0) {
-        return true;
-    }
-    // A list that failed to come stays empty once its alert is answered: the player closes it
-    // and opens it again.
-    const bool answered = troublePanelsAnswered_ + alertsAnswered_ > answersAtReportOpen_;
-    if (answered && !alertLayerBusy() && !requestsOutstanding(transport_)) {
-        std::printf("the report list came empty: closed and opened again at game time %.2f s\n", gameTime_);
-        if (panel && panel->getParent()) panel->close();
-        openReportList();
-    }
-    return false;
+    return panel && panel->getParent() && firstReplayControl(panel) && panel->getNumberOfRunningActions() == 0;
 }
 
 bool Road::replayAtSpeedFour()

@@ -71,12 +71,20 @@ std::vector<Road::Step> Road::newPlayerSteps()
              return upgrade && onScreen<WKBuildingPanel>() &&
                     onScreen<WKBuildingPanel>()->getNumberOfRunningActions() == 0;
          }},
-        // The road taps the upgrade control; the last line has run, nothing stays marked.
-        {"script done", 10, none, [] { tapMiddleOf(markedUpgradeControl()); },
+        // The road taps the upgrade control; the last line has run, nothing stays marked, and the
+        // upgrade's commands were answered. An upgrade that failed is tapped again in the panel,
+        // no longer marked.
+        {"script done", 10, none,
          [] {
+             engine::Node* upgrade = markedUpgradeControl();
+             WKBuildingPanel* panel = onScreen<WKBuildingPanel>();
+             tapMiddleOf(upgrade ? upgrade : panel ? panel->getChildByName("shengji", -1) : nullptr);
+         },
+         [this] {
              engine::String* current = guide()->getCurFunc();
              return !guide()->isGuideRun() && guide()->getCurGuideNodes()->count() == 0 &&
-                    (!current || current->getString().empty());
+                    (!current || current->getString().empty()) && !requestsOutstanding(transport_) &&
+                    !alertLayerBusy();
          }},
     };
 }

@@ -41,10 +41,17 @@ std::vector<Road::Step> Road::sitesSteps()
         // The HUD's quarry button shows the quarry map on its first area. The HUD's scene-switch
         // menu is given no buttons, so the road calls the quarry button's handler, as a tap would.
         {"quarry map", 20, none,
-         [this] {
+         [] {
              TarvoMainScene* main = TarvoMainScene::currentMainScene();
              WKMainButtonsView* menu = main && main->getMainUIView() ? main->getMainUIView()->getMainButtonsView() : nullptr;
-             if (!menu || sentTo(transport_, "bowlderRes!getBowlderResInfo")) return;
+             if (!menu) return;
+             // A quarry map whose list failed to come offers no reload: the player goes back to
+             // the city and opens the map again.
+             if (currentScene<WKBowlderScene>()) {
+                 std::printf("the quarry map came without its list: the road goes back to the city by the HUD's city "
+                             "handler and opens the map again\n");
+                 menu->cityButtonAction(nullptr);
+             }
              if (WKButton* button = menu->getBowlderButton()) {
                  tapMiddleOf(button);
                  return;
@@ -54,8 +61,9 @@ std::vector<Road::Step> Road::sitesSteps()
          },
          [this, settled] {
              auto* map = currentScene<WKBowlderScene>();
+             // The first area's list shows its national quarry's holder.
              return map && sentTo(transport_, "bowlderRes!getBowlderResInfo") && map->getNationBowlderButton()->isVisible() &&
-                    settled();
+                    map->getNationBowlderPic()->isVisible() && settled();
          }},
         {"next area", 20, none,
          [] {

@@ -165,8 +165,12 @@ std::vector<Road::Step> Road::socialSteps()
          [] {
              WKChatPanel* panel = chatPanel();
              auto* box = panel ? dynamic_cast<engine::EditBox*>(panel->getChildByTag(WKChatPanel::kMessageBoxTag)) : nullptr;
-             if (!box || !box->beginEditing() || !box->typeText(kRoadMessage)) return;
-             std::printf("typed \"%s\" into the chat's message box\n", kRoadMessage);
+             if (!box) return;
+             // A send that failed leaves the line in the box: the player only taps send again.
+             if (box->getText() != kRoadMessage) {
+                 if (!box->beginEditing() || !box->typeText(kRoadMessage)) return;
+                 std::printf("typed \"%s\" into the chat's message box\n", kRoadMessage);
+             }
              tapMiddleOf(sendButton(panel));
          },
          [this, settled] { return sentTo(transport_, "chat!send") && chatLists(kRoadMessage) && settled(); }},

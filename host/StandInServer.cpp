@@ -441,6 +441,7 @@ bool StandInServer::start(const std::string& replyDir, int port, FaultPlan fault
     stop();
     routes_.clear();
     answered_.clear();
+    served_.clear();
     priced_.clear();
     quotedCooldownCost_ = 0;
     if (!readRoutes(replyDir, "road/routes.json")) return false;
@@ -620,12 +621,19 @@ std::string StandInServer::regionRefusal(const std::string& name, const QueryPar
     return std::string();
 }
 
-bool StandInServer::takeFault(std::string& slot, const std::string& name)
+bool StandInServer::takeFault(std::string& slot, const std::string& name, const char* kind)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     if (slot.empty() || slot != name) return false;
     slot.clear();
+    served_.push_back({kind, name});
     return true;
+}
+
+std::vector<ServedFault> StandInServer::getServedFaults() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return served_;
 }
 
 void StandInServer::refuse(httplib::Response& response, SeenRequest& seen, int status, const std::string& why)
@@ -671,11 +679,11 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
                            const std::map<std::string, std::string>& cookies, httplib::Response& response,
                            SeenRequest& seen)
 {
-    if (takeFault(faults_.errorRoute, name)) {
+    if (takeFault(faults_.errorRoute, name, "error")) {
         refuse(response, seen, 500, "fault: internal error");
         return;
     }
-    if (takeFault(faults_.lateRoute, name)) {
+    if (takeFault(faults_.lateRoute, name, "late")) {
         seen.note = "fault: late";
         std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(faults_.lateSeconds * 1000)));
     }
@@ -843,7 +851,7 @@ void StandInServer::answer(Route& route, const std::string& name, const QueryPar
     if (route.kind == "game" || route.kind == "world" || route.kind == "region" || route.kind == "food" ||
         route.kind == "foodMarket" || route.kind == "dailyGold" || route.kind == "priced") {
         body = gzip(kReplyPrefix + body);
-        if (takeFault(faults_.truncatedRoute, name)) {
+        if (takeFault(faults_.truncatedRoute, name, "truncated")) {
             body.resize(body.size() / 2);
             seen.note = "fault: truncated";
         }

@@ -8,6 +8,7 @@
 // the stand-in's, from its player reply, and a command the player cannot pay for is refused.
 #pragma once
 
+#include "host/ServedFault.h"
 #include "host/requestParsing.h"
 
 #include <map>
@@ -64,6 +65,9 @@ public:
     void setTicketSalt(const std::string& salt) { salt_ = salt; }
 
     std::vector<SeenRequest> getSeenRequests() const;
+    // The faults of the plan served so far, in the order they were served ("late" as its wait
+    // begins); a fault whose route was never asked for is not among them.
+    std::vector<ServedFault> getServedFaults() const;
     // The player's gold as the stand-in counts it.
     int getGold() const;
     void setGold(int gold);
@@ -194,7 +198,8 @@ private:
     void handle(const httplib::Request& request, httplib::Response& response);
     void answer(Route& route, const std::string& name, const QueryParams& params,
                 const std::map<std::string, std::string>& cookies, httplib::Response& response, SeenRequest& seen);
-    bool takeFault(std::string& slot, const std::string& name);
+    // True, once, for the first request of the fault's route; the fault is then counted served.
+    bool takeFault(std::string& slot, const std::string& name, const char* kind);
     // The body of a "clearing" route: "preFastC" prices the queue "cId" names, "fastC" takes the
     // payment for a queue priced before and refuses any other.
     std::string clearing(const Route& route, const std::string& name, const QueryParams& params);
@@ -263,6 +268,7 @@ private:
     int maxSilver_ = 0;     // the silver store's room ("maxcoin"), from the player reply
     long long foodTraded_ = -1;  // food traded today; -1 until the market reply's "crutrade" is read
     std::vector<SeenRequest> seen_;
+    std::vector<ServedFault> served_;
     WorldPlayer worldPlayer_;
     std::set<std::string> answered_;    // routes answered at least once
     std::map<std::string, int> priced_;  // queue id to the gold its clearing costs

@@ -51,6 +51,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -60,14 +61,39 @@ namespace {
 constexpr int kWindowWidth = 960;
 constexpr int kWindowHeight = 640;
 
-// The faults of a faults run, one of each, on the commands of the road.
-host::FaultPlan roadFaults()
+// The stand-in's faults of a faults run on the road's commands, one of each; the host's
+// transport refuses the connection of the player's record on the way in. The late answer hits
+// the way in too, the login's last command: a time-out loses the link to the account, whose
+// panel sends the player through the login screens again, so the road goes on only from there.
+// The 500 and then the cut body hit one command of the road's own, sent by a step's tap, whose
+// screen tells the failure in an alert: once it is answered the player taps again, so the
+// command goes out once more (the road's step is tried again), and the third time it passes.
+host::FaultPlan roadFaults(const std::string& road)
 {
+    struct RoadFault {
+        const char* road;
+        const char* route;
+    };
+    static const RoadFault kFailedTwice[] = {
+        {"main", "root/battleReport!getBattleReport.action"},  // the army's report list
+        {"new-player", "root/mainCity!upgradeLevel.action"},    // the upgrade the tutorial marks
+        {"campaign", "root/campaign!move.action"},              // the army's move on the campaign map
+        {"world", "root/area!getPlayerInfo.action"},            // another player's city panel
+        {"sites", "root/bowlderRes!getBowlderResInfo.action"},  // the quarry map's first area
+        {"silver", "root/miner!mining.action"},                 // the silver battle's mining
+        {"social", "root/chat!send.action"},                    // the chat message sent
+        {"shop", "root/food!getFoodMarket.action"},             // the food market
+        {"tasks", "root/secretary!addTask.action"},             // the secretary's tax chore
+        {"legion-war", "root/inspire.action"},                  // the merit inspiration
+        {"events", "root/goldGift!getGoldGiftInfo.action"},     // the gold gift cards
+    };
     host::FaultPlan plan;
     plan.lateRoute = "root/server!getExtraInfo.action";
-    plan.errorRoute = "root/battleReport!getBattleReport.action";
-    // Sent again after the 500, the report then comes cut short once.
-    plan.truncatedRoute = "root/battleReport!getBattleReport.action";
+    for (const RoadFault& fault : kFailedTwice) {
+        if (road != fault.road) continue;
+        plan.errorRoute = fault.route;
+        plan.truncatedRoute = fault.route;
+    }
     return plan;
 }
 
@@ -100,8 +126,10 @@ int leaveEarly(host::HostExit code)
     return exitWith(code);
 }
 
-// The road the options ask for, with what its last steps check.
-void setUpRoad(host::Road& road, const host::HostOptions& options)
+// The road the options ask for, with what its last steps check; `served` tells a faults run's
+// last step which faults were served.
+void setUpRoad(host::Road& road, const host::HostOptions& options,
+               std::function<std::vector<host::ServedFault>()> served = nullptr)
 {
     const bool newPlayer = options.road == "new-player";
     const bool campaign = options.road == "campaign";
@@ -117,8 +145,8 @@ void setUpRoad(host::Road& road, const host::HostOptions& options)
     if (options.road == "tasks") road.playTasksRoad();
     if (options.road == "legion-war") road.playLegionWarRoad();
     if (options.road == "events") road.playEventsRoad();
-    // A refused connection, a late answer, a 500 and a truncated body: four panels.
-    if (options.faults) road.expectTroublePanels(4);
+    // A refused connection, and against the stand-in a late answer, a 500 and a cut body.
+    if (options.faults) road.expectFaults(options.server.empty() ? 4 : 1, std::move(served));
     // The stand-in's player is the one its reply file holds.
     if (options.server.empty()) {
         host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
@@ -185,7 +213,7 @@ int main(int argc, char** argv)
         engine::LogSink previousSink =
             engine::setLogSink([&startLines](const std::string& line) { startLines.push_back(line); });
         const bool started =
-            standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults() : host::FaultPlan(), overlay);
+            standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults(options.road) : host::FaultPlan(), overlay);
         engine::setLogSink(previousSink);
         if (!started) {
             const std::string where = options.port ? "127.0.0.1:" + std::to_string(options.port) : "127.0.0.1";
@@ -259,7 +287,11 @@ int main(int argc, char** argv)
     engine::PictureStyle style;
     style.outlineMissing = !options.plain;
     road.setPictureStyle(style);
-    setUpRoad(road, options);
+    setUpRoad(road, options, [&standIn, &transport] {
+        std::vector<host::ServedFault> served = transport->servedFaults();
+        for (const host::ServedFault& fault : standIn.getServedFaults()) served.push_back(fault);
+        return served;
+    });
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();

@@ -25,6 +25,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -101,6 +102,12 @@ protected:
 TEST_P(FaultsTest, WhatTheGameShowsIsAnsweredAndNoRecordIsTakenFromAFault)
 {
     host::Road road(*transport_, platform_, "");
+    // The fault served, as the transport and the stand-in report it, is told by its panel.
+    road.expectFaults(1, [this] {
+        std::vector<host::ServedFault> served = transport_->servedFaults();
+        for (const host::ServedFault& fault : server_.getServedFaults()) served.push_back(fault);
+        return served;
+    });
     WKThirdPartyUtilityManager::sharedInstance()->loginIntoDefaultGameServer();
     // The fault, what the game shows and the tap that answers it come over a real connection:
     // each frame is taken once every transfer sent so far has finished, so it hands their
@@ -116,6 +123,7 @@ TEST_P(FaultsTest, WhatTheGameShowsIsAnsweredAndNoRecordIsTakenFromAFault)
     }
     EXPECT_EQ(road.troublePanelsAnswered(), GetParam().troublePanels);
     EXPECT_EQ(road.alertsAnswered(), GetParam().alerts);
+    EXPECT_EQ(road.faultPanelsAnswered(), 1);
     EXPECT_EQ(playerRecordsServed(), 0);
     engine::String* name = WKPlayerDataManager::sharedInstance()->getPlayerInfo()
                                ? WKPlayerDataManager::sharedInstance()->getPlayerInfo()->getPlayername()

@@ -12,6 +12,8 @@
 
 #include <memory>
 #include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -630,6 +632,27 @@ TEST_F(StandInServerTest, EachFaultHitsItsRouteOnceThenTheRouteAnswersAgain)
                                                "root/server!getPlayerInfoByUserId.action fault: truncated",
                                                "root/server!getPlayerInfoByUserId.action ",
                                                "site/version.php fault: late"}));
+}
+
+TEST_F(StandInServerTest, ReportsTheFaultsItServedInTheirOrderAndNoneWhoseRouteWasNotAsked)
+{
+    host::FaultPlan faults;
+    faults.lateRoute = "site/version.php";
+    faults.lateSeconds = 0.05;
+    faults.errorRoute = "root/server!getPlayerInfoByUserId.action";
+    faults.truncatedRoute = "root/chat.action";
+    ASSERT_TRUE(startServer(faults));
+    EXPECT_TRUE(server_.getServedFaults().empty());
+
+    const std::string cookie = openSession();
+    ASSERT_TRUE(post(kPlayerInfo, cookie));
+    ASSERT_TRUE(post(kPlayerInfo, cookie));
+    ASSERT_TRUE(post("/tarvo/site/version.php?ver=1.0"));
+
+    std::vector<std::string> served;
+    for (const host::ServedFault& fault : server_.getServedFaults()) served.push_back(fault.kind + " " + fault.route);
+    EXPECT_EQ(served, (std::vector<std::string>{"error root/server!getPlayerInfoByUserId.action",
+                                                "late site/version.php"}));
 }
 
 // The world road's routes: what the stand-in allows of the world maps' commands.
