@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/textMetrics.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 
@@ -129,7 +130,9 @@ const char* roleOf(const engine::Node* node, const Roles& roles)
     if (node == roles.alerts) return "alert-layer";
     if (dynamic_cast<const WKPanel*>(node)) return "panel";
     if (dynamic_cast<const WKPanelPage*>(node)) return "page";
-    if (dynamic_cast<const engine::ControlButton*>(node) || dynamic_cast<const engine::MenuItem*>(node)) {
+    // A text box is a control but no button.
+    if ((dynamic_cast<const engine::ControlButton*>(node) && !dynamic_cast<const engine::EditBox*>(node)) ||
+        dynamic_cast<const engine::MenuItem*>(node)) {
         return "button";
     }
     const engine::Node* parent = node->getParent();
