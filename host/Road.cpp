@@ -4,6 +4,18 @@
 #include "host/snapshotFolders.h"
 #include "host/stepTree.h"
 
+#include "app/TarvoMainSceneShell.h"
+
+#include "engine/actions/ActionManager.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/FadeTo.h"
+#include "engine/actions/MoveBy.h"
+#include "engine/actions/Repeat.h"
+#include "engine/actions/RepeatForever.h"
+#include "engine/actions/ScaleTo.h"
+#include "engine/actions/Sequence.h"
+#include "engine/actions/Spawn.h"
 #include "engine/scene/Scene.h"
 
 #include <algorithm>
@@ -95,10 +107,79 @@ bool hudFigureFlashing()
     return false;
 }
 
-// A screen stands still once no panel zooms open and no HUD figure flashes.
-bool screenSettled()
+// A repeat this many times over is as good as endless.
+constexpr unsigned kEndlessTimes = 1000;
+
+// Whether the action still has a fade, a move or a scale to run that comes to an end: alone, in
+// the rest of a sequence, in a spawn or in a finite repeat. Endless repeats go on by design.
+bool movesForAWhile(const engine::Action* action)
 {
-    return !panelOpening(engine::Director::getInstance()->getRunningScene()) && !hudFigureFlashing();
+    if (!action || dynamic_cast<const engine::RepeatForever*>(action)) return false;
+    if (const auto* sequence = dynamic_cast<const engine::Sequence*>(action)) {
+        // Only the inner actions that have not ended yet count.
+        double end = 0;
+        for (const auto& inner : sequence->getActions()) {
+            end += inner->getDuration();
+            if (end >= sequence->getElapsed() && movesForAWhile(inner.get())) return true;
+        }
+        return false;
+    }
+    if (const auto* repeat = dynamic_cast<const engine::Repeat*>(action)) {
+        return repeat->getTimes() < kEndlessTimes && movesForAWhile(repeat->getInnerAction());
+    }
+    return dynamic_cast<const engine::Spawn*>(action) || dynamic_cast<const engine::FadeIn*>(action) ||
+           dynamic_cast<const engine::FadeOut*>(action) || dynamic_cast<const engine::FadeTo*>(action) ||
+           dynamic_cast<const engine::MoveBy*>(action) || dynamic_cast<const engine::ScaleTo*>(action);
+}
+
+// The first shown node below `node` that still fades, moves or scales for a while; null for none.
+// A battle plays its own fight on its nodes: its playback is not waited for.
+const engine::Node* nodeStillMoving(engine::Node* node)
+{
+    if (!node || !node->isVisible() || dynamic_cast<WKSingleBattleView*>(node)) return nullptr;
+    for (engine::Action* action : node->getActionManager()->actionsOfTarget(node)) {
+        if (movesForAWhile(action)) return node;
+    }
+    for (engine::Node* child : node->getChildren()) {
+        if (const engine::Node* moving = nodeStillMoving(child)) return moving;
+    }
+    return nullptr;
+}
+
+// A floating message strip on the main scene, or a batch of them waiting to be drawn.
+bool floatingMessageShownOrDue(TarvoMainScene* main)
+{
+    if (!main) return false;
+    if (main->isScheduled(engine::selector<engine::ScheduleSelector>(&TarvoMainSceneShell::startAct))) return true;
+    for (const engine::Node* child : main->getChildren()) {
+        if (isFloatingStrip(child)) return true;
+    }
+    return false;
+}
+
+// What keeps the screen from standing still: a request not answered yet (unless the host holds
+// one back on purpose), a floating message shown or due, a panel zooming open, a HUD figure
+// flashing, or a fade, move or scale that ends on a shown node of the HUD, the panel and alert
+// layers or the top layer. Empty once it stands still.
+std::string screenUnsettled(const HostTransport& transport)
+{
+    if (requestsOutstanding(transport) && !transport.isHolding()) return "a request is not answered";
+    TarvoMainScene* main = TarvoMainScene::currentMainScene();
+    if (floatingMessageShownOrDue(main)) return "a floating message shows";
+    if (panelOpening(engine::Director::getInstance()->getRunningScene())) return "a panel zooms open";
+    if (hudFigureFlashing()) return "a HUD figure flashes";
+    if (!main) return std::string();
+    for (engine::Node* layer : {static_cast<engine::Node*>(main->getUILayer()),
+                                static_cast<engine::Node*>(main->getPanelLayer()),
+                                static_cast<engine::Node*>(main->getAlertLayer()),
+                                static_cast<engine::Node*>(main->getTopLayer())}) {
+        if (const engine::Node* moving = nodeStillMoving(layer)) {
+            const engine::Node* parent = moving->getParent();
+            return std::string(moving->getClassName()) + (parent ? std::string(" on ") + parent->getClassName() : "") +
+                   " still moves";
+        }
+    }
+    return std::string();
 }
 
 }  // namespace
@@ -540,12 +621,17 @@ std::vector<StepOutcome> Road::play()
             } while (!outcome.reached && gameTime_ < giveUp);
             if (!outcome.reached) outcome.note = "not reached within its time";
             // Reached once its screen stands still, so its picture shows what a player sees:
-            // a panel's opening zoom and a HUD figure's flash (4 s) run to their end first.
+            // answers come, floating messages (2 s each) go, a panel's opening zoom, a HUD
+            // figure's flash (4 s) and every fade or slide of the layers run to their end first.
             const double settleBy = gameTime_ + kSettleLimit;
-            while (outcome.reached && !screenSettled() && gameTime_ < settleBy) stepFrame();
-            if (outcome.reached && !screenSettled()) {
+            std::string unsettled = outcome.reached ? screenUnsettled(transport_) : std::string();
+            while (!unsettled.empty() && gameTime_ < settleBy) {
+                stepFrame();
+                unsettled = screenUnsettled(transport_);
+            }
+            if (!unsettled.empty()) {
                 outcome.reached = false;
-                outcome.note = "its screen never stood still";
+                outcome.note = "its screen never stood still: " + unsettled;
             }
         }
         outcome.gameTime = gameTime_;

@@ -67,9 +67,13 @@ public:
     std::vector<StepOutcome> play();
     // The names of the steps `play` would take, in order (as the road is set up so far).
     std::vector<std::string> stepNames();
-    // A step counts as reached once its test holds and then its screen stands still (no panel
-    // zooming open, no HUD figure flashing), within this many game seconds more.
-    static constexpr double kSettleLimit = 6;
+    // A step counts as reached once its test holds and then its screen stands still, within this
+    // many game seconds more: every request answered (but one the host holds back), no floating
+    // message shown or due, no panel zooming open, no HUD figure flashing, and no fade, move or
+    // scale that comes to an end running on a shown node of the HUD, the panel and alert layers
+    // or the top layer (a battle's own playback and endless actions aside). The tutorial blinks
+    // the control it marks for 12 s.
+    static constexpr double kSettleLimit = 15;
     // Called with each step reached, while its screen still shows (after its picture).
     void setStepWatcher(std::function<void(const StepOutcome&)> watcher) { stepWatcher_ = std::move(watcher); }
     // The picture folder is `<root>/<folder>`, one road's folder among others: each time the

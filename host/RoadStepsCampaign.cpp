@@ -144,8 +144,8 @@ std::vector<Road::Step> Road::campaignSteps()
         {"army moved", 10, none, [this] { tapCampaignBlock(1, 0); },
          [this, ownAt] { return sentTo(transport_, "campaign!move.action") && ownAt(1, 0); }},
         // An enemy neighbour: the attack is replayed; its result screen's back returns to the map.
-        // The replay's result, its back ready: the step's picture shows the replay.
-        {"attack replay", 60, none, [this] { tapCampaignBlock(2, 0); }, [] { return replayBackReady() != nullptr; }},
+        // The replay's result, its back ready: the step's picture shows the replay's result.
+        {"attack result screen", 60, none, [this] { tapCampaignBlock(2, 0); }, [] { return replayBackReady() != nullptr; }},
         {"campaign result", 30, none, [] { tapMiddleOf(replayBackReady()); },
          [] {
              WKCampaignBattleView* view = onScreen<WKCampaignBattleView>();

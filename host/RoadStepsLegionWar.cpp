@@ -67,9 +67,10 @@ std::vector<Road::Step> Road::legionWarSteps()
     auto settled = [this] { return !requestsOutstanding(transport_) && !alertLayerBusy(); };
     return {
         // The city's re-entry asks for the resource war the record says the player is in; its
-        // answer, held while the city was pictured, comes now.
+        // answer, held while the city was pictured, comes now. The war view opens on its map
+        // alone: the step waits for its waiting room.
         {"war joined", 20, none, [this] { transport_.releaseHeld(); },
-         [this] { return sentTo(transport_, "resWar.action") && legionView() != nullptr; }},
+         [this] { return sentTo(transport_, "resWar.action") && waitingRoom() != nullptr; }},
         {"waiting room", 20, none, nothing,
          [this, settled] {
              WKLegioBattleView* view = legionView();

@@ -108,7 +108,7 @@ std::vector<Road::Step> Road::silverSteps()
          [this, settled] { return sentTo(transport_, "miner!move.action") && silverArmyAt(2, 3) && settled(); }},
         // The raid token, then an enemy cell two columns away: the fight is replayed; its result
         // screen's back returns to the battle, the army on the cell it won.
-        {"raid", 90, none,
+        {"back from the raid", 90, none,
          [] {
              WKSilverBattleView* view = silverView();
              engine::Array* tokens = view ? view->getTokenArray() : nullptr;

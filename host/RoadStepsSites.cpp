@@ -88,7 +88,12 @@ std::vector<Road::Step> Road::sitesSteps()
         {"price accepted", 10, none, nothing, [this] { return sentTo(transport_, "battle!cdRecoverConfirm"); }},
         {"attack again", 10, none, nothing,
          [this] { return sentCount(transport_, "bowlderRes!attackBowlderRes") >= 2; }},
-        {"battle", 10, none, nothing, [] { return onScreen<WKSingleBattleView>() != nullptr && !quarryPanel(); }},
+        // The fight's view opens with its field and bars; its troops stand on it from its first round.
+        {"battle", 10, none, nothing,
+         [] {
+             WKSingleBattleView* battle = onScreen<WKSingleBattleView>();
+             return battle && battleTroopsDrawn(battle) && !quarryPanel();
+         }},
         {"result screen", 240, none, nothing,
          [] {
              WKSingleBattleResultView* result = onScreen<WKSingleBattleResultView>();

@@ -276,6 +276,15 @@ inline WKSeverListCell* recommendedServerCell(WKStartFilmView* start, bool& outs
     return cell;
 }
 
+// True once the battle's troops stand on its field: their pictures join the render layer, which
+// holds one circle for each army before.
+inline bool battleTroopsDrawn(WKSingleBattleView* battle)
+{
+    engine::Layer* layer = battle ? battle->getRenderLayer() : nullptr;
+    engine::Array* armies = battle->getArmyArray();
+    return layer && armies && armies->count() > 0 && layer->getChildrenCount() > armies->count();
+}
+
 // True once a building of the city is shown (the city reply shows the ones the player has).
 inline bool visibleBuildingIn(engine::Node* node)
 {

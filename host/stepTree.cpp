@@ -17,6 +17,7 @@
 #include "engine/scene/Sprite.h"
 #include "engine/scene/textMetrics.h"
 #include "engine/ui/ControlButton.h"
+#include "engine/ui/EditBox.h"
 #include "engine/ui/MenuItem.h"
 #include "engine/ui/ScrollView.h"
 
@@ -129,22 +130,16 @@ const char* roleOf(const engine::Node* node, const Roles& roles)
     if (node == roles.alerts) return "alert-layer";
     if (dynamic_cast<const WKPanel*>(node)) return "panel";
     if (dynamic_cast<const WKPanelPage*>(node)) return "page";
-    if (dynamic_cast<const engine::ControlButton*>(node) || dynamic_cast<const engine::MenuItem*>(node)) {
+    // A text box is a control but no button.
+    if ((dynamic_cast<const engine::ControlButton*>(node) && !dynamic_cast<const engine::EditBox*>(node)) ||
+        dynamic_cast<const engine::MenuItem*>(node)) {
         return "button";
     }
     const engine::Node* parent = node->getParent();
     if (const auto* panel = dynamic_cast<const WKPanel*>(parent)) {
         if (node == static_cast<const engine::Node*>(panel->getBackground())) return "veil";
     }
-    if (parent && parent == roles.main && dynamic_cast<const engine::Sprite*>(node)) {
-        std::string picture;
-        bool missing = false;
-        pictureOf(node, &picture, &missing);
-        if (picture.size() >= sizeof kStripPicture - 1 &&
-            picture.compare(picture.size() - (sizeof kStripPicture - 1), std::string::npos, kStripPicture) == 0) {
-            return "strip";
-        }
-    }
+    if (parent && parent == roles.main && isFloatingStrip(node)) return "strip";
     return nullptr;
 }
 
@@ -225,6 +220,15 @@ void writeNode(const engine::Node* node, int depth, bool parentShown, const std:
 }
 
 }  // namespace
+
+bool isFloatingStrip(const engine::Node* node)
+{
+    std::string picture;
+    bool missing = false;
+    if (!dynamic_cast<const engine::Sprite*>(node) || !pictureOf(node, &picture, &missing)) return false;
+    const size_t length = sizeof kStripPicture - 1;
+    return picture.size() >= length && picture.compare(picture.size() - length, length, kStripPicture) == 0;
+}
 
 std::string stepTreeText(const engine::Node* root)
 {

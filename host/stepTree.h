@@ -27,4 +27,7 @@ namespace host {
 // new lines. Empty for null.
 std::string stepTreeText(const engine::Node* root);
 
+// Whether the node is one of the main scene's floating message strips (by its picture); false for null.
+bool isFloatingStrip(const engine::Node* node);
+
 }  // namespace host

@@ -199,7 +199,11 @@ public:
     // Drawn where a player can see it.
     bool draws(int index) const { return at(index).shown && at(index).drawn > 0; }
     bool drawsPicture(int index) const { return draws(index) && !at(index).picture.empty() && !at(index).missing; }
-    bool drawsText(int index) const { return draws(index) && at(index).hasText && !at(index).text.empty(); }
+    // Spaces alone draw nothing.
+    bool drawsText(int index) const
+    {
+        return draws(index) && at(index).hasText && at(index).text.find_first_not_of(" \n") != std::string::npos;
+    }
 
 private:
     const std::vector<TreeNode>& nodes_;
@@ -217,12 +221,15 @@ std::string describe(const TreeNode& node)
     return out + box;
 }
 
-bool excepted(const TreeException& exception, const std::string& rule, const std::string& step, const TreeNode& node)
+bool excepted(const TreeException& exception, const std::string& rule, const std::string& step, const TreeNode& node,
+              const TreeNode* parent)
 {
     return exception.rule == rule && step.find(exception.step) != std::string::npos &&
            (exception.className.empty() || exception.className == node.className) &&
            (exception.text.empty() || node.text.find(exception.text) != std::string::npos) &&
-           (exception.picture.empty() || baseName(node.picture) == exception.picture);
+           (exception.picture.empty() || baseName(node.picture) == exception.picture) &&
+           (exception.parentClass.empty() || (parent && parent->className == exception.parentClass)) &&
+           (exception.parentPicture.empty() || (parent && baseName(parent->picture) == exception.parentPicture));
 }
 
 class Checker {
@@ -250,8 +257,9 @@ private:
     void report(const std::string& rule, int index, const std::string& what)
     {
         const TreeNode& node = tree_.at(index);
+        const TreeNode* parent = node.parent >= 0 ? &tree_.at(node.parent) : nullptr;
         for (const TreeException& exception : settings_.exceptions) {
-            if (excepted(exception, rule, step_, node)) return;
+            if (excepted(exception, rule, step_, node, parent)) return;
         }
         findings_.push_back({rule, node.line, describe(node), what});
     }
@@ -269,8 +277,11 @@ private:
     {
         const TreeNode& node = tree_.at(i);
         if (!tree_.drawsText(i)) return;
-        if (meets(node.ink, screen_) && !inside(node.ink, screen_, 1)) report("text", i, "cut by the screen");
-        if (node.hasClip && meets(node.ink, node.clip) && !inside(node.ink, node.clip, 1)) {
+        // A map scrolled under the whole screen shows what lies at its edges cut, as the player
+        // left it; a list's rows and everything outside a map stay whole.
+        const bool onAMap = node.hasClip && inside(screen_, node.clip, 1);
+        if (!onAMap && meets(node.ink, screen_) && !inside(node.ink, screen_, 1)) report("text", i, "cut by the screen");
+        if (!onAMap && node.hasClip && meets(node.ink, node.clip) && !inside(node.ink, node.clip, 1)) {
             report("text", i, "cut by its list's clip");
         }
         if (node.linesNeeded > node.linesHeld) {
@@ -351,8 +362,12 @@ private:
         bool title = false;
         bool picture = false;
         bool word = false;
+        std::string missing;
         for (int i = button; i < tree_.size() && (i == button || tree_.isBelow(i, button)); ++i) {
             if (tree_.drawsText(i)) title = true;
+            if (tree_.at(i).shown && tree_.at(i).missing && missing.empty()) {
+                missing = tree_.at(i).picture.empty() ? "one without a name" : baseName(tree_.at(i).picture);
+            }
             if (tree_.drawsPicture(i)) {
                 picture = true;
                 word = word || carriesWord(i);
@@ -366,7 +381,9 @@ private:
             }
         }
         if (!title && !picture) {
-            report("button", button, "draws nothing: no title, no picture, on nothing of its size");
+            report("button", button,
+                   "draws nothing: no title, no picture, on nothing of its size" +
+                       (missing.empty() ? std::string() : " (its picture " + missing + " did not load)"));
         } else if (!title && !word) {
             report("button", button, "its pictures carry no word and it shows no title");
         }
@@ -388,11 +405,12 @@ private:
         if (node.role == "page" && (layerRole == "panel-layer" || layerRole == "top-layer")) {
             if (!inside(node.box, screen_, 2)) report("cut", i, "the page is cut by the screen");
         }
-        if (node.role == "panel" && layerRole == "top-layer" && tree_.at(i).parent == layer) {
-            const int plate = plateOf(i);
-            if (plate >= 0 && !inside(tree_.at(plate).box, screen_, 2)) {
-                report("cut", plate, "the top layer's plate is cut by the screen");
-            }
+        // A plate of the top layer: a picture of an eighth of the screen or more, but no wider or
+        // higher than the screen (a backdrop), that no map or list scrolls.
+        const bool plate = area(node.box) >= area(screen_) / 8 && node.box.w <= screen_.w && node.box.h <= screen_.h;
+        if (layerRole == "top-layer" && plate && tree_.drawsPicture(i) && !node.hasClip && node.role != "veil" &&
+            tree_.above(i, "veil") < 0 && meets(node.box, screen_) && !inside(node.box, screen_, 2)) {
+            report("cut", i, "the top layer's plate is cut by the screen");
         }
     }
 
@@ -448,7 +466,14 @@ std::vector<TreeNode> readStepTree(const std::string& text)
 
 const std::vector<TreeException>& gameTreeExceptions()
 {
-    static const std::vector<TreeException> exceptions = {};
+    static const std::vector<TreeException> exceptions = {
+        {"text", "", "LabelTTF", "打败了", "", "", "",
+         "the result screen lays its \"打败了\" out in a box of 80 at font 28: its three letters wrap"},
+        {"text", "shop", "LabelTTF", "", "", "", "wujiang_pic_wujiangmingdi.png",
+         "the trade card's name tag keeps the place and size the card gave it before its flip"},
+        {"cut", "", "Sprite", "", "zhandou_pic_zhandoujieguodi.png", "WKCampaignBattleResult", "",
+         "the campaign's chest layer stands 15 points below the screen's foot, where the game places it"},
+    };
     return exceptions;
 }
 

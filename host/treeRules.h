@@ -46,13 +46,16 @@ struct TreeNode {
 std::vector<TreeNode> readStepTree(const std::string& text);
 
 // A rule a screen's own fixed numbers break on purpose: the node it names is not reported. Empty
-// fields match anything; `step` matches part of the step's file name, `text` part of the text.
+// fields match anything; `step` matches part of the step's file name, `text` part of the text,
+// `picture` the base name of the node's picture, `parentClass` and `parentPicture` its parent's.
 struct TreeException {
     std::string rule;
     std::string step;
     std::string className;
     std::string text;
     std::string picture;
+    std::string parentClass;
+    std::string parentPicture;
     std::string reason;
 };
 

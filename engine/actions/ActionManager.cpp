@@ -204,6 +204,17 @@ unsigned ActionManager::numberOfRunningActionsInTarget(Node* target) const
         std::count_if(element->slots.begin(), element->slots.end(), [](const Slot& slot) { return !slot.removed; }));
 }
 
+std::vector<Action*> ActionManager::actionsOfTarget(Node* target) const
+{
+    std::vector<Action*> actions;
+    if (Element* element = find(target)) {
+        for (const Slot& slot : element->slots) {
+            if (!slot.removed) actions.push_back(slot.action.get());
+        }
+    }
+    return actions;
+}
+
 void ActionManager::pauseTarget(Node* target)
 {
     if (Element* element = find(target)) element->paused = true;

@@ -35,6 +35,8 @@ public:
     void removeActionByTag(int tag, Node* target);
     Action* getActionByTag(int tag, Node* target) const;
     unsigned numberOfRunningActionsInTarget(Node* target) const;
+    // The target's running actions in the order they were added; empty for none.
+    std::vector<Action*> actionsOfTarget(Node* target) const;
 
     // Pauses only the target's actions (its timers are the scheduler's business).
     void pauseTarget(Node* target);

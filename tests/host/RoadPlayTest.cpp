@@ -5,6 +5,7 @@
 #include "host/HostTransport.h"
 #include "host/Road.h"
 #include "host/StandInServer.h"
+#include "host/stepTree.h"
 
 #include "city/WKBuilding.h"
 #include "city/WKCityScene.h"
@@ -24,6 +25,7 @@
 #include "engine/render/renderScene.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/sceneDump.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/net/HttpClient.h"
 #include "engine/runtime/Director.h"
@@ -277,6 +279,10 @@ TEST_F(RoadPlayShopTest, EachStepIsPicturedOnceItsScreenStandsStill)
         ++looked;
         EXPECT_EQ(panelsZooming(engine::Director::getInstance()->getRunningScene()), 0);
         TarvoMainScene* main = TarvoMainScene::currentMainScene();
+        // The floating messages of an earlier tap ("恭喜获得新手礼包") have gone.
+        for (engine::Node* child : main ? main->getChildren() : std::vector<engine::Node*>()) {
+            EXPECT_FALSE(host::isFloatingStrip(child)) << engine::describeNode(child);
+        }
         WKMainUIView* hud = main ? main->getMainUIView() : nullptr;
         WKValueLabel* gold = hud ? hud->getJinbiLabel() : nullptr;
         WKPlayerInfo* record = WKPlayerDataManager::sharedInstance()->getPlayerInfo();

@@ -111,6 +111,13 @@ const RuleCase kRuleCases[] = {
      "  LabelTTF tag=-1 box=(100,300,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\"名字\" font=20 lines=1/1 "
      "clip=(100,100,200,100)\n",
      ""},
+    {"SpacesAsTextPass",
+     "  LabelTTF tag=-1 box=(940,-10,40,25) opacity=255 drawn=255 visible=1 shown=1 text=\" \" font=20 lines=1/1\n",
+     ""},
+    {"TextAtTheEdgeOfAMapUnderTheWholeScreenPasses",
+     "  LabelTTF tag=-1 box=(-5,431,16,20) opacity=255 drawn=255 visible=1 shown=1 text=\"富\" font=20 lines=1/1 "
+     "clip=(0,0,960,640)\n",
+     ""},
     {"TextNeedingMoreLinesThanItsBoxFires",
      "  LabelTTF tag=-1 box=(100,100,80,32) opacity=255 drawn=255 visible=1 shown=1 text=\"打败了\" font=28 "
      "lines=2/1\n",
@@ -196,6 +203,10 @@ const RuleCase kRuleCases[] = {
      "  WKPanelLayer tag=101 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=panel-layer\n"
      "    WKMailPage tag=-1 box=(30,40,900,560) opacity=0 drawn=0 visible=1 shown=1 role=page\n",
      ""},
+    {"TopLayerBackdropWiderThanTheScreenPasses",
+     "  WKView tag=103 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=top-layer\n"
+     "    Sprite tag=-1 box=(0,0,1160,772) opacity=255 drawn=255 visible=1 shown=1 picture=\"startFilm_pic_bg1.jpg\"\n",
+     ""},
     {"TopLayerPlateCutByTheScreenFires",
      "  WKView tag=103 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=top-layer\n"
      "    WKPanel tag=-1 box=(100,100,700,500) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
@@ -243,11 +254,44 @@ const char kResultTree[] =
 
 TEST(TreeRulesTest, AnExceptionKeepsItsNodeOutOfTheFindingsOnItsStepOnly)
 {
-    const host::TreeException exception{"text", "result-screen", "LabelTTF", "打败了", "", "the game's own box"};
+    const host::TreeException exception{"text", "result-screen", "LabelTTF", "打败了", "", "", "", "the game's own box"};
     EXPECT_EQ(rulesOf(check(kResultTree, "main/20-result-screen.tree.txt", {exception})), "");
     EXPECT_EQ(rulesOf(check(kResultTree, "main/21-back.tree.txt", {exception})), "text@2");
-    const host::TreeException otherRule{"cut", "", "LabelTTF", "打败了", "", "another rule"};
+    const host::TreeException otherRule{"cut", "", "LabelTTF", "打败了", "", "", "", "another rule"};
     EXPECT_EQ(rulesOf(check(kResultTree, "main/20-result-screen.tree.txt", {otherRule})), "text@2");
+}
+
+// The game's own numbers: the result's "打败了", the trade card's name tag, the campaign's chest layer.
+TEST(TreeRulesTest, TheGamesOwnNumbersAreExceptedWithTheirReasons)
+{
+    host::TreeCheckSettings settings;
+    settings.pictureWords = standInWords();
+    settings.exceptions = host::gameTreeExceptions();
+    for (const host::TreeException& exception : settings.exceptions) EXPECT_FALSE(exception.reason.empty());
+    const std::string trade =
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  Scale9Sprite tag=-1 box=(213,386,66,17) opacity=255 drawn=255 visible=1 shown=1 "
+        "picture=\"wujiang_pic_wujiangmingdi.png\"\n"
+        "    LabelTTF tag=-1 box=(213,386,45,14) opacity=255 drawn=255 visible=1 shown=1 text=\"楼兰商人\" font=16 "
+        "lines=2/0\n";
+    const std::string chests =
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  WKView tag=103 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=top-layer\n"
+        "    WKCampaignBattleResult tag=-1 box=(130,-15,700,610) opacity=0 drawn=0 visible=1 shown=1\n"
+        "      Sprite tag=-1 box=(130,-15,620,400) opacity=255 drawn=255 visible=1 shown=1 "
+        "picture=\"battle/singlebattle/zhandou_pic_zhandoujieguodi.png\"\n";
+    struct Case {
+        std::string tree;
+        const char* step;
+        const char* without;
+    };
+    for (const Case& row : {Case{kResultTree, "campaign/15-campaign-result.tree.txt", "text@2"},
+                            Case{trade, "shop-faults/18-trade-made.tree.txt", "text@3"},
+                            Case{chests, "world/08-city.tree.txt", "cut@4"}}) {
+        SCOPED_TRACE(row.step);
+        EXPECT_EQ(rulesOf(check(row.tree, row.step)), row.without);
+        EXPECT_EQ(rulesOf(host::checkStepTree(host::readStepTree(row.tree), row.step, settings)), "");
+    }
 }
 
 TEST(TreeRulesTest, FindingNamesTheNodeAndWhatIsWrong)

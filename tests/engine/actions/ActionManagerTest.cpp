@@ -176,6 +176,21 @@ TEST_F(ActionManagerTest, TargetThatHeldNoneJoinsAtTheEnd)
     EXPECT_EQ(log_, (std::vector<std::string>{"b1 0.2", "a2 0.1"}));
 }
 
+TEST_F(ActionManagerTest, ActionsOfTargetListTheRunningOnesInTheOrderAdded)
+{
+    Node* a = runningNode();
+    Node* b = runningNode();
+    EXPECT_TRUE(manager_->actionsOfTarget(a).empty());
+    engine::Action* first = a->runAction(probe("a1", 1));
+    engine::Action* second = a->runAction(probe("a2", 3));
+    engine::Action* third = a->runAction(probe("a3", 2));
+    b->runAction(probe("b1", 2));
+    a->stopAction(second);
+    EXPECT_EQ(manager_->actionsOfTarget(a), (std::vector<engine::Action*>{first, third}));
+    manager_->update(1);  // a1 completes
+    EXPECT_EQ(manager_->actionsOfTarget(a), (std::vector<engine::Action*>{third}));
+}
+
 TEST_F(ActionManagerTest, TargetsLosingActionsOverSeveralStepsKeepTheRestInPlace)
 {
     Node* a = runningNode();
