@@ -58,6 +58,8 @@ public:
     // printed as one line when it is known; with a picture folder, each reached step's picture
     // is taken and the folder's index.html shows the road so far.
     std::vector<StepOutcome> play();
+    // `play` ends after the step of this name (empty: after the last).
+    void stopAfter(std::string step) { stopAfter_ = std::move(step); }
     // The names of the steps `play` would take, in order (as the road is set up so far).
     std::vector<std::string> stepNames();
     // A step counts as reached once its test holds and then its screen stands still (no panel
@@ -165,6 +167,9 @@ private:
     // A tap on block (x, y) of the campaign view's map (the 3 x 3 grid of the road's replies).
     void tapCampaignBlock(int x, int y);
     void answerTroublePanel();
+    // The login site's announcement opens over the start screen's server list: once it has
+    // zoomed in, its close button is tapped and a line says so. True while one is there.
+    bool closeAnnouncement();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
     bool recordHoldsExpectedPlayer();
@@ -209,6 +214,7 @@ private:
     std::function<void(const StepOutcome&)> stepWatcher_;
     double gameTime_ = 0;
     bool completed_ = false;
+    std::string stopAfter_;
     int troublePanelsAnswered_ = 0;
     int alertsAnswered_ = 0;
     int expectedTroublePanels_ = 0;
@@ -222,6 +228,7 @@ private:
     bool loginPlayed_ = false;
     engine::WeakRef<engine::Node> tappedSplash_;
     engine::WeakRef<engine::Node> tappedStart_;
+    engine::WeakRef<engine::Node> closedAnnouncement_;
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     int answersAtReportOpen_ = 0;
     bool houseTapped_ = false;

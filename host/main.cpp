@@ -9,29 +9,18 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks|legion-war|events] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--help] [--server URL] [--faults] [--road NAME] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
-// The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
-// starts the tutorial: its bubble, the pack guide and the building it leads to. The road
-// "campaign" takes the campaign's team room, its real-time battle and the stage campaign, with
-// its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
-// The road "world" is that of a player living in the new world, from the city onto both world
-// maps and into a region.
-// The road "sites" is that of a new-world player at the jade quarries: the quarry map, a
-// plunder paid past the order cooldown, its fight and the reloaded map
-// (tests/fixtures/road/sites/routes.json).
-// The road "silver" enters the silver-mine battle from the city and plays it to its end, then
-// opens the mine map by the city's outer-city button, with its own replies
-// (tests/fixtures/road/silver/routes.json).
-// The road "social" opens the chat from the city and sends a message (tests/fixtures/road/social/).
-// The road "tasks" is that of a player of level 45 at the tasks and the secretary, with its own
-// replies (tests/fixtures/road/tasks/routes.json).
+// The roads, each with what it plays after the city, its own stand-in replies and its player,
+// are the table of host/roadTable.cpp; `--help` lists them.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
 #include "host/StandInServer.h"
+#include "host/gameLog.h"
 #include "host/hostOptions.h"
+#include "host/roadTable.h"
 #include "host/snapshotFolders.h"
 #include "host/serverCheck.h"
 
@@ -103,35 +92,14 @@ int leaveEarly(host::HostExit code)
 // The road the options ask for, with what its last steps check.
 void setUpRoad(host::Road& road, const host::HostOptions& options)
 {
-    const bool newPlayer = options.road == "new-player";
-    const bool campaign = options.road == "campaign";
-    const bool world = options.road == "world";
-    const bool sites = options.road == "sites";
-    if (newPlayer) road.takeNewPlayerRoad();
-    if (campaign) road.playCampaign();
-    if (world) road.playWorldRoad();
-    if (sites) road.playSitesRoad();
-    if (options.road == "silver") road.playSilverRoad();
-    if (options.road == "social") road.playSocialRoad();
-    if (options.road == "shop") road.playShopRoad();
-    if (options.road == "tasks") road.playTasksRoad();
-    if (options.road == "legion-war") road.playLegionWarRoad();
-    if (options.road == "events") road.playEventsRoad();
+    const host::RoadEntry* entry = host::findRoad(options.road);
+    if (entry && entry->setUp) entry->setUp(road);
     // A refused connection, a late answer, a 500 and a truncated body: four panels.
     if (options.faults) road.expectTroublePanels(4);
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) {
-        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
-            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
-            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
-            : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
-            : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
-            : options.road == "tasks" ? TARVO_FIXTURE_DIR "/road/tasks/player.xml"
-            : options.road == "legion-war" ? TARVO_FIXTURE_DIR "/road/legionWar/player.xml"
-            : options.road == "shop" ? TARVO_FIXTURE_DIR "/road/shop/player.xml"
-                       : TARVO_FIXTURE_DIR "/road/player.xml");
-        // The city's reply raises the new player by one level.
-        if (newPlayer) ++player.level;
+    if (options.server.empty() && entry) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(std::string(TARVO_FIXTURE_DIR "/") + entry->player);
+        player.level += entry->levelsGained;
         road.expectPlayer(player);
     }
 }
@@ -147,6 +115,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return exitWith(host::HostExit::Usage);
     }
+    if (options.help) {
+        std::fputs(host::hostHelp().c_str(), stdout);
+        return exitWith(host::HostExit::Passed);
+    }
     // An `--until` that names no step of the road is refused before anything starts.
     {
         host::HostPlatform unused;
@@ -159,26 +131,13 @@ int main(int argc, char** argv)
         }
     }
 
-    const bool newPlayer = options.road == "new-player";
-    const bool campaign = options.road == "campaign";
-    const bool world = options.road == "world";
-    const bool sites = options.road == "sites";
-    const bool silver = options.road == "silver";
+    // The game's log is held from here until the road's folder is known, then written there.
+    host::GameLog gameLog;
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
         // A road's own replies replace the main road's where they differ.
-        const std::string overlay = newPlayer  ? "road/newPlayer/routes.json"
-                                    : campaign ? "road/campaign/routes.json"
-                                    : world    ? "road/routesWorld.json"
-                                    : sites    ? "road/sites/routes.json"
-                                    : silver   ? "road/silver/routes.json"
-                                    : options.road == "social" ? "road/social/routes.json"
-                                    : options.road == "shop" ? "road/shop/routes.json"
-                                    : options.road == "tasks" ? "road/tasks/routes.json"
-                                    : options.road == "legion-war" ? "road/legionWar/routes.json"
-                                    : options.road == "events" ? "road/events/routes.json"
-                                               : "";
+        const std::string overlay = host::findRoad(options.road)->overlay;
         // What the stand-in says while it starts is kept: a failed start is told in one line
         // with its reason, a good one passes its lines on to the log.
         std::vector<std::string> startLines;
@@ -195,9 +154,9 @@ int main(int argc, char** argv)
         }
         for (const std::string& line : startLines) engine::log("%s", line.c_str());
         target = standIn.getBaseURL();
-        std::printf("stand-in server: %s\n", target.c_str());
+        std::printf("stand-in server: %s (serving the game's %s)\n", target.c_str(), host::HostTransport::kBuiltInBase);
     } else {
-        std::printf("server: %s\n", target.c_str());
+        std::printf("server: %s (serving the game's %s)\n", target.c_str(), host::HostTransport::kBuiltInBase);
         // A server that refuses, cannot be reached or never answers is told as such, not as the
         // first step that needed it.
         engine::CurlTransport probe;
@@ -213,6 +172,14 @@ int main(int argc, char** argv)
     if (!options.snapshots.empty() && host::prepareRoadFolder(options.snapshots, roadFolder)) {
         snapshotDir = options.snapshots + "/" + roadFolder;
     }
+    const std::string gameLogPath = snapshotDir + "/game.log";
+    if (!snapshotDir.empty() && gameLog.writeTo(gameLogPath)) {
+        std::printf("game log: %s\n", gameLogPath.c_str());
+    } else {
+        gameLog.toStandardError();
+    }
+    // The game's log names the addresses the game is set up with; this says once where they go.
+    engine::log("transport: the game's %s is served by %s", host::HostTransport::kBuiltInBase, target.c_str());
 
     host::HostPlatform platform;
     platform.install();
@@ -260,6 +227,7 @@ int main(int argc, char** argv)
     style.outlineMissing = !options.plain;
     road.setPictureStyle(style);
     setUpRoad(road, options);
+    road.stopAfter(options.until);
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();
@@ -280,6 +248,8 @@ int main(int argc, char** argv)
         std::printf("road stopped at: %s (%s)\n", outcomes.back().name.c_str(), outcomes.back().note.c_str());
     }
 
+    // The main scene goes first, while the timers its labels run under are still there.
+    engine::Director::killInstance();
     engine::killAllSingletons();
     engine::AutoreleasePool::current()->clear();
     standIn.stop();
