@@ -54,9 +54,10 @@ class Road {
 public:
     Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir);
 
-    // Plays every step in order and stops at the first one not reached. Each outcome is
-    // printed as one line when it is known; with a picture folder, each reached step's picture
-    // is taken and the folder's index.html shows the road so far.
+    // Plays every step in order and stops at the first one not reached (or after the one
+    // `stopAfter` names). Each outcome is printed as one line when it is known; with a picture
+    // folder, each reached step's picture is taken and the folder's index.html shows the road
+    // so far.
     std::vector<StepOutcome> play();
     // `play` ends after the step of this name (empty: after the last).
     void stopAfter(std::string step) { stopAfter_ = std::move(step); }
