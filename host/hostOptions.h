@@ -25,7 +25,7 @@ std::string hostHelp();
 
 // What the host's exit status tells (the README's table lists them).
 enum class HostExit {
-    Passed = 0,         // every step (or every step up to `--until`) was reached
+    Passed = 0,         // every step (or every step up to `--until`) was reached; or `--help`
     RoadFellShort = 1,  // a step was not reached; its line names it
     Usage = 2,          // the command line was refused; one line says what in it
     StartUpFailed = 3,  // the stand-in did not start or the server did not answer; one line says so
