@@ -7,7 +7,7 @@ namespace host {
 GameLog::GameLog() : state_(std::make_shared<State>())
 {
     std::shared_ptr<State> state = state_;
-    engine::setLogSink([state](const std::string& line) {
+    previousSink_ = engine::setLogSink([state](const std::string& line) {
         std::lock_guard<std::mutex> lock(state->mutex);
         if (state->holding) {
             state->held.push_back(line);
@@ -22,7 +22,7 @@ GameLog::GameLog() : state_(std::make_shared<State>())
 
 GameLog::~GameLog()
 {
-    engine::setLogSink(nullptr);
+    engine::setLogSink(std::move(previousSink_));
     std::lock_guard<std::mutex> lock(state_->mutex);
     if (state_->file) std::fclose(state_->file);
     state_->file = nullptr;

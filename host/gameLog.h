@@ -2,6 +2,8 @@
 // error output keeps only the host's own errors.
 #pragma once
 
+#include "engine/base/Log.h"
+
 #include <cstdio>
 #include <memory>
 #include <mutex>
@@ -11,8 +13,9 @@
 namespace host {
 
 // Made, it takes the engine's log and holds its lines until `writeTo` names the file or
-// `toStandardError` gives up on one. Destroyed, it hands the log back to standard error,
-// where the lines it still holds (a run that ended before its folder was known) go first.
+// `toStandardError` gives up on one. Destroyed, it hands the log back to the sink it took it
+// from; the lines it still holds (a run that ended before its folder was known) go to standard
+// error first.
 class GameLog {
 public:
     GameLog();
@@ -35,6 +38,7 @@ private:
     };
     void flushHeld(State& state);
     std::shared_ptr<State> state_;
+    engine::LogSink previousSink_;
 };
 
 }  // namespace host

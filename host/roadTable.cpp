@@ -7,7 +7,7 @@ namespace host {
 const std::vector<RoadEntry>& roads()
 {
     static const std::vector<RoadEntry> table = {
-        {"main", "the city, the war map, army 77's battle report replayed, the equipment page", "",
+        {"main", "the city, a house upgraded, the formation, the war map, a battle report replayed, the equipment page", "",
          "road/player.xml", 0, nullptr},
         {"new-player", "a player of level 20 whose level-up in the city starts the tutorial",
          "road/newPlayer/routes.json", "road/newPlayer/login.xml", 1,
