@@ -4,8 +4,6 @@
 #include "host/snapshotFolders.h"
 #include "host/stepTree.h"
 
-#include "app/TarvoMainSceneShell.h"
-
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/FadeIn.h"
 #include "engine/actions/FadeOut.h"
@@ -17,6 +15,8 @@
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
 #include "engine/scene/Scene.h"
+#include "app/TarvoMainSceneShell.h"
+#include "login/WKGonggaoPanel.h"
 
 #include <algorithm>
 
@@ -227,6 +227,7 @@ std::vector<Road::Step> Road::steps()
          [this] {
              // The tap counts once the game took the server: it registers the account there.
              if (loginPlayed_) return sentTo(transport_, "register_jw.php");
+             if (closeAnnouncement()) return false;
              WKStartFilmView* start = onScreen<WKStartFilmView>();
              bool outside = false;
              WKSeverListCell* cell = recommendedServerCell(start, outside);
@@ -355,6 +356,17 @@ bool Road::recordHoldsExpectedPlayer()
     return same;
 }
 
+bool Road::closeAnnouncement()
+{
+    WKGonggaoPanel* announcement = onScreen<WKGonggaoPanel>();
+    if (!announcement) return false;
+    if (panelOpening(announcement) || announcement == closedAnnouncement_.get()) return true;
+    closedAnnouncement_ = announcement;
+    std::printf("the announcement closed by its close button at game time %.2f s\n", gameTime_);
+    tapMiddleOf(announcement->getChildByName("close", 0));
+    return true;
+}
+
 void Road::playLoginScreensAgain()
 {
     if (!loginPlayed_ || alertLayerBusy()) return;
@@ -369,6 +381,7 @@ void Road::playLoginScreensAgain()
     }
     WKStartFilmView* start = onScreen<WKStartFilmView>();
     if (!start || start == tappedStart_.get() || !start->isStartBtnEnabled() || splash) return;
+    if (closeAnnouncement()) return;
     bool outside = false;
     if (WKSeverListCell* cell = recommendedServerCell(start, outside)) {
         tappedStart_ = start;
@@ -650,7 +663,7 @@ std::vector<StepOutcome> Road::play()
         faultPanels_.clear();
         outcomes.push_back(outcome);
         writeIndex(outcomes);
-        if (!outcome.reached) break;
+        if (!outcome.reached || outcome.name == stopAfter_) break;
     }
     // A road that stopped short lets an answer it held back go.
     transport_.releaseHeld();

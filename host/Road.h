@@ -59,12 +59,15 @@ class Road {
 public:
     Road(HostTransport& transport, HostPlatform& platform, std::string snapshotDir);
 
-    // Plays every step in order and stops at the first one not reached. Each outcome is
-    // printed as one line when it is known; with a picture folder, each reached step's picture
-    // is taken and the folder's index.html shows the road so far. A step during which a fault's
-    // alert was answered counts as reached only after it was tried again: once nothing is
-    // pending its act runs again, as a player taps again, and its time starts again.
+    // Plays every step in order and stops at the first one not reached (or after the one
+    // `stopAfter` names). Each outcome is printed as one line when it is known; with a picture
+    // folder, each reached step's picture is taken and the folder's index.html shows the road
+    // so far. A step during which a fault's alert was answered counts as reached only after it
+    // was tried again: once nothing is pending its act runs again, as a player taps again, and
+    // its time starts again.
     std::vector<StepOutcome> play();
+    // `play` ends after the step of this name (empty: after the last).
+    void stopAfter(std::string step) { stopAfter_ = std::move(step); }
     // The names of the steps `play` would take, in order (as the road is set up so far).
     std::vector<std::string> stepNames();
     // A step counts as reached once its test holds and then its screen stands still, within this
@@ -191,6 +194,9 @@ private:
     bool faultShownBy(engine::Node* panel, const std::string& text, ServedFault& fault) const;
     // True once every fault expected was served and its panel answered.
     bool faultsAnswered() const;
+    // The login site's announcement opens over the start screen's server list: once it has
+    // zoomed in, its close button is tapped and a line says so. True while one is there.
+    bool closeAnnouncement();
     void playLoginScreensAgain();
     bool hudShowsExpectedPlayer();
     bool recordHoldsExpectedPlayer();
@@ -235,6 +241,7 @@ private:
     std::function<void(const StepOutcome&)> stepWatcher_;
     double gameTime_ = 0;
     bool completed_ = false;
+    std::string stopAfter_;
     int troublePanelsAnswered_ = 0;
     int alertsAnswered_ = 0;
     int expectedFaults_ = 0;
@@ -253,6 +260,7 @@ private:
     bool loginPlayed_ = false;
     engine::WeakRef<engine::Node> tappedSplash_;
     engine::WeakRef<engine::Node> tappedStart_;
+    engine::WeakRef<engine::Node> closedAnnouncement_;
     engine::WeakRef<WKBattleReportPanel> reportPanel_;
     bool houseTapped_ = false;
     engine::WeakRef<WKBuildingPanel> housePanel_;

@@ -1,5 +1,7 @@
 #include "host/hostOptions.h"
 
+#include "host/roadTable.h"
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -8,9 +10,22 @@
 
 namespace host {
 
-const char* const kHostUsage =
-    "usage: tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks|legion-war|events] [--until STEP] [--snapshots DIR] [--port N] "
-    "[--assets DIR] [--plain]";
+std::string hostUsage()
+{
+    return "usage: tarvo-host [--help] [--server URL] [--faults] [--road " + roadNames("|") +
+           "] [--until STEP] [--snapshots DIR] [--port N] [--assets DIR] [--plain]";
+}
+
+std::string hostHelp()
+{
+    std::string help = hostUsage() + "\nroads:\n";
+    for (const RoadEntry& road : roads()) {
+        std::string name = road.name;
+        name.resize(12, ' ');
+        help += "  " + name + road.plays + "\n";
+    }
+    return help;
+}
 
 namespace {
 
@@ -35,18 +50,16 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
-        if (arg == "--faults") {
+        if (arg == "--help") {
+            options.help = true;
+        } else if (arg == "--faults") {
             options.faults = true;
         } else if (arg == "--plain") {
             options.plain = true;
         } else if (arg == "--road" && hasValue) {
             options.road = argv[++i];
-            if (options.road != "main" && options.road != "new-player" && options.road != "campaign" &&
-                options.road != "world" && options.road != "sites" &&
-                options.road != "silver" && options.road != "social" &&
-                options.road != "shop" && options.road != "tasks" &&
-                options.road != "legion-war" && options.road != "events") {
-                error = "host: no road named " + options.road;
+            if (!findRoad(options.road)) {
+                error = "host: no road named " + options.road + " (the roads: " + roadNames(", ") + ")";
                 return false;
             }
         } else if (arg == "--server" && hasValue) {
@@ -68,10 +81,10 @@ bool readHostOptions(int argc, const char* const* argv, HostOptions& options, st
             options.port = static_cast<int>(port);
         } else if (arg == "--road" || arg == "--server" || arg == "--until" || arg == "--snapshots" ||
                    arg == "--assets" || arg == "--port") {
-            error = "host: " + arg + " needs a value (" + kHostUsage + ")";
+            error = "host: " + arg + " needs a value (" + hostUsage() + ")";
             return false;
         } else {
-            error = "host: unknown option " + arg + " (" + kHostUsage + ")";
+            error = "host: unknown option " + arg + " (" + hostUsage() + ")";
             return false;
         }
     }

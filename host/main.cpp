@@ -9,29 +9,18 @@
 // labelled outlines. The exit status tells a road that fell short (1) from a refused
 // command line (2) and a start-up that failed (3); see `host::HostExit`.
 //
-//   tarvo-host [--server URL] [--faults] [--road main|new-player|campaign|world|sites|silver|social|shop|tasks|legion-war|events] [--until STEP] [--snapshots DIR]
+//   tarvo-host [--help] [--server URL] [--faults] [--road NAME] [--until STEP] [--snapshots DIR]
 //              [--port N] [--assets DIR] [--plain]
 //
-// The road "new-player" is that of a player of level 20 with a nation whose level-up in the city
-// starts the tutorial: its bubble, the pack guide and the building it leads to. The road
-// "campaign" takes the campaign's team room, its real-time battle and the stage campaign, with
-// its own stand-in player and replies (tests/fixtures/road/campaign/routes.json).
-// The road "world" is that of a player living in the new world, from the city onto both world
-// maps and into a region.
-// The road "sites" is that of a new-world player at the jade quarries: the quarry map, a
-// plunder paid past the order cooldown, its fight and the reloaded map
-// (tests/fixtures/road/sites/routes.json).
-// The road "silver" enters the silver-mine battle from the city and plays it to its end, then
-// opens the mine map by the city's outer-city button, with its own replies
-// (tests/fixtures/road/silver/routes.json).
-// The road "social" opens the chat from the city and sends a message (tests/fixtures/road/social/).
-// The road "tasks" is that of a player of level 45 at the tasks and the secretary, with its own
-// replies (tests/fixtures/road/tasks/routes.json).
+// The roads, each with what it plays after the city, its own stand-in replies and its player,
+// are the table of host/roadTable.cpp; `--help` lists them.
 #include "host/HostPlatform.h"
 #include "host/HostTransport.h"
 #include "host/Road.h"
 #include "host/StandInServer.h"
+#include "host/gameLog.h"
 #include "host/hostOptions.h"
+#include "host/roadTable.h"
 #include "host/snapshotFolders.h"
 #include "host/serverCheck.h"
 
@@ -65,35 +54,16 @@ constexpr int kWindowHeight = 640;
 // transport refuses the connection of the player's record on the way in. The late answer hits
 // the way in too, the login's last command: a time-out loses the link to the account, whose
 // panel sends the player through the login screens again, so the road goes on only from there.
-// The 500 and then the cut body hit one command of the road's own, sent by a step's tap, whose
-// screen tells the failure in an alert: once it is answered the player taps again, so the
-// command goes out once more (the road's step is tried again), and the third time it passes.
-host::FaultPlan roadFaults(const std::string& road)
+// The 500 and then the cut body hit one command of the road's own (its `faultRoute`), sent by a
+// step's tap, whose screen tells the failure in an alert: once it is answered the player taps
+// again, so the command goes out once more (the road's step is tried again), and the third time
+// it passes.
+host::FaultPlan roadFaults(const host::RoadEntry& road)
 {
-    struct RoadFault {
-        const char* road;
-        const char* route;
-    };
-    static const RoadFault kFailedTwice[] = {
-        {"main", "root/battleReport!getBattleReport.action"},  // the army's report list
-        {"new-player", "root/mainCity!upgradeLevel.action"},    // the upgrade the tutorial marks
-        {"campaign", "root/campaign!move.action"},              // the army's move on the campaign map
-        {"world", "root/area!getPlayerInfo.action"},            // another player's city panel
-        {"sites", "root/bowlderRes!getBowlderResInfo.action"},  // the quarry map's first area
-        {"silver", "root/miner!mining.action"},                 // the silver battle's mining
-        {"social", "root/chat!send.action"},                    // the chat message sent
-        {"shop", "root/food!getFoodMarket.action"},             // the food market
-        {"tasks", "root/secretary!addTask.action"},             // the secretary's tax chore
-        {"legion-war", "root/inspire.action"},                  // the merit inspiration
-        {"events", "root/goldGift!getGoldGiftInfo.action"},     // the gold gift cards
-    };
     host::FaultPlan plan;
     plan.lateRoute = "root/server!getExtraInfo.action";
-    for (const RoadFault& fault : kFailedTwice) {
-        if (road != fault.road) continue;
-        plan.errorRoute = fault.route;
-        plan.truncatedRoute = fault.route;
-    }
+    plan.errorRoute = road.faultRoute;
+    plan.truncatedRoute = road.faultRoute;
     return plan;
 }
 
@@ -131,35 +101,14 @@ int leaveEarly(host::HostExit code)
 void setUpRoad(host::Road& road, const host::HostOptions& options,
                std::function<std::vector<host::ServedFault>()> served = nullptr)
 {
-    const bool newPlayer = options.road == "new-player";
-    const bool campaign = options.road == "campaign";
-    const bool world = options.road == "world";
-    const bool sites = options.road == "sites";
-    if (newPlayer) road.takeNewPlayerRoad();
-    if (campaign) road.playCampaign();
-    if (world) road.playWorldRoad();
-    if (sites) road.playSitesRoad();
-    if (options.road == "silver") road.playSilverRoad();
-    if (options.road == "social") road.playSocialRoad();
-    if (options.road == "shop") road.playShopRoad();
-    if (options.road == "tasks") road.playTasksRoad();
-    if (options.road == "legion-war") road.playLegionWarRoad();
-    if (options.road == "events") road.playEventsRoad();
+    const host::RoadEntry* entry = host::findRoad(options.road);
+    if (entry && entry->setUp) entry->setUp(road);
     // A refused connection, and against the stand-in a late answer, a 500 and a cut body.
     if (options.faults) road.expectFaults(options.server.empty() ? 4 : 1, std::move(served));
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty()) {
-        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(
-            newPlayer  ? TARVO_FIXTURE_DIR "/road/newPlayer/login.xml"
-            : campaign ? TARVO_FIXTURE_DIR "/road/campaign/player.xml"
-            : world    ? TARVO_FIXTURE_DIR "/road/worldPlayer.xml"
-            : sites    ? TARVO_FIXTURE_DIR "/road/sites/player.xml"
-            : options.road == "tasks" ? TARVO_FIXTURE_DIR "/road/tasks/player.xml"
-            : options.road == "legion-war" ? TARVO_FIXTURE_DIR "/road/legionWar/player.xml"
-            : options.road == "shop" ? TARVO_FIXTURE_DIR "/road/shop/player.xml"
-                       : TARVO_FIXTURE_DIR "/road/player.xml");
-        // The city's reply raises the new player by one level.
-        if (newPlayer) ++player.level;
+    if (options.server.empty() && entry) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(std::string(TARVO_FIXTURE_DIR "/") + entry->player);
+        player.level += entry->levelsGained;
         road.expectPlayer(player);
     }
 }
@@ -175,6 +124,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", error.c_str());
         return exitWith(host::HostExit::Usage);
     }
+    if (options.help) {
+        std::fputs(host::hostHelp().c_str(), stdout);
+        return exitWith(host::HostExit::Passed);
+    }
     // An `--until` that names no step of the road is refused before anything starts.
     {
         host::HostPlatform unused;
@@ -187,33 +140,20 @@ int main(int argc, char** argv)
         }
     }
 
-    const bool newPlayer = options.road == "new-player";
-    const bool campaign = options.road == "campaign";
-    const bool world = options.road == "world";
-    const bool sites = options.road == "sites";
-    const bool silver = options.road == "silver";
+    // The game's log is held from here until the road's folder is known, then written there.
+    host::GameLog gameLog;
     host::StandInServer standIn;
     std::string target = options.server;
     if (target.empty()) {
         // A road's own replies replace the main road's where they differ.
-        const std::string overlay = newPlayer  ? "road/newPlayer/routes.json"
-                                    : campaign ? "road/campaign/routes.json"
-                                    : world    ? "road/routesWorld.json"
-                                    : sites    ? "road/sites/routes.json"
-                                    : silver   ? "road/silver/routes.json"
-                                    : options.road == "social" ? "road/social/routes.json"
-                                    : options.road == "shop" ? "road/shop/routes.json"
-                                    : options.road == "tasks" ? "road/tasks/routes.json"
-                                    : options.road == "legion-war" ? "road/legionWar/routes.json"
-                                    : options.road == "events" ? "road/events/routes.json"
-                                               : "";
+        const std::string overlay = host::findRoad(options.road)->overlay;
         // What the stand-in says while it starts is kept: a failed start is told in one line
         // with its reason, a good one passes its lines on to the log.
         std::vector<std::string> startLines;
         engine::LogSink previousSink =
             engine::setLogSink([&startLines](const std::string& line) { startLines.push_back(line); });
-        const bool started =
-            standIn.start(TARVO_FIXTURE_DIR, options.port, options.faults ? roadFaults(options.road) : host::FaultPlan(), overlay);
+        const host::FaultPlan faults = options.faults ? roadFaults(*host::findRoad(options.road)) : host::FaultPlan();
+        const bool started = standIn.start(TARVO_FIXTURE_DIR, options.port, faults, overlay);
         engine::setLogSink(previousSink);
         if (!started) {
             const std::string where = options.port ? "127.0.0.1:" + std::to_string(options.port) : "127.0.0.1";
@@ -223,9 +163,9 @@ int main(int argc, char** argv)
         }
         for (const std::string& line : startLines) engine::log("%s", line.c_str());
         target = standIn.getBaseURL();
-        std::printf("stand-in server: %s\n", target.c_str());
+        std::printf("stand-in server: %s (serving the game's %s)\n", target.c_str(), host::HostTransport::kBuiltInBase);
     } else {
-        std::printf("server: %s\n", target.c_str());
+        std::printf("server: %s (serving the game's %s)\n", target.c_str(), host::HostTransport::kBuiltInBase);
         // A server that refuses, cannot be reached or never answers is told as such, not as the
         // first step that needed it.
         engine::CurlTransport probe;
@@ -241,6 +181,14 @@ int main(int argc, char** argv)
     if (!options.snapshots.empty() && host::prepareRoadFolder(options.snapshots, roadFolder)) {
         snapshotDir = options.snapshots + "/" + roadFolder;
     }
+    const std::string gameLogPath = snapshotDir + "/game.log";
+    if (!snapshotDir.empty() && gameLog.writeTo(gameLogPath)) {
+        std::printf("game log: %s\n", gameLogPath.c_str());
+    } else {
+        gameLog.toStandardError();
+    }
+    // The game's log names the addresses the game is set up with; this says once where they go.
+    engine::log("transport: the game's %s is served by %s", host::HostTransport::kBuiltInBase, target.c_str());
 
     host::HostPlatform platform;
     platform.install();
@@ -292,6 +240,7 @@ int main(int argc, char** argv)
         for (const host::ServedFault& fault : standIn.getServedFaults()) served.push_back(fault);
         return served;
     });
+    road.stopAfter(options.until);
     const std::vector<host::StepOutcome> outcomes = road.play();
 
     engine::Director* director = engine::Director::getInstance();
@@ -312,6 +261,8 @@ int main(int argc, char** argv)
         std::printf("road stopped at: %s (%s)\n", outcomes.back().name.c_str(), outcomes.back().note.c_str());
     }
 
+    // The main scene goes first, while the timers its labels run under are still there.
+    engine::Director::killInstance();
     engine::killAllSingletons();
     engine::AutoreleasePool::current()->clear();
     standIn.stop();

@@ -29,7 +29,9 @@ WKLabelCommonTimer* WKLabelCommonTimer::sharedInstance()
     if (!common_timer->getParent()) {
         if (engine::Node* parent = currentParent()) {
             parent->addChild(common_timer);
-        } else {
+            common_timer->ranUnderScene_ = true;
+        } else if (!common_timer->ranUnderScene_) {
+            // Once its main scene has gone (the app closing), countdowns only leave it.
             engine::log("countdown ticker: no main scene to run under yet");
         }
     }

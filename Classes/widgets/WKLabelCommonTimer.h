@@ -19,8 +19,9 @@ class WKCommonTimerObserver;
 class WKLabelCommonTimer : public engine::Node {
 public:
     // The one ticker, made on first use and added to the node the parent source names (the
-    // main scene). A ticker made while the source names no node waits, not ticking, and is
-    // added by a later call once there is one.
+    // main scene). A ticker made while the source names no node waits, not ticking (one log
+    // line says so), and is added by a later call once there is one; so is a ticker whose main
+    // scene went, without a word.
     static WKLabelCommonTimer* sharedInstance();
     static void killInstance();
     // The main scene hands itself over through this at start-up.
@@ -58,4 +59,6 @@ private:
     void dropGone();
 
     std::vector<Registration> observers_;
+    // Set once it was added under a main scene: without one after that, it is the scene that went.
+    bool ranUnderScene_ = false;
 };

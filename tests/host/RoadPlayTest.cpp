@@ -16,6 +16,8 @@
 #include "framework/WKPanel.h"
 #include "hud/WKMainUIView.h"
 #include "legionbattle/WKLegioBattleView.h"
+#include "login/WKGonggaoPanel.h"
+#include "login/WKStartFilmView.h"
 #include "widgets/WKValueLabel.h"
 
 #include "engine/base/Ref.h"
@@ -423,6 +425,33 @@ TEST_F(RoadPlayTest, AUserLayoutsMissingPictureShowsAsItsOutlineAndNameAtItsNode
     road.play();
     EXPECT_TRUE(looked);
     EXPECT_TRUE(road.completed());
+}
+
+// With `stopAfter` the road ends at that step, its screen still showing; there the login site's
+// announcement opens over the start screen with the activity the stand-in site lists.
+TEST_F(RoadPlayTest, StopsAfterTheStepAskedForWhereTheAnnouncementOpensWithTheSitesActivity)
+{
+    host::Road road(*transport_, platform_, "");
+    road.stopAfter("start screen");
+    const std::vector<host::StepOutcome> outcomes = road.play();
+    ASSERT_EQ(outcomes.size(), 3u);
+    EXPECT_EQ(outcomes.back().name, "start screen");
+    EXPECT_TRUE(outcomes.back().reached);
+    EXPECT_FALSE(road.completed());
+
+    ASSERT_NE(firstBelow<WKStartFilmView>(TarvoMainScene::currentMainScene()), nullptr);
+    WKGonggaoPanel* announcement = nullptr;
+    for (int frame = 0; frame < 600 && !announcement; ++frame) {
+        road.stepFrame();
+        announcement = firstBelow<WKGonggaoPanel>(TarvoMainScene::currentMainScene());
+    }
+    ASSERT_NE(announcement, nullptr);
+    auto* title = dynamic_cast<WKValueLabel*>(announcement->getChildByName("title", -1));
+    auto* time = dynamic_cast<WKValueLabel*>(announcement->getChildByName("time", -1));
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(title->getString(), "登录送元宝");
+    EXPECT_EQ(time->getString(), "3月1日至3月7日");
 }
 
 TEST_F(RoadPlayTest, TheLaunchTalksToTheScriptedPlatformAndTheStandInSite)

@@ -25,6 +25,7 @@ namespace {
 struct HostRun {
     int status = -1;
     std::string errors;  // what it wrote on its error output
+    std::string output;  // and on its standard output
 };
 
 // Runs the host program with `args` and waits for it to end.
@@ -51,6 +52,8 @@ HostRun runHost(const support::Harness& harness, std::vector<std::string> args)
     posix_spawn_file_actions_destroy(&files);
     std::ifstream in(errorsFile);
     run.errors.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::ifstream out(outputFile);
+    run.output.assign(std::istreambuf_iterator<char>(out), std::istreambuf_iterator<char>());
     return run;
 }
 
@@ -82,6 +85,15 @@ TEST(HostExitTest, UnknownOptionIsAUsageErrorNamingIt)
     ASSERT_THAT(hostLines(run.errors), testing::SizeIs(1)) << run.errors;
     EXPECT_THAT(hostLines(run.errors)[0], testing::HasSubstr("unknown option --pictures"));
     EXPECT_THAT(hostLines(run.errors)[0], testing::HasSubstr("usage: tarvo-host"));
+}
+
+TEST(HostExitTest, HelpPrintsTheUsageAndTheRoadsAndRunsNothing)
+{
+    support::Harness harness;
+    const HostRun run = runHost(harness, {"--help"});
+    EXPECT_EQ(run.status, static_cast<int>(host::HostExit::Passed));
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.output, host::hostHelp());
 }
 
 TEST(HostExitTest, UntilAnUnknownStepIsAUsageErrorListingTheSteps)

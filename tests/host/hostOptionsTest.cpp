@@ -1,5 +1,7 @@
-// The host's command line, and above all what it refuses: each refusal is one line.
+// The host's command line, and above all what it refuses: each refusal is one line; and the
+// table of roads it reads.
 #include "host/hostOptions.h"
+#include "host/roadTable.h"
 
 #include "support/Harness.h"
 
@@ -26,7 +28,7 @@ TEST(HostOptionsTest, ReadsEveryOption)
     host::HostOptions options;
     std::string error;
     ASSERT_TRUE(readArgs({"--server", "http://example.test/game", "--faults", "--road", "new-player", "--until", "city", "--snapshots", "pics",
-                          "--port", "8123", "--assets", harness.writablePath(), "--plain"},
+                          "--port", "8123", "--assets", harness.writablePath(), "--plain", "--help"},
                          options, error))
         << error;
     EXPECT_EQ(options.server, "http://example.test/game/");
@@ -37,6 +39,7 @@ TEST(HostOptionsTest, ReadsEveryOption)
     EXPECT_EQ(options.port, 8123);
     EXPECT_EQ(options.assets, harness.writablePath());
     EXPECT_TRUE(options.plain);
+    EXPECT_TRUE(options.help);
 }
 
 TEST(HostOptionsTest, DefaultsStayWhenNothingIsGiven)
@@ -49,6 +52,7 @@ TEST(HostOptionsTest, DefaultsStayWhenNothingIsGiven)
     EXPECT_TRUE(options.assets.empty());
     EXPECT_FALSE(options.plain);
     EXPECT_EQ(options.road, "main");
+    EXPECT_FALSE(options.help);
 }
 
 struct Refusal {
@@ -64,7 +68,9 @@ const Refusal kRefusals[] = {
     {"AssetsWithoutValue", {"--assets"}, "--assets needs a value (usage: tarvo-host"},
     {"PortNotANumber", {"--port", "eighty"}, "not a port (eighty)"},
     {"PortOutOfRange", {"--port", "70000"}, "not a port (70000)"},
-    {"UnknownRoad", {"--road", "old-player"}, "no road named old-player"},
+    {"UnknownRoad", {"--road", "old-player"},
+     "no road named old-player (the roads: main, new-player, campaign, world, sites, silver, social, shop, tasks, "
+     "legion-war, events)"},
     {"RoadWithoutValue", {"--road"}, "--road needs a value (usage: tarvo-host"},
     {"UntilWithoutValue", {"--until"}, "--until needs a value (usage: tarvo-host"},
     {"UnknownOption", {"--pictures"}, "unknown option --pictures (usage: tarvo-host"},
@@ -91,6 +97,41 @@ TEST_P(HostOptionsRefusalTest, IsOneClearLine)
 
 INSTANTIATE_TEST_SUITE_P(Arguments, HostOptionsRefusalTest, testing::ValuesIn(kRefusals),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HostOptionsTest, EveryRoadOfTheTableIsTakenAndNamedInTheUsageAndTheHelp)
+{
+    const std::string usage = host::hostUsage();
+    const std::string help = host::hostHelp();
+    EXPECT_NE(usage.find("[--road " + host::roadNames("|") + "]"), std::string::npos) << usage;
+    EXPECT_EQ(usage.find('\n'), std::string::npos);
+    EXPECT_EQ(help.rfind(usage + "\n", 0), 0u) << help;
+    for (const host::RoadEntry& road : host::roads()) {
+        host::HostOptions options;
+        std::string error;
+        EXPECT_TRUE(readArgs({"--road", road.name}, options, error)) << error;
+        EXPECT_EQ(options.road, road.name);
+        EXPECT_EQ(host::findRoad(road.name), &road);
+        EXPECT_NE(help.find(std::string("  ") + road.name + " "), std::string::npos) << road.name;
+        EXPECT_NE(help.find(road.plays), std::string::npos) << road.name;
+    }
+    EXPECT_EQ(host::findRoad("old-player"), nullptr);
+}
+
+// What the stand-in plays each road with is there: its replies over the main road's and its player.
+TEST(HostOptionsTest, EveryRoadsRepliesAndPlayerAreFixtures)
+{
+    ASSERT_STREQ(host::roads().front().name, "main");
+    EXPECT_EQ(host::roads().front().setUp, nullptr);
+    EXPECT_STREQ(host::roads().front().overlay, "");
+    for (const host::RoadEntry& road : host::roads()) {
+        const std::string fixtures = TARVO_FIXTURE_DIR "/";
+        if (road.overlay[0] != '\0') {
+            EXPECT_TRUE(std::filesystem::is_regular_file(fixtures + road.overlay)) << road.name << ": " << road.overlay;
+        }
+        EXPECT_TRUE(std::filesystem::is_regular_file(fixtures + road.player)) << road.name << ": " << road.player;
+        if (&road != &host::roads().front()) EXPECT_NE(road.setUp, nullptr) << road.name;
+    }
+}
 
 TEST(HostOptionsTest, UntilMustNameAStepOfTheRoad)
 {

@@ -236,4 +236,17 @@ TEST_F(WKLabelCommonTimerTest, WithoutAMainSceneTheTickerWaitsUntilThereIsOne)
     EXPECT_EQ(ticks_, (std::vector<std::string>{"a"}));
 }
 
+TEST_F(WKLabelCommonTimerTest, ACountdownLeavingAfterTheMainSceneWentIsNotLogged)
+{
+    WKLabelCommonTimer* ticker = WKLabelCommonTimer::sharedInstance();
+    ProbeCountdown* countdown = keep("a");
+    ticker->addLabel(countdown);
+    // The main scene taken down: the ticker leaves it, and the scene's countdowns leave the ticker.
+    ticker->removeFromParent();
+    WKLabelCommonTimer::setParentSource(nullptr);
+    WKLabelCommonTimer::sharedInstance()->removeLabel(countdown);
+    EXPECT_FALSE(harness_.logged("countdown ticker"));
+    EXPECT_EQ(ticker->getObservers(), nullptr);
+}
+
 }  // namespace
