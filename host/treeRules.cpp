@@ -354,6 +354,21 @@ private:
         return -1;
     }
 
+    // A text the layout laid on the button beside it, under the same parent (a cell's name over
+    // its tap area), whose letters lie within the button's box: drawn after the button, or through
+    // a button that draws no picture of its own.
+    bool textLaidOn(int button, bool ownPicture) const
+    {
+        const int parent = tree_.at(button).parent;
+        if (parent < 0) return false;
+        const TreeBox& box = tree_.at(button).box;
+        for (int i = parent + 1; i < tree_.size() && tree_.isBelow(i, parent); ++i) {
+            if (i == button || tree_.isBelow(i, button) || !tree_.drawsText(i)) continue;
+            if ((i > button || !ownPicture) && inside(tree_.at(i).ink, box, 2)) return true;
+        }
+        return false;
+    }
+
     void checkButton(int button)
     {
         const TreeNode& node = tree_.at(button);
@@ -373,6 +388,7 @@ private:
                 word = word || carriesWord(i);
             }
         }
+        if (!title) title = textLaidOn(button, picture);
         if (!title && !picture) {
             const int under = drawingUnder(button);
             if (under >= 0) {
@@ -473,6 +489,18 @@ const std::vector<TreeException>& gameTreeExceptions()
          "the trade card's name tag keeps the place and size the card gave it before its flip"},
         {"cut", "", "Sprite", "", "zhandou_pic_zhandoujieguodi.png", "WKCampaignBattleResult", "",
          "the campaign's chest layer stands 15 points below the screen's foot, where the game places it"},
+        {"button", "", "WKFormationControlCell", "", "", "", "",
+         "a position of the formation board draws the game's slot frame, open or closed, and no title: the 3 x 3 "
+         "board says what a slot is, and a general standing on it shows by the portrait with the general's name"},
+        {"button", "", "WKButton", "", "", "WKCDTimerLabel", "",
+         "a countdown's stop button is the game's invisible tap area over its row (logo, time, stop picture); the "
+         "new-world transfer countdown lies at (-50,17) in its strip, where the game places it"},
+        {"lone-number", "", "WKStringLabel", "", "", "WKCDTimerLabel", "",
+         "a countdown the game builds without a logo shows the remaining time alone: the newbie tasks' countdown "
+         "runs \"&\" at (610,455) with no caption of the game's beside it"},
+        {"button", "world", "ControlButton", "", "", "Layer", "",
+         "the new-world map's tap area (tag 0) is the game's empty nine-slice over the whole map, under every "
+         "marker: the player taps the map itself"},
     };
     return exceptions;
 }

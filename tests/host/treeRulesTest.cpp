@@ -183,6 +183,34 @@ const RuleCase kRuleCases[] = {
      "  Sprite tag=-1 box=(98,5,84,80) opacity=255 drawn=255 visible=1 shown=1 picture=\"zhuui_btn_xiaobing.png\"\n"
      "  WKButton tag=-1 box=(100,5,80,85) opacity=255 drawn=255 visible=1 shown=1 role=button\n",
      ""},
+    {"ButtonUnderANameLaidOnItPasses",
+     "  WKSubView tag=-1 box=(179,385,70,70) opacity=255 drawn=255 visible=1 shown=1\n"
+     "    WKButton tag=1000 box=(179,385,70,70) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "      Scale9Sprite tag=-1 box=(179,385,70,70) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKValueLabel tag=-1 box=(190,391,48,20) opacity=255 drawn=255 visible=1 shown=1 text=\"黄巾兵\" font=16 "
+     "lines=1/1\n",
+     ""},
+    {"InvisibleButtonOverANameBelowItPasses",
+     "  Sprite tag=-1 box=(10,460,220,40) opacity=255 drawn=255 visible=1 shown=1 picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKCDTimerLabel tag=-1 box=(-40,477,160,45) opacity=255 drawn=255 visible=1 shown=1\n"
+     "      WKStringLabel tag=-1 box=(45,468,150,25) opacity=255 drawn=255 visible=1 shown=1 text=\"迁移CD 02:00:00\" "
+     "font=20 lines=1/1\n"
+     "    WKButton tag=-1 box=(10,460,220,40) opacity=255 drawn=255 visible=1 shown=1 role=button\n",
+     ""},
+    {"NameUnderAButtonsOwnPictureOrBesideItIsNoTitle",
+     "  WKSubView tag=-1 box=(100,100,300,100) opacity=255 drawn=255 visible=1 shown=1\n"
+     "    WKValueLabel tag=-1 box=(110,110,48,20) opacity=255 drawn=255 visible=1 shown=1 text=\"黄巾兵\" font=16 "
+     "lines=1/1\n"
+     "    WKButton tag=-1 box=(100,100,70,70) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "      Scale9Sprite tag=-1 box=(100,100,70,70) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKButton tag=-1 box=(300,100,70,70) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "      Scale9Sprite tag=-1 box=(300,100,70,70) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKValueLabel tag=-1 box=(340,110,48,20) opacity=255 drawn=255 visible=1 shown=1 text=\"张角\" font=16 "
+     "lines=1/1\n",
+     "button@4 button@6"},
     {"ButtonOffTheScreenPasses",
      "  WKButton tag=-1 box=(-963,-30,115,90) opacity=255 drawn=255 visible=1 shown=1 role=button\n", ""},
     // --- file names ---
@@ -261,7 +289,8 @@ TEST(TreeRulesTest, AnExceptionKeepsItsNodeOutOfTheFindingsOnItsStepOnly)
     EXPECT_EQ(rulesOf(check(kResultTree, "main/20-result-screen.tree.txt", {otherRule})), "text@2");
 }
 
-// The game's own numbers: the result's "打败了", the trade card's name tag, the campaign's chest layer.
+// The game's own numbers: the result's "打败了", the trade card's name tag, the campaign's chest layer, the
+// formation board's slots, a countdown's stop button and time alone, the new-world map's tap area.
 TEST(TreeRulesTest, TheGamesOwnNumbersAreExceptedWithTheirReasons)
 {
     host::TreeCheckSettings settings;
@@ -285,9 +314,31 @@ TEST(TreeRulesTest, TheGamesOwnNumbersAreExceptedWithTheirReasons)
         const char* step;
         const char* without;
     };
+    const std::string formation =
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  WKFormationControlCell tag=7 box=(301,285,91,86) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+        "    Scale9Sprite tag=-1 box=(301,285,91,86) opacity=255 drawn=255 visible=1 shown=1 "
+        "picture=\"ui/ccbResources/wujiangmokuai/buzhen_pic_buzhenwujiangdi.png\"\n";
+    const std::string countdown =
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  WKPanel tag=-1 box=(79,72,820,496) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+        "    Sprite tag=-1 box=(79,72,820,496) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n"
+        "    WKCDTimerLabel tag=-1 box=(689,517,106,50) opacity=255 drawn=255 visible=1 shown=1\n"
+        "      WKStringLabel tag=-1 box=(690,506,96,30) opacity=255 drawn=255 visible=1 shown=1 text=\"01:02:03\"\n"
+        "      WKButton tag=100 box=(689,507,60,50) opacity=255 drawn=255 visible=1 shown=1 role=button\n";
+    const std::string newWorld =
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  Layer tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "    Sprite tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1 "
+        "picture=\"bg/newworld/newworld_pic_map.png\"\n"
+        "    ControlButton tag=0 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+        "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1 missing=1\n";
     for (const Case& row : {Case{kResultTree, "campaign/15-campaign-result.tree.txt", "text@2"},
                             Case{trade, "shop-faults/18-trade-made.tree.txt", "text@3"},
-                            Case{chests, "world/08-city.tree.txt", "cut@4"}}) {
+                            Case{chests, "world/08-city.tree.txt", "cut@4"},
+                            Case{formation, "main/12-formation-page.tree.txt", "button@2"},
+                            Case{countdown, "events/13-newbie-tasks.tree.txt", "button@6 lone-number@5"},
+                            Case{newWorld, "world-faults/10-new-world-map.tree.txt", "button@4"}}) {
         SCOPED_TRACE(row.step);
         EXPECT_EQ(rulesOf(check(row.tree, row.step)), row.without);
         EXPECT_EQ(rulesOf(host::checkStepTree(host::readStepTree(row.tree), row.step, settings)), "");
