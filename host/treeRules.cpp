@@ -354,10 +354,32 @@ private:
         return -1;
     }
 
+    // A button faded out whole (a menu closing) is not seen: it and all it holds draw at 0.
+    bool fadedOut(int button) const
+    {
+        for (int i = button; i < tree_.size() && (i == button || tree_.isBelow(i, button)); ++i) {
+            if (tree_.draws(i)) return false;
+        }
+        return true;
+    }
+
+    // A text its own holder draws inside the button's box, beside the button rather than in it
+    // (a list cell's name on the cell's button, a bubble's message under its tap area).
+    bool textOn(int button) const
+    {
+        const int holder = tree_.at(button).parent;
+        if (holder < 0) return false;
+        for (int i = holder + 1; i < tree_.size() && tree_.isBelow(i, holder); ++i) {
+            if (i == button || tree_.isBelow(i, button) || !tree_.drawsText(i)) continue;
+            if (inside(tree_.at(i).ink, tree_.at(button).box, 1)) return true;
+        }
+        return false;
+    }
+
     void checkButton(int button)
     {
         const TreeNode& node = tree_.at(button);
-        if (node.role != "button" || !node.shown || !meets(node.box, screen_)) return;
+        if (node.role != "button" || !node.shown || !meets(node.box, screen_) || fadedOut(button)) return;
         if (node.hasClip && !meets(node.box, node.clip)) return;
         bool title = false;
         bool picture = false;
@@ -380,6 +402,7 @@ private:
                 word = tree_.drawsText(under) || carriesWord(under);
             }
         }
+        if (picture && !title && !word) word = textOn(button);
         if (!title && !picture) {
             report("button", button,
                    "draws nothing: no title, no picture, on nothing of its size" +
@@ -473,6 +496,9 @@ const std::vector<TreeException>& gameTreeExceptions()
          "the trade card's name tag keeps the place and size the card gave it before its flip"},
         {"cut", "", "Sprite", "", "zhandou_pic_zhandoujieguodi.png", "WKCampaignBattleResult", "",
          "the campaign's chest layer stands 15 points below the screen's foot, where the game places it"},
+        {"panel", "", "Scale9Sprite", "", "shadow.png", "WKGonggaoPanel", "",
+         "the announcement shows itself on the top layer by its own show, which places it without making its "
+         "shadow visible: the start screen stays in view around it"},
     };
     return exceptions;
 }
