@@ -369,10 +369,20 @@ private:
         return false;
     }
 
+    // A button faded out whole (a menu closing) is not seen: it and all it holds draw at 0.
+    bool fadedOut(int button) const
+    {
+        for (int i = button; i < tree_.size() && (i == button || tree_.isBelow(i, button)); ++i) {
+            if (tree_.draws(i)) return false;
+        }
+        return true;
+    }
+
+
     void checkButton(int button)
     {
         const TreeNode& node = tree_.at(button);
-        if (node.role != "button" || !node.shown || !meets(node.box, screen_)) return;
+        if (node.role != "button" || !node.shown || !meets(node.box, screen_) || fadedOut(button)) return;
         if (node.hasClip && !meets(node.box, node.clip)) return;
         bool title = false;
         bool picture = false;
@@ -501,6 +511,9 @@ const std::vector<TreeException>& gameTreeExceptions()
         {"button", "world", "ControlButton", "", "", "Layer", "",
          "the new-world map's tap area (tag 0) is the game's empty nine-slice over the whole map, under every "
          "marker: the player taps the map itself"},
+        {"panel", "", "Scale9Sprite", "", "shadow.png", "WKGonggaoPanel", "",
+         "the announcement shows itself on the top layer by its own show, which places it without making its "
+         "shadow visible: the start screen stays in view around it"},
     };
     return exceptions;
 }

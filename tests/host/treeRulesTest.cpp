@@ -74,6 +74,8 @@ TEST(TreeRulesTest, StandInPicturesCarryTheirWordsAndListedSheetsMatchByPart)
     EXPECT_FALSE(words.carriesWord("liaotian/liaotian_pic_dikuang.png"));
     EXPECT_TRUE(words.carriesWord("campaign_btn_bugei_1.png"));
     EXPECT_TRUE(words.carriesWord("bluezhumoveleft.png"));  // an arrow's sign
+    EXPECT_TRUE(words.carriesWord("zhuui_btn_tiankuang.png"));  // the military menu's fields button
+    EXPECT_TRUE(words.carriesWord("ui/ccbResources/tongyong/tongyong_btn_chonglian.png"));  // reconnect
     EXPECT_FALSE(words.carriesWord("nowhere.png"));
 }
 
@@ -211,6 +213,51 @@ const RuleCase kRuleCases[] = {
      "    WKValueLabel tag=-1 box=(340,110,48,20) opacity=255 drawn=255 visible=1 shown=1 text=\"张角\" font=16 "
      "lines=1/1\n",
      "button@4 button@6"},
+    {"ButtonFadedOutWholePasses",
+     "  WKButton tag=-1 box=(475,5,90,71) opacity=0 drawn=0 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(475,5,90,71) opacity=0 drawn=0 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    LabelTTF tag=-1 box=(520,41,0,0) opacity=0 drawn=0 visible=1 shown=1 text=\"\"\n",
+     ""},
+    {"ButtonHalfFadedStillShowsAndFires",
+     "  WKButton tag=-1 box=(475,5,90,71) opacity=100 drawn=100 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(475,5,90,71) opacity=100 drawn=100 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n",
+     "button@2"},
+    {"ButtonFadedOutOverAPictureThatDrawsFires",
+     "  WKButton tag=-1 box=(475,5,90,71) opacity=0 drawn=0 visible=1 shown=1 role=button\n"
+     "    Scale9Sprite tag=-1 box=(475,5,90,71) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n",
+     "button@2"},
+    {"ButtonUnderItsCellsNamePasses",
+     "  WKListCell tag=0 box=(259,364,220,56) opacity=255 drawn=255 visible=1 shown=1\n"
+     "    WKButton tag=-1 box=(259,364,220,56) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "      Scale9Sprite tag=-1 box=(259,364,220,56) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKValueLabel tag=-1 box=(336,378,66,28) opacity=255 drawn=255 visible=1 shown=1 text=\"青釭剑\" font=22 "
+     "lines=1/1 ink=(336,378,66,28)\n",
+     ""},
+    {"ButtonBesideATextOutsideItsBoxFires",
+     "  WKListCell tag=0 box=(259,364,220,56) opacity=255 drawn=255 visible=1 shown=1\n"
+     "    WKButton tag=-1 box=(259,364,220,56) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "      Scale9Sprite tag=-1 box=(259,364,220,56) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKValueLabel tag=-1 box=(500,378,66,28) opacity=255 drawn=255 visible=1 shown=1 text=\"青釭剑\" font=22 "
+     "lines=1/1 ink=(500,378,66,28)\n",
+     "button@3"},
+    {"TapAreaOnAPlateWithItsMessagePasses",
+     "  Sprite tag=-1 box=(46,113,400,140) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKLabel tag=-1 box=(71,213,350,30) opacity=255 drawn=255 visible=1 shown=1 text=\"升官\" font=22 lines=1/1 "
+     "ink=(71,215,44,28)\n"
+     "    WKButton tag=-1 box=(46,113,400,140) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
+     "      LabelTTF tag=-1 box=(246,183,0,0) opacity=255 drawn=255 visible=1 shown=1 text=\"\"\n",
+     ""},
+    {"TapAreaOnAWordlessPlateFires",
+     "  Sprite tag=-1 box=(46,113,400,140) opacity=255 drawn=255 visible=1 shown=1 "
+     "picture=\"liaotian_pic_dikuang.png\"\n"
+     "    WKButton tag=-1 box=(46,113,400,140) opacity=255 drawn=255 visible=1 shown=1 role=button\n",
+     "button@3"},
     {"ButtonOffTheScreenPasses",
      "  WKButton tag=-1 box=(-963,-30,115,90) opacity=255 drawn=255 visible=1 shown=1 role=button\n", ""},
     // --- file names ---
@@ -290,7 +337,8 @@ TEST(TreeRulesTest, AnExceptionKeepsItsNodeOutOfTheFindingsOnItsStepOnly)
 }
 
 // The game's own numbers: the result's "打败了", the trade card's name tag, the campaign's chest layer, the
-// formation board's slots, a countdown's stop button and time alone, the new-world map's tap area.
+// formation board's slots, a countdown's stop button and time alone, the new-world map's tap area, the
+// announcement's hidden shadow.
 TEST(TreeRulesTest, TheGamesOwnNumbersAreExceptedWithTheirReasons)
 {
     host::TreeCheckSettings settings;
@@ -333,12 +381,20 @@ TEST(TreeRulesTest, TheGamesOwnNumbersAreExceptedWithTheirReasons)
         "picture=\"bg/newworld/newworld_pic_map.png\"\n"
         "    ControlButton tag=0 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1 role=button\n"
         "      Scale9Sprite tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1 missing=1\n";
+    const std::string announcement =
+        "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1\n"
+        "  WKView tag=103 box=(0,0,960,640) opacity=0 drawn=0 visible=1 shown=1 role=top-layer\n"
+        "    WKGonggaoPanel tag=-1 box=(180,100,600,400) opacity=255 drawn=255 visible=1 shown=1 role=panel\n"
+        "      Scale9Sprite tag=-1 box=(-1919820,-1279900,3840000,2560000) opacity=200 drawn=200 visible=0 shown=0 "
+        "role=veil picture=\"general/shadow.png\"\n"
+        "      Sprite tag=-1 box=(180,100,600,400) opacity=255 drawn=255 visible=1 shown=1 picture=\"plate.png\"\n";
     for (const Case& row : {Case{kResultTree, "campaign/15-campaign-result.tree.txt", "text@2"},
                             Case{trade, "shop-faults/18-trade-made.tree.txt", "text@3"},
                             Case{chests, "world/08-city.tree.txt", "cut@4"},
                             Case{formation, "main/12-formation-page.tree.txt", "button@2"},
                             Case{countdown, "events/13-newbie-tasks.tree.txt", "button@6 lone-number@5"},
-                            Case{newWorld, "world-faults/10-new-world-map.tree.txt", "button@4"}}) {
+                            Case{newWorld, "world-faults/10-new-world-map.tree.txt", "button@4"},
+                            Case{announcement, "main/03-start-screen.tree.txt", "panel@4"}}) {
         SCOPED_TRACE(row.step);
         EXPECT_EQ(rulesOf(check(row.tree, row.step)), row.without);
         EXPECT_EQ(rulesOf(host::checkStepTree(host::readStepTree(row.tree), row.step, settings)), "");
