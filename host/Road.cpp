@@ -448,6 +448,13 @@ bool Road::faultShownBy(engine::Node* panel, const std::string& text, ServedFaul
     return false;
 }
 
+int Road::alertFaultsAnswered() const
+{
+    return static_cast<int>(std::count_if(answeredFaults_.begin(), answeredFaults_.end(), [](const ServedFault& fault) {
+        return fault.kind == "error" || fault.kind == "truncated";
+    }));
+}
+
 bool Road::faultsAnswered() const
 {
     const size_t served = servedFaults_ ? servedFaults_().size() : 0;
@@ -479,7 +486,6 @@ void Road::answerTroublePanel()
     ServedFault served;
     if (faultShownBy(panel, text, served)) {
         answeredFaults_.push_back(served);
-        if (served.kind == "error" || served.kind == "truncated") ++alertFaultsAnswered_;
         StepOutcome shown;
         shown.name = "fault " + std::to_string(answeredFaults_.size()) + " panel";
         shown.reached = true;
@@ -615,17 +621,17 @@ std::vector<StepOutcome> Road::play()
         } else {
             step.act();
             double giveUp = gameTime_ + step.limit;
-            int triedAfter = alertFaultsAnswered_;
+            int triedAfter = alertFaultsAnswered();
             // At least one frame, so what the step brought on screen has entered and run.
             do {
                 stepFrame();
                 // A command of the step met a fault and its alert was answered: the step is not
                 // reached before the player tried again once nothing is pending, and its time
                 // starts again then.
-                const bool retry = alertFaultsAnswered_ > triedAfter;
+                const bool retry = alertFaultsAnswered() > triedAfter;
                 outcome.reached = !retry && step.reached();
                 if (retry && !alertLayerBusy() && !requestsOutstanding(transport_)) {
-                    triedAfter = alertFaultsAnswered_;
+                    triedAfter = alertFaultsAnswered();
                     std::printf("step %02d %s: tried again after the fault's alert at game time %.2f s\n", index,
                                 step.name.c_str(), gameTime_);
                     step.act();

@@ -194,6 +194,8 @@ private:
     bool faultShownBy(engine::Node* panel, const std::string& text, ServedFault& fault) const;
     // True once every fault expected was served and its panel answered.
     bool faultsAnswered() const;
+    // The answered faults whose panel was an alert (a 500, a cut body).
+    int alertFaultsAnswered() const;
     // The login site's announcement opens over the start screen's server list: once it has
     // zoomed in, its close button is tapped and a line says so. True while one is there.
     bool closeAnnouncement();
@@ -249,7 +251,6 @@ private:
     std::vector<ServedFault> answeredFaults_;  // in the order answered
     std::vector<StepOutcome> faultPanels_;     // pictured since the last step's outcome
     int stepIndex_ = 0;                        // the step being played, from 1
-    int alertFaultsAnswered_ = 0;              // the faults answered by an alert (a 500, a cut body)
     engine::WeakRef<engine::Node> troublePanel_;
     int troublePanelFrames_ = 0;
     bool toldOutside_ = false;

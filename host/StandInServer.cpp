@@ -31,6 +31,16 @@ std::string elementText(const std::string& xml, const std::string& name)
     return end == std::string::npos ? std::string() : xml.substr(from, end - from);
 }
 
+// `xml` with the text of its first element `tag` replaced; as it was without one.
+std::string withElementText(const std::string& xml, const std::string& tag, const std::string& text)
+{
+    const std::string open = "<" + tag + ">";
+    const size_t at = xml.find(open);
+    const size_t end = at == std::string::npos ? std::string::npos : xml.find("</" + tag + ">", at);
+    if (end == std::string::npos) return xml;
+    return xml.substr(0, at + open.size()) + text + xml.substr(end);
+}
+
 // A parameter that is a whole positive decimal number, else -1.
 long long wholeNumber(const std::string* text)
 {
@@ -231,12 +241,8 @@ namespace {
 // The player reply with the credited gold added to its "user_gold".
 std::string withCreditedGold(const std::string& xml, int credited)
 {
-    const std::string open = "<user_gold>";
-    const size_t at = xml.find(open);
-    const size_t end = at == std::string::npos ? std::string::npos : xml.find("</user_gold>", at);
-    if (end == std::string::npos) return xml;
-    const long long paid = std::atoll(xml.c_str() + at + open.size()) + credited;
-    return xml.substr(0, at + open.size()) + std::to_string(paid) + xml.substr(end);
+    const long long paid = std::atoll(elementText(xml, "user_gold").c_str()) + credited;
+    return withElementText(xml, "user_gold", std::to_string(paid));
 }
 
 // A note field with its escapes undone; false for a "%" not followed by "23" or "25".
@@ -375,20 +381,6 @@ std::string StandInServer::foodRefusal(const Route& route, const QueryParams& pa
     if (!blackMarket) foodTraded_ += amount;
     return std::string();
 }
-
-namespace {
-
-// `xml` with the text of its first element `tag` replaced; as it was without one.
-std::string withElementText(const std::string& xml, const std::string& tag, const std::string& text)
-{
-    const std::string open = "<" + tag + ">";
-    const size_t at = xml.find(open);
-    const size_t end = at == std::string::npos ? std::string::npos : xml.find("</" + tag + ">", at);
-    if (end == std::string::npos) return xml;
-    return xml.substr(0, at + open.size()) + text + xml.substr(end);
-}
-
-}  // namespace
 
 std::string StandInServer::withFoodTraded(const std::string& reply) const
 {

@@ -23,10 +23,7 @@ GameLog::GameLog() : state_(std::make_shared<State>())
 GameLog::~GameLog()
 {
     engine::setLogSink(std::move(previousSink_));
-    std::lock_guard<std::mutex> lock(state_->mutex);
-    if (state_->file) std::fclose(state_->file);
-    state_->file = nullptr;
-    flushHeld(*state_);
+    toStandardError();
 }
 
 void GameLog::flushHeld(State& state)

@@ -96,19 +96,18 @@ int leaveEarly(host::HostExit code)
     return exitWith(code);
 }
 
-// The road the options ask for, with what its last steps check; `served` tells a faults run's
-// last step which faults were served.
-void setUpRoad(host::Road& road, const host::HostOptions& options,
+// The road `entry` the options ask for, with what its last steps check; `served` tells a faults
+// run's last step which faults were served.
+void setUpRoad(host::Road& road, const host::RoadEntry& entry, const host::HostOptions& options,
                std::function<std::vector<host::ServedFault>()> served = nullptr)
 {
-    const host::RoadEntry* entry = host::findRoad(options.road);
-    if (entry && entry->setUp) entry->setUp(road);
+    if (entry.setUp) entry.setUp(road);
     // A refused connection, and against the stand-in a late answer, a 500 and a cut body.
     if (options.faults) road.expectFaults(options.server.empty() ? 4 : 1, std::move(served));
     // The stand-in's player is the one its reply file holds.
-    if (options.server.empty() && entry) {
-        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(std::string(TARVO_FIXTURE_DIR "/") + entry->player);
-        player.level += entry->levelsGained;
+    if (options.server.empty()) {
+        host::ExpectedPlayer player = host::ExpectedPlayer::fromReply(std::string(TARVO_FIXTURE_DIR "/") + entry.player);
+        player.level += entry.levelsGained;
         road.expectPlayer(player);
     }
 }
@@ -128,12 +127,14 @@ int main(int argc, char** argv)
         std::fputs(host::hostHelp().c_str(), stdout);
         return exitWith(host::HostExit::Passed);
     }
+    // The options name a road of the table: an unknown one was refused above.
+    const host::RoadEntry& roadEntry = *host::findRoad(options.road);
     // An `--until` that names no step of the road is refused before anything starts.
     {
         host::HostPlatform unused;
         host::HostTransport none(nullptr, "");
         host::Road planned(none, unused, "");
-        setUpRoad(planned, options);
+        setUpRoad(planned, roadEntry, options);
         if (!host::checkUntilStep(options.until, planned.stepNames(), error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return leaveEarly(host::HostExit::Usage);
@@ -146,13 +147,13 @@ int main(int argc, char** argv)
     std::string target = options.server;
     if (target.empty()) {
         // A road's own replies replace the main road's where they differ.
-        const std::string overlay = host::findRoad(options.road)->overlay;
+        const std::string overlay = roadEntry.overlay;
         // What the stand-in says while it starts is kept: a failed start is told in one line
         // with its reason, a good one passes its lines on to the log.
         std::vector<std::string> startLines;
         engine::LogSink previousSink =
             engine::setLogSink([&startLines](const std::string& line) { startLines.push_back(line); });
-        const host::FaultPlan faults = options.faults ? roadFaults(*host::findRoad(options.road)) : host::FaultPlan();
+        const host::FaultPlan faults = options.faults ? roadFaults(roadEntry) : host::FaultPlan();
         const bool started = standIn.start(TARVO_FIXTURE_DIR, options.port, faults, overlay);
         engine::setLogSink(previousSink);
         if (!started) {
@@ -235,7 +236,7 @@ int main(int argc, char** argv)
     engine::PictureStyle style;
     style.outlineMissing = !options.plain;
     road.setPictureStyle(style);
-    setUpRoad(road, options, [&standIn, &transport] {
+    setUpRoad(road, roadEntry, options, [&standIn, &transport] {
         std::vector<host::ServedFault> served = transport->servedFaults();
         for (const host::ServedFault& fault : standIn.getServedFaults()) served.push_back(fault);
         return served;

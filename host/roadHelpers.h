@@ -281,7 +281,7 @@ inline WKSeverListCell* recommendedServerCell(WKStartFilmView* start, bool& outs
 inline bool battleTroopsDrawn(WKSingleBattleView* battle)
 {
     engine::Layer* layer = battle ? battle->getRenderLayer() : nullptr;
-    engine::Array* armies = battle->getArmyArray();
+    engine::Array* armies = battle ? battle->getArmyArray() : nullptr;
     return layer && armies && armies->count() > 0 && layer->getChildrenCount() > armies->count();
 }
 

@@ -210,14 +210,7 @@ void WKBuildingPanel::requestDidFinish(const char* tag, engine::Dictionary* data
     const bool repeated = name == "upgradeLevel" && upgradeRepeated_;
     if (name == "upgradeLevel") upgradeRepeated_ = false;
     if (error) {
-        if (!answerBuildingError(tag, error)) return;
-        if (repeated) {
-            // The clearing's gold is spent: the player is told, as the tax page tells its own.
-            engine::log("building panel: still cooling after the clearing, no second offer (%s)", error);
-            showBuildingRefusal(error);
-            return;
-        }
-        autoClearCD();
+        if (answerBuildingError(tag, error, repeated)) autoClearCD();
         return;
     }
     if (name == "upgradeLevel") {

@@ -20,6 +20,12 @@
 
 namespace {
 
+// A refusal of a building command in a one-button alert, "官府" read as "主城".
+void showBuildingRefusal(std::string text)
+{
+    if (WKAlertPanel* alert = WKAlertPanel::create(replace_all(text, "官府", "主城"), false)) alert->show();
+}
+
 constexpr const char* kTabPictureFolder = "ui/ccbResources/zhucheng/";
 
 WKPlayerInfo* player()
@@ -203,22 +209,22 @@ bool takeNewCapacities(engine::Dictionary* reply)
     return changed;
 }
 
-void showBuildingRefusal(const char* error)
+bool answerBuildingError(const char* tag, const char* error, bool repeated)
 {
-    std::string text = error ? error : "";
-    if (WKAlertPanel* alert = WKAlertPanel::create(replace_all(text, "官府", "主城"), false)) alert->show();
-}
-
-bool answerBuildingError(const char* tag, const char* error)
-{
-    std::string text = error ? error : "";
+    const std::string text = error ? error : "";
     if (text.find(kBuildQueuesCoolingText) == std::string::npos) {
-        showBuildingRefusal(error);
+        showBuildingRefusal(text);
         return false;
     }
     if (tag && std::string(tag) == "preFastC") {
         // Asking the price again would repeat the same refusal for ever, unseen.
         engine::log("building panel: the clearing price was refused (%s)", error);
+        return false;
+    }
+    if (repeated) {
+        // The clearing's gold is spent: the player is told, as the tax page tells its own.
+        engine::log("building panel: still cooling after the clearing, no second offer (%s)", error);
+        showBuildingRefusal(text);
         return false;
     }
     return true;

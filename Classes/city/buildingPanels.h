@@ -53,8 +53,6 @@ void sendClearing(WKView* panel, int clearCDId);
 bool takeNewCapacities(engine::Dictionary* reply);
 // An error of a building command. The cooling of the build queues is shown to nobody: true
 // when it must start the clearing, which a refused price never does again. Any other text is
-// shown in an alert with "官府" read as "主城"; false.
-bool answerBuildingError(const char* tag, const char* error);
-// A refusal of a building command in a one-button alert, "官府" read as "主城": the cooling
-// refusal of the upgrade sent again after a paid clearing, where no second price is offered.
-void showBuildingRefusal(const char* error);
+// shown in an alert with "官府" read as "主城"; false. So is the cooling refusal of an upgrade
+// sent again after a paid clearing (`repeated`): no second price is offered, its gold is spent.
+bool answerBuildingError(const char* tag, const char* error, bool repeated);
