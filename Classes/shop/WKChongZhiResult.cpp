@@ -55,13 +55,15 @@ public:
             if (check.record) take(check);
         }
         // A purchase asked about later starts from its own gold alone.
-        if (pending_.empty()) shownUpTo_.reset();
+        if (pending_.empty()) forget();
     }
 
     void forget()
     {
         pending_.clear();
         shownUpTo_.reset();
+        lastFrom_.reset();
+        lastOrders_ = 0;
     }
 
 private:
@@ -79,17 +81,32 @@ private:
         WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
         if (player) player->setDict(check.record.get());
         if (TarvoMainScene* main = TarvoMainScene::currentMainScene()) main->updateMainUIInfo();
-        const long long from = shownUpTo_ ? std::max<long long>(*shownUpTo_, check.goldBefore) : check.goldBefore;
-        WKChongZhiResult::showGainSince(static_cast<int>(std::clamp<long long>(
-            from, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())));
+        long long from = shownUpTo_ ? std::max<long long>(*shownUpTo_, check.goldBefore) : check.goldBefore;
         // Wide sum: the record's numbers come from the server.
-        if (player) shownUpTo_ = static_cast<long long>(player->getUser_gold()) + player->getSys_gold();
+        const long long total = player ? static_cast<long long>(player->getUser_gold()) + player->getSys_gold() : 0;
+        int orders = 1;
+        if (player && shownUpTo_ && total <= *shownUpTo_ && lastFrom_) {
+            // The record before already held this purchase's credit: the panel before showed both,
+            // so this one shows their sum again, named as the sum it is.
+            from = *lastFrom_;
+            orders = lastOrders_ + 1;
+        }
+        WKChongZhiResult::showGainSince(
+            static_cast<int>(std::clamp<long long>(from, std::numeric_limits<int>::min(), std::numeric_limits<int>::max())),
+            orders);
+        if (!player) return;
+        shownUpTo_ = total;
+        lastFrom_ = from;
+        lastOrders_ = orders;
     }
 
     unsigned long long asked_ = 0;
     std::deque<Check> pending_;  // in the order the requests went, until their replies are taken
     // The gold total of the record taken last while other requests were still out.
     std::optional<long long> shownUpTo_;
+    // Where the panel shown last was measured from, and the purchases it counted.
+    std::optional<long long> lastFrom_;
+    int lastOrders_ = 0;
 };
 
 RechargeRecordCheck& recordCheck()
@@ -110,7 +127,12 @@ void WKChongZhiResult::showChongZhiResultPanel(int goldBefore)
     recordCheck().ask(goldBefore);
 }
 
-WKInfoPanel* WKChongZhiResult::showGainSince(int goldBefore)
+std::string WKChongZhiResult::ordersText(int orders)
+{
+    return orders > 1 ? "共" + std::to_string(orders) + "笔充值" : std::string();
+}
+
+WKInfoPanel* WKChongZhiResult::showGainSince(int goldBefore, int orders)
 {
     WKPlayerInfo* player = WKPlayerDataManager::sharedInstance()->getPlayerInfo();
     if (!player) return nullptr;
@@ -125,6 +147,7 @@ WKInfoPanel* WKChongZhiResult::showGainSince(int goldBefore)
     info->setObject(engine::String::createWithFormat("%lld", gained / 10), "money");
     info->setObject(engine::String::createWithFormat("%lld", gained), "gold");
     info->setObject(engine::String::createWithFormat("%d", player->getVip()), "vip");
+    info->setObject(engine::String::create(ordersText(orders)), "orders");
     WKInfoPanel* panel = WKInfoPanel::create(kLayout, info, nullptr);
     if (panel) panel->show(nullptr);
     return panel;

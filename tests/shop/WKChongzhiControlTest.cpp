@@ -295,14 +295,14 @@ TEST_F(WKChongzhiControlTest, EachOrderIsMeasuredFromTheGoldOfItsOwnPurchase)
 // the second's after both (380). A success panel replaces the one before it.
 class WKChongZhiResultTwoOrdersTest : public WKChongzhiControlTest {
 protected:
-    WKChongZhiResultTwoOrdersTest()
+    explicit WKChongZhiResultTwoOrdersTest(int firstRecordGold = 270)
     {
         WKThirdPartyUtilityManager* bridge = WKThirdPartyUtilityManager::sharedInstance();
         bridge->purchaseAction(12u);
         bridge->purchaseAction(6u);
         harness_.http().setHolding(true);
         seen_ = harness_.http().requests().size();
-        answerWith("getPlayerInfoByUserId", record(270));
+        answerWith("getPlayerInfoByUserId", record(firstRecordGold));
         answerWith("getPlayerInfoByUserId", record(330));
         bridge->purchaseSuccess("order-12", "gold", 1.2, "CNY", 12.0, "uid-7#3#jw 12");
         bridge->purchaseSuccess("order-6", "gold", 0.6, "CNY", 6.0, "uid-7#3#jw 6");
@@ -324,6 +324,11 @@ protected:
     {
         WKInfoPanel* panel = panelWith("gold");
         return panel ? textOf(panel, "gold") : "no panel";
+    }
+    std::string shownOrders() const
+    {
+        WKInfoPanel* panel = panelWith("gold");
+        return panel ? textOf(panel, "orders") : "no panel";
     }
 
     size_t seen_ = 0;
@@ -356,6 +361,39 @@ TEST_F(WKChongZhiResultTwoOrdersTest, TheSecondReplyFirstWaitsForTheFirstAndShow
     reply(0, 2);
     EXPECT_EQ(shownGold(), "60");
     EXPECT_EQ(player()->getUser_gold(), 330);
+}
+
+// The same two purchases, the server's first record already holding both credits (330): no panel
+// shows nothing, and the one the player is left with shows the sum named as the two purchases'.
+class WKChongZhiResultOneRecordForBothTest : public WKChongZhiResultTwoOrdersTest {
+protected:
+    WKChongZhiResultOneRecordForBothTest() : WKChongZhiResultTwoOrdersTest(330) {}
+};
+
+TEST_F(WKChongZhiResultOneRecordForBothTest, InOrderTheSecondPanelNamesTheSumOfBoth)
+{
+    reply(0, 1);
+    EXPECT_EQ(shownGold(), "180");
+    EXPECT_EQ(shownOrders(), "");
+    reply(1, 2);
+    EXPECT_EQ(shownGold(), "180");
+    EXPECT_EQ(shownOrders(), WKChongZhiResult::ordersText(2));
+    EXPECT_EQ(player()->getUser_gold(), 330);
+}
+
+TEST_F(WKChongZhiResultOneRecordForBothTest, TheSecondReplyFirstStillEndsOnTheSumNamedAsSuch)
+{
+    reply(1, 1);
+    EXPECT_EQ(shownGold(), "no panel");
+    reply(0, 2);
+    EXPECT_EQ(shownGold(), "180");
+    EXPECT_EQ(shownOrders(), WKChongZhiResult::ordersText(2));
+}
+
+TEST(WKChongZhiResultOrdersTextTest, OnePurchaseNeedsNoWordAndMoreAreCounted)
+{
+    EXPECT_EQ(WKChongZhiResult::ordersText(1), "");
+    EXPECT_EQ(WKChongZhiResult::ordersText(2), "共2笔充值");
 }
 
 // How a purchase starts: the page's recharge button, an amount typed in the input panel, a
