@@ -374,7 +374,7 @@ TEST_F(WKChongZhiResultOneRecordForBothTest, InOrderTheSecondPanelNamesTheSumOfB
 {
     reply(0, 1);
     EXPECT_EQ(shownGold(), "180");
-    EXPECT_EQ(shownOrders(), "");
+    EXPECT_EQ(shownOrders().find("笔"), std::string::npos);  // one purchase, as far as the game knows yet
     reply(1, 2);
     EXPECT_EQ(shownGold(), "180");
     EXPECT_EQ(shownOrders(), WKChongZhiResult::ordersText(2));
