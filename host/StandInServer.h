@@ -31,8 +31,10 @@ namespace host {
 // "/tarvo/", e.g. "root/server!getPlayerInfoByUserId.action") once, then the route answers
 // normally again.
 struct FaultPlan {
-    std::string lateRoute;       // answered after `lateSeconds` (past the client's 15 s time-out)
-    double lateSeconds = 16;
+    // Answered after `lateSeconds`, well past the client's 15 s read time-out: the client notices
+    // a stalled read only to the second, later still on a loaded machine.
+    std::string lateRoute;
+    double lateSeconds = 22;
     std::string errorRoute;      // answered with HTTP 500
     std::string truncatedRoute;  // its compressed body cut in half
 };
