@@ -67,6 +67,36 @@ inline void compileLayouts(const std::string& fixtures, const std::string& writa
     }
 }
 
+// A folder of this process's own (in memory where /dev/shm is), ending in "/", removed at exit;
+// empty when none can be made. Targets run side by side under ctest, each writing its own files.
+inline std::string processFolder(const char* what)
+{
+    std::string pattern = std::string("/dev/shm/tarvo-world-") + what + "-XXXXXX";
+    std::vector<char> memory(pattern.begin(), pattern.end());
+    memory.push_back('\0');
+    const char* folder = ::mkdtemp(memory.data());
+    if (!folder) {
+        pattern = (std::filesystem::temp_directory_path() / (std::string("tarvo-world-") + what + "-XXXXXX")).string();
+        memory.assign(pattern.begin(), pattern.end());
+        memory.push_back('\0');
+        folder = ::mkdtemp(memory.data());
+    }
+    if (!folder) return std::string();
+    // Never destroyed: read at exit.
+    static std::vector<std::string>* made = [] {
+        auto* folders = new std::vector<std::string>();
+        std::atexit([] {
+            for (const std::string& path : *made) {
+                std::error_code ignored;
+                std::filesystem::remove_all(path, ignored);
+            }
+        });
+        return folders;
+    }();
+    made->push_back(std::string(folder) + "/");
+    return made->back();
+}
+
 // The fixtures lack most of the game's pictures, and a missing one costs file look-ups each time
 // a map asks for it. Each picture the log names as missing gets a stand-in (the fixtures' sample
 // picture) in a folder searched last, so from the next input on the texture cache answers for it,
@@ -130,18 +160,8 @@ private:
 
     static std::string makeFolder()
     {
-        static std::string made;
-        char memory[] = "/dev/shm/tarvo-world-standins-XXXXXX";
-        char other[] = "/tmp/tarvo-world-standins-XXXXXX";
-        const char* folder = ::mkdtemp(memory);
-        if (!folder) folder = ::mkdtemp(other);
-        if (!folder) return (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/standins/").string();
-        made = std::string(folder) + "/";
-        std::atexit([] {
-            std::error_code ignored;
-            std::filesystem::remove_all(made, ignored);
-        });
-        return made;
+        const std::string folder = processFolder("standins");
+        return folder.empty() ? (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/standins/").string() : folder;
     }
 
     static constexpr size_t kMost = 4096;
@@ -160,7 +180,10 @@ inline TarvoMainScene* boot()
     static TarvoMainScene* main = [] {
         engine::setLogSink([](const std::string& line) { StandIns::shared().note(line); });
         const std::string fixtures = TARVO_FIXTURE_DIR "/";
-        const std::string writable = (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/").string();
+        // The layouts compiled here: a folder of the process's own, as other world map targets
+        // compile theirs at the same time.
+        std::string writable = processFolder("writable");
+        if (writable.empty()) writable = (std::filesystem::temp_directory_path() / "tarvo-world-fuzz/").string();
         engine::FileUtils* files = engine::FileUtils::sharedFileUtils();
         files->setResourceRoot(fixtures);
         files->setWritablePath(writable);
