@@ -129,7 +129,9 @@ TEST(HostOptionsTest, EveryRoadsRepliesAndPlayerAreFixtures)
             EXPECT_TRUE(std::filesystem::is_regular_file(fixtures + road.overlay)) << road.name << ": " << road.overlay;
         }
         EXPECT_TRUE(std::filesystem::is_regular_file(fixtures + road.player)) << road.name << ": " << road.player;
-        if (&road != &host::roads().front()) EXPECT_NE(road.setUp, nullptr) << road.name;
+        if (&road != &host::roads().front()) {
+            EXPECT_NE(road.setUp, nullptr) << road.name;
+        }
     }
 }
 

@@ -3,6 +3,7 @@
 #include "host/stepTree.h"
 
 #include "support/Harness.h"
+#include "support/textLines.h"
 
 #include "engine/scene/ClippingRectNode.h"
 #include "engine/scene/LabelTTF.h"
@@ -11,19 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-}
 
 class StepTreeTest : public testing::Test {
 protected:
@@ -53,7 +45,7 @@ TEST_F(StepTreeTest, WritesTheScreenBoxOpacitiesAndAPictureThatDidNotLoad)
     harness_.scene()->addChild(faded);
     faded->setOpacity(0);  // reaches the children added meanwhile
 
-    const std::vector<std::string> lines = linesOf(host::stepTreeText(harness_.scene()));
+    const std::vector<std::string> lines = support::linesOf(host::stepTreeText(harness_.scene()));
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "Scene tag=-1 box=(0,0,960,640) opacity=255 drawn=255 visible=1 shown=1");
     EXPECT_EQ(lines[1], "  Node tag=-1 box=(100,50,0,0) opacity=0 drawn=0 visible=1 shown=1");
@@ -75,7 +67,7 @@ TEST_F(StepTreeTest, WritesATextsLinesItsLettersAndItsClip)
     list->addChild(label);
     harness_.scene()->addChild(list);
 
-    const std::vector<std::string> lines = linesOf(host::stepTreeText(harness_.scene()));
+    const std::vector<std::string> lines = support::linesOf(host::stepTreeText(harness_.scene()));
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "    LabelTTF tag=-1 box=(10,20,80,32) opacity=255 drawn=255 visible=1 shown=1 "
                         "text=\"打败了\" font=28 lines=2/1 ink=(10,20,80,32) clip=(10,20,100,50)");

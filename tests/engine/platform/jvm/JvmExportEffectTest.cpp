@@ -5,12 +5,12 @@
 
 #include "engine/platform/jvm/sharedJvm.h"
 #include "support/Harness.h"
+#include "support/textLines.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -49,14 +49,6 @@ bool prepare(const char* situation)
 void stepFrames(int count)
 {
     JniHelper::callStaticVoidMethod(kProbe, "stepFrames", "(IF)V", {count, 1.0f / 30});
-}
-
-std::vector<std::string> linesOf(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
 }
 
 class JvmExportEffectTest : public testing::Test {
@@ -159,7 +151,7 @@ TEST_F(JvmExportEffectTest, FinishedLoginLogsNeitherTheLoginNameNorTheUid)
 {
     ASSERT_TRUE(prepare("loginScreens"));
     ASSERT_TRUE(loginFinished());
-    const std::vector<std::string> lines = linesOf(report("log"));
+    const std::vector<std::string> lines = support::linesOf(report("log"));
     // The server list it loads names the uid: its request line masks it.
     EXPECT_THAT(lines, testing::Contains(HasSubstr("gslist_jw.php?userid=***")));
     EXPECT_THAT(lines, testing::Each(Not(HasSubstr(kUid))));
